@@ -1119,6 +1119,28 @@ private slots:
         }
     }
 
+    // Targets a chart printer wrote, their sample locations quoted: the locations give the layout.
+    void realQuotedTargets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("ColorChecker.ti2") << "ColorChecker.ti2" << "6x4";
+        QTest::newRow("FograStrip2_2.ti2") << "FograStrip2_2.ti2" << "23x2";
+        QTest::newRow("FograStrip3_3.ti2") << "FograStrip3_3.ti2" << "24x3";
+    }
+    void realQuotedTargets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, grid);
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &request, &count, RealFile(QString(kArgyll) + name, "argyll-ref")),
+                 0);
+        QCOMPARE(request, 0);
+        QCOMPARE(AreaGrid(chart.chart), grid);
+    }
+
     // The same measured file announced as an ISO 12642-2 chart, laid out by the default table.
     void realIsoFile()
     {
