@@ -205,6 +205,37 @@ void ForEachToken(View line, Blank blank, int limit, Add add)
     }
 }
 
+// ForEachToken for the rows and header lines of the general reader: a token that opens a double quote runs to the
+// next one, blanks and all, and add gets it without the quotes and quoted = true. A quote inside a token is an
+// ordinary character. False when a quote is left open; the line is scanned to its end for that, also past limit.
+template <typename View, typename Blank, typename Add>
+bool ForEachQuotedToken(View line, Blank blank, int limit, Add add)
+{
+    const qsizetype size = line.size();
+    qsizetype i = 0;
+    for (int n = 0;; ++n) {
+        while (i < size && blank(line.at(i).unicode()))
+            ++i;
+        if (i == size)
+            return true;
+        const bool quoted = line.at(i).unicode() == '"';
+        const qsizetype start = quoted ? ++i : i;
+        if (quoted) {
+            while (i < size && line.at(i).unicode() != '"')
+                ++i;
+            if (i == size)
+                return false;
+        } else {
+            while (i < size && !blank(line.at(i).unicode()))
+                ++i;
+        }
+        if (n < limit)
+            add(start, i, quoted);
+        if (quoted)
+            ++i;
+    }
+}
+
 // Calls add(start, end) for the tab-separated fields of line, empty ones too, at most limit of them.
 template <typename View, typename Add>
 void ForEachTabField(View line, int limit, Add add)
@@ -259,11 +290,13 @@ public:
     explicit TokenRows(View text, int limit = INT_MAX) : m_text(text), m_limit(limit) {}
     struct Row {
         View text;
-        const int *spans; // offset and length of each token
+        const int *spans;    // offset and length of each token
+        const char *quoted;  // whether each token stood in quotes
         int count;
         int size() const { return count; }
         View at(int i) const { return text.mid(spans[2 * i], spans[2 * i + 1]); }
-        bool Is(QLatin1String word) const { return count == 1 && at(0) == word; }
+        // A marker line; a quoted word is a value, never a marker.
+        bool Is(QLatin1String word) const { return count == 1 && !quoted[0] && at(0) == word; }
     };
     int size() const { return int(m_starts.size()); }
     bool isEmpty() const { return m_starts.empty(); }
@@ -271,34 +304,42 @@ public:
     {
         const int begin = m_starts[size_t(i)];
         const int end = size_t(i) + 1 < m_starts.size() ? m_starts[size_t(i) + 1] : int(m_spans.size());
-        return Row{m_text, m_spans.data() + begin, (end - begin) / 2};
+        return Row{m_text, m_spans.data() + begin, m_quoted.data() + begin / 2, (end - begin) / 2};
     }
     Row last() const { return row(size() - 1); }
-    // Adds the tokens between the blanks of line as a row; false when it has none and no row was added.
+    // Whether a line added so far left a quote open: such a text is damaged.
+    bool Damaged() const { return m_damaged; }
+    // Adds the tokens between the blanks of line, quoted ones without their quotes, as a row; false when it has
+    // none and no row was added.
     bool AddBlankLine(View line)
     {
         const size_t start = m_spans.size();
-        ForEachToken(line, IsBlank, m_limit, [this, line](qsizetype from, qsizetype to) { Add(line, from, to); });
+        if (!ForEachQuotedToken(line, IsBlank, m_limit, [this, line](qsizetype from, qsizetype to, bool quoted) {
+                Add(line, from, to, quoted);
+            }))
+            m_damaged = true;
         return AddRow(start);
     }
     // Adds the tab-separated fields of line as a row, also for an empty line.
     void AddTabLine(View line)
     {
         const size_t start = m_spans.size();
-        ForEachTabField(line, m_limit, [this, line](qsizetype from, qsizetype to) { Add(line, from, to); });
+        ForEachTabField(line, m_limit, [this, line](qsizetype from, qsizetype to) { Add(line, from, to, false); });
         AddRow(start);
     }
     void DropLast()
     {
         m_spans.resize(size_t(m_starts.back()));
+        m_quoted.resize(size_t(m_starts.back()) / 2);
         m_starts.pop_back();
     }
 
 private:
-    void Add(View line, qsizetype from, qsizetype to)
+    void Add(View line, qsizetype from, qsizetype to, bool quoted)
     {
         m_spans.push_back(int(line.data() - m_text.data() + from));
         m_spans.push_back(int(to - from));
+        m_quoted.push_back(quoted);
     }
     bool AddRow(size_t start)
     {
@@ -311,7 +352,9 @@ private:
     View m_text;
     int m_limit = INT_MAX;
     std::vector<int> m_spans;
+    std::vector<char> m_quoted;
     std::vector<int> m_starts;
+    bool m_damaged = false;
 };
 
 // The QStringList rows of the public helpers, seen as token rows.
@@ -347,8 +390,8 @@ TokenRows<View> ReadHeader(LineReader<View> &lines)
     return header;
 }
 
-// Each non-empty line up to the first "END_DATA" line, split on blanks, into rows; the number of rows. rows null:
-// only counted.
+// Each non-empty line up to the first "END_DATA" line, split on blanks, into rows; the number of rows, or -1 for a
+// line that leaves a quote open. rows null: only counted.
 template <typename View>
 int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows)
 {
@@ -357,7 +400,10 @@ int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows)
     TokenRows<View> *into = rows ? rows : &scratch;
     int count = 0;
     while (!lines.AtEnd()) {
-        if (!into->AddBlankLine(lines.ReadLine()))
+        const bool added = into->AddBlankLine(lines.ReadLine());
+        if (into->Damaged())
+            return -1;
+        if (!added)
             continue;
         if (into->last().Is(QLatin1String("END_DATA"))) {
             into->DropLast();
@@ -694,6 +740,8 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     ResetChart(chart);
     lines.Rewind();
     const TokenRows<View> header = ReadHeader(lines);
+    if (header.Damaged())
+        return CIODataFile::CgatsNeedsLayout;
     const bool iso = !header.isEmpty() && LineContains(header.row(0), QLatin1String("12642-2"));
     int pages = KeywordInt(header, QLatin1String("NumberOfStrips"));
     if (pages == 0)
@@ -707,13 +755,18 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     if (DataFormat(&fields, &format, fieldCount, header) != CIODataFile::Success)
         return CIODataFile::CgatsNeedsLayout;
     if (fields.at(kNameField) < 0) {
-        // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there.
+        // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there; the rows are still read
+        // through, so that a damaged file is refused before the user is asked for a layout.
+        const int rowCount = ReadDataRows<View>(lines, nullptr);
+        if (rowCount < 0)
+            return CIODataFile::CgatsNeedsLayout;
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
-        *patchCount = sets >= 1 ? sets : ReadDataRows<View>(lines, nullptr);
+        *patchCount = sets >= 1 ? sets : rowCount;
         return CIODataFile::CgatsNeedsLayout;
     }
     TokenRows<View> rows(lines.Text(), UsedTokens(fields, format));
-    ReadDataRows(lines, &rows);
+    if (ReadDataRows(lines, &rows) < 0)
+        return CIODataFile::CgatsNeedsLayout;
 
     int columns = 0;
     int patchWidth = 0;
@@ -870,6 +923,8 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
 {
     LineReader<View> lines(text, true);
     const TokenRows<View> header = ReadHeader(lines);
+    if (header.Damaged())
+        return CIODataFile::CgatsSecondStageFailed;
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (DataFormat(&fields, &format, KeywordInt(header, QLatin1String("NUMBER_OF_FIELDS")), header) !=
@@ -881,7 +936,10 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
     TokenRows<View> row(text, UsedTokens(fields, format));
     int index = 0;
     while (!lines.AtEnd()) {
-        if (!row.AddBlankLine(lines.ReadLine()))
+        const bool added = row.AddBlankLine(lines.ReadLine());
+        if (row.Damaged())
+            return CIODataFile::CgatsSecondStageFailed;
+        if (!added)
             continue;
         if (row.last().Is(QLatin1String("END_DATA")))
             break;

@@ -66,6 +66,13 @@ QByteArray Cgats(const QStringList &header, const QString &fields, const QString
     return text;
 }
 
+// A general CGATS file of two data rows, given as they stand.
+QByteArray TwoRows(const QByteArray &header, const QByteArray &fields, const QByteArray &first, const QByteArray &second)
+{
+    return "CGATS.17\n" + header + "BEGIN_DATA_FORMAT\n" + fields + "\nEND_DATA_FORMAT\nBEGIN_DATA\n" + first + "\n" +
+           second + "\nEND_DATA\n";
+}
+
 // The tab-separated variant of the profiling tool.
 QByteArray Profiler(const char *instrument, const QStringList &fields, const QList<QStringList> &rows,
                     const char *fieldCount = nullptr, const char *sets = nullptr)
@@ -376,8 +383,8 @@ private slots:
         QTest::newRow("NUMBER_OF_SETS below LGOROWLENGTH")
             << Cgats({"CGATS.17", "LGOROWLENGTH 8", "NUMBER_OF_SETS 6"}, nameFields, sixNames) << 70021 << 0 << 0 << ""
             << 0 << 0;
-        QTest::newRow("quoted names") << Cgats({"CGATS.17"}, nameFields, {"\"A1\"", "\"A2\""}) << 70021 << 0 << 0 << ""
-                                      << 0 << 0;
+        QTest::newRow("quoted names") << Cgats({"CGATS.17"}, nameFields, {"\"A1\"", "\"A2\""}) << 0 << 0 << 0 << "2x1"
+                                      << 1600 << 600;
 
         QByteArray shortRow = Cgats({"CGATS.17"}, nameFields, sixNames);
         shortRow.replace("3\tA3\t2\t50.25\t0\t14", "3\tA3\t2");
@@ -581,6 +588,9 @@ private slots:
         QByteArray shortRow = Cgats({"CGATS.17"}, fields, {}, 6);
         shortRow.replace("\n2\t1\t50.25\t0\t7\n", "\n2\t1\t50.25\n");
         QTest::newRow("short row") << shortRow;
+        QByteArray openQuote = Cgats({"CGATS.17"}, fields, {}, 6);
+        openQuote.replace("\n2\t1\t50.25\t0\t7\n", "\n2\t1\t50.25\t0\t7\t\"note\n");
+        QTest::newRow("open quote") << openQuote;
         QByteArray inf = Cgats({"CGATS.17"}, fields, {}, 6);
         inf.replace("\t7\n", "\tinf\n");
         QTest::newRow("inf") << inf;
@@ -848,8 +858,6 @@ private slots:
         QByteArray twoWords = Cgats({"CGATS.17"}, nameFields, sixNames);
         twoWords.replace("BEGIN_DATA\n", "BEGIN_DATA now\n");
         QTest::newRow("BEGIN_DATA with more words") << twoWords << 70021 << 0 << 0;
-        QTest::newRow("quoted NUMBER_OF_SETS") << Cgats({"CGATS.17", "NUMBER_OF_SETS \"6\""}, plainFields, {}, 7) << 70021
-                                               << 5 << 7;
         QTest::newRow("NUMBER_OF_SETS without value") << Cgats({"CGATS.17", "NUMBER_OF_SETS"}, plainFields, {}, 7)
                                                       << 70021 << 5 << 7;
         QTest::newRow("NUMBER_OF_SETS twice: the first counts")
@@ -907,6 +915,101 @@ private slots:
         QCOMPARE(second.chart.Sheets[0].Patches[1].ColorValue[1], 50.25f);
     }
 
+    // Quoted values: a token that opens a double quote runs to the closing one, blanks and all, and is read
+    // without the quotes, in the header and in the rows; a quote left open refuses the file.
+    void quotedValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("count");
+        const QByteArray located = "SAMPLE_ID SAMPLE_LOC LABEL CMYK_C CMYK_M CMYK_Y CMYK_K";
+        const QByteArray plain = "SAMPLE_ID LABEL CMYK_C CMYK_M CMYK_Y CMYK_K";
+        const QByteArray row2 = "2 A2 x 0 0 0 0";
+        // Read, laid out by the sample locations.
+        QTest::newRow("quoted locations")
+            << TwoRows("", located, "1 \"A1\" x 10 20 30 40", "2 \"A2\" x 0 0 0 0") << 0 << 0 << 0;
+        QTest::newRow("blanks inside quotes")
+            << TwoRows("", located, "1 A1 \"white  paper\" 10 20 30 40", row2) << 0 << 0 << 0;
+        QTest::newRow("tab inside quotes")
+            << TwoRows("", located, "1 A1 \"white\tpaper\" 10 20 30 40", row2) << 0 << 0 << 0;
+        QTest::newRow("empty quotes keep their place")
+            << TwoRows("", located, "1 A1 \"\" 10 20 30 40", row2) << 0 << 0 << 0;
+        QTest::newRow("quoted numbers")
+            << TwoRows("", located, "\"1\" \"A1\" \"x\" \"10\" \"20\" \"30\" \"40\"", row2) << 0 << 0 << 0;
+        QTest::newRow("quote inside a word is a character")
+            << TwoRows("", located, "1 A1 it\"s 10 20 30 40", row2) << 0 << 0 << 0;
+        QTest::newRow("quoted LGOROWLENGTH")
+            << TwoRows("LGOROWLENGTH \"2\"\n", located, "1 X1 x 10 20 30 40", "2 X2 x 0 0 0 0") << 0 << 0 << 0;
+        // Asked for rows and columns, read by the second stage.
+        QTest::newRow("second stage: blanks inside quotes")
+            << TwoRows("DESCRIPTOR \"Two patches\"\n", plain, "1 \"white paper\" 10 20 30 40", "2 x 0 0 0 0")
+            << 70021 << 5 << 2;
+        QTest::newRow("quoted NUMBER_OF_SETS")
+            << TwoRows("NUMBER_OF_SETS \"3\"\n", plain, "1 x 10 20 30 40", "2 x 0 0 0 0") << 70021 << 5 << 3;
+        // Refused by both stages.
+        QTest::newRow("quoted END_DATA is no marker")
+            << TwoRows("", located, "1 A1 x 10 20 30 40", "\"END_DATA\"\n2 A2 x 0 0 0 0") << 70021 << 0 << 0;
+        QTest::newRow("open quote in a row")
+            << TwoRows("", located, "1 A1 \"white paper 10 20 30 40", row2) << 70021 << 0 << 0;
+        QTest::newRow("open quote after the fields read")
+            << TwoRows("", located, "1 A1 x 10 20 30 40 \"note", row2) << 70021 << 0 << 0;
+        QTest::newRow("open quote in the header")
+            << TwoRows("DESCRIPTOR \"Two patches\n", located, "1 A1 x 10 20 30 40", row2) << 70021 << 0 << 0;
+        QTest::newRow("open quote, no locations: not asked")
+            << TwoRows("NUMBER_OF_SETS 2\n", plain, "1 x 10 20 30 40", "2 \"x 0 0 0 0") << 70021 << 0 << 0;
+    }
+    void quotedValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, expected);
+        QFETCH(int, request);
+        QFETCH(int, count);
+        ChartGuard chart;
+        int gotRequest = 0;
+        int gotCount = 0;
+        const QString path = WriteFixture(m_dir, QStringLiteral("quoted.txt"), text);
+        QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &gotRequest, &gotCount, path), expected);
+        QCOMPARE(gotRequest, request);
+        QCOMPARE(gotCount, count);
+        ChartGuard second;
+        if (request == 5) {
+            QCOMPARE(m_file.ImportCgatsChartWithLayout(&second.chart, path, 2, 1), 0);
+        } else if (expected != 0) {
+            QCOMPARE(m_file.ImportCgatsChartWithLayout(&second.chart, path, 2, 1), 70024);
+            return;
+        }
+        const ChartDefinitionDataSheets &laidOut = request == 5 ? second.chart : chart.chart;
+        QCOMPARE(AreaGrid(laidOut), QStringLiteral("2x1"));
+        QCOMPARE(Placement(laidOut), QStringLiteral("1@0.0.0.0 2@0.0.1.0"));
+        QCOMPARE(laidOut.Sheets[0].Patches[0].ColorValue[0], 10.0f);
+        QCOMPARE(laidOut.Sheets[0].Patches[0].ColorValue[3], 40.0f);
+    }
+
+    // A target as a chart-printing tool writes it: every header value quoted, most with blanks, and quoted
+    // sample locations, strip by strip, that give the layout.
+    void quotedTarget()
+    {
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        const QString path = QStringLiteral(VAREMO_FILES_TEST_DATA "/cgats/quoted_target.ti2");
+        QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &request, &count, path), 0);
+        QCOMPARE(request, 0);
+        QCOMPARE(count, 0);
+        QCOMPARE(AreaGrid(chart.chart), QStringLiteral("4x3"));
+        QCOMPARE(Placement(chart.chart), QStringLiteral("1@0.0.0.0 2@0.0.1.0 3@0.0.2.0 4@0.0.3.0 "
+                                                        "5@0.0.0.1 6@0.0.1.1 7@0.0.2.1 8@0.0.3.1 "
+                                                        "9@0.0.0.2 10@0.0.1.2 11@0.0.2.2 12@0.0.3.2"));
+        const Sheet &page = chart.chart.Sheets[0];
+        QCOMPARE(page.Width, 3 * 600 + 1000);
+        QCOMPARE(page.Height, 4 * 600 + 1000);
+        const PatchColor &last = page.Patches[11];
+        QCOMPARE(last.ColorFormat, 2);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(last.ColorValue[k], 25.0f);
+    }
+
     // The tab-separated variant's line rules: markers are found inside longer lines, rows keep empty fields.
     void profilerLines_data()
     {
@@ -958,9 +1061,6 @@ private slots:
         QTest::newRow("FOGRA39L.ti3") << QString(kIcc) + "FOGRA39L.ti3" << "icc-profiles-free" << 5 << 1617;
         QTest::newRow("TR006.ti3") << QString(kIcc) + "TR006.ti3" << "icc-profiles-free" << 5 << 1617;
         QTest::newRow("FograStrip2.ti1") << QString(kArgyll) + "FograStrip2.ti1" << "argyll-ref" << 5 << 46;
-        QTest::newRow("FograStrip2_2.ti2") << QString(kArgyll) + "FograStrip2_2.ti2" << "argyll-ref" << 0 << 0;
-        QTest::newRow("ECI2002.ti2") << QString(kArgyll) + "ECI2002.ti2" << "argyll-ref" << 0 << 0;
-        QTest::newRow("ColorChecker.ti2") << QString(kArgyll) + "ColorChecker.ti2" << "argyll-ref" << 0 << 0;
         QTest::newRow("ColorChecker.cie") << QString(kArgyll) + "ColorChecker.cie" << "argyll-ref" << 0 << 0;
     }
     void realFiles()
@@ -1017,6 +1117,28 @@ private slots:
             for (int k = 0; k < 4; ++k)
                 QCOMPARE(first.ColorValue[k], 0.0f);
         }
+    }
+
+    // Targets a chart printer wrote, their sample locations quoted: the locations give the layout.
+    void realQuotedTargets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("ColorChecker.ti2") << "ColorChecker.ti2" << "6x4";
+        QTest::newRow("FograStrip2_2.ti2") << "FograStrip2_2.ti2" << "23x2";
+        QTest::newRow("FograStrip3_3.ti2") << "FograStrip3_3.ti2" << "24x3";
+    }
+    void realQuotedTargets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, grid);
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &request, &count, RealFile(QString(kArgyll) + name, "argyll-ref")),
+                 0);
+        QCOMPARE(request, 0);
+        QCOMPARE(AreaGrid(chart.chart), grid);
     }
 
     // The same measured file announced as an ISO 12642-2 chart, laid out by the default table.
