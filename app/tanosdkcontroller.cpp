@@ -251,7 +251,7 @@ void CTanoSDKController::DoMeasurement()
     if (m_scanMode == 0) {
         if (samples == 0)
             return;
-        if (MeasureSample(0, positions[0], 1, 1))
+        if (MeasureSample(0, positions[0], 1, 1) == SampleResult::Stored)
             emit HandyMeasurementFinished();
         return;
     }
@@ -261,7 +261,8 @@ void CTanoSDKController::DoMeasurement()
         return;
     const int patches = std::min(samples - 2, static_cast<int>(positions.size()));
     for (int i = 0; i < patches; ++i) {
-        if (!MeasureSample(i + 1, positions[static_cast<size_t>(i)], patches, patches))
+        // A sample the instrument cannot read leaves only its own patch empty; a refused store ends the scan.
+        if (MeasureSample(i + 1, positions[static_cast<size_t>(i)], patches, patches) == SampleResult::StoreFailed)
             return;
     }
     if (samples - 2 != static_cast<int>(positions.size())) {
@@ -272,19 +273,22 @@ void CTanoSDKController::DoMeasurement()
     emit HandyMeasurementFinished();
 }
 
-bool CTanoSDKController::MeasureSample(int sample, const TanoSDK_PatchPosition &position, int count, int extra)
+CTanoSDKController::SampleResult CTanoSDKController::MeasureSample(int sample, const TanoSDK_PatchPosition &position,
+                                                                   int count, int extra)
 {
     MeasurementData::PatchData record;
     if (ZUGetPreRadianceFactor(m_handle, sample, record.Values) != 0)
-        return false;
+        return SampleResult::Skipped;
     float xyz[3] = {};
     if (ZUGetColor(m_handle, sample, xyz) != 0)
-        return false;
+        return SampleResult::Skipped;
     record.Area = position.area;
     record.Row = position.row;
     record.Column = position.column;
     record.ColorFormat = ChartDefinitionData::FormatRGB;
     XyzToPatchColorValues(record.ColorValue, ChartDefinitionData::FormatRGB, xyz,
                           ColorFormatRow(ChartDefinitionData::FormatRGB).paperWhite);
-    return s_host && s_host->StoreHandyMeasuredPatch(sample, &position, count, &record, extra) == 0;
+    if (!s_host || s_host->StoreHandyMeasuredPatch(sample, &position, count, &record, extra) != 0)
+        return SampleResult::StoreFailed;
+    return SampleResult::Stored;
 }

@@ -59,7 +59,8 @@ public slots:
     void waitTimeout();
 
 private:
-    bool MeasureSample(int sample, const TanoSDK_PatchPosition &position, int count, int extra);
+    enum class SampleResult { Stored, Skipped, StoreFailed };
+    SampleResult MeasureSample(int sample, const TanoSDK_PatchPosition &position, int count, int extra);
     void CloseHandle();
 
     int m_handle = 0;

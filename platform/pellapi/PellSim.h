@@ -7,14 +7,17 @@
 extern "C" {
 #endif
 
-/* Present (unless PELL_SIM_ABSENT=1), model 200, serial 1234567, queues and faults empty, log empty. */
+/* Present (unless PELL_SIM_ABSENT=1), model 200 (or PELL_SIM_MODEL), serial 1234567, queues and faults empty,
+   log empty. */
 PELLAPI_API void PellSim_Reset(void);
 PELLAPI_API void PellSim_SetPresent(int present);
 PELLAPI_API void PellSim_SetModelCode(int code);
 PELLAPI_API void PellSim_SetSerial(int serial);
 /* One state for one ZUGetButtonStatus call. */
 PELLAPI_API void PellSim_QueueButton(int scanComplete, int held);
-/* One sample set for one ZUDoMeasurement: C, M, Y, K (0..1) per sample; strip sets include their paper ends. */
+/* One sample set for one ZUDoMeasurement: C, M, Y, K (0..1) per sample; strip sets include their paper ends.
+   A trigger-file press or scan brings its own set, which the next ZUDoMeasurement reads first; the next press
+   or scan replaces it when the program let it pass. */
 PELLAPI_API void PellSim_QueueSamples(const float* inks, int count);
 /* Null goes back to the default (illuminant A). */
 PELLAPI_API void PellSim_SetUserIlluminant(const float* values);

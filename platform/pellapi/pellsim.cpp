@@ -7,7 +7,6 @@
 #include "vexcolor.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +26,14 @@ constexpr int kBadHandle = 2;
 constexpr int kBadArgument = 3;
 constexpr int kUnplugged = 4;
 
+// One button state; a trigger line's press or scan carries the samples it took.
+struct ButtonState {
+    int scanComplete = 0;
+    int held = 0;
+    bool takesSamples = false;
+    std::vector<simprint::Inks> samples;
+};
+
 struct Sim {
     std::mutex m;
     bool present = true;
@@ -35,8 +42,11 @@ struct Sim {
     int modelCode = 200;
     int serial = 1234567;
     std::map<int, int> properties;
-    std::deque<std::array<int, 2>> buttons;
+    std::deque<ButtonState> buttons;
     std::deque<std::vector<simprint::Inks>> sampleSets;
+    // The instrument's memory: what the last trigger press or scan took, until a measurement reads it.
+    bool hasTaken = false;
+    std::vector<simprint::Inks> taken;
     std::vector<simprint::Inks> samples;
     bool ownIlluminant = false;
     float illuminant[PELL_ILLUMINANT_SIZE] = {};
@@ -46,16 +56,29 @@ struct Sim {
 
     Sim() { Defaults(); }
 
+    // Manual runs choose the instrument with PELL_SIM_MODEL (100 Brisa, 200 Calen, 210 Calen BT2); a Calen else.
+    static int ModelCodeFromEnvironment()
+    {
+        const char* model = std::getenv("PELL_SIM_MODEL");
+        if (!model || !*model)
+            return 200;
+        char* end = nullptr;
+        const long code = std::strtol(model, &end, 10);
+        return *end == '\0' && code > 0 && code < 1000 ? static_cast<int>(code) : 200;
+    }
+
     void Defaults()
     {
         const char* absent = std::getenv("PELL_SIM_ABSENT");
         present = !(absent && std::string(absent) == "1");
         unplugged = open = false;
-        modelCode = 200;
+        modelCode = ModelCodeFromEnvironment();
         serial = 1234567;
         properties.clear();
         buttons.clear();
         sampleSets.clear();
+        hasTaken = false;
+        taken.clear();
         samples.clear();
         ownIlluminant = false;
         failNext.clear();
@@ -117,9 +140,8 @@ struct Sim {
             for (float x : v)
                 if (x < 0 || x > 100)
                     return;
-            buttons.push_back({0, 1});
-            buttons.push_back({0, 0});
-            sampleSets.push_back({simprint::Inks{v[0] / 100, v[1] / 100, v[2] / 100, v[3] / 100}});
+            buttons.push_back({0, 1, true, {simprint::Inks{v[0] / 100, v[1] / 100, v[2] / 100, v[3] / 100}}});
+            buttons.push_back({0, 0, false, {}});
         } else if (command == "strip") {
             int n = 0;
             std::string extra;
@@ -129,8 +151,7 @@ struct Sim {
             for (int i = 0; i < n; ++i)
                 set.push_back({0, 0, 0, n > 1 ? static_cast<float>(i) / (n - 1) : 0.5f});
             set.emplace_back();
-            buttons.push_back({1, 0});
-            sampleSets.push_back(set);
+            buttons.push_back({1, 0, true, set});
         }
     }
 };
@@ -215,13 +236,18 @@ int ZUGetButtonStatus(int handle, int* scanComplete, int* held)
     if (!scanComplete || !held)
         return kBadArgument;
     sim.ReadTrigger();
-    std::array<int, 2> state = {0, 0};
+    ButtonState state;
     if (!sim.buttons.empty()) {
-        state = sim.buttons.front();
+        state = std::move(sim.buttons.front());
         sim.buttons.pop_front();
     }
-    *scanComplete = state[0];
-    *held = state[1];
+    // A new press or scan replaces whatever the last one took: one the program let pass is not read later.
+    if (state.takesSamples) {
+        sim.hasTaken = true;
+        sim.taken = std::move(state.samples);
+    }
+    *scanComplete = state.scanComplete;
+    *held = state.held;
     return 0;
 }
 
@@ -231,7 +257,11 @@ int ZUDoMeasurement(int handle)
     if (const int rc = sim.Check(handle))
         return rc;
     sim.samples.clear();
-    if (!sim.sampleSets.empty()) {
+    if (sim.hasTaken) {
+        sim.samples = std::move(sim.taken);
+        sim.taken.clear();
+        sim.hasTaken = false;
+    } else if (!sim.sampleSets.empty()) {
         sim.samples = sim.sampleSets.front();
         sim.sampleSets.pop_front();
     }
@@ -343,7 +373,7 @@ void PellSim_QueueButton(int scanComplete, int held)
 {
     Sim& sim = S();
     std::lock_guard<std::mutex> lk(sim.m);
-    sim.buttons.push_back({scanComplete, held});
+    sim.buttons.push_back({scanComplete, held, false, {}});
 }
 
 void PellSim_QueueSamples(const float* inks, int count)

@@ -87,7 +87,8 @@ struct ModelFixture {
         OrloSim_Reset();
         OrloSim_SetDelivery(OrloSim_Manual);
         PellSim_Reset();
-        PellSim_SetPresent(1); // whatever PELL_SIM_ABSENT says
+        PellSim_SetPresent(1);    // whatever PELL_SIM_ABSENT says
+        PellSim_SetModelCode(200); // and PELL_SIM_MODEL
         if (languageProgramFolder)
             language.reset(new CLanguage(nullptr, *languageProgramFolder));
         model.reset(new CModel(language.get(), &arguments));

@@ -113,40 +113,57 @@ private slots:
     {
         QTest::addColumn<int>("samples");
         QTest::addColumn<int>("positions");
-        QTest::addColumn<int>("colorFailAfter"); // ZUGetColor calls that pass before one fails, -1 none
-        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("failing");   // library call that fails once, empty none
+        QTest::addColumn<int>("failAfter");     // calls of it that pass first
+        QTest::addColumn<int>("failStoreOf");   // sample whose store the model refuses, -1 none
+        QTest::addColumn<QList<int>>("stored"); // samples handed to the model, in order
         QTest::addColumn<bool>("finished");
         QTest::addColumn<bool>("warning");
-        QTest::newRow("2 samples") << 2 << 5 << -1 << 0 << false << false;
-        QTest::newRow("7 samples, 5 positions") << 7 << 5 << -1 << 5 << true << false;
-        QTest::newRow("7 samples, 6 positions") << 7 << 6 << -1 << 5 << false << true;
-        QTest::newRow("9 samples, 5 positions") << 9 << 5 << -1 << 5 << false << true;
-        QTest::newRow("colour of sample 3 fails") << 7 << 5 << 2 << 2 << false << false;
+        QTest::newRow("2 samples") << 2 << 5 << QString() << 0 << -1 << QList<int>{} << false << false;
+        QTest::newRow("7 samples, 5 positions")
+            << 7 << 5 << QString() << 0 << -1 << QList<int>{1, 2, 3, 4, 5} << true << false;
+        QTest::newRow("7 samples, 6 positions")
+            << 7 << 6 << QString() << 0 << -1 << QList<int>{1, 2, 3, 4, 5} << false << true;
+        QTest::newRow("9 samples, 5 positions")
+            << 9 << 5 << QString() << 0 << -1 << QList<int>{1, 2, 3, 4, 5} << false << true;
+        // An unreadable sample leaves only its own patch out.
+        QTest::newRow("block of sample 2 fails")
+            << 7 << 5 << "ZUGetPreRadianceFactor" << 1 << -1 << QList<int>{1, 3, 4, 5} << true << false;
+        QTest::newRow("colour of sample 3 fails")
+            << 7 << 5 << "ZUGetColor" << 2 << -1 << QList<int>{1, 2, 4, 5} << true << false;
+        // A store the model refuses ends the scan there.
+        QTest::newRow("store of sample 2 fails")
+            << 7 << 5 << QString() << 0 << 2 << QList<int>{1, 2} << false << false;
     }
 
     void strip()
     {
         QFETCH(int, samples);
         QFETCH(int, positions);
-        QFETCH(int, colorFailAfter);
-        QFETCH(int, stored);
+        QFETCH(QString, failing);
+        QFETCH(int, failAfter);
+        QFETCH(int, failStoreOf);
+        QFETCH(QList<int>, stored);
         QFETCH(bool, finished);
         QFETCH(bool, warning);
         open();
         m_host.scanMode = true;
         m_host.SetPositions(positions);
+        m_host.failStoreOfPatch = failStoreOf;
         QueueStrip(samples);
         PellSim_QueueButton(1, 0);
-        if (colorFailAfter >= 0)
-            PellSim_FailAfter("ZUGetColor", colorFailAfter, 9);
+        if (!failing.isEmpty())
+            PellSim_FailAfter(failing.toLatin1().constData(), failAfter, 9);
         m_ctl->StartWaitButton();
         m_ctl->waitTimeout();
-        QCOMPARE(m_host.stored.size(), stored);
-        for (int i = 0; i < stored; ++i) {
-            QCOMPARE(m_host.stored[i].patch, i + 1); // the first sample is paper
-            QCOMPARE(m_host.stored[i].row, i);
-            QCOMPARE(m_host.stored[i].format, 1);
+        QList<int> storedSamples;
+        for (const Stored &s : m_host.stored) {
+            storedSamples << s.patch;
+            QCOMPARE(s.row, s.patch - 1); // the first sample is paper
+            QCOMPARE(s.format, 1);
+            QCOMPARE(s.count, std::min(samples - 2, positions));
         }
+        QCOMPARE(storedSamples, stored);
         QCOMPARE(m_finished, finished ? 1 : 0);
         QCOMPARE(m_warnings.size(), warning ? 1 : 0);
         if (warning)
@@ -170,21 +187,6 @@ private slots:
         QCOMPARE(m_host.stored.size(), 5);
         QCOMPARE(m_host.stored[4].row, 4);
         QCOMPARE(m_host.stored[4].column, 7);
-    }
-
-    void failingPreRadianceFactor()
-    {
-        open();
-        m_host.scanMode = true;
-        m_host.SetPositions(5);
-        QueueStrip(7);
-        PellSim_QueueButton(1, 0);
-        PellSim_FailAfter("ZUGetPreRadianceFactor", 1, 9);
-        m_ctl->StartWaitButton();
-        m_ctl->waitTimeout();
-        QCOMPARE(m_host.stored.size(), 1);
-        QCOMPARE(m_finished, 0);
-        QVERIFY(m_warnings.isEmpty());
     }
 
     void spotHeldBeforeWaiting()

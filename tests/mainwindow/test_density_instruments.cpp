@@ -14,11 +14,13 @@
 #include "scriptedpresenter.h"
 
 #include <QDockWidget>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -31,6 +33,9 @@ namespace {
 
 constexpr int kScanner = 0;
 constexpr int kHandheld = 1;
+constexpr int kBrisa = 1;
+constexpr int kCalen = 2;
+constexpr int kKeyBalanceTemplate = 1;
 
 QStringList CallNames(const char *log)
 {
@@ -111,8 +116,8 @@ class TestDensityInstruments : public QObject
     // The window at rest in handheld mode, as opening leaves it.
     static RunControls Idle() { return {true, true, true, true, false, true, true, false, false}; }
 
-    // A density chart of one row and two columns for the handheld, stored in the model.
-    int CreateHandheldChart()
+    // A density chart for the handheld (by default one row and two columns), stored in the model.
+    int CreateHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2})
     {
         ChartDefinitionDataSheets chart;
         InitChartDefinitionData(&chart);
@@ -121,9 +126,9 @@ class TestDensityInstruments : public QObject
         chart.Recog = 1;
         chart.Diameter = 1;
         chart.Sheets = NewChartSheets(1);
-        chart.Sheets[0] = MakeSmallSheet(SmallGrid{1, 1, 2}, false);
+        chart.Sheets[0] = MakeSmallSheet(grid, false);
         chart.ChartPatchCount = chart.Sheets[0].PatchCount;
-        const int result = m_model->CreateDensityChart(0, kHandheld, &chart);
+        const int result = m_model->CreateDensityChart(templateRow, instrument, &chart);
         ClearChartDefinitionData(&chart);
         return result == 0 ? m_model->GetDensityCharts()->last().ID : 0;
     }
@@ -144,12 +149,12 @@ class TestDensityInstruments : public QObject
     }
 
     // The handheld window with the chart made current through its list item.
-    int ShowHandheldChart()
+    int ShowHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2})
     {
-        const int chartId = CreateHandheldChart();
+        const int chartId = CreateHandheldChart(templateRow, instrument, grid);
         if (chartId <= 0)
             return 0;
-        Access::UseTemplate(m_window.get(), 0, kHandheld);
+        Access::UseTemplate(m_window.get(), templateRow, instrument);
         QTreeWidgetItem *item = ChartItem(chartId);
         if (!item)
             return 0;
@@ -169,8 +174,23 @@ class TestDensityInstruments : public QObject
         Tano()->waitTimeout();
     }
 
+    QTemporaryDir m_triggerDir;
+    QString TriggerPath() const { return m_triggerDir.filePath(QStringLiteral("HandheldTrigger.txt")); }
+
+    // One line for the simulated handheld, as the user writes it in a manual run.
+    bool WriteTrigger(const QByteArray &line) const
+    {
+        QFile file(TriggerPath());
+        return file.open(QIODevice::WriteOnly) && file.write(line + '\n') == line.size() + 1;
+    }
+
 private slots:
-    void initTestCase() { BuildMessageTables(); }
+    void initTestCase()
+    {
+        BuildMessageTables();
+        QVERIFY(m_triggerDir.isValid());
+        qputenv("PELL_SIM_TRIGGER", QFile::encodeName(TriggerPath()));
+    }
 
     void init()
     {
@@ -451,6 +471,90 @@ private slots:
         // Where the list shows the chart, the new measurement stands under it.
         if (QTreeWidgetItem *item = ChartItem(chartId))
             QCOMPARE(item->childCount(), 1);
+    }
+
+    // Brisa and Calen alike, driven by the trigger file as in a manual run or by the control header: a press the
+    // run lets pass (a spot while a column is the target) must not stand in for the sweep that follows.
+    void handheldInstrumentsMeasure_data()
+    {
+        QTest::addColumn<int>("instrument");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("trigger");
+        QTest::newRow("Brisa, trigger file") << kBrisa << 100 << QStringLiteral("Brisa 1234567") << true;
+        QTest::newRow("Brisa, control header") << kBrisa << 100 << QStringLiteral("Brisa 1234567") << false;
+        QTest::newRow("Calen, trigger file") << kCalen << 200 << QStringLiteral("Calen 1234567") << true;
+        QTest::newRow("Calen, control header") << kCalen << 200 << QStringLiteral("Calen 1234567") << false;
+    }
+
+    void handheldInstrumentsMeasure()
+    {
+        QFETCH(int, instrument);
+        QFETCH(int, modelCode);
+        QFETCH(QString, text);
+        QFETCH(bool, trigger);
+        PellSim_SetModelCode(modelCode);
+        QVERIFY(ShowHandheldChart(kKeyBalanceTemplate, instrument, SmallGrid{1, 2, 2}) > 0);
+        QSignalSpy coloured(m_model, &CModel::SetHandyPatchColorDisplay);
+        const auto measuredAt = [&coloured](int i) {
+            const QList<QVariant> &args = coloured.at(i);
+            return QList<int>{args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt()};
+        };
+        m_window->pushHandyDensitometerChartLayoutMeasurementClicked();
+        QCOMPARE(Access::HandyConnectLabel(m_window.get())->text(), text);
+        QVERIFY(Tano()->IsWaiting());
+
+        // The right column is the target: a spot press there measures nothing.
+        Tano()->waitTimeout();
+        if (trigger) {
+            QVERIFY(WriteTrigger("spot 0 100 0 0"));
+        } else {
+            PellSim_QueueButton(0, 1);
+            PellSim_QueueButton(0, 0);
+        }
+        Tano()->waitTimeout();
+        Tano()->waitTimeout();
+        QCOMPARE(coloured.count(), 0);
+
+        // The column swept: both its patches, top row first.
+        if (trigger) {
+            QVERIFY(WriteTrigger("strip 2"));
+        } else {
+            QueueStrip(2);
+            PellSim_QueueButton(1, 0);
+        }
+        Tano()->waitTimeout();
+        QCOMPARE(coloured.count(), 2);
+        QCOMPARE(measuredAt(0), (QList<int>{0, 0, 1}));
+        QCOMPARE(measuredAt(1), (QList<int>{0, 1, 1}));
+
+        // One patch of the other column pressed on its own.
+        QGraphicsScene *scene = Form()->graphicsViewHandyChartLayout->scene();
+        CVCHandyChartGraphicsPatch *single = nullptr;
+        for (QGraphicsItem *item : scene->items()) {
+            auto *patch = dynamic_cast<CVCHandyChartGraphicsPatch *>(item);
+            int a = -1, r = -1, c = -1;
+            if (patch)
+                patch->GetIndices(&a, &r, &c);
+            if (patch && a == 0 && r == 1 && c == 0)
+                single = patch;
+        }
+        QVERIFY(single);
+        scene->clearSelection();
+        single->setSelected(true);
+        Tano()->waitTimeout();
+        if (trigger) {
+            QVERIFY(WriteTrigger("spot 100 0 0 0"));
+        } else {
+            const float cyan[4] = {1, 0, 0, 0};
+            PellSim_QueueSamples(cyan, 1);
+            PellSim_QueueButton(0, 1);
+        }
+        Tano()->waitTimeout();
+        QCOMPARE(coloured.count(), 3);
+        QCOMPARE(measuredAt(2), (QList<int>{0, 1, 0}));
+        QVERIFY(!QFile::exists(TriggerPath()));
+        m_window->pushHandyDensitometerChartLayoutCancelClicked();
     }
 
     void cancelMidRunRestoresTheWindow()

@@ -128,6 +128,54 @@ private slots:
         }
     }
 
+    // The instrument keeps what its last press or scan took: one the program let pass is replaced by the next,
+    // never read in its place.
+    void unreadPressIsReplaced()
+    {
+        writeTrigger("spot 100 0 0 0");
+        QCOMPARE(readButtons(2), (ButtonStates{{0, 1}, {0, 0}}));
+        writeTrigger("strip 3");
+        QCOMPARE(readButtons(1), (ButtonStates{{1, 0}}));
+        QCOMPARE(ZUDoMeasurement(m_handle), 0);
+        QCOMPARE(ZUGetNumSamples(m_handle), 5);
+        QCOMPARE(ZUDoMeasurement(m_handle), 0);
+        QCOMPARE(ZUGetNumSamples(m_handle), 0);
+        // Sets queued through the control header still go one per measurement.
+        const float inks[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+        PellSim_QueueSamples(inks, 2);
+        PellSim_QueueSamples(inks, 1);
+        QCOMPARE(ZUDoMeasurement(m_handle), 0);
+        QCOMPARE(ZUGetNumSamples(m_handle), 2);
+        QCOMPARE(ZUDoMeasurement(m_handle), 0);
+        QCOMPARE(ZUGetNumSamples(m_handle), 1);
+    }
+
+    void modelFromEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("model");
+        QTest::newRow("unset") << QByteArray() << 200;
+        QTest::newRow("Brisa") << QByteArray("100") << 100;
+        QTest::newRow("Calen BT2") << QByteArray("210") << 210;
+        QTest::newRow("not a code") << QByteArray("Brisa") << 200;
+    }
+
+    void modelFromEnvironment()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, model);
+        if (value.isEmpty())
+            qunsetenv("PELL_SIM_MODEL");
+        else
+            qputenv("PELL_SIM_MODEL", value);
+        PellSim_Reset();
+        qunsetenv("PELL_SIM_MODEL");
+        QCOMPARE(ZUEnumDevice(&m_handle), 0);
+        PellDeviceInfo info{};
+        QCOMPARE(ZUGetDevInfo(m_handle, &info), 0);
+        QCOMPARE(info.modelCode, model);
+    }
+
     void propertiesAndUnplug()
     {
         const int one = 1;
