@@ -926,10 +926,12 @@ int CModel::CalculateSamePatchAverage(PatchDisplayValues &record, const QVector<
 
 int CModel::GetDefinedPatchColor(PatchDisplayValues &record)
 {
-    ChartDefinitionData::Sheet *sheet = nullptr;
-    const int result = GetCurrentSheet(&sheet);
-    if (result != 0)
-        return result;
+    // The page the window shows, which is not the page a run goes on with.
+    const ChartDefinitionDataSheets *chart = m_dataBuffer->GetChartDefinition();
+    const int index = record.PageNumber - 1;
+    if (!chart->Sheets || index < 0 || index >= chart->SheetCount)
+        return kNoCurrentSheet;
+    const ChartDefinitionData::Sheet *sheet = &chart->Sheets[index];
     ChartDefinitionData::PatchColor patch;
     if (FindChartPatch(sheet->Patches.get(), sheet->PatchCount, record.Area, record.Row, record.Column, &patch)) {
         record.ID = patch.ID;

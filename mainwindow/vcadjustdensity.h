@@ -209,6 +209,8 @@ private:
     void InitCanvasTabs();
     // On every paint: a tab whose "Fit in the window" is checked follows its view's size.
     void KeepFittedViews();
+    // The 0-based chart page on screen: the handheld tab's in handheld mode, else the scanner tab's.
+    int ShownChartPage() const;
 
     // Measurement (vcadjustdensity_measure.cpp).
     void ConnectModelSignals();

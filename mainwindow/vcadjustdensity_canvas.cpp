@@ -387,6 +387,12 @@ void CVCAdjustDensity::measurePointPaintFinished()
 
 // ---- Selected patch -----------------------------------------------------------------------------------------
 
+int CVCAdjustDensity::ShownChartPage() const
+{
+    // Handheld mode shows the handheld tab alone, with a page menu of its own.
+    return m_instrumentNumber > 0 ? m_handyPage : m_chartLayoutPage;
+}
+
 void CVCAdjustDensity::SelectPatch(int area, int row, int column)
 {
     m_patchSelected = true;

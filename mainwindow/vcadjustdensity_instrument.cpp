@@ -153,17 +153,19 @@ void CVCAdjustDensity::pushHandyDensitometerChartLayoutMeasurementClicked()
         if (m_handyResult != 0)
             return;
     }
+    // The run measures the page on the handheld tab, whichever page the buffer went on with last.
+    m_model->SetCurrentSheetIndex(m_handyPage);
     // The model reports its own failure; the window stays as it was.
     if (m_model->PrepareHandyMeasurement() != 0)
         return;
 
     ui->actionOrloDisconnect->setEnabled(false);
     m_model->StartTanoPolling();
-    // A measurement on show keeps its colours on the view: draw the bare first page again.
+    // A measurement on show keeps its colours on the view: draw the bare page again.
     QTreeWidgetItem *current = ui->treeChartList->currentItem();
     ChartDefinitionDataSheets *chart = m_model->GetChartDefinition();
-    if (current && current->parent() && chart && chart->SheetCount > 0 && chart->Sheets)
-        ui->graphicsViewHandyChartLayout->DrawSheet(&chart->Sheets[0], 0, 0, 0, nullptr);
+    if (current && current->parent() && chart && m_handyPage < chart->SheetCount && chart->Sheets)
+        ui->graphicsViewHandyChartLayout->DrawSheet(&chart->Sheets[m_handyPage], 0, 0, 0, nullptr);
     emit handyChartLayoutSetDisplay(1);
     ui->dockChartList->setEnabled(false);
     ui->menuFile->setEnabled(false);

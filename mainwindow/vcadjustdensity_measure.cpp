@@ -50,6 +50,20 @@ Setting::MeasureConditionSetting ConditionBlock(const CModel *model)
     return stored ? *stored : DefaultDensityDisplayColumns();
 }
 
+// The measurement entry that holds the 1-based page; -1 when there is none. A run stores its pages in the order
+// they were measured, which need not be the chart's.
+int MeasuredEntryOfPage(CModel *model, int page)
+{
+    MeasurementDataSheets *measurement = nullptr;
+    if (model->GetMeasurementData(&measurement) != 0 || !measurement || !measurement->Sheets)
+        return -1;
+    for (int i = 0; i < measurement->SheetCount; ++i) {
+        if (measurement->Sheets[i].PageNumber == page)
+            return i;
+    }
+    return -1;
+}
+
 ChartDefinitionData::PatchColor PatchColorOf(int first, int second, int third, uint colorFormat,
                                              const float (&values)[8])
 {
@@ -305,7 +319,7 @@ void CVCAdjustDensity::ShowSelectedPatchValues(int area, int row, int column)
 {
     PatchDisplayValues values;
     std::memset(&values, 0, sizeof values);
-    values.PageNumber = m_chartLayoutPage + 1;
+    values.PageNumber = ShownChartPage() + 1;
     values.Area = area;
     values.Row = row;
     values.Column = column;
@@ -330,9 +344,10 @@ void CVCAdjustDensity::ShowSelectedPatchValues(int area, int row, int column)
         ids.resize(kDisplayConditionCount);
     bool spectral = false;
     int result = 0;
+    const int entry = MeasuredEntryOfPage(m_model, values.PageNumber);
     for (int k = 0; k < ids.size(); ++k)
-        result = m_model->CalculatePatchColor(values.Values[k], &spectral, m_chartLayoutPage, area, row, column,
-                                              ids.at(k), conditions);
+        result = m_model->CalculatePatchColor(values.Values[k], &spectral, entry, area, row, column, ids.at(k),
+                                              conditions);
     m_model->CalculateSamePatchAverage(values, ids, conditions);
     if (result == 0)
         ShowPatchValues(ui->treeMeasurementData, ui->treeMeasurementCondition, values, spectral);

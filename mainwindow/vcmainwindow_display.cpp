@@ -5,7 +5,6 @@
 #include "ui_mainwindow.h"
 
 #include "app/constants.h"
-#include "app/recordhelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
@@ -551,16 +550,7 @@ void CVCMainWindow::SelectPatch(int area, int row, int column)
     values.Area = area;
     values.Row = row;
     values.Column = column;
-    // The defined colour of the page on screen; the model's own page index follows the scanner's run.
-    const ChartDefinitionDataSheets *chart = m_model->GetChartDefinition();
-    ChartDefinitionData::PatchColor defined;
-    if (chart && chart->Sheets && m_currentPage >= 0 && m_currentPage < chart->SheetCount &&
-        FindChartPatch(chart->Sheets[m_currentPage].Patches.get(), chart->Sheets[m_currentPage].PatchCount, area,
-                       row, column, &defined)) {
-        values.ID = defined.ID;
-        values.ColorFormat = defined.ColorFormat;
-        std::memcpy(values.ColorValue, defined.ColorValue, sizeof values.ColorValue);
-    }
+    m_model->GetDefinedPatchColor(values);
 
     QVector<int> ids = MeasurementConditionIdsFromMask(conditions.ConditionMask);
     if (ids.size() > kDisplayConditionCount)

@@ -179,6 +179,16 @@ void CVCMainWindow::actionCvcInstrumentTestTriggered()
 
 void CVCMainWindow::actionCvcAdjustDensityTriggered()
 {
+    // Still open (a second start of the program shows this window again): the density window comes back as it
+    // is. Opening it afresh would rearrange it under a running measurement and leave it without a way out.
+    if (m_adjustDensity->isVisible()) {
+        hide();
+        m_adjustDensity->setWindowState(m_adjustDensity->windowState() & ~Qt::WindowMinimized);
+        m_adjustDensity->show();
+        m_adjustDensity->raise();
+        m_adjustDensity->activateWindow();
+        return;
+    }
     m_model->SetAppStatus(CModel::StatusDensityWithChart);
     if (!m_adjustDensity->OpenAdjustDensity()) {
         m_model->SetAppStatus(CModel::StatusMainWindow);

@@ -5,6 +5,7 @@
 
 #include "app/applicationdata.h"
 #include "app/language.h"
+#include "app/patchdisplayvalues.h"
 #include "app/orlosdkcontroller.h"
 #include "app/tanosdkcontroller.h"
 #include "app/vexsdkcontroller.h"
@@ -458,6 +459,38 @@ private slots:
         QCOMPARE(sheet->Patches[5].ID, 6);
         f.model->SetCurrentSheetIndex(2);
         QCOMPARE(CModelAccess::OrloHost(*f.model)->GetCurrentSheet(&sheet), 10004);
+    }
+
+    // A selected patch's defined colour comes from the page the record names, wherever the buffer's run stands.
+    void definedPatchColorOfTheRecordsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("runSheet");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("id");
+        // Page 1 holds ids 1 to 6, page 2 ids 7 to 12; the patch at row 1, column 0 is the fourth of its page.
+        QTest::newRow("page 2, run on page 1") << 2 << 0 << 0 << 10;
+        QTest::newRow("page 1, run on page 2") << 1 << 1 << 0 << 4;
+        QTest::newRow("page 2, run past the last page") << 2 << 2 << 0 << 10;
+        QTest::newRow("page 0") << 0 << 0 << 10004 << 0;
+        QTest::newRow("page 3 of 2") << 3 << 0 << 10004 << 0;
+    }
+    void definedPatchColorOfTheRecordsPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, runSheet);
+        QFETCH(int, result);
+        QFETCH(int, id);
+        MakeChart(f.model->GetChartDefinition(), 2, 2, 3);
+        f.model->SetCurrentSheetIndex(runSheet);
+        PatchDisplayValues values;
+        std::memset(&values, 0, sizeof values);
+        values.PageNumber = page;
+        values.Row = 1;
+        QCOMPARE(f.model->GetDefinedPatchColor(values), result);
+        QCOMPARE(values.ID, id);
+        QCOMPARE(values.ColorFormat, id > 0 ? 1 : 0);
+        QCOMPARE(values.ColorValue[0], id > 0 ? 20.0f : 0.0f);
     }
 
     // Windows hand edited pages in and drop theirs right after: the buffer keeps copies of its own.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -434,6 +435,42 @@ private slots:
         w->SelectPatch(0, 1, 1);
         w->tabChartCanvasCurrentChanged(1);
         QVERIFY(A::PatchSelected(w.get()));
+    }
+
+    // A patch picked on page 2 shows page 2's number, defined colour and measured values, on the chart tab of
+    // either mode, while the buffer's run stands on page 1. Row 1 exists on page 2 only.
+    void selectedPatchOfThePageShown_data()
+    {
+        QTest::addColumn<int>("instrument");
+        QTest::newRow("scanner tab") << 0;
+        QTest::newRow("handheld tab") << 2;
+    }
+    void selectedPatchOfThePageShown()
+    {
+        QFETCH(int, instrument);
+        const bool handheld = instrument > 0;
+        LoadChart(2, 2);
+        A::InstrumentNumber(w.get()) = instrument;
+        w->ApplyMeasureCondition();
+        w->SetChartDisplay(f->model->GetChartDefinition(), 1, 0);
+        w->BuildHandyChartLayoutPageMenu(2);
+        QPushButton *button = handheld ? ui->pushHandyDensitometerChartLayoutPage : ui->pushOrloChartLayoutPage;
+        CVCGraphicsView *view = handheld ? static_cast<CVCGraphicsView *>(ui->graphicsViewHandyChartLayout)
+                                         : ui->graphicsViewOrloChartLayout;
+        PageAction(button, 1)->trigger();
+
+        emit view->SelectPatch(0, 1, 1);
+
+        const ChartDefinitionData::PatchColor &patch = f->model->GetChartDefinition()->Sheets[1].Patches[3];
+        QCOMPARE(patch.Row, 1);
+        QStringList colour;
+        for (int i = 0; i < patch.ColorFormat + 2; ++i)
+            colour << QString::number(double(patch.ColorValue[i]), 'f', 2);
+        QTreeWidgetItem *idRow = ui->treeMeasurementData->topLevelItem(0);
+        QCOMPARE(idRow->text(1), QString::number(patch.ID));
+        QCOMPARE(idRow->child(0)->text(1), colour.join(QStringLiteral(", ")));
+        const QString density = ui->treeMeasurementData->topLevelItem(1)->text(1);
+        QVERIFY2(!density.isEmpty() && !density.startsWith(QLatin1String("---")), qPrintable(density));
     }
 
     void viewRelays()

@@ -116,18 +116,22 @@ class TestDensityInstruments : public QObject
     // The window at rest in handheld mode, as opening leaves it.
     static RunControls Idle() { return {true, true, true, true, false, true, true, false, false}; }
 
-    // A density chart for the handheld (by default one row and two columns), stored in the model.
-    int CreateHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2})
+    // A density chart for the handheld, stored in the model: page p (0-based) is the grid (by default one row and
+    // two columns) with p more columns.
+    int CreateHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2},
+                            int pages = 1)
     {
         ChartDefinitionDataSheets chart;
         InitChartDefinitionData(&chart);
         chart.Kind = ChartDefinitionData::KindDensity;
-        chart.SheetCount = 1;
+        chart.SheetCount = pages;
         chart.Recog = 1;
         chart.Diameter = 1;
-        chart.Sheets = NewChartSheets(1);
-        chart.Sheets[0] = MakeSmallSheet(grid, false);
-        chart.ChartPatchCount = chart.Sheets[0].PatchCount;
+        chart.Sheets = NewChartSheets(size_t(pages));
+        for (int p = 0; p < pages; ++p) {
+            chart.Sheets[p] = MakeSmallSheet(SmallGrid{grid.areas, grid.rows, grid.columns + p}, false);
+            chart.ChartPatchCount += chart.Sheets[p].PatchCount;
+        }
         const int result = m_model->CreateDensityChart(templateRow, instrument, &chart);
         ClearChartDefinitionData(&chart);
         return result == 0 ? m_model->GetDensityCharts()->last().ID : 0;
@@ -149,9 +153,10 @@ class TestDensityInstruments : public QObject
     }
 
     // The handheld window with the chart made current through its list item.
-    int ShowHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2})
+    int ShowHandheldChart(int templateRow = 0, int instrument = kHandheld, const SmallGrid &grid = {1, 1, 2},
+                          int pages = 1)
     {
-        const int chartId = CreateHandheldChart(templateRow, instrument, grid);
+        const int chartId = CreateHandheldChart(templateRow, instrument, grid, pages);
         if (chartId <= 0)
             return 0;
         Access::UseTemplate(m_window.get(), templateRow, instrument);
@@ -555,6 +560,33 @@ private slots:
         QCOMPARE(measuredAt(2), (QList<int>{0, 1, 0}));
         QVERIFY(!QFile::exists(TriggerPath()));
         m_window->pushHandyDensitometerChartLayoutCancelClicked();
+    }
+
+    // The run measures the page on the handheld tab, not the page the buffer went on with last.
+    void runMeasuresThePageShown()
+    {
+        const int chartId = ShowHandheldChart(0, kHandheld, {1, 1, 2}, 2);
+        QVERIFY(chartId > 0);
+        QMenu *pages = Form()->pushHandyDensitometerChartLayoutPage->menu();
+        QVERIFY(pages);
+        pages->actions().at(1)->trigger();
+        QSignalSpy created(m_model, &CModel::CreateDensityMeasureFinished);
+
+        m_window->pushHandyDensitometerChartLayoutMeasurementClicked();
+        QVERIFY(Access::Busy(m_window.get()));
+        for (int k = 0; k < 3 && created.isEmpty(); ++k)
+            PressOnce();
+
+        QCOMPARE(created.count(), 1);
+        const ChartDesigMeasureData &record = m_model->GetDensityMeasurements()->last();
+        QCOMPARE(record.RecordCount, 3);
+        MeasurementDataSheets stored;
+        QCOMPARE(m_model->ReadDensityMeasure(record.ID, chartId, &stored), 0);
+        QVERIFY(stored.Sheets && stored.SheetCount >= 1);
+        QCOMPARE(stored.Sheets[0].PageNumber, 2);
+        QCOMPARE(stored.Sheets[0].RecordCount, 3);
+        QCOMPARE(stored.Sheets[0].MeasuredCount, 3);
+        ClearMeasureFileData(&stored);
     }
 
     void cancelMidRunRestoresTheWindow()

@@ -7,12 +7,14 @@
 
 #include "app/messagetables.h"
 #include "app/model.h"
+#include "app/tanosdkcontroller.h"
 #include "files/measuredataprintersave.h"
 #include "mainwindow/printeruploader.h"
 #include "mainwindow/vcadjustdensity.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcmeasuredatasave.h"
 #include "mainwindow/vcselectadjustdensity.h"
+#include "singleinstancechannel.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -111,6 +113,8 @@ class TestDensityOpen : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     CModel *m_model = nullptr;
     Uploads m_uploads;
+    // The channel the test program listens on; its key is made from the data root the program started with.
+    QString m_instanceKey;
 
     Ui::AdjustDensity *Form() const { return Access::Form(m_window.get()); }
 
@@ -158,7 +162,11 @@ class TestDensityOpen : public QObject
     }
 
 private slots:
-    void initTestCase() { BuildMessageTables(); }
+    void initTestCase()
+    {
+        BuildMessageTables();
+        m_instanceKey = SingleInstanceChannel::KeyFor(QStringLiteral("VaremoProgramTest"));
+    }
 
     void init()
     {
@@ -679,6 +687,57 @@ private slots:
         QVERIFY(mainShownAfter);
         QVERIFY(connectedAfter);
         QCOMPARE(currentAfter, QStringLiteral("<Freeform Chart>"));
+    }
+
+    // The program started again during a handheld run shows its main window; Tool > density balance then brings
+    // the density window back as it was, without asking anew: the run goes on and Cancel ends it.
+    void secondStartDuringHandheldRun()
+    {
+        ProgramFixture program;
+        program.Run([&] {
+            auto *main = qobject_cast<CVCMainWindow *>(program.Window());
+            CModel *model = program.Model();
+            QVERIFY(main && model);
+            PellSim_Reset();
+            PellSim_SetPresent(1);
+            PellSim_SetModelCode(100);
+            CTanoSDKController *tano = CModelAccess::TanoController(*model);
+            tano->SetSleepFunction([](unsigned long) {});
+            QAction *tool = main->findChild<QAction *>(QStringLiteral("actionToolAdjustDensity"));
+            program.script.ExpectDialog(QStringLiteral("CVCSelectAdjustDensity"), Choose(kHandyTemplate, 0));
+            tool->trigger();
+            CVCAdjustDensity *density = main->GetAdjustDensityWindow();
+            Ui::AdjustDensity *form = Access::Form(density);
+            QTreeWidget *list = form->treeChartList;
+            QVERIFY(list->topLevelItemCount() > 0);
+            list->setCurrentItem(list->topLevelItem(0));
+            form->pushHandyDensitometerChartLayoutMeasurement->click();
+            QVERIFY(Access::Busy(density));
+            const QString titleWhileRunning = density->windowTitle();
+
+            SingleInstanceChannel second(m_instanceKey);
+            QVERIFY(second.isRunning());
+            QVERIFY(second.sendMessage(QString(), 5000));
+            QVERIFY(main->isVisible());
+            tool->trigger();
+
+            QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
+            QVERIFY(!main->isVisible());
+            QVERIFY(density->isVisible());
+            QCOMPARE(density->windowTitle(), titleWhileRunning);
+            QVERIFY(Access::Busy(density));
+            QVERIFY(tano->IsWaiting());
+            QPushButton *cancel = form->pushHandyDensitometerChartLayoutCancel;
+            QVERIFY(!cancel->isHidden() && cancel->isEnabled());
+            cancel->click();
+            QVERIFY(!Access::Busy(density));
+            QVERIFY(list->isEnabled());
+            QVERIFY(form->menuFile->isEnabled());
+            QVERIFY(density->close());
+            QVERIFY(main->isVisible());
+        });
+        QVERIFY(program.BodyRan());
+        QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
     }
 };
 
