@@ -161,10 +161,11 @@ bool CDiagnoseData::ReadFile()
         return false;
     QDataStream &stream = reader.stream;
 
-    // Every array grows with the records read: a history record takes 5.5 KB in memory for 24 bytes on file.
+    // Every array grows with the records read. A history record takes 5.5 KB in memory for as little as 24 bytes
+    // on file, so a history longer than the store ever writes is refused before any of it is read.
     qint32 historyCount = 0;
     std::unique_ptr<DiagnoseHistoryRecord[]> history;
-    if (!Store::ReadCount(stream, &historyCount, kLeastHistoryBytes) ||
+    if (!Store::ReadCount(stream, &historyCount, kLeastHistoryBytes) || historyCount > kDiagnoseHistoryLimit ||
         !Store::ReadRecords(stream, historyCount, &history,
                             [](QDataStream &s, DiagnoseHistoryRecord &r) { return ReadHistoryRecord(s, &r); }))
         return false;
@@ -258,6 +259,13 @@ void CDiagnoseData::GetToleranceValues(unsigned int *count, const ToleranceRecor
 
 int CDiagnoseData::SetDiagnoseHistory(unsigned int count, std::unique_ptr<DiagnoseHistoryRecord[]> records)
 {
+    // A longer history would write a file that no load takes back.
+    if (records && count > unsigned(kDiagnoseHistoryLimit)) {
+        auto newest = std::make_unique<DiagnoseHistoryRecord[]>(size_t(kDiagnoseHistoryLimit));
+        std::move(records.get() + (count - unsigned(kDiagnoseHistoryLimit)), records.get() + count, newest.get());
+        records = std::move(newest);
+        count = unsigned(kDiagnoseHistoryLimit);
+    }
     m_historyCount = records ? count : 0;
     m_history = std::move(records);
     return SaveDiagnose();

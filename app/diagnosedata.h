@@ -58,6 +58,8 @@ static_assert(std::is_trivially_copyable<TileResultRecord>::value, "tile result 
 static_assert(sizeof(StandardValueRecord) == 156, "standard value layout");
 
 constexpr int kDiagnoseFileError = 60001; // the store file cannot be written
+// The most inspections the history keeps; the oldest go first. A file holding more is refused as damaged.
+constexpr int kDiagnoseHistoryLimit = 100;
 
 class CDiagnoseData : public QObject
 {
@@ -82,7 +84,8 @@ public:
     void GetToleranceValues(unsigned int *count, const ToleranceRecord **records) const;
     const TileSetInfo &GetTileSetRecord() const { return m_info; }
 
-    // Takes over an array of count records and frees the previous one; then saves.
+    // Takes over an array of count records (only the newest kDiagnoseHistoryLimit of them) and frees the previous
+    // one; then saves.
     int SetDiagnoseHistory(unsigned int count, std::unique_ptr<DiagnoseHistoryRecord[]> records);
     // Copy count records (the array grows when too small and is kept for a count of 0); then save.
     int SetStandardValues(unsigned int count, const StandardValueRecord *records);

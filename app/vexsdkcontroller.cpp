@@ -39,6 +39,13 @@ void ConvertRecord(const VexStoredMeasurement &stored, EnvironLightData *record)
                                 : static_cast<float>(stored.values[(j - kFirstMeasuredValue) * kRawStepsPerValue] * 1000.0);
 }
 
+// Leaving the instrument in remote mode would lock its own keys until it is switched off.
+void SwitchOffAndClose(VEX_HANDLE handle)
+{
+    VexSetRemoteMode(handle, 0);
+    VexCloseDevice(handle);
+}
+
 } // namespace
 
 CVexSDKController::CVexSDKController() = default;
@@ -62,15 +69,15 @@ int CVexSDKController::OpenDevice(int *kind, int *serial)
     if (VexOpenDevice(&handle) != 0 || !handle)
         return kNoInstrument;
     if (VexSetRemoteMode(handle, 1) != 0) {
-        VexCloseDevice(handle);
+        // The library leaves remote mode on when a later load step fails, and a lost reply may hide that it
+        // came on at all.
+        SwitchOffAndClose(handle);
         return kRemoteModeFailed;
     }
     VexDeviceID id;
     std::memset(&id, 0, sizeof id);
     if (VexGetDeviceID(handle, &id) != 0) {
-        // Leaving the instrument in remote mode would lock its own keys until it is switched off.
-        VexSetRemoteMode(handle, 0);
-        VexCloseDevice(handle);
+        SwitchOffAndClose(handle);
         return kDeviceIdFailed;
     }
     m_handle = handle;

@@ -35,8 +35,8 @@ public:
     CVexSDKController(const CVexSDKController &) = delete;
     CVexSDKController &operator=(const CVexSDKController &) = delete;
 
-    // Opens the first Lumet, switches remote mode on and reads its identity. A failure after the open closes
-    // the instrument again, so no half-open handle is kept.
+    // Opens the first Lumet, switches remote mode on and reads its identity. A failure after the open switches
+    // remote mode off and closes the instrument again, so no half-open handle is kept.
     int OpenDevice(int *kind, int *serial);
     // Remote mode off, then close; 0 without a handle.
     int CloseDevice();

@@ -440,7 +440,7 @@ void CVCInstrumentTest::AddHistoryEntry(int judgement)
     entry.Flag = 1;
     entry.TileCount = kTileCount;
     std::copy(m_results, m_results + kTileCount, entry.Tiles);
-    // An older or edited store may hold more than the limit: it shrinks back to it here.
+    // The store keeps at most the limit: the oldest entry makes room.
     while (m_history.size() >= size_t(kHistoryLimit))
         m_history.erase(m_history.begin());
     m_history.push_back(entry);

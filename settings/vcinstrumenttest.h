@@ -23,7 +23,7 @@ class CVCInstrumentTest : public CVCDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kHistoryLimit = 100;
+    static constexpr int kHistoryLimit = kDiagnoseHistoryLimit;
     static constexpr int kFileError = 5001;
 
     CVCInstrumentTest(CModel *model, QWidget *parent);

@@ -102,6 +102,36 @@ bool ParseHidId(const std::string& value, HidrawEntry* entry)
     return true;
 }
 
+// The node at path is still the file behind fd: an unplugged device's node goes away, and its number may come
+// back for another device.
+bool SameNode(int fd, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// HID_ID and HID_UNIQ from the HID device's uevent; false when it cannot be read or has no HID_ID.
+bool ReadUevent(HidrawEntry* entry)
+{
+    std::string uevent;
+    if (!ReadFile(entry->hidDevicePath + "/uevent", &uevent))
+        return false;
+    bool haveId = false;
+    entry->uniq.clear();
+    std::istringstream lines(uevent);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = TrimLine(line);
+        if (line.rfind("HID_ID=", 0) == 0)
+            haveId = ParseHidId(line.substr(7), entry);
+        else if (line.rfind("HID_UNIQ=", 0) == 0)
+            entry->uniq = line.substr(9);
+    }
+    return haveId;
+}
+
 class HidrawPort : public HidPort {
 public:
     HidrawPort(int fd, HidrawEntry entry, NodeControl* control)
@@ -135,10 +165,11 @@ public:
     bool Write(const std::uint8_t* report) override { return WriteNodeReport(fd_, report); }
     void Flush() override { FlushNode(fd_, inputLength_); }
 
+    // Asked of the node and sysfs each time: this is how the transport learns that the device was unplugged.
     bool GetSerial(std::u16string* serial, std::size_t maxUnits) override
     {
         std::u16string s;
-        if (!ReadEntrySerial(entry_, &s) || s.size() > maxUnits)
+        if (!SameNode(fd_, entry_.nodePath) || !ReadEntrySerial(entry_, &s) || s.size() > maxUnits)
             return false;
         *serial = s;
         return true;
@@ -280,20 +311,7 @@ std::vector<HidrawEntry> ListHidrawEntries(const std::string& sysfsRoot, const s
         entry.nodePath = devRoot + "/" + name;
         if (!RealPath(classDir + "/" + name + "/device", &entry.hidDevicePath))
             continue;
-        std::string uevent;
-        if (!ReadFile(entry.hidDevicePath + "/uevent", &uevent))
-            continue;
-        bool haveId = false;
-        std::istringstream lines(uevent);
-        std::string line;
-        while (std::getline(lines, line)) {
-            line = TrimLine(line);
-            if (line.rfind("HID_ID=", 0) == 0)
-                haveId = ParseHidId(line.substr(7), &entry);
-            else if (line.rfind("HID_UNIQ=", 0) == 0)
-                entry.uniq = line.substr(9);
-        }
-        if (!haveId)
+        if (!ReadUevent(&entry))
             continue;
         entries.push_back(entry);
     }
@@ -305,8 +323,11 @@ std::vector<HidrawEntry> ListHidrawEntries(const std::string& sysfsRoot, const s
 
 bool ReadEntrySerial(const HidrawEntry& entry, std::u16string* serial)
 {
-    if (!entry.uniq.empty()) {
-        *serial = Utf8ToUtf16(entry.uniq);
+    HidrawEntry now = entry;
+    if (!ReadUevent(&now))
+        return false;
+    if (!now.uniq.empty()) {
+        *serial = Utf8ToUtf16(now.uniq);
         return true;
     }
     // The USB device is the nearest ancestor that has both idVendor and serial.

@@ -24,14 +24,15 @@ struct HidrawEntry {
     std::uint32_t bus = 0;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
-    std::string uniq;               // HID_UNIQ, may be empty
+    std::string uniq;               // HID_UNIQ at enumeration, may be empty
 };
 
 // The hidraw entries under <sysfsRoot>/class/hidraw sorted by N as a number; entries whose link
 // dangles or whose HID device has no readable uevent are left out.
 std::vector<HidrawEntry> ListHidrawEntries(const std::string& sysfsRoot, const std::string& devRoot);
 
-// HID_UNIQ, else the serial attribute of the USB device above the HID device; false with neither.
+// HID_UNIQ, else the serial attribute of the USB device above the HID device, read from sysfs as it is now;
+// false with neither, or when the HID device is gone.
 bool ReadEntrySerial(const HidrawEntry& entry, std::u16string* serial);
 
 std::u16string Utf8ToUtf16(const std::string& text);

@@ -283,6 +283,69 @@ private slots:
         QVERIFY2(probe.LargestAllocation() < (1u << 20), qPrintable(QString::number(probe.LargestAllocation())));
     }
 
+    // No history longer than the store ever writes is read: 400,000 well-formed records of 24 bytes (9.6 MB) would
+    // take 2.2 GB in memory. Such a file is refused, costs next to nothing, and is kept aside at the next save.
+    void historyLongerThanEverWritten_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("the most written") << kDiagnoseHistoryLimit << true;
+        QTest::newRow("one more") << kDiagnoseHistoryLimit + 1 << false;
+        QTest::newRow("9.6 MB of records") << 400000 << false;
+    }
+
+    void historyLongerThanEverWritten()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, loads);
+        Writer record;
+        record.i(0).t(QString()).t(QString()).i(1).i(1).i(0);
+        QCOMPARE(record.bytes.size(), 24);
+        Writer file;
+        file.version(1).i(records).raw(record.bytes.repeated(records)).i(0).i(0).t("x").t("y").i(0);
+
+        QTemporaryDir dir;
+        CDiagnoseData store(dir.path());
+        QVERIFY(WriteFile(store.FilePath(), file.bytes));
+        {
+            AllocationProbe probe;
+            QCOMPARE(store.LoadDiagnose(), loads);
+            if (probe.Available())
+                QVERIFY2(probe.PeakGrowth() < (16u << 20), qPrintable(QString::number(probe.PeakGrowth())));
+        }
+        unsigned int count = 0;
+        const DiagnoseHistoryRecord *history = nullptr;
+        store.GetDiagnoseHistory(&count, &history);
+        QCOMPARE(count, loads ? unsigned(records) : 0u);
+        if (loads)
+            return;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "/Diagnose\\.bin could not be read; it is kept as .*\\.damaged-")));
+        QCOMPARE(store.SetStandardValueInfo(1, QStringLiteral("12345678"), QString()), 0);
+        const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("Diagnose.bin.damaged-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadAll(dir.filePath(kept.first())), file.bytes);
+    }
+
+    // Handed a longer history, the store keeps the newest records, so its file always loads back.
+    void historyKeptToTheNewest()
+    {
+        QTemporaryDir dir;
+        CDiagnoseData store(dir.path());
+        QCOMPARE(store.SetDiagnoseHistory(kDiagnoseHistoryLimit + 2, History(kDiagnoseHistoryLimit + 2)), 0);
+        CDiagnoseData loaded(dir.path());
+        QVERIFY(loaded.LoadDiagnose());
+        for (const CDiagnoseData *s : {&store, &loaded}) {
+            unsigned int count = 0;
+            const DiagnoseHistoryRecord *history = nullptr;
+            s->GetDiagnoseHistory(&count, &history);
+            QCOMPARE(count, unsigned(kDiagnoseHistoryLimit));
+            QCOMPARE(history[0].SerialNumber, QStringLiteral("SN2"));
+            QCOMPARE(history[count - 1].SerialNumber, QStringLiteral("SN%1").arg(kDiagnoseHistoryLimit + 1));
+            QCOMPARE(history[count - 1].Tiles[13].TileId, 13 + kDiagnoseHistoryLimit + 1);
+        }
+    }
+
     // A file that did not load is moved aside before the first save; the file written then loads whole.
     void damagedFileKeptOnSave()
     {

@@ -145,7 +145,7 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("remoteOff");
         QTest::newRow("no instrument") << 0 << int(CVexSDKController::kNoInstrument) << 0;
-        QTest::newRow("remote mode fails") << 1 << int(CVexSDKController::kRemoteModeFailed) << 0;
+        QTest::newRow("remote mode fails") << 1 << int(CVexSDKController::kRemoteModeFailed) << 1;
         QTest::newRow("device id fails") << 2 << int(CVexSDKController::kDeviceIdFailed) << 1;
     }
 
@@ -187,6 +187,41 @@ private slots:
         const int again = controller.OpenDevice(&kind, &serial);
         QVERIFY(CountEvents(VEXSIM_LOG_OPEN) > 0);
         QCOMPARE(again, failure == 2 ? expected : 0);
+        controller.CloseDevice();
+    }
+
+    // Whichever step of switching on fails, the instrument is left with remote mode off, its own keys working.
+    void failedSwitchOnLeavesRemoteOff_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("skip");
+        QTest::newRow("switch-on reply lost") << int(lumet::kCmdRemoteMode) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;
+        QTest::newRow("factory block") << int(lumet::kCmdMemoryBlock) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 1;
+        QTest::newRow("rank table") << int(lumet::kCmdRankRecord) << int(VEXSIM_FAULT_STATUS) << 2 << 4;
+        QTest::newRow("range setting") << int(lumet::kCmdRange) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;
+        QTest::newRow("user calibration number")
+            << int(lumet::kCmdSelectedUserCalibration) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;
+    }
+
+    void failedSwitchOnLeavesRemoteOff()
+    {
+        QFETCH(int, command);
+        QFETCH(int, fault);
+        QFETCH(int, value);
+        QFETCH(int, skip);
+        AddFault(command, fault, value, skip);
+
+        CVexSDKController controller;
+        QCOMPARE(controller.OpenDevice(nullptr, nullptr), int(CVexSDKController::kRemoteModeFailed));
+        QVERIFY(!controller.IsOpen());
+        QCOMPARE(VexSim_RemoteMode(0), 0);
+        QCOMPARE(VexSim_OpenHandleCount(), 0);
+
+        // The fault was spent: the next connect goes through.
+        QCOMPARE(controller.OpenDevice(nullptr, nullptr), 0);
+        QCOMPARE(VexSim_RemoteMode(0), 1);
         controller.CloseDevice();
     }
 

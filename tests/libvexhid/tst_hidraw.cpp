@@ -67,9 +67,9 @@ class TestHidraw : public QObject {
     QTemporaryDir dir_;
 
     // Lays out sysfs's shape for one hidraw node under `parent` (a device directory).
-    void AddEntry(int n, const QString& parent, const char* uevent)
+    void AddEntry(int n, const QString& parent, const char* uevent) { AddEntryUnder(dir_.path(), n, parent, uevent); }
+    void AddEntryUnder(const QString& root, int n, const QString& parent, const char* uevent)
     {
-        const QString root = dir_.path();
         const QString hidDevice = parent + QString("/0003:FFFE:4C4D.%1").arg(n, 4, 10, QChar('0'));
         const QString node = hidDevice + "/hidraw/hidraw" + QString::number(n);
         QVERIFY(QDir().mkpath(root + "/sys/" + node));
@@ -191,6 +191,52 @@ private slots:
         QVERIFY(!port->GetSerial(&serial, 5));
         port.reset();
         QVERIFY(backend.Open(paths[0], false));
+    }
+
+    // An opened interface answers for its serial only while its device is there: unplugging removes the node
+    // and the sysfs device, and the node's number may come back for another device.
+    void unpluggedDeviceHasNoSerial_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("still plugged in") << QString() << true;
+        QTest::newRow("node removed") << "remove node" << false;
+        QTest::newRow("node number reused") << "replace node" << false;
+        QTest::newRow("sysfs device removed") << "remove device" << false;
+    }
+    void unpluggedDeviceHasNoSerial()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, present);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/sys/class/hidraw"));
+        QVERIFY(QDir().mkpath(root + "/dev"));
+        const QString parent = "devices/virtual/misc";
+        AddEntryUnder(root, 7, parent, "HID_ID=0003:0000FFFE:00004C4D\nHID_UNIQ=LUMET-7\n");
+        if (QTest::currentTestFailed())
+            return;
+
+        FakeControl control;
+        HidrawBackend backend(QFile::encodeName(root + "/sys").toStdString(),
+                              QFile::encodeName(root + "/dev").toStdString(), &control);
+        const std::vector<std::string> paths = backend.Enumerate();
+        QCOMPARE(paths.size(), std::size_t(1));
+        std::unique_ptr<HidPort> port = backend.Open(paths[0], true);
+        QVERIFY(port);
+        std::u16string serial;
+        QVERIFY(port->GetSerial(&serial, 126));
+        QCOMPARE(serial, std::u16string(u"LUMET-7"));
+
+        const QString node = root + "/dev/hidraw7";
+        if (change == "remove node" || change == "replace node")
+            QVERIFY(QFile::remove(node));
+        if (change == "replace node")
+            QVERIFY(WriteText(node, ""));
+        if (change == "remove device")
+            QVERIFY(QDir(root + "/sys/" + parent + "/0003:FFFE:4C4D.0007").removeRecursively());
+        serial.clear();
+        QCOMPARE(port->GetSerial(&serial, 126), present);
     }
 
     void exclusiveOpen()
