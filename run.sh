@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Release and starts Varemo with the simulated instruments.
+# Sets up what is missing, builds Release and starts Varemo with the simulated instruments (the Lumet too, unless
+# VEX_HID_BACKEND is set).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
@@ -14,5 +15,6 @@ fi
 bash tools/ensure-packages.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAREMO_TESTS=ON -DVAREMO_BENCH=ON >/dev/null
 cmake --build build/release --target Varemo -j"$(nproc)"
-export VEX_HID_BACKEND=sim
+# The simulated Lumet only when the user has not chosen a backend: a real one stays reachable.
+export VEX_HID_BACKEND="${VEX_HID_BACKEND-sim}"
 exec build/release/bin/Varemo "$@"

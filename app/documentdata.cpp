@@ -400,10 +400,15 @@ void CDocumentData::ReadDataGroups()
 {
     m_groups = QDir(m_dataFolder + QLatin1String(kChartFolder))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QString &current = m_host->CurrentUserEnvironment().DataGroupName;
     if (m_groups.isEmpty()) {
         m_groups = QStringList{QLatin1String(kDefaultGroup)};
-        m_host->CurrentUserEnvironment().DataGroupName.clear();
+        current.clear();
     }
+    // The name is kept in the settings: were it left empty, a group added later would become the current one by
+    // being last in the list, and after a restart the name order would choose another.
+    if (current.isEmpty() && IsUsableDataGroupName(m_groups.last()))
+        current = m_groups.last();
 }
 
 int CDocumentData::ReadAllDocuments()

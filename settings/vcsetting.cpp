@@ -227,8 +227,10 @@ void CVCSetting::done(int result)
 
 bool CVCSetting::check()
 {
-    if (ui->groupAutoSave->isChecked() && ui->radioTopPart->isChecked()) {
-        const QString name = ui->lineFileName->text();
+    const bool autoExport = ui->groupAutoSave->isChecked();
+    const bool fixedName = autoExport && ui->radioTopPart->isChecked();
+    const QString name = ui->lineFileName->text();
+    if (fixedName) {
         if (name.isEmpty()) {
             CUiPresenter::Current().Warn(this, tr("File name is empty.\nPlease set file name."));
             return false;
@@ -237,6 +239,10 @@ bool CVCSetting::check()
             CUiPresenter::Current().Warn(this, tr("Unusable character is included."));
             return false;
         }
+    }
+    if (autoExport && !checkExportPath())
+        return false;
+    if (fixedName) {
         // The question is for a name the user has just set; the stored one was asked about before.
         const bool unchanged = ui->lineSavePath->text() == m_environment.AutoExportFolder
                                && name == m_environment.AutoExportFileName
@@ -244,7 +250,7 @@ bool CVCSetting::check()
         if (!unchanged && !askOverwrite(name))
             return false;
     }
-    if (ui->groupAutoSave->isChecked()) {
+    if (autoExport) {
         if (ui->radioMainWindow->isChecked()) {
             // Only a notice: the main window's conditions can still be changed there.
             if (NoMeasurementConditionSelected(*m_model->GetMeasurementCondition(0)))
@@ -263,6 +269,22 @@ bool CVCSetting::check()
             CUiPresenter::Current().Warn(this, tr("Channel name is empty."));
             return false;
         }
+    }
+    return true;
+}
+
+bool CVCSetting::checkExportPath()
+{
+    // Exports are written after each measurement: an empty or relative folder would put them wherever the
+    // working directory happens to be then, or into the root.
+    const QString path = ui->lineSavePath->text();
+    if (path.isEmpty()) {
+        CUiPresenter::Current().Warn(this, tr("Export path is empty.\nPlease set export path."));
+        return false;
+    }
+    if (QDir::isRelativePath(path)) {
+        CUiPresenter::Current().Warn(this, tr("Please set the full path of the export folder."));
+        return false;
     }
     return true;
 }

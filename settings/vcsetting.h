@@ -51,6 +51,7 @@ private:
     void fillChannels(const InkChannelList &inks);
     void colourSwatch(int channel);
     bool check();
+    bool checkExportPath();
     bool askOverwrite(const QString &name);
     int store();
     void gather();

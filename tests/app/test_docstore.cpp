@@ -334,7 +334,7 @@ private slots:
         f.host.environment.DataGroupName = QStringLiteral("Gone");
         f.store.ReadDataGroups();
         QCOMPARE(*f.store.GetDataGroupNames(), QStringList{"Data"});
-        QVERIFY(f.host.environment.DataGroupName.isEmpty());
+        QCOMPARE(f.host.environment.DataGroupName, QStringLiteral("Data"));
         const int chart = f.CreateChart(QStringLiteral("G"));
         MeasurementDataSheets m = MakeMeasurement(1);
         MeasurementGuard g{&m};
@@ -365,6 +365,51 @@ private slots:
         // A group text that cannot be a folder name counts as the list's last group.
         f.host.environment.DataGroupName = QStringLiteral("../escape");
         QCOMPARE(f.store.CurrentDataGroup(), QStringLiteral("Extra"));
+    }
+
+    // An empty group text is given the list's last name and kept, so a group added later does not take the new
+    // documents, and the next start, which lists the groups in name order, still finds them.
+    void emptyGroupNameTakesLastGroup_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("new user") << QStringList{} << "" << "Data";
+        QTest::newRow("groups on disk") << QStringList{"Lab", "Press"} << "" << "Press";
+        QTest::newRow("name kept") << QStringList{"Lab", "Press"} << "Lab" << "Lab";
+    }
+    void emptyGroupNameTakesLastGroup()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, stored);
+        QFETCH(QString, current);
+        QTemporaryDir dir;
+        for (const QString &folder : folders)
+            QVERIFY(QDir().mkpath(dir.filePath("Chart/" + folder)));
+        StubHost host; // its environment stands for the settings kept across starts
+        host.environment.DataGroupName = stored;
+        int chart = 0;
+        {
+            CDocumentData store(&host, nullptr, dir.path(), InitialDataDir());
+            store.ReadDataGroups();
+            QCOMPARE(host.environment.DataGroupName, current);
+            QCOMPARE(store.UpdateDataGroupNames(QStringList(*store.GetDataGroupNames()) << "Added"), kDocumentOk);
+            QCOMPARE(store.ReadAllDocuments(), kDocumentOk);
+            ChartDefinitionDataSheets definition = MakeChart(1);
+            QCOMPARE(store.CreateDesignationChart(&definition), kDocumentOk);
+            ClearChartDefinitionData(&definition);
+            chart = store.GetDesignationCharts()->last().ID;
+            MeasurementDataSheets m = MakeMeasurement(1);
+            MeasurementGuard g{&m};
+            int number = 0;
+            QCOMPARE(store.CreateDesignationMeasure(&number, chart, &m), kDocumentOk);
+            QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Chart/%1/00001/00001.vrmeas").arg(current))));
+        }
+        CDocumentData restarted(&host, nullptr, dir.path(), InitialDataDir());
+        restarted.ReadDataGroups();
+        QCOMPARE(restarted.ReadAllDocuments(), kDocumentOk);
+        QCOMPARE(host.environment.DataGroupName, current);
+        QCOMPARE(restarted.GetDesignationMeasures()->size(), 1);
     }
 
     void unreadableFileKeepsItsNumber_data()

@@ -310,6 +310,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(dataRoot() + "/Chart/Press 2"));
     }
 
+    // A new user's settings name the one group there is; the dialog shows it, and offers it in the group list.
+    void freshInstallShowsItsGroup()
+    {
+        QCOMPARE(f->model->GetUserEnvironment()->DataGroupName, QStringLiteral("Data"));
+        int currentRow = -1;
+        ScriptedPresenter script;
+        script.ExpectDialog("CVCSelectMeasDataEnvironment", [&](QDialog *d) {
+            currentRow = Form(d).table->currentRow();
+            QTest::mouseClick(Form(d).cancel, Qt::LeftButton);
+        });
+        CVCSetting setting(f->model.get(), 1);
+        QString shown;
+        ModalRunner::Run(&setting, [&](QDialog *d) {
+            shown = d->findChild<QLabel *>("labelEnvironment")->text();
+            QTest::mouseClick(d->findChild<QPushButton *>("pushChange"), Qt::LeftButton);
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(shown, QStringLiteral("Data"));
+        QCOMPARE(currentRow, 0);
+    }
+
     void renameThroughSettings_data()
     {
         QTest::addColumn<bool>("blocked");

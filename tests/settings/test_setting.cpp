@@ -1,5 +1,5 @@
 // The settings dialog: its form, the record it fills from and gathers into, the checks OK runs (file name,
-// overwrite question, conditions, channel names), the export counter, the language choice, what the store
+// export folder, overwrite question, conditions, channel names), the export counter, the language choice, what the store
 // signals, and the condition tree and channel grid.
 #include "settings/vcsetting.h"
 
@@ -453,6 +453,57 @@ private slots:
             QCOMPARE(readFile(settingsPath()), before);
         else
             QCOMPARE(f->model->GetUserEnvironment()->AutoExportFileName, fileName);
+    }
+
+    // With automatic export on, the folder must be a full path: exports are written long after the dialog, and
+    // an empty or relative one would land in the root or wherever the working directory is then.
+    void exportPath_data()
+    {
+        QTest::addColumn<bool>("autoExport");
+        QTest::addColumn<bool>("fixedName");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("alreadyStored"); // the record holds the path, so nothing was changed
+        QTest::addColumn<QString>("warning");
+        const QString empty = QStringLiteral("Export path is empty.\nPlease set export path.");
+        const QString relative = QStringLiteral("Please set the full path of the export folder.");
+        QTest::newRow("empty, fixed name") << true << true << "" << false << empty;
+        QTest::newRow("empty, data list name") << true << false << "" << false << empty;
+        QTest::newRow("empty as stored") << true << true << "" << true << empty;
+        QTest::newRow("relative") << true << true << "exports" << false << relative;
+        QTest::newRow("relative as stored, data list name") << true << false << "./out" << true << relative;
+        QTest::newRow("home shorthand") << true << true << "~/out" << false << relative;
+        QTest::newRow("export off") << false << true << "" << false << "";
+    }
+    void exportPath()
+    {
+        QFETCH(bool, autoExport);
+        QFETCH(bool, fixedName);
+        QFETCH(QString, path);
+        QFETCH(bool, alreadyStored);
+        QFETCH(QString, warning);
+        Setting::UserEnvironment e = exportRecord();
+        e.AutoExport = autoExport;
+        e.FileNameMode = fixedName ? 1 : 0;
+        if (alreadyStored)
+            e.AutoExportFolder = path;
+        QCOMPARE(f->model->SetUserEnvironment(e), 0);
+        const QByteArray before = readFile(settingsPath());
+
+        ScriptedPresenter script;
+        if (!warning.isEmpty())
+            script.ExpectWarn(warning);
+        bool open = false;
+        const int result = runDialog([&](QDialog *d) { child<QLineEdit>(d, "lineSavePath")->setText(path); }, &open);
+        // Nothing else is asked: no overwrite question over some other folder.
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(open, !warning.isEmpty());
+        if (open) {
+            QCOMPARE(result, int(QDialog::Rejected)); // closed by the runner after OK was refused
+            QCOMPARE(readFile(settingsPath()), before);
+        } else {
+            QCOMPARE(result, int(QDialog::Accepted));
+            QCOMPARE(f->model->GetUserEnvironment()->AutoExportFolder, path);
+        }
     }
 
     void overwrite_data()
