@@ -1,5 +1,6 @@
 #include "app/model.h"
 
+#include "app/constants.h"
 #include "app/databuffer.h"
 #include "app/diagnosedata.h"
 #include "app/illuminantdata.h"
@@ -10,6 +11,7 @@
 #include "app/storeconventions.h"
 #include "app/tanosdkcontroller.h"
 #include "app/texthelpers.h"
+#include "app/unithelpers.h"
 #include "app/vexsdkcontroller.h"
 #include "files/outputimage.h"
 
@@ -25,6 +27,8 @@ constexpr int kMaxNameLength = 100;
 // The QR level and module size with which the scanner library draws the program's QR pictures.
 constexpr int kBarcodeLevel = 1;
 constexpr int kBarcodeModulePixels = 7;
+// The QR picture's sizes are pixels at this resolution.
+constexpr int kBarcodeDpi = 300;
 
 bool NameLengthOk(const QString &name)
 {
@@ -776,7 +780,9 @@ int CModel::UpdateBarcodeSize()
     for (int i = 0; i < chart->SheetCount; ++i) {
         SheetInfoRecord record;
         FillSheetInfoRecord(&record, *chart, i);
-        const int size = m_resourceData->GetBarcodeSize(record, kBarcodeLevel, kBarcodeModulePixels);
+        // The sheet keeps lengths in 0.01 mm, as the chart editor places the code; the table gives pixels.
+        const int size = PixelsToUnitFixed(
+            kUnitMm, m_resourceData->GetBarcodeSize(record, kBarcodeLevel, kBarcodeModulePixels), kBarcodeDpi);
         chart->Sheets[i].BarcodeWidth = size;
         chart->Sheets[i].BarcodeHeight = size;
     }

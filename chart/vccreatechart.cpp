@@ -370,6 +370,10 @@ void CVCCreateChart::OpenEditor(QTreeWidgetItem *item, int tag)
     const CreateChartPage *page = CurrentPage();
     if (!item || !page || tag < TagBarcode || tag > TagGapHeight)
         return;
+    // The Scramble pages are rebuilt from the Original ones whenever that tab opens, and the header is shared:
+    // an edit there would be lost or reach the saved chart half done. The tree only shows them.
+    if (m_core.CurrentTab != CreateChartCore::OriginalList)
+        return;
     if (tag == TagBarcode || tag == TagPageSize) {
         auto *combo = new QComboBox;
         combo->addItems(tag == TagBarcode ? m_model->GetNoneExistNames() : m_model->GetPageSizeNames());

@@ -40,6 +40,13 @@ constexpr int kMessageRegisterFailed = 58;
 constexpr int kBufferIndexOutOfRange = 50009;
 constexpr int kBufferTooManyAreas = 50012;
 
+// Every failure of the editor goes out forced: an unforced report at a held pre-scan stops the scanner's run,
+// which the dialog, left open for a retry, is there to finish.
+void reportFailure(CModel *model, int result, int message)
+{
+    model->ReportError(result, message, true);
+}
+
 } // namespace
 
 // ---- DeleteCommand ----------------------------------------------------------------------------------------------
@@ -93,7 +100,7 @@ CVCModifyPatchArea::CVCModifyPatchArea(QWidget *parent, CModel *model, int pageI
 
     const int checked = checkModelData();
     if (checked != 0)
-        m_model->ReportError(checked, kMessageDataUnusable, false);
+        reportFailure(m_model, checked, kMessageDataUnusable);
     else
         loadCopies();
 
@@ -283,7 +290,7 @@ bool CVCModifyPatchArea::foldDeletions(const QList<PatchColor> &points)
     MeasurementData &entry = currentEntry();
     const int result = m_model->BuildPageMeasurePoints(&sheet, &entry, &sheet, &entry, points);
     if (result != 0) {
-        m_model->ReportError(result, kMessageTooManyAreas, false);
+        reportFailure(m_model, result, kMessageTooManyAreas);
         return false;
     }
     return true;
@@ -443,9 +450,8 @@ void CVCModifyPatchArea::pushAddMeasurePoint()
     layout.GetSheet(&added);
     const int result = PatchAreaCore::AddAreaToPage(&m_chart, currentSheetIndex(), &currentEntry(), added,
                                                     m_newColorFormat, m_model->GetColorDefaultValue(m_newColorFormat));
-    // Forced: the editor's own refusal must not stop the run the scanner holds for the user.
     if (result != 0)
-        m_model->ReportError(result, kMessageTooManyAreas, true);
+        reportFailure(m_model, result, kMessageTooManyAreas);
     resetEditing();
 }
 
@@ -484,10 +490,9 @@ void CVCModifyPatchArea::pushClippingChart()
                                                               m_newColorFormat,
                                                               m_model->GetColorDefaultValue(m_newColorFormat));
         if (merged != 0) {
-            m_model->ReportError(merged,
-                                 merged == PatchAreaCore::LocatedCountMismatch ? kMessageRecognitionResult
-                                                                               : kMessageTooManyAreas,
-                                 true);
+            reportFailure(m_model, merged,
+                          merged == PatchAreaCore::LocatedCountMismatch ? kMessageRecognitionResult
+                                                                        : kMessageTooManyAreas);
         }
     }
     resetEditing();
@@ -517,7 +522,7 @@ void CVCModifyPatchArea::pushRegisterChart()
     }
     const int result = registerEditedChart();
     if (result != 0) {
-        m_model->ReportError(result, kMessageRegisterFailed, false);
+        reportFailure(m_model, result, kMessageRegisterFailed);
         return;
     }
     for (int i = 0; i < m_chart.SheetCount; ++i)
@@ -539,7 +544,7 @@ void CVCModifyPatchArea::pushStartMeasurement()
     if (result == 0)
         result = m_model->ReplaceMeasurementSheet(currentEntry(), m_currentPage);
     if (result != 0) {
-        m_model->ReportError(result, kMessageReplaceFailed, false);
+        reportFailure(m_model, result, kMessageReplaceFailed);
         return;
     }
     done(2);

@@ -4,10 +4,12 @@
 #include "modelfixture.h"
 
 #include "app/applicationdata.h"
+#include "app/constants.h"
 #include "app/language.h"
 #include "app/patchdisplayvalues.h"
 #include "app/orlosdkcontroller.h"
 #include "app/tanosdkcontroller.h"
+#include "app/unithelpers.h"
 #include "app/vexsdkcontroller.h"
 
 #include "PellSim.h"
@@ -419,9 +421,11 @@ private slots:
         QVERIFY(side > 0);
         QCOMPARE(side % 7, 0);
         QCOMPARE((side / 7 - 17) % 4, 0);
+        // The sheet keeps the side in 0.01 mm, as the chart editor places it.
         f.model->UpdateBarcodeSize();
-        QCOMPARE(f.model->GetChartDefinition()->Sheets[0].BarcodeWidth, side);
-        QCOMPARE(f.model->GetChartDefinition()->Sheets[0].BarcodeHeight, side);
+        const int stored = PixelsToUnitFixed(kUnitMm, side, 300);
+        QCOMPARE(f.model->GetChartDefinition()->Sheets[0].BarcodeWidth, stored);
+        QCOMPARE(f.model->GetChartDefinition()->Sheets[0].BarcodeHeight, stored);
     }
 
     void selectFileId()

@@ -155,6 +155,38 @@ bool typeCell(QObject *d, int row, int column, double value)
     return true;
 }
 
+// The layout of a page (sizes, used areas, QR rectangle): what the layout tree edits.
+QVector<int> layoutOf(const CreateChartPage &p)
+{
+    QVector<int> fields{p.PaperSize, p.Width, p.Height, p.AreaCount,
+                        p.BarcodeLeftTopX, p.BarcodeLeftTopY, p.BarcodeWidth, p.BarcodeHeight};
+    for (const CreateChartArea &a : p.Areas) {
+        if (a.PatchCount > 0)
+            fields << a.LeftTopX << a.LeftTopY << a.RowCount << a.ColumnCount << a.PatchCount << a.PatchWidth
+                   << a.PatchHeight << a.PatchWidthGap << a.PatchHeightGap << a.Patches.size();
+    }
+    return fields;
+}
+
+// Changes the value of whatever editor the item opens, as a user would; false when it opens none.
+bool tryEdit(QObject *d, QTreeWidgetItem *item)
+{
+    tree(d)->setCurrentItem(item);
+    QWidget *editor = tree(d)->itemWidget(item, 1);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    } else if (auto *length = qobject_cast<QDoubleSpinBox *>(editor)) {
+        length->setValue(length->value() == length->maximum() ? length->minimum() : length->maximum());
+        emit length->editingFinished();
+    } else if (auto *count = qobject_cast<QSpinBox *>(editor)) {
+        count->setValue(count->value() == count->maximum() ? count->minimum() : count->maximum());
+        emit count->editingFinished();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void setEnvironment(CModel *model, int unit, int format)
 {
     Setting::UserEnvironment environment = *model->GetUserEnvironment();
@@ -569,6 +601,61 @@ private slots:
             QCOMPARE(table(&dialog)->currentRow(), 57);
             QCOMPARE(table(&dialog)->currentColumn(), 2);
             QCOMPARE(table(&dialog)->verticalScrollBar()->value(), tableScroll);
+        });
+    }
+
+    // The Scramble pages are only viewed: on that tab no tree item opens its editor, so nothing reaches either page
+    // list or the header. Each item does open its editor on the Original tab.
+    void scrambleTabTreeIsReadOnly_data()
+    {
+        QTest::addColumn<int>("slot"); // -1: the paper items
+        QTest::addColumn<QList<int>>("path");
+        QTest::newRow("QR code") << -1 << QList<int>{0};
+        QTest::newRow("page size") << -1 << QList<int>{1};
+        QTest::newRow("page width") << -1 << QList<int>{1, 0};
+        QTest::newRow("page height") << -1 << QList<int>{1, 1};
+        QTest::newRow("left top X") << 0 << QList<int>{0, 0};
+        QTest::newRow("left top Y") << 0 << QList<int>{0, 1};
+        QTest::newRow("row") << 0 << QList<int>{1, 0};
+        QTest::newRow("column") << 0 << QList<int>{1, 1};
+        QTest::newRow("patch width") << 0 << QList<int>{2, 0};
+        QTest::newRow("patch height") << 0 << QList<int>{2, 1};
+        QTest::newRow("gap width") << 0 << QList<int>{3, 0};
+        QTest::newRow("gap height") << 0 << QList<int>{3, 1};
+    }
+
+    void scrambleTabTreeIsReadOnly()
+    {
+        QFETCH(int, slot);
+        QFETCH(QList<int>, path);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ChartDefinitionDataSheets chart;
+        MakeChart(&chart, 1, 2, 3);
+        CVCCreateChart dialog(f.model.get(), 0);
+        QVERIFY(dialog.SetChartDefinition(&chart));
+        ClearChartDefinitionData(&chart);
+        run(&dialog, [&] {
+            QCOMPARE(page(dialog).PaperSize, kCustomPaperSizeRow); // width and height are editable
+            QTreeWidgetItem *item = slot < 0 ? tree(&dialog)->topLevelItem(0) : areaItem(&dialog, slot);
+            for (int child : path)
+                item = item->child(child);
+            tree(&dialog)->setCurrentItem(item);
+            QVERIFY(tree(&dialog)->itemWidget(item, 1));
+            tree(&dialog)->setCurrentItem(nullptr);
+            const QVector<int> layout = layoutOf(page(dialog));
+            const QString text = item->text(1);
+
+            auto *tabs = find<QTabWidget>(&dialog, "tabChartCanvas");
+            tabs->setCurrentIndex(1);
+            const bool opened = tryEdit(&dialog, item);
+            QCOMPARE(item->text(1), text);
+            QCOMPARE(dialog.Core().Header.Barcode, 0);
+            QCOMPARE(layoutOf(dialog.Core().PageLists[CreateChartCore::ScrambleList].at(0)), layout);
+            QVERIFY(!opened);
+            tabs->setCurrentIndex(0);
+            QCOMPARE(layoutOf(page(dialog)), layout);
+            QCOMPARE(item->text(1), text);
         });
     }
 

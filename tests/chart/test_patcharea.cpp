@@ -684,6 +684,63 @@ private slots:
         QVERIFY(editor.view->SelectionRects().isEmpty());
     }
 
+    // At a held pre-scan the editor's own failures are shown at once and none stops the scanner: the run stays
+    // held for the dialog, which stays open with "Measurement" for a retry.
+    void failuresKeepTheHeldRun_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("message");
+        QTest::newRow("page past the entries") << "page" << 3;
+        QTest::newRow("deletions regroup into more than 50") << "regroup" << 18;
+        QTest::newRow("buffer refuses the page") << "replace" << 24;
+        QTest::newRow("store refuses the chart") << "register" << 58;
+    }
+    void failuresKeepTheHeldRun()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, message);
+        QVERIFY(RecogniseFirstOfTwo(&fixture));
+        model = fixture.model.get();
+        // The store read as at start, so its next number passes the charts earlier tests filed; a folder where
+        // that chart file goes makes the registration fail.
+        QCOMPARE(model->ReadAllDocuments(), 0);
+        Sheet checkerboard = GridSheet(1, 2, 53);
+        if (failure == "regroup")
+            FillBuffer(model, {&checkerboard}, {1});
+        CDocumentData *store = CModelAccess::DocumentData(*model);
+        const int next = store->GetNewDesignationChartName().mid(5).toInt();
+        if (failure == "register")
+            QVERIFY(QDir().mkpath(store->DesignationChartPath(next)));
+        OrloSim_ClearCallLog();
+        {
+            const bool usable = failure != "page";
+            Editor editor(model, usable ? 0 : 1, model->IsOrloPrescanCompleted());
+            if (usable)
+                editor.dialog.show();
+            if (failure == "regroup") {
+                // Row 0 keeps the even columns, row 1 the odd ones: 53 runs that join into no larger area.
+                for (int c = 0; c < 53; ++c)
+                    editor.Marker(0, c % 2 == 0 ? 1 : 0, c)->setSelected(true);
+                editor.dialog.pushDelete();
+                editor.Button("pushStartMeasurement")->click();
+            } else if (failure == "replace") {
+                ClearChartDefinitionData(model->GetChartDefinition());
+                editor.Button("pushStartMeasurement")->click();
+            } else if (failure == "register") {
+                editor.Button("pushRegisterChart")->click();
+            }
+            QCOMPARE(fixture.window->errors, QList<int>{message});
+            while (OrloSim_DeliverPending() > 0) {
+            }
+            QVERIFY(!QString::fromUtf8(OrloSim_CallLog()).contains(QStringLiteral("Orlo_StopMeasurement(")));
+            QCOMPARE(model->GetOrloDeviceState(), 6);
+            QCOMPARE(editor.dialog.isVisible(), usable);
+            QCOMPARE(editor.Button("pushStartMeasurement")->isEnabled(), usable);
+        }
+        if (failure == "register")
+            QVERIFY(QDir().rmdir(store->DesignationChartPath(next)));
+    }
+
     // Nothing found: message 29, and the folded deletion leaves nothing to undo in a redrawn view. A result
     // whose points fall short of its patches: message 26.
     void clipFailures_data()

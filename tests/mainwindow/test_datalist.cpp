@@ -3,8 +3,11 @@
 // deletions. Boxes and menus go to a scripted presenter; the scanner is the simulated one in manual delivery.
 #include "tests/app/modelfixture.h"
 
+#include "app/constants.h"
 #include "app/documentdata.h"
 #include "app/messagetables.h"
+#include "app/recordhelpers.h"
+#include "app/unithelpers.h"
 #include "app/model.h"
 #include "mainwindow/vcmainwindow.h"
 #include "tests/mainwindow/datalistitems.h"
@@ -13,6 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -364,6 +370,52 @@ private slots:
         // A refused name is put back once; the put-back itself reaches the model no more.
         QCOMPARE(RecordCount(6), name.size() > 100 ? 1 : 0);
         QCOMPARE(Designation()->currentItem(), item);
+    }
+
+    // The QR code keeps its size in the chart layout view when the chart is renamed to a name that carries as much:
+    // the recomputed size is stored in 0.01 mm, as the chart editor places the code.
+    void renameKeepsQrCodeSize()
+    {
+        CDocumentData *store = CModelAccess::DocumentData(*m_model);
+        ChartDefinitionDataSheets chart;
+        QCOMPARE(store->ReadDesignationChart(m_ids.qrChart, &chart), kDocumentOk);
+        SheetInfoRecord record;
+        FillSheetInfoRecord(&record, chart, 0);
+        const int side = PixelsToUnitFixed(kUnitMm, m_model->GetBarcodeSize(record), 300);
+        QVERIFY(side > 1000);
+        chart.Sheets[0].BarcodeLeftTopX = 400;
+        chart.Sheets[0].BarcodeWidth = side;
+        chart.Sheets[0].BarcodeHeight = side;
+        const int updated = store->UpdateDesignationChartDefinition(m_ids.qrChart, chart);
+        ClearChartDefinitionData(&chart);
+        QCOMPARE(updated, kDocumentOk);
+
+        const auto barcodeRect = [this] {
+            auto *view = m_window->findChild<QGraphicsView *>(QStringLiteral("graphicsViewChartLayout"));
+            for (const QGraphicsItem *item : view->scene()->items()) {
+                if (item->data(Qt::UserRole).toInt() == -1)
+                    return item->sceneBoundingRect();
+            }
+            return QRectF();
+        };
+        // Chosen afresh, so the view draws the chart as now stored.
+        Select(Designation(), {ChartItem(m_ids.big100)});
+        QTreeWidgetItem *item = ChartItem(m_ids.qrChart);
+        Select(Designation(), {item});
+        const QRectF before = barcodeRect();
+        QVERIFY(!before.isEmpty());
+
+        m_script->ExpectAsk(QStringLiteral("If the job name is changed, the chart has to be printed again because "
+                                           "QR code is also changed.\nIs the job name changed?"),
+                            QMessageBox::Yes);
+        item->setText(0, QStringLiteral("QRCHART"));
+        QCOMPARE(ChartRecord(m_ids.qrChart)->ChartName, QStringLiteral("QRCHART"));
+        QCOMPARE(barcodeRect(), before);
+        QCOMPARE(m_model->GetChartDefinition()->Sheets[0].BarcodeWidth, side);
+        QCOMPARE(store->ReadDesignationChart(m_ids.qrChart, &chart), kDocumentOk);
+        const int stored = chart.Sheets[0].BarcodeWidth;
+        ClearChartDefinitionData(&chart);
+        QCOMPARE(stored, side);
     }
 
     void documentRenames()
