@@ -455,7 +455,10 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         return true;
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
-        if (m_documentData->FindDensityChartForRecognition(record, m_densityTemplateIndex)) {
+        // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
+        // not from the code's own chart-code field.
+        if (m_documentData->FindDensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                           m_densityTemplateIndex)) {
             m_readBarcodes.append(record);
             return true;
         }

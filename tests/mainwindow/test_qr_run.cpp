@@ -189,8 +189,11 @@ private slots:
     // template and the scanner answering.
     void densityQrSheetStartsOneRecognition()
     {
+        // A printer's QR code names the chart through "Barcode.lst": "P0QR" after the device code's "5" is "5QR".
         ModelFixture f;
-        QVERIFY(f.Make());
+        const QString install = f.home.path() + QStringLiteral("/install");
+        QVERIFY(QDir().mkpath(install) && CopyInstallFiles(install, {QStringLiteral("5QR,QRDENSITY,6")}));
+        QVERIFY(f.Make(true, std::nullopt, install));
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
@@ -202,7 +205,6 @@ private slots:
         QCOMPARE(model->CreateDensityChart(kDensityTemplateRow, 0, &copy.chart), 0);
         const int chartId = model->GetDensityCharts()->last().ID;
         QCOMPARE(model->SelectFileID(CModel::KindDensityChart, chartId, chartId), 0);
-        // Its QR code names the chart in capitals.
         copy.chart.ChartName = QStringLiteral("QRDENSITY");
         QCOMPARE(model->RenameDensityChart(copy.chart.ChartName), 0);
         QCOMPARE(model->SelectFileID(CModel::KindDensityChart, 0, 0), 0);
@@ -238,7 +240,7 @@ private slots:
         QSignalSpy densityErrors(model, &CModel::ErrorMessageDensity);
         QSignalSpy found(model, &CModel::FindDensityChartFound);
         OrloSim_ClearCallLog();
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        QCOMPARE(InsertPrintedPage(copy.chart, 0, true, "0115", "P0QR"), 0);
         while (OrloSim_DeliverPending() > 0) {
         }
         const QString log = QString::fromUtf8(OrloSim_CallLog());
