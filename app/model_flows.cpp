@@ -232,6 +232,8 @@ int CModel::FinishDesignationSheet(bool announce)
     if (result != 0)
         return result;
     m_dataBuffer->MarkPageStored();
+    // The window shows the page as stored, also when a stop cut it short or the user looked at another page.
+    emit SetDesignationErrorDisplay(int(measurePage));
 
     if (m_dataBuffer->IsAllSheetsMeasured()) {
         if (IsChartRegistrationRun())

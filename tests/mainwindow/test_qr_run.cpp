@@ -15,6 +15,7 @@
 #include "vexcolor.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -182,6 +183,61 @@ private slots:
                     QVERIFY2(std::abs(values[4 + c] - lab.values[c]) <= 1e-4f,
                              qPrintable(QStringLiteral("page %1 patch %2").arg(p + 1).arg(k)));
             }
+        }
+    }
+
+    // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
+    void storedPageIsShown()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("QRPAGES"), {kPages.at(0), kPages.at(1), kPages.at(0)});
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
+        QCOMPARE(f.ConnectUsb(), 0);
+        auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
+        auto *pointPage = window.findChild<QPushButton *>(QStringLiteral("pushMeasuredPointPage"));
+        QVERIFY(chartPage && pointPage);
+
+        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        // Page 2 recognised: its patches are on their way when the user picks page 1.
+        QSignalSpy shown(model, &CModel::SetChartDisplay);
+        QSignalSpy measured(model, &CModel::SetPatchColorDisplay);
+        QCOMPARE(InsertPrintedPage(copy.chart, 1), 0);
+        while (shown.isEmpty() && OrloSim_DeliverOne() > 0) {
+        }
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(chartPage->text(), QStringLiteral("2 / 3"));
+        QVERIFY(chartPage->menu());
+        chartPage->menu()->actions().at(0)->trigger();
+        QCOMPARE(chartPage->text(), QStringLiteral("1 / 3"));
+        QCOMPARE(pointPage->text(), QStringLiteral("1 / 3"));
+
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        window.hide();
+        QCOMPARE(measured.size(), copy.chart.Sheets[1].PatchCount);
+        QVERIFY(model->HasReadBarcodes()); // the run waits for page 3
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+        for (QPushButton *button : {chartPage, pointPage}) {
+            QCOMPARE(button->text(), QStringLiteral("2 / 3"));
+            QVERIFY(button->menu());
+            QStringList checked;
+            for (QAction *action : button->menu()->actions()) {
+                if (action->isChecked())
+                    checked << action->text();
+            }
+            QCOMPARE(checked, QStringList{"2"});
         }
     }
 
