@@ -40,6 +40,7 @@ public:
                 [this](int code) { densityMatchingWarnings << code; });
     }
     QList<int> errors;
+    QStringList details; // the model's line with each of errors
     QList<int> densityErrors;
     QList<int> matchingWarnings;
     QList<int> densityMatchingWarnings;
@@ -50,6 +51,7 @@ public slots:
     {
         threads << QThread::currentThread();
         errors << message;
+        details << m_model->GetReportDetail();
         m_model->AcknowledgeError();
     }
     void ErrorMessageDensity(int message)

@@ -37,7 +37,7 @@ protected:
         if (real) {
             const int result = CModel::WriteMeasurementExport(path, format, dateText, conditions, ids, measurement,
                                                               chart);
-            if (result == 0)
+            if (QFileInfo::exists(path))
                 written << QFileInfo(path).fileName();
             return result;
         }
@@ -859,6 +859,100 @@ private slots:
         CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
         QCOMPARE(window->errors, QList<int>{57});
         QCOMPARE(model->GetUserEnvironment()->AutoExportSerialNumber, 6);
+    }
+
+    // The second of three conditions cannot be calculated: every file is still written, that condition's block
+    // without rows, and the failure is reported once with the condition's name.
+    void exportGoesOnPastAFailedCondition_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("single");
+        QTest::newRow("export, one file per condition") << false << false;
+        QTest::newRow("export, one file") << false << true;
+        QTest::newRow("automatic, one file per condition") << true << false;
+        QTest::newRow("automatic, one file") << true << true;
+    }
+    void exportGoesOnPastAFailedCondition()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(bool, single);
+        const QString folder = Home() + "/out";
+        SetExport(false, folder, 1, single);
+        QVERIFY(PrepareRegisteredRun(1) > 0);
+        MeasurePage(0);
+        QCOMPARE(window->errors, QList<int>{});
+
+        // M0 and two user-light conditions; "Auto" takes each user condition's own light, which the scanner
+        // library is given first: the first of those registrations fails.
+        auto lights = std::make_unique<EnvironLightData[]>(2);
+        lights[0] = Light(QStringLiteral("Lamp"), 0.8f);
+        lights[1] = Light(QStringLiteral("Window"), 1.0f);
+        QCOMPARE(CModelAccess::IlluminantData(*model)->SetEnvironLightData(2, std::move(lights)), 0);
+        CModelAccess::IlluminantData(*model)->RebuildSlots();
+        const QVector<int> ids = {0, 15, 16};
+        QStringList names;
+        for (int id : ids)
+            names << MeasurementConditionName(id, model->GetUserIlluminants());
+        QVERIFY(!names.at(1).isEmpty() && !names.at(2).isEmpty());
+        Setting::MeasureConditionSetting conditions = *model->GetMeasurementCondition(0);
+        conditions.ConditionMask = 0;
+        for (int id : ids)
+            conditions.ConditionMask |= MeasurementConditionBit(id);
+        conditions.Illuminant = kAutoIlluminantId;
+        QCOMPARE(model->SetMeasureCondition(conditions, 0), 0);
+        model->real = true;
+        OrloSim_FailNext("Orlo_RegisterUserIlluminant", 1);
+
+        QString path = folder + "/run0007.csv";
+        if (automatic) {
+            SetExport(true, folder, 1, single);
+            CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + "/export.csv";
+            model->ExportMeasureData(path, 0, QStringLiteral("2024/01/31 08:05:09"));
+        }
+
+        const QVector<int> expectedRows = {6, 0, 6};
+        if (single) {
+            QCOMPARE(model->written, QStringList{QFileInfo(path).fileName()});
+            QCOMPARE(DataRowsPerBlock(path), expectedRows);
+        } else {
+            QStringList files;
+            for (int k = 0; k < ids.size(); ++k) {
+                const QString file = model->BuildMeasurementFileName(path, ids.at(k));
+                files << QFileInfo(file).fileName();
+                QCOMPARE(DataRowsPerBlock(file), QVector<int>{expectedRows.at(k)});
+            }
+            QCOMPARE(model->written, files);
+        }
+        QCOMPARE(window->errors, QList<int>{34});
+        QVERIFY2(window->details.value(0).contains(names.at(1)), qPrintable(window->details.value(0)));
+        QVERIFY(!window->details.value(0).contains(names.at(2)));
+        if (automatic)
+            QCOMPARE(model->GetUserEnvironment()->AutoExportSerialNumber, 7);
+    }
+
+private:
+    // The data rows of each condition block of an own-text export.
+    static QVector<int> DataRowsPerBlock(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QVector<int> rows;
+        int inBlock = -1; // lines since "#BEGIN_MEASUREMENT_DATA", the field names included
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("#BEGIN_MEASUREMENT_DATA")) {
+                inBlock = 0;
+            } else if (line.startsWith("#END_MEASUREMENT_DATA") && inBlock >= 0) {
+                rows << inBlock - 1;
+                inBlock = -1;
+            } else if (inBlock >= 0) {
+                ++inBlock;
+            }
+        }
+        return rows;
     }
 };
 
