@@ -124,6 +124,10 @@ public:
 
     // ---- Error report --------------------------------------------------------------------------------------------
     void ReportError(int result, int message, bool force);
+    // The same with a line that says what the failure concerns, shown under the message.
+    void ReportError(int result, int message, bool force, const QString &detail);
+    // While a report is shown: its line, or empty.
+    QString GetReportDetail() const { return m_reportDetail; }
     void WaitErrorAcknowledge();
     void AcknowledgeError();
     // The message held back while a scan runs; 0 when none.
@@ -538,6 +542,18 @@ private:
                     QVector<OrloLocatedPoint> *located);
 
     void ShowReport(int message);
+    // The conditions an export could not calculate: their blocks are written without rows.
+    struct UncalculatedConditions {
+        QVector<int> ids;
+        QVector<int> codes;
+    };
+    // Writes the buffer's measurement into one file or one file per condition. A file that cannot be written
+    // ends the export with its code; a condition that cannot be calculated does not.
+    int WriteConditionExports(const QString &path, int format, const QString &dateText,
+                              const Setting::MeasureConditionSetting &conditions, const QVector<int> &ids, bool single,
+                              UncalculatedConditions *uncalculated);
+    // Reports the conditions once, by name; 0 when there were none, else the first calculation code.
+    int ReportUncalculatedConditions(const UncalculatedConditions &uncalculated);
     int MeasureModeOfRun() const;
     bool IsChartRegistrationRun() const;
     bool IsScanStopped() const;
@@ -545,7 +561,7 @@ private:
     bool BufferHoldsMeasuredData() const;
     int StorePatchCommon(int patchNumber, const int location[3], int count, const float *block,
                          const PatchColorResult &colors, bool density);
-    int AutomaticExport();
+    int AutomaticExport(UncalculatedConditions *uncalculated);
     int FinishDensityCommon(bool handheld);
     void EndRun();
     int DeleteChartJob(int *jobNumber);
@@ -580,6 +596,11 @@ private:
     QList<TanoSDK_PatchPosition *> *m_patchPositions = nullptr;
     bool m_handyScanMode = false;
     std::atomic<bool> m_acknowledged{false};
+    // The line of the report being shown, and that of the parked one.
+    QString m_reportDetail;
+    QString m_parkedDetail;
+    // Where the data-file object's calculations note their failures while an export writes; null otherwise.
+    UncalculatedConditions *m_uncalculated = nullptr;
     std::vector<EnvironLightData> m_userLights;
     int m_densityTemplateIndex = 0;
     QStringList *m_arguments = nullptr;

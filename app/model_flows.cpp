@@ -232,6 +232,8 @@ int CModel::FinishDesignationSheet(bool announce)
     if (result != 0)
         return result;
     m_dataBuffer->MarkPageStored();
+    // The window shows the page as stored, also when a stop cut it short or the user looked at another page.
+    emit SetDesignationErrorDisplay(int(measurePage));
 
     if (m_dataBuffer->IsAllSheetsMeasured()) {
         if (IsChartRegistrationRun())
@@ -455,7 +457,10 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         return true;
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
-        if (m_documentData->FindDensityChartForRecognition(record, m_densityTemplateIndex)) {
+        // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
+        // not from the code's own chart-code field.
+        if (m_documentData->FindDensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                           m_densityTemplateIndex)) {
             m_readBarcodes.append(record);
             return true;
         }
@@ -709,10 +714,49 @@ QString CModel::MakeExportBaseName(const Setting::UserEnvironment &environment, 
 
 void CModel::SaveMeasurementAfterScan()
 {
-    ReportError(AutomaticExport(), 57, false);
+    UncalculatedConditions uncalculated;
+    const int result = AutomaticExport(&uncalculated);
+    if (result != 0)
+        ReportError(result, 57, false);
+    else
+        ReportUncalculatedConditions(uncalculated);
 }
 
-int CModel::AutomaticExport()
+int CModel::WriteConditionExports(const QString &path, int format, const QString &dateText,
+                                  const Setting::MeasureConditionSetting &conditions, const QVector<int> &ids,
+                                  bool single, UncalculatedConditions *uncalculated)
+{
+    const MeasurementDataSheets &measurement = *m_dataBuffer->GetMeasurement();
+    const ChartDefinitionDataSheets &chart = *m_dataBuffer->GetChartDefinition();
+    const QScopedValueRollback<UncalculatedConditions *> collect(m_uncalculated, uncalculated);
+    const auto write = [&](const QString &file, const QVector<int> &written) {
+        const int result = WriteMeasurementExport(file, format, dateText, conditions, written, measurement, chart);
+        // The writer has written the file, that condition's block empty, and hands back the calculation's code.
+        return uncalculated->codes.contains(result) ? 0 : result;
+    };
+    if (single)
+        return write(path, ids);
+    for (int id : ids) {
+        const int result = write(BuildMeasurementFileName(path, id), QVector<int>{id});
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+int CModel::ReportUncalculatedConditions(const UncalculatedConditions &uncalculated)
+{
+    if (uncalculated.ids.isEmpty())
+        return 0;
+    QStringList names;
+    for (int id : uncalculated.ids)
+        names << MeasurementConditionName(id, m_illuminantData->GetSlots());
+    const int result = uncalculated.codes.value(0);
+    ReportError(result, 34, false, tr("Measurement condition: %1").arg(names.join(QStringLiteral(", "))));
+    return result;
+}
+
+int CModel::AutomaticExport(UncalculatedConditions *uncalculated)
 {
     const Setting::UserEnvironment environment = m_applicationData->GetUserEnvironment();
     if (!environment.AutoExport)
@@ -760,20 +804,8 @@ int CModel::AutomaticExport()
         path = QStringLiteral("%1%2%3%4").arg(folder, QStringLiteral("/"), base + QLatin1Char('_') + QString::number(k),
                                               extension);
 
-    const MeasurementDataSheets &measurement = *m_dataBuffer->GetMeasurement();
-    const ChartDefinitionDataSheets &chart = *m_dataBuffer->GetChartDefinition();
-    int result = 0;
-    if (single) {
-        result = WriteMeasurementExport(path, environment.AutoExportFormat, dateText, conditions, ids, measurement,
-                                        chart);
-    } else {
-        for (int id : ids) {
-            result = WriteMeasurementExport(BuildMeasurementFileName(path, id), environment.AutoExportFormat, dateText,
-                                            conditions, QVector<int>{id}, measurement, chart);
-            if (result != 0)
-                break;
-        }
-    }
+    int result =
+        WriteConditionExports(path, environment.AutoExportFormat, dateText, conditions, ids, single, uncalculated);
     if (result == 0 && environment.FileNameMode == 1) {
         Setting::UserEnvironment next = m_applicationData->GetUserEnvironment();
         next.AutoExportSerialNumber = environment.AutoExportSerialNumber + 1;
@@ -822,23 +854,17 @@ int CModel::ExportMeasureData(const QString &path, int format, const QString &da
 {
     if (m_selectionKind == KindDesignationChart)
         return kChartSelected;
-    const MeasurementDataSheets &measurement = *m_dataBuffer->GetMeasurement();
-    const ChartDefinitionDataSheets &chart = *m_dataBuffer->GetChartDefinition();
     const Setting::MeasureConditionSetting conditions = m_applicationData->GetMeasurementCondition(0);
     const QVector<int> ids = MeasurementConditionIdsFromMask(conditions.ConditionMask);
-    int result = 0;
-    if (m_applicationData->GetUserEnvironment().AllConditionsInOneFile != 0) {
-        result = WriteMeasurementExport(path, format, dateText, conditions, ids, measurement, chart);
-    } else {
-        for (int id : ids) {
-            result = WriteMeasurementExport(BuildMeasurementFileName(path, id), format, dateText, conditions,
-                                            QVector<int>{id}, measurement, chart);
-            if (result != 0)
-                break;
-        }
+    UncalculatedConditions uncalculated;
+    const int result =
+        WriteConditionExports(path, format, dateText, conditions, ids,
+                              m_applicationData->GetUserEnvironment().AllConditionsInOneFile != 0, &uncalculated);
+    if (result != 0) {
+        ReportError(result, 2, false);
+        return result;
     }
-    ReportError(result, 2, false);
-    return result;
+    return ReportUncalculatedConditions(uncalculated);
 }
 
 int CModel::ExportDensityMeasureData(const QString &path, const QString &dateText, int templateFirstNumber,

@@ -86,7 +86,13 @@ public:
     int CalculatePatchValues(float *values, const float *block, const Setting::MeasureConditionSetting &setting,
                              int conditionId) override
     {
-        return m_model.CalculatePatchValues(values, block, setting, conditionId);
+        const int result = m_model.CalculatePatchValues(values, block, setting, conditionId);
+        if (result != 0 && m_model.m_uncalculated) {
+            if (!m_model.m_uncalculated->ids.contains(conditionId))
+                m_model.m_uncalculated->ids.append(conditionId);
+            m_model.m_uncalculated->codes.append(result);
+        }
+        return result;
     }
     int CreateBarcodeImage(const QString &path, SheetInfoRecord *record) override
     {

@@ -5,6 +5,7 @@
 #include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
 
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <atomic>
@@ -23,18 +24,27 @@ int CModel::ParkedMessage()
 
 void CModel::ReportError(int result, int message, bool force)
 {
+    ReportError(result, message, force, QString());
+}
+
+void CModel::ReportError(int result, int message, bool force, const QString &detail)
+{
     if (QThread::currentThread() != thread()) {
         // Windows live on the GUI thread: hand the report over and do not wait for it.
         QMetaObject::invokeMethod(
-            this, [this, result, message, force] { ReportError(result, message, force); }, Qt::QueuedConnection);
+            this, [this, result, message, force, detail] { ReportError(result, message, force, detail); },
+            Qt::QueuedConnection);
         return;
     }
 
     int number = 0;
+    QString line = detail;
     if (s_parkedMessage.load() != 0) {
         if (message != 0)
             return;
         number = s_parkedMessage.exchange(0);
+        line = m_parkedDetail;
+        m_parkedDetail.clear();
     } else {
         if (result == 0)
             return;
@@ -46,6 +56,7 @@ void CModel::ReportError(int result, int message, bool force)
         // brings that report, so the message is shown at once instead.
         if (m_orlo->StopMeasurement(false) == 0) {
             s_parkedMessage.store(number);
+            m_parkedDetail = line;
             return;
         }
     }
@@ -59,6 +70,7 @@ void CModel::ReportError(int result, int message, bool force)
             return;
         }
     }
+    const QScopedValueRollback<QString> shown(m_reportDetail, line);
     ShowReport(number);
 }
 

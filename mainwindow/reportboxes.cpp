@@ -25,6 +25,8 @@ RecordBox ReportedErrorBox(CModel *model, int message)
         const MessageAdviceRecord advice = FindRecognitionErrorRecord(code);
         box.text = advice.message;
         box.informativeText = advice.advice;
+    } else if (model) {
+        box.informativeText = model->GetReportDetail();
     }
     return box;
 }

@@ -7,7 +7,8 @@ class CModel;
 class QWidget;
 
 // The box of a reported message: its record (an unknown number gives message 61); pre-scanning failed (23) and
-// chart too long (35) show the recognition error's text and advice instead.
+// chart too long (35) show the recognition error's text and advice instead; any other message shows the line the
+// model gave with it (the condition a calculation failed for, for instance).
 RecordBox ReportedErrorBox(CModel *model, int message);
 
 // The layout-mismatch question: "Measurement" starts the measurement with the chart's diameter and the

@@ -13,6 +13,8 @@
 #include "PellSim.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <QStandardPaths>
@@ -38,6 +40,7 @@ public:
                 [this](int code) { densityMatchingWarnings << code; });
     }
     QList<int> errors;
+    QStringList details; // the model's line with each of errors
     QList<int> densityErrors;
     QList<int> matchingWarnings;
     QList<int> densityMatchingWarnings;
@@ -48,6 +51,7 @@ public slots:
     {
         threads << QThread::currentThread();
         errors << message;
+        details << m_model->GetReportDetail();
         m_model->AcknowledgeError();
     }
     void ErrorMessageDensity(int message)
@@ -235,8 +239,10 @@ inline void MakePrintableChart(ChartDefinitionDataSheets *chart, const QString &
 }
 
 // Prints page p of a chart made by MakePrintableChart, with its QR code unless withQr is false, and puts it
-// into the scanner's feeder; 0 on success.
-inline int InsertPrintedPage(const ChartDefinitionDataSheets &chart, int p, bool withQr = true)
+// into the scanner's feeder; 0 on success. The code is the program's own ("0000"), or a printer's with the device
+// code and the text ("<print ID> <address>") a printer gives it.
+inline int InsertPrintedPage(const ChartDefinitionDataSheets &chart, int p, bool withQr = true,
+                             const QByteArray &deviceCode = QByteArray("0000"), const QByteArray &text = QByteArray())
 {
     if (!chart.Sheets || p < 0 || p >= chart.SheetCount)
         return -1;
@@ -255,10 +261,28 @@ inline int InsertPrintedPage(const ChartDefinitionDataSheets &chart, int p, bool
     SheetInfoRecord record;
     FillSheetInfoRecord(&record, chart, p);
     std::memcpy(record.ModelText, "Orlo", 4);
-    std::memcpy(record.DeviceCode, "0000", 4);
+    std::memcpy(record.DeviceCode, deviceCode.leftJustified(4, '0', true).constData(), 4);
+    std::memcpy(record.Text, text.constData(), size_t(std::min<int>(text.size(), sizeof record.Text - 1)));
     const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
                                   withQr ? reinterpret_cast<const uint8_t *>(&record) : nullptr, 12000, 2000, 0};
     return OrloSim_InsertSheet(&printed);
+}
+
+// Copies the installation files beside the program into folder, "Barcode.lst" with barcodeLines added: preset
+// charts of a test's own that a printer's QR code names. False when a file could not be copied or written.
+inline bool CopyInstallFiles(const QString &folder, const QStringList &barcodeLines)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString &name : program.entryList({"*.lst", "*.csv", "*.txt"}, QDir::Files)) {
+        if (!QFile::copy(program.filePath(name), folder + QLatin1Char('/') + name))
+            return false;
+    }
+    QFile list(folder + QStringLiteral("/Barcode.lst"));
+    if (!list.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    for (const QString &line : barcodeLines)
+        list.write((QLatin1Char('\n') + line).toLocal8Bit());
+    return list.flush();
 }
 
 // ---- Small records ----------------------------------------------------------------------------------------------

@@ -16,8 +16,9 @@
 
 namespace {
 
-// Prints page 0 of a chart with CMYK patches (values in percent) and a QR code below the patches whose text is
-// `text`, and puts it into the scanner's feeder; 0 on success.
+// Prints page 0 of a chart with CMYK patches (values in percent) and a QR code below the patches as a printer
+// prints it: the device code "0115" and the text `text`, whose print ID ("P0A1") names the preset "A4_1" through
+// "Barcode.lst" ("5A1"); puts it into the scanner's feeder; 0 on success.
 int InsertDensitySheet(const ChartDefinitionDataSheets &chart, const QByteArray &text)
 {
     if (!chart.Sheets || chart.SheetCount < 1)
@@ -40,7 +41,7 @@ int InsertDensitySheet(const ChartDefinitionDataSheets &chart, const QByteArray 
     SheetInfoRecord record;
     FillSheetInfoRecord(&record, chart, 0);
     std::memcpy(record.ModelText, "Orlo", 4);
-    std::memcpy(record.DeviceCode, "0000", 4);
+    std::memcpy(record.DeviceCode, "0115", 4);
     std::memcpy(record.Text, text.constData(), size_t(std::min<int>(text.size(), sizeof record.Text - 1)));
     const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
                                   reinterpret_cast<const uint8_t *>(&record), 2000, bottom + 1000, 0};
@@ -156,13 +157,14 @@ private slots:
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("fileName"); // %1: the measurement id as 5 digits
-        const QByteArray printer("P0001 127.0.0.1");
-        QTest::newRow("preset with additional name") << "A4_1" << false << printer << "P0001_Cyan.txt";
-        QTest::newRow("preset ticked as a job") << "A4_1" << true << printer << "P0001_Cyan.txt";
-        QTest::newRow("chart without additional name") << "DENSITY" << false << printer << "P0001.txt";
-        QTest::newRow("print ID leaving the folder") << "A4_1" << false << QByteArray("../x 127.0.0.1")
+        const QByteArray printer("P0A1 127.0.0.1");
+        QTest::newRow("preset with additional name") << "A4_1" << false << printer << "P0A1_Cyan.txt";
+        QTest::newRow("preset ticked as a job") << "A4_1" << true << printer << "P0A1_Cyan.txt";
+        // Renamed, the preset is no longer the chart the printer's code names: it is measured as the job.
+        QTest::newRow("chart without additional name") << "DENSITY" << true << printer << "P0A1.txt";
+        QTest::newRow("print ID leaving the folder") << "A4_1" << false << QByteArray("..A1/x 127.0.0.1")
                                                      << "%1_Cyan.txt";
-        QTest::newRow("print ID with a colon") << "A4_1" << false << QByteArray("a:b 127.0.0.1") << "%1_Cyan.txt";
+        QTest::newRow("print ID with a colon") << "A4_1" << false << QByteArray("a:A1 127.0.0.1") << "%1_Cyan.txt";
     }
     void savedForThePrinter()
     {
@@ -204,9 +206,9 @@ private slots:
     {
         QTest::addColumn<bool>("autoTransmission");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("transmission off") << false << QByteArray("P0001 127.0.0.1");
-        QTest::newRow("no address") << true << QByteArray("P0001");
-        QTest::newRow("blank address") << true << QByteArray("P0001 ");
+        QTest::newRow("transmission off") << false << QByteArray("P0A1 127.0.0.1");
+        QTest::newRow("no address") << true << QByteArray("P0A1");
+        QTest::newRow("blank address") << true << QByteArray("P0A1 ");
     }
     void handedToTheSaveDialog()
     {
@@ -224,19 +226,19 @@ private slots:
     void unwritableFileReportedAndHandedToTheDialog()
     {
         QVERIFY(OpenPreset(QStringLiteral("A4_1"), kPresetTemplate) > 0);
-        QVERIFY(QDir(AppDataDir()).mkdir(QStringLiteral("P0001_Cyan.txt")));
-        QVERIFY(MeasureSheet("P0001 127.0.0.1") > 0);
+        QVERIFY(QDir(AppDataDir()).mkdir(QStringLiteral("P0A1_Cyan.txt")));
+        QVERIFY(MeasureSheet("P0A1 127.0.0.1") > 0);
         QCOMPARE(f->window->densityErrors, QList<int>{51});
         QCOMPARE(dialogSaves->size(), 1);
         QCOMPARE(printerSaves->size(), 0);
-        QVERIFY(QFileInfo(AppDataDir() + QStringLiteral("/P0001_Cyan.txt")).isDir());
+        QVERIFY(QFileInfo(AppDataDir() + QStringLiteral("/P0A1_Cyan.txt")).isDir());
     }
 
     // A sheet end without a density measurement of its own saves nothing, not even the last run's again.
     void savedOncePerRun()
     {
         QVERIFY(OpenPreset(QStringLiteral("A4_1"), kPresetTemplate) > 0);
-        QVERIFY(MeasureSheet("P0001 127.0.0.1") > 0);
+        QVERIFY(MeasureSheet("P0A1 127.0.0.1") > 0);
         QCOMPARE(printerSaves->size(), 1);
         CModelAccess::OrloHost(*f->model)->SaveDensityMeasurementAfterScan();
         QCOMPARE(printerSaves->size(), 1);

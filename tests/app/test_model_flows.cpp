@@ -37,7 +37,7 @@ protected:
         if (real) {
             const int result = CModel::WriteMeasurementExport(path, format, dateText, conditions, ids, measurement,
                                                               chart);
-            if (result == 0)
+            if (QFileInfo::exists(path))
                 written << QFileInfo(path).fileName();
             return result;
         }
@@ -555,47 +555,73 @@ private slots:
             QCOMPARE(CModelAccess::OrloHost(*model)->GetCurrentChartPageIndex(), 1u);
     }
 
+    // A density sheet's QR code names its chart through the device code a printer gives it ("Barcode.lst" maps
+    // "5A1" to the preset "A4_1"), never through its own chart-code field.
     void scannedBarcodesForDensity_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("chartPresent");
-        QTest::addColumn<int>("templateIndex");
+        QTest::addColumn<QByteArray>("deviceCode");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("chartCode");
+        QTest::addColumn<int>("templateIndex"); // -1: the preset's own
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("7, density chart present") << 7 << true << -1 << true;
-        QTest::newRow("8, template second number 0") << 8 << false << 0 << true;
-        QTest::newRow("7, template second number 1") << 7 << false << 4 << true;
-        QTest::newRow("7, no template second number") << 7 << false << 99 << false;
+        QTest::addColumn<bool>("found");
+        QTest::newRow("7, printer's code names the preset")
+            << 7 << QByteArray("0115") << QByteArray("P0A1 127.0.0.1") << QByteArray() << -1 << true << true;
+        QTest::newRow("8, printer's code names the preset")
+            << 8 << QByteArray("0115") << QByteArray("P0A1") << QByteArray("NODENSITY") << -1 << true << true;
+        QTest::newRow("7, printer's code of another template")
+            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << 0 << true << false;
+        QTest::newRow("7, own chart code names the preset")
+            << 7 << QByteArray("0000") << QByteArray("P0A1") << QByteArray("A4_1") << -1 << true << false;
+        QTest::newRow("8, template second number 0")
+            << 8 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 0 << true << false;
+        QTest::newRow("7, template second number 1")
+            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 4 << true << false;
+        QTest::newRow("7, no template second number")
+            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 99 << false << false;
     }
     void scannedBarcodesForDensity()
     {
         QFETCH(int, status);
-        QFETCH(bool, chartPresent);
+        QFETCH(QByteArray, deviceCode);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, chartCode);
         QFETCH(int, templateIndex);
         QFETCH(bool, accepted);
+        QFETCH(bool, found);
+        // The installed preset "A4_1" of 506 patches under template 7; none under the other templates used here.
+        constexpr int kPresetTemplate = 7;
+        int presetId = 0;
+        for (const DensityBalanceData &chart : *model->GetDensityCharts()) {
+            if (chart.ChartName == QLatin1String("A4_1") && chart.ChartPatchCount == 506) {
+                QVERIFY(chart.Template != templateIndex);
+                if (chart.Template == kPresetTemplate)
+                    presetId = chart.ID;
+            }
+        }
+        QVERIFY(presetId > 0);
+        if (templateIndex < 0)
+            templateIndex = kPresetTemplate;
         SheetInfoRecord record;
         std::memset(&record, 0, sizeof record);
-        std::memcpy(record.ChartCode, "NODENSITY", 9);
+        std::memcpy(record.ModelText, "Orlo", 4);
+        std::memcpy(record.DeviceCode, deviceCode.constData(), 4);
+        std::memcpy(record.ChartCode, chartCode.constData(), size_t(chartCode.size()));
+        std::memcpy(record.Text, text.constData(), size_t(text.size()));
         record.SheetCount = 1;
         record.SheetNumber = 1;
-        record.PatchCount = 3;
-        if (chartPresent) {
-            QVERIFY(!model->GetDensityCharts()->isEmpty());
-            const DensityBalanceData &chart = model->GetDensityCharts()->first();
-            const QByteArray code = chart.ChartName.section(' ', 0, 0).left(16).toLocal8Bit();
-            std::memset(record.ChartCode, 0, sizeof record.ChartCode);
-            std::memcpy(record.ChartCode, code.constData(), size_t(code.size()));
-            record.PatchCount = chart.ChartPatchCount;
-            templateIndex = chart.Template;
-        } else {
-            QCOMPARE(CModelAccess::ResourceData(*model)->GetTemplateSecondNumber(templateIndex),
-                     templateIndex == 99 ? -1 : templateIndex == 0 ? 0 : 1);
-        }
+        record.PatchCount = 506;
         model->SetDensityTemplateIndex(templateIndex);
         model->SetAppStatus(status);
-        QSignalSpy found(model.get(), &CModel::FindDensityChartFound);
+        QSignalSpy foundSpy(model.get(), &CModel::FindDensityChartFound);
         QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record), accepted);
         QCOMPARE(model->GetReadBarcodes().size(), accepted ? 1 : 0);
-        QCOMPARE(found.size(), chartPresent ? 1 : 0);
+        QCOMPARE(foundSpy.size(), found ? 1 : 0);
+        if (found)
+            QCOMPARE(foundSpy.at(0).at(0).toInt(), presetId);
+        if (accepted)
+            QCOMPARE(std::memcmp(&model->GetReadBarcodes().first(), &record, sizeof record), 0);
     }
 
     void recognitionResultSignals_data()
@@ -833,6 +859,100 @@ private slots:
         CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
         QCOMPARE(window->errors, QList<int>{57});
         QCOMPARE(model->GetUserEnvironment()->AutoExportSerialNumber, 6);
+    }
+
+    // The second of three conditions cannot be calculated: every file is still written, that condition's block
+    // without rows, and the failure is reported once with the condition's name.
+    void exportGoesOnPastAFailedCondition_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("single");
+        QTest::newRow("export, one file per condition") << false << false;
+        QTest::newRow("export, one file") << false << true;
+        QTest::newRow("automatic, one file per condition") << true << false;
+        QTest::newRow("automatic, one file") << true << true;
+    }
+    void exportGoesOnPastAFailedCondition()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(bool, single);
+        const QString folder = Home() + "/out";
+        SetExport(false, folder, 1, single);
+        QVERIFY(PrepareRegisteredRun(1) > 0);
+        MeasurePage(0);
+        QCOMPARE(window->errors, QList<int>{});
+
+        // M0 and two user-light conditions; "Auto" takes each user condition's own light, which the scanner
+        // library is given first: the first of those registrations fails.
+        auto lights = std::make_unique<EnvironLightData[]>(2);
+        lights[0] = Light(QStringLiteral("Lamp"), 0.8f);
+        lights[1] = Light(QStringLiteral("Window"), 1.0f);
+        QCOMPARE(CModelAccess::IlluminantData(*model)->SetEnvironLightData(2, std::move(lights)), 0);
+        CModelAccess::IlluminantData(*model)->RebuildSlots();
+        const QVector<int> ids = {0, 15, 16};
+        QStringList names;
+        for (int id : ids)
+            names << MeasurementConditionName(id, model->GetUserIlluminants());
+        QVERIFY(!names.at(1).isEmpty() && !names.at(2).isEmpty());
+        Setting::MeasureConditionSetting conditions = *model->GetMeasurementCondition(0);
+        conditions.ConditionMask = 0;
+        for (int id : ids)
+            conditions.ConditionMask |= MeasurementConditionBit(id);
+        conditions.Illuminant = kAutoIlluminantId;
+        QCOMPARE(model->SetMeasureCondition(conditions, 0), 0);
+        model->real = true;
+        OrloSim_FailNext("Orlo_RegisterUserIlluminant", 1);
+
+        QString path = folder + "/run0007.csv";
+        if (automatic) {
+            SetExport(true, folder, 1, single);
+            CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + "/export.csv";
+            model->ExportMeasureData(path, 0, QStringLiteral("2024/01/31 08:05:09"));
+        }
+
+        const QVector<int> expectedRows = {6, 0, 6};
+        if (single) {
+            QCOMPARE(model->written, QStringList{QFileInfo(path).fileName()});
+            QCOMPARE(DataRowsPerBlock(path), expectedRows);
+        } else {
+            QStringList files;
+            for (int k = 0; k < ids.size(); ++k) {
+                const QString file = model->BuildMeasurementFileName(path, ids.at(k));
+                files << QFileInfo(file).fileName();
+                QCOMPARE(DataRowsPerBlock(file), QVector<int>{expectedRows.at(k)});
+            }
+            QCOMPARE(model->written, files);
+        }
+        QCOMPARE(window->errors, QList<int>{34});
+        QVERIFY2(window->details.value(0).contains(names.at(1)), qPrintable(window->details.value(0)));
+        QVERIFY(!window->details.value(0).contains(names.at(2)));
+        if (automatic)
+            QCOMPARE(model->GetUserEnvironment()->AutoExportSerialNumber, 7);
+    }
+
+private:
+    // The data rows of each condition block of an own-text export.
+    static QVector<int> DataRowsPerBlock(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QVector<int> rows;
+        int inBlock = -1; // lines since "#BEGIN_MEASUREMENT_DATA", the field names included
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("#BEGIN_MEASUREMENT_DATA")) {
+                inBlock = 0;
+            } else if (line.startsWith("#END_MEASUREMENT_DATA") && inBlock >= 0) {
+                rows << inBlock - 1;
+                inBlock = -1;
+            } else if (inBlock >= 0) {
+                ++inBlock;
+            }
+        }
+        return rows;
     }
 };
 

@@ -105,14 +105,18 @@ private slots:
     void runningScanParksUntilTheEnd()
     {
         StartScan();
-        f.model->ReportError(20032, 24, false);
+        f.model->ReportError(20032, 24, false, QStringLiteral("parked line"));
         QVERIFY(f.window->errors.isEmpty());
         QVERIFY(LogHas("Orlo_StopMeasurement"));
         QCOMPARE(CModel::ParkedMessage(), 24);
-        f.model->ReportError(1, 5, false); // dropped while one is parked
-        OrloSim_DeliverPending();          // the end of the run releases it
+        f.model->ReportError(1, 5, false, QStringLiteral("dropped line")); // dropped while one is parked
+        OrloSim_DeliverPending();                                          // the end of the run releases it
         QCOMPARE(f.window->errors, QList<int>{24});
+        QCOMPARE(f.window->details, QStringList{"parked line"});
         QCOMPARE(CModel::ParkedMessage(), 0);
+        // The line went with its report.
+        f.model->ReportError(1, 3, true);
+        QCOMPARE(f.window->details, (QStringList{"parked line", QString()}));
     }
 
     void forcedReportIsShownWithoutStopping()

@@ -34,6 +34,11 @@ namespace {
 
 constexpr int kScannerTemplate = 7;
 const QVector<OrloSimArea> kSmallPage = {{2, 3, 1500, 1500, 1000, 1000, 1200, 1200}};
+// A printer's QR code names the chart of the small page through "Barcode.lst": the print ID's third and fourth
+// characters after the device code's last one give the key "5QR".
+const QString kSmallPageBarcodeLine = QStringLiteral("5QR,QRDENSITY,6");
+const QByteArray kPrinterCode("0115");
+const QByteArray kPrintId("P0QR");
 
 int CountCalls(const QString &log, const QString &call)
 {
@@ -121,7 +126,9 @@ class TestDensityMeasure : public QObject
     void MakeWindow(int instrument = 0)
     {
         f = std::make_unique<ModelFixture>();
-        QVERIFY(f->Make());
+        const QString install = f->home.path() + QStringLiteral("/install");
+        QVERIFY(QDir().mkpath(install) && CopyInstallFiles(install, {kSmallPageBarcodeLine}));
+        QVERIFY(f->Make(true, std::nullopt, install));
         f->window.reset();
         m_model = f->model.get();
         Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
@@ -199,7 +206,7 @@ class TestDensityMeasure : public QObject
         {
             // Whatever else the run reports is not this test's business.
             ScriptedPresenter quiet;
-            fed = InsertPrintedPage(copy->chart, 0) == 0;
+            fed = InsertPrintedPage(copy->chart, 0, true, kPrinterCode, kPrintId) == 0;
             DeliverAll();
         }
         connect(m_model, &CModel::MatchingMessageBoxDensity, w, &CVCAdjustDensity::MatchingMessageBox);
@@ -419,7 +426,7 @@ private slots:
         });
         QSignalSpy found(m_model, &CModel::FindDensityChartFound);
         TakeCallLog();
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        QCOMPARE(InsertPrintedPage(copy.chart, 0, true, kPrinterCode, kPrintId), 0);
         DeliverAll();
         const QString log = TakeCallLog();
         QVERIFY(!script.Calls().isEmpty());
@@ -466,7 +473,7 @@ private slots:
                 box->button(QMessageBox::Cancel)->click();
         });
         TakeCallLog();
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        QCOMPARE(InsertPrintedPage(copy.chart, 0, true, kPrinterCode, kPrintId), 0);
         DeliverAll();
         const QString log = TakeCallLog();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
@@ -499,7 +506,7 @@ private slots:
         ScriptedPresenter script;
         QSignalSpy found(m_model, &CModel::FindDensityChartFound);
         TakeCallLog();
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        QCOMPARE(InsertPrintedPage(copy.chart, 0, true, kPrinterCode, kPrintId), 0);
         DeliverAll();
         const QString log = TakeCallLog();
         QCOMPARE(found.size(), 1);

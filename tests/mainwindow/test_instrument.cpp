@@ -301,6 +301,13 @@ private slots:
         m_model->ReportError(1, 2, true);
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(script.Calls().at(0).parent, m_window.get());
+        QVERIFY(script.Calls().at(0).informativeText.isEmpty());
+
+        // A report with a line of its own shows it under the message.
+        script.ExpectRecord(FindMessageRecord(34).text);
+        m_model->ReportError(20024, 34, true, QStringLiteral("Measurement condition: Lamp"));
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().at(1).informativeText, QStringLiteral("Measurement condition: Lamp"));
     }
 
     void matchingWarning_data()

@@ -15,6 +15,7 @@
 #include "vexcolor.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -185,12 +186,70 @@ private slots:
         }
     }
 
+    // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
+    void storedPageIsShown()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("QRPAGES"), {kPages.at(0), kPages.at(1), kPages.at(0)});
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
+        QCOMPARE(f.ConnectUsb(), 0);
+        auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
+        auto *pointPage = window.findChild<QPushButton *>(QStringLiteral("pushMeasuredPointPage"));
+        QVERIFY(chartPage && pointPage);
+
+        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        // Page 2 recognised: its patches are on their way when the user picks page 1.
+        QSignalSpy shown(model, &CModel::SetChartDisplay);
+        QSignalSpy measured(model, &CModel::SetPatchColorDisplay);
+        QCOMPARE(InsertPrintedPage(copy.chart, 1), 0);
+        while (shown.isEmpty() && OrloSim_DeliverOne() > 0) {
+        }
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(chartPage->text(), QStringLiteral("2 / 3"));
+        QVERIFY(chartPage->menu());
+        chartPage->menu()->actions().at(0)->trigger();
+        QCOMPARE(chartPage->text(), QStringLiteral("1 / 3"));
+        QCOMPARE(pointPage->text(), QStringLiteral("1 / 3"));
+
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        window.hide();
+        QCOMPARE(measured.size(), copy.chart.Sheets[1].PatchCount);
+        QVERIFY(model->HasReadBarcodes()); // the run waits for page 3
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+        for (QPushButton *button : {chartPage, pointPage}) {
+            QCOMPARE(button->text(), QStringLiteral("2 / 3"));
+            QVERIFY(button->menu());
+            QStringList checked;
+            for (QAction *action : button->menu()->actions()) {
+                if (action->isChecked())
+                    checked << action->text();
+            }
+            QCOMPARE(checked, QStringList{"2"});
+        }
+    }
+
     // The same for a density chart found by its QR code, with the density-balance window opened for the chart's
     // template and the scanner answering.
     void densityQrSheetStartsOneRecognition()
     {
+        // A printer's QR code names the chart through "Barcode.lst": "P0QR" after the device code's "5" is "5QR".
         ModelFixture f;
-        QVERIFY(f.Make());
+        const QString install = f.home.path() + QStringLiteral("/install");
+        QVERIFY(QDir().mkpath(install) && CopyInstallFiles(install, {QStringLiteral("5QR,QRDENSITY,6")}));
+        QVERIFY(f.Make(true, std::nullopt, install));
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
@@ -202,7 +261,6 @@ private slots:
         QCOMPARE(model->CreateDensityChart(kDensityTemplateRow, 0, &copy.chart), 0);
         const int chartId = model->GetDensityCharts()->last().ID;
         QCOMPARE(model->SelectFileID(CModel::KindDensityChart, chartId, chartId), 0);
-        // Its QR code names the chart in capitals.
         copy.chart.ChartName = QStringLiteral("QRDENSITY");
         QCOMPARE(model->RenameDensityChart(copy.chart.ChartName), 0);
         QCOMPARE(model->SelectFileID(CModel::KindDensityChart, 0, 0), 0);
@@ -238,7 +296,7 @@ private slots:
         QSignalSpy densityErrors(model, &CModel::ErrorMessageDensity);
         QSignalSpy found(model, &CModel::FindDensityChartFound);
         OrloSim_ClearCallLog();
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
+        QCOMPARE(InsertPrintedPage(copy.chart, 0, true, "0115", "P0QR"), 0);
         while (OrloSim_DeliverPending() > 0) {
         }
         const QString log = QString::fromUtf8(OrloSim_CallLog());

@@ -69,8 +69,10 @@ constexpr int kQrLeft = 2000;
 constexpr int kQrFromBottom = 7000;
 const char kScannerPreset[] = "A4_1";
 const char kHandyPreset[] = "Type2_SRA3";
-const char kSheetText[] = "P0001 127.0.0.1";
-const char kPrintId[] = "P0001";
+// A printer's print: its device code and print ID name the preset through "Barcode.lst" ("5A1").
+const char kPrinterCode[] = "0115";
+const char kSheetText[] = "P0A1 127.0.0.1";
+const char kPrintId[] = "P0A1";
 const char kPrinterAddress[] = "127.0.0.1";
 const char kSending[] = "Measurement Data File Sending...";
 
@@ -285,7 +287,7 @@ int InsertPresetSheet(CModel *model, int chartId)
     SheetInfoRecord record;
     FillSheetInfoRecord(&record, chart, 0);
     std::memcpy(record.ModelText, "Orlo", 4);
-    std::memcpy(record.DeviceCode, "0000", 4);
+    std::memcpy(record.DeviceCode, kPrinterCode, 4);
     std::memcpy(record.Text, kSheetText, sizeof kSheetText);
     const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
                                   reinterpret_cast<const uint8_t *>(&record), kQrLeft, sheet.Height - kQrFromBottom, 0};
@@ -313,8 +315,8 @@ bool Prescanning(ScreenShooter &shooter, const Scene &scene)
 }
 
 // The question the window asks when the sheet's QR code matches no chart and the model offers the chart closest
-// in size. The simulated scanner writes no preset device code into its QR codes, so the model never reaches that
-// choice on its own: the entry raises it where the model does, while the sheet is being read; OK goes on with it.
+// in size. The printed code names the preset itself, so the model never reaches that choice on its own: the entry
+// raises it where the model does, while the sheet is being read; OK goes on with it.
 bool QrUnmatched(ScreenShooter &shooter, const Scene &scene)
 {
     const QString screen = QStringLiteral("density_04_qr_unmatched");
@@ -393,7 +395,7 @@ bool Sending(ScreenShooter &shooter, Scene *scene)
     const QMetaObject::Connection spy =
         QObject::connect(model, &CModel::MeasureDataPrinterSave, [&emitted] { ++emitted; });
     DeliverAll();
-    const QString path = AppDataDir() + QStringLiteral("/P0001_Cyan.txt");
+    const QString path = AppDataDir() + QLatin1Char('/') + QLatin1String(kPrintId) + QStringLiteral("_Cyan.txt");
     // The model writes the result for the printer the QR code named and announces it once.
     if (emitted != 1)
         return ScreenFailed(screen + QStringLiteral(": the model did not announce the result for the printer"));
