@@ -123,9 +123,8 @@ public:
     bool IsInitialized() const { return m_initialized; }
 
     // ---- Error report --------------------------------------------------------------------------------------------
-    void ReportError(int result, int message, bool force);
-    // The same with a line that says what the failure concerns, shown under the message.
-    void ReportError(int result, int message, bool force, const QString &detail);
+    // detail: a line that says what the failure concerns, shown under the message.
+    void ReportError(int result, int message, bool force, const QString &detail = QString());
     // While a report is shown: its line, or empty.
     QString GetReportDetail() const { return m_reportDetail; }
     void WaitErrorAcknowledge();

@@ -22,11 +22,6 @@ int CModel::ParkedMessage()
     return s_parkedMessage.load();
 }
 
-void CModel::ReportError(int result, int message, bool force)
-{
-    ReportError(result, message, force, QString());
-}
-
 void CModel::ReportError(int result, int message, bool force, const QString &detail)
 {
     if (QThread::currentThread() != thread()) {
