@@ -228,22 +228,34 @@ Rect RegionBounds(const SheetImage& sheet, const int32_t corners[8])
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// The index of the grid line that lies at `edge` (pixels) among the lines at origin + i * pitch (0.01 mm) for i in
-// [0, count), or -1 when none lies within the tolerance.
-int GridIndex(int edge, int64_t origin, int64_t pitch, int count, int tolerance)
+// Where an edge of a found patch lies among the cells origin + i * pitch (0.01 mm, `size` wide, i in [0, count)):
+// the cell whose own edge it is (within the tolerance), else the cell it lies inside; -1 when neither.
+struct CellEdge {
+    int cell = -1;
+    bool onEdge = false;
+};
+
+CellEdge CellOf(int edge, bool leading, int64_t origin, int64_t pitch, int64_t size, int count, int tolerance)
 {
     const double at = edge * 2540.0 / kDpi;
-    const double guess = pitch > 0 ? std::round((at - static_cast<double>(origin)) / static_cast<double>(pitch)) : 0.0;
-    const int64_t first = static_cast<int64_t>(std::clamp(guess, -1.0, static_cast<double>(count))) - 1;
-    for (int64_t i = std::max<int64_t>(first, 0); i <= first + 2 && i < count; ++i)
-        if (std::abs(PxOf(origin + i * pitch) - edge) <= tolerance)
-            return static_cast<int>(i);
-    return -1;
+    const double guess = pitch > 0 ? std::floor((at - static_cast<double>(origin)) / static_cast<double>(pitch)) : 0.0;
+    const int64_t first = std::max<int64_t>(0, static_cast<int64_t>(std::clamp(guess, 0.0, double(count))) - 1);
+    const int64_t last = std::min<int64_t>(count - 1, first + 2);
+    for (int64_t i = first; i <= last; ++i) {
+        const int from = PxOf(origin + i * pitch), to = PxOf(origin + i * pitch + size);
+        if (std::abs((leading ? from : to) - edge) <= tolerance)
+            return {static_cast<int>(i), true};
+    }
+    for (int64_t i = first; i <= last; ++i)
+        if (PxOf(origin + i * pitch) < edge && edge < PxOf(origin + i * pitch + size))
+            return {static_cast<int>(i), false};
+    return {};
 }
 
-// True when the sheet shows the layout: every patch the finder saw lies on one of its areas' grids, alone or as a
-// block of neighbouring cells of one colour, and every area has at least one such patch. Patches too close to
-// the paper are not seen, so a chart still shows its layout without them; a blank page or a picture does not.
+// True when the sheet shows the layout: every patch the finder saw is a cell of one of its areas' grids, a block
+// of neighbouring cells of one colour, or the rest of a cell that something white covers in part (a QR code's
+// margin); and every area has at least one whole cell or block. Patches too close to the paper are not seen, so
+// a chart still shows its layout without them; a blank page, a picture or another chart does not.
 bool ShowsLayout(const std::vector<Rect>& rects, const OrloLayoutRecord& layout)
 {
     const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
@@ -258,12 +270,15 @@ bool ShowsLayout(const std::vector<Rect>& rects, const OrloLayoutRecord& layout)
                 continue;
             const int32_t* g = layout.areaGeometry[a];
             const int tolerance = std::max(kAlignPx, std::min(PxOf(g[2]), PxOf(g[3])) / 4);
-            const int c0 = GridIndex(r.x, g[0], g[4], columns, tolerance);
-            const int c1 = GridIndex(r.x + r.w, int64_t(g[0]) + g[2], g[4], columns, tolerance);
-            const int r0 = GridIndex(r.y, g[1], g[5], rows, tolerance);
-            const int r1 = GridIndex(r.y + r.h, int64_t(g[1]) + g[3], g[5], rows, tolerance);
-            placed = c0 >= 0 && r0 >= 0 && c1 >= c0 && r1 >= r0;
-            if (placed)
+            const CellEdge left = CellOf(r.x, true, g[0], g[4], g[2], columns, tolerance);
+            const CellEdge right = CellOf(r.x + r.w, false, g[0], g[4], g[2], columns, tolerance);
+            const CellEdge top = CellOf(r.y, true, g[1], g[5], g[3], rows, tolerance);
+            const CellEdge bottom = CellOf(r.y + r.h, false, g[1], g[5], g[3], rows, tolerance);
+            if (left.cell < 0 || right.cell < left.cell || top.cell < 0 || bottom.cell < top.cell)
+                continue;
+            const bool whole = left.onEdge && right.onEdge && top.onEdge && bottom.onEdge;
+            placed = whole || (left.cell == right.cell && top.cell == bottom.cell);
+            if (whole)
                 seen[static_cast<size_t>(a)] = true;
         }
         if (!placed)

@@ -532,24 +532,28 @@ private slots:
     {
         QTest::addColumn<QVector<OrloSimArea>>("printed");
         QTest::addColumn<bool>("paperAndTwins"); // patch 0 left as paper, patches 1 and 2 of one colour
+        QTest::addColumn<bool>("qrOverLastPatch"); // a QR code's white margin over the right of patch 5
         QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("areas");          // found when not taken
         QTest::addColumn<int>("patches");
         const OrloSimArea chart = Area(2, 3, 3000, 3000, 1000, 1000);
-        QTest::newRow("the chart") << QVector<OrloSimArea>{chart} << false << true << 0 << 0;
+        QTest::newRow("the chart") << QVector<OrloSimArea>{chart} << false << false << true << 0 << 0;
         QTest::newRow("the chart, a patch unseen and two merged")
-            << QVector<OrloSimArea>{chart} << true << true << 0 << 0;
-        QTest::newRow("blank page") << QVector<OrloSimArea>{} << false << false << 0 << 0;
-        QTest::newRow("another chart") << QVector<OrloSimArea>{Area(3, 2, 9000, 14000, 1500, 1800)} << false << false
-                                       << 1 << 6;
+            << QVector<OrloSimArea>{chart} << true << false << true << 0 << 0;
+        QTest::newRow("the chart, a patch partly covered")
+            << QVector<OrloSimArea>{chart} << false << true << true << 0 << 0;
+        QTest::newRow("blank page") << QVector<OrloSimArea>{} << false << false << false << 0 << 0;
+        QTest::newRow("another chart") << QVector<OrloSimArea>{Area(3, 2, 9000, 14000, 1500, 1800)} << false
+                                       << false << false << 1 << 6;
         QTest::newRow("the chart and a mark beside it")
-            << QVector<OrloSimArea>{chart, Area(1, 1, 15000, 25000, 500, 500)} << false << false << 2 << 7;
+            << QVector<OrloSimArea>{chart, Area(1, 1, 15000, 25000, 500, 500)} << false << false << false << 2 << 7;
     }
 
     void layoutOnlyFromItsSheet()
     {
         QFETCH(QVector<OrloSimArea>, printed);
         QFETCH(bool, paperAndTwins);
+        QFETCH(bool, qrOverLastPatch);
         QFETCH(bool, taken);
         QFETCH(int, areas);
         QFETCH(int, patches);
@@ -559,8 +563,10 @@ private slots:
             std::fill_n(inks.begin(), 4, 0.0f);
             std::copy_n(inks.begin() + 4, 4, inks.begin() + 8);
         }
-        const OrloSimSheet sheet{21000, 29700, int32_t(printed.size()), printed.constData(), inks.data(), nullptr, 0,
-                                 0, 0};
+        const QByteArray rec = MakeSheetRecord("QR", 1, 1, {}, "cover");
+        const OrloSimSheet sheet{21000, 29700, int32_t(printed.size()), printed.constData(), inks.data(),
+                                 qrOverLastPatch ? reinterpret_cast<const uint8_t*>(rec.constData()) : nullptr, 5700,
+                                 4000, 0};
         // The chart's 2 x 3 grid of touching 10 mm patches.
         OrloLayoutRecord layout{};
         layout.width = 21000;
