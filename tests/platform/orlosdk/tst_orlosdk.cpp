@@ -531,10 +531,10 @@ private slots:
     void layoutOnlyFromItsSheet_data()
     {
         QTest::addColumn<QVector<OrloSimArea>>("printed");
-        QTest::addColumn<bool>("paperAndTwins"); // patch 0 left as paper, patches 1 and 2 of one colour
+        QTest::addColumn<bool>("paperAndTwins");   // patch 0 left as paper, patches 1 and 2 of one colour
         QTest::addColumn<bool>("qrOverLastPatch"); // a QR code's white margin over the right of patch 5
         QTest::addColumn<bool>("taken");
-        QTest::addColumn<int>("areas");          // found when not taken
+        QTest::addColumn<int>("areas");            // found when not taken
         QTest::addColumn<int>("patches");
         const OrloSimArea chart = Area(2, 3, 3000, 3000, 1000, 1000);
         QTest::newRow("the chart") << QVector<OrloSimArea>{chart} << false << false << true << 0 << 0;
