@@ -60,6 +60,11 @@ QrRead DecodeQr(const SheetImage& sheet);
 // lists the areas region by region.
 void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& layout,
                  std::vector<OrloMeasurePoint>& points, const int32_t (*regions)[8] = nullptr, int regionCount = 0);
+// Patch finder for a recognition against a registered layout: that layout and its points when the sheet shows
+// it (every patch found lies on its grid, each of its areas with at least one), else what the finder sees, as
+// FindPatches.
+void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayoutRecord& registered,
+                      OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points);
 // Points at the patch centres of a known layout, in area, row, column order.
 void LayoutPoints(const OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points);
 

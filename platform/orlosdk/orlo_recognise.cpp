@@ -205,6 +205,12 @@ std::vector<Area> GroupAreas(const std::vector<Rect>& rects)
     return areas;
 }
 
+// Pixels of a length in 0.01 mm, for any number a layout may carry.
+int PxOf(int64_t hundredths)
+{
+    return MmToPx(static_cast<int>(std::clamp<int64_t>(hundredths, -2000000, 2000000)));
+}
+
 // The pixel rectangle of a region given by its four corners in 0.01 mm, within the sheet; empty when outside.
 Rect RegionBounds(const SheetImage& sheet, const int32_t corners[8])
 {
@@ -215,36 +221,83 @@ Rect RegionBounds(const SheetImage& sheet, const int32_t corners[8])
         top = std::min<int64_t>(top, corners[2 * k + 1]);
         bottom = std::max<int64_t>(bottom, corners[2 * k + 1]);
     }
-    const auto px = [](int64_t hundredths) {
-        return MmToPx(static_cast<int>(std::clamp<int64_t>(hundredths, -2000000, 2000000)));
-    };
-    const int x0 = std::max(0, px(left)), y0 = std::max(0, px(top));
-    const int x1 = std::min(sheet.width - 1, px(right)), y1 = std::min(sheet.height - 1, px(bottom));
+    const int x0 = std::max(0, PxOf(left)), y0 = std::max(0, PxOf(top));
+    const int x1 = std::min(sheet.width - 1, PxOf(right)), y1 = std::min(sheet.height - 1, PxOf(bottom));
     if (x1 < x0 || y1 < y0)
         return {0, 0, 0, 0};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-} // namespace
+// Where an edge of a found patch lies among the cells origin + i * pitch (0.01 mm, `size` wide, i in [0, count)):
+// the cell whose own edge it is (within the tolerance), else the cell it lies inside; -1 when neither.
+struct CellEdge {
+    int cell = -1;
+    bool onEdge = false;
+};
 
-void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& layout,
-                 std::vector<OrloMeasurePoint>& points, const int32_t (*regions)[8], int regionCount)
+CellEdge CellOf(int edge, bool leading, int64_t origin, int64_t pitch, int64_t size, int count, int tolerance)
+{
+    const double at = edge * 2540.0 / kDpi;
+    const double guess = pitch > 0 ? std::floor((at - static_cast<double>(origin)) / static_cast<double>(pitch)) : 0.0;
+    const int64_t first = std::max<int64_t>(0, static_cast<int64_t>(std::clamp(guess, 0.0, double(count))) - 1);
+    const int64_t last = std::min<int64_t>(count - 1, first + 2);
+    for (int64_t i = first; i <= last; ++i) {
+        const int from = PxOf(origin + i * pitch), to = PxOf(origin + i * pitch + size);
+        if (std::abs((leading ? from : to) - edge) <= tolerance)
+            return {static_cast<int>(i), true};
+    }
+    for (int64_t i = first; i <= last; ++i)
+        if (PxOf(origin + i * pitch) < edge && edge < PxOf(origin + i * pitch + size))
+            return {static_cast<int>(i), false};
+    return {};
+}
+
+// True when the sheet shows the layout: every patch the finder saw is a cell of one of its areas' grids, a block
+// of neighbouring cells of one colour, or the rest of a cell that something white covers in part (a QR code's
+// margin); and every area has at least one whole cell or block. Patches too close to the paper are not seen, so
+// a chart still shows its layout without them; a blank page, a picture or another chart does not.
+bool ShowsLayout(const std::vector<Rect>& rects, const OrloLayoutRecord& layout)
+{
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    if (areas == 0 || rects.empty())
+        return false;
+    std::vector<bool> seen(static_cast<size_t>(areas), false);
+    for (const Rect& r : rects) {
+        bool placed = false;
+        for (int a = 0; a < areas && !placed; ++a) {
+            const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+            if (rows <= 0 || columns <= 0)
+                continue;
+            const int32_t* g = layout.areaGeometry[a];
+            const int tolerance = std::max(kAlignPx, std::min(PxOf(g[2]), PxOf(g[3])) / 4);
+            const CellEdge left = CellOf(r.x, true, g[0], g[4], g[2], columns, tolerance);
+            const CellEdge right = CellOf(r.x + r.w, false, g[0], g[4], g[2], columns, tolerance);
+            const CellEdge top = CellOf(r.y, true, g[1], g[5], g[3], rows, tolerance);
+            const CellEdge bottom = CellOf(r.y + r.h, false, g[1], g[5], g[3], rows, tolerance);
+            if (left.cell < 0 || right.cell < left.cell || top.cell < 0 || bottom.cell < top.cell)
+                continue;
+            const bool whole = left.onEdge && right.onEdge && top.onEdge && bottom.onEdge;
+            placed = whole || (left.cell == right.cell && top.cell == bottom.cell);
+            if (whole)
+                seen[static_cast<size_t>(a)] = true;
+        }
+        if (!placed)
+            return false;
+    }
+    for (int a = 0; a < areas; ++a)
+        if (!seen[static_cast<size_t>(a)] && layout.areaCounts[a][0] > 0 && layout.areaCounts[a][1] > 0)
+            return false;
+    return true;
+}
+
+// The layout record and the measure points of the areas found on the sheet.
+void DescribeAreas(const SheetImage& sheet, std::vector<Area> areas, OrloLayoutRecord& layout,
+                   std::vector<OrloMeasurePoint>& points)
 {
     std::memset(&layout, 0, sizeof layout);
     layout.width = PxToMm(sheet.width);
     layout.height = PxToMm(sheet.height);
     points.clear();
-    uint8_t paper[3];
-    PaperColour(sheet, paper);
-    std::vector<Area> areas;
-    if (!regions || regionCount <= 0) {
-        areas = GroupAreas(FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height}));
-    } else {
-        for (int r = 0; r < regionCount; ++r) {
-            std::vector<Area> found = GroupAreas(FindRects(sheet, qr, paper, RegionBounds(sheet, regions[r])));
-            std::move(found.begin(), found.end(), std::back_inserter(areas));
-        }
-    }
     if (areas.size() > ORLO_MAX_AREAS)
         areas.resize(ORLO_MAX_AREAS);
 
@@ -272,6 +325,39 @@ void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& la
             points.push_back(p);
         }
     }
+}
+
+} // namespace
+
+void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayoutRecord& registered,
+                      OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points)
+{
+    uint8_t paper[3];
+    PaperColour(sheet, paper);
+    const std::vector<Rect> rects = FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height});
+    if (ShowsLayout(rects, registered)) {
+        layout = registered;
+        LayoutPoints(layout, points);
+        return;
+    }
+    DescribeAreas(sheet, GroupAreas(rects), layout, points);
+}
+
+void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& layout,
+                 std::vector<OrloMeasurePoint>& points, const int32_t (*regions)[8], int regionCount)
+{
+    uint8_t paper[3];
+    PaperColour(sheet, paper);
+    std::vector<Area> areas;
+    if (!regions || regionCount <= 0) {
+        areas = GroupAreas(FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height}));
+    } else {
+        for (int r = 0; r < regionCount; ++r) {
+            std::vector<Area> found = GroupAreas(FindRects(sheet, qr, paper, RegionBounds(sheet, regions[r])));
+            std::move(found.begin(), found.end(), std::back_inserter(areas));
+        }
+    }
+    DescribeAreas(sheet, std::move(areas), layout, points);
 }
 
 void LayoutPoints(const OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points)

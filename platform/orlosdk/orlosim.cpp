@@ -730,12 +730,11 @@ int Orlo_StartPatchRecognition(int job, int page, const OrloLayoutRecord* layout
     const SheetImage& s = *sim.captured;
     int32_t code = 0;
     const int sheetW = PxToMm(s.width), sheetH = PxToMm(s.height);
-    if (layout && std::abs(layout->width - sheetW) <= 500 && std::abs(layout->height - sheetH) <= 500) {
-        sim.result = *layout;
-        LayoutPoints(sim.result, sim.points);
-    } else {
+    // A registered layout guides the finder; the sheet decides whether it is that chart.
+    if (layout && std::abs(layout->width - sheetW) <= 500 && std::abs(layout->height - sheetH) <= 500)
+        RecognisePatches(s, sim.qr, *layout, sim.result, sim.points);
+    else
         FindPatches(s, sim.qr, sim.result, sim.points);
-    }
     if (colours && colours->count > 0) {
         const bool rgb = colours->flag == 1;
         const float range = rgb ? 255.0f : 100.0f;

@@ -14,10 +14,15 @@
 #include "simprint.h"
 #include "vexcolor.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -52,6 +57,44 @@ void TurnOffAutomaticConnection(CModel *model)
     Setting::UserEnvironment environment = *model->GetUserEnvironment();
     environment.AutoConnect = false;
     model->SetUserEnvironment(environment);
+}
+
+// A landscape as a camera takes it, A4 at 100 dpi: sky, sun, hills, a house and sensor noise.
+bool WritePhoto(const QString &path)
+{
+    QImage image(827, 1169, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double hill = 620 + 60 * std::sin(x / 90.0) + 25 * std::cos(x / 31.0);
+            image.setPixel(x, y, y < hill ? qRgb(70 + y / 12, 130 + y / 14, 235 - y / 25)
+                                          : qRgb(60 + int(30 * std::sin(y / 17.0)), 120 + (x * y) % 40, 40));
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 220, 90));
+    painter.drawEllipse(QPointF(640, 180), 70, 70);
+    painter.setBrush(QColor(200, 180, 150));
+    painter.drawRect(250, 700, 260, 180);
+    painter.setBrush(QColor(150, 60, 50));
+    QPolygon roof;
+    roof << QPoint(230, 700) << QPoint(380, 590) << QPoint(530, 700);
+    painter.drawPolygon(roof);
+    painter.setBrush(QColor(90, 70, 60));
+    painter.drawRect(350, 780, 60, 100);
+    painter.end();
+    QRandomGenerator noise(1212);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const auto grain = [&](int v) { return std::clamp(v + noise.bounded(-10, 11), 0, 255); };
+            line[x] = qRgb(grain(qRed(line[x])), grain(qGreen(line[x])), grain(qBlue(line[x])));
+        }
+    }
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    return image.save(path, "PNG");
 }
 
 class RecordingPresenter : public CUiPresenter
@@ -239,6 +282,102 @@ private slots:
             }
             QCOMPARE(checked, QStringList{"2"});
         }
+    }
+
+    // A sheet of the chart's size that is not the chart checked as the job (no QR code, no patches) stops at the
+    // program's own warning, the colour check's or the layout comparison's: nothing is stored while it waits for
+    // the user, and nothing is measured when the user cancels.
+    void otherSheetWaitsAtWarning_data()
+    {
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("colours"); // the chart's patches carry colours the scanner compares
+        QTest::newRow("blank page, colours") << false << true;
+        QTest::newRow("blank page, no colours") << false << false;
+        QTest::newRow("photo, colours") << true << true;
+        QTest::newRow("photo, no colours") << true << false;
+    }
+    void otherSheetWaitsAtWarning()
+    {
+        QFETCH(bool, photo);
+        QFETCH(bool, colours);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartDefinitionDataSheets definition;
+        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1));
+        definition.Sheets[0].Width = 21000;
+        definition.Sheets[0].Height = 29700;
+        for (int k = 0; !colours && k < definition.Sheets[0].PatchCount; ++k) {
+            ChartDefinitionData::PatchColor &patch = definition.Sheets[0].Patches[k];
+            patch.ColorFormat = ChartDefinitionData::FormatNone;
+            std::fill(std::begin(patch.ColorValue), std::end(patch.ColorValue), 0.0f);
+        }
+        QCOMPARE(model->CreateDesignationChart(&definition), 0);
+        ClearChartDefinitionData(&definition);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(f.ConnectUsb(), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
+        QTreeWidgetItem *chartItem = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
+                chartItem = tree->topLevelItem(i);
+        }
+        QVERIFY(chartItem);
+        tree->setCurrentItem(chartItem);
+        chartItem->setCheckState(0, Qt::Checked);
+        QVERIFY(model->GetDesignationCharts()->last().JobNumber != 0);
+
+        QTemporaryDir dir;
+        const QString photoPath = dir.filePath(QStringLiteral("holiday.png"));
+        QVERIFY(!photo || WritePhoto(photoPath));
+        // The scanner waits for the user's answer: it reports no run of its own while a warning is up.
+        OrloSim_ForceStatus(0, -1, -1, -1);
+        ScriptedPresenter script;
+        QStringList matchingTexts;
+        for (int code = 2; code <= 4; ++code)
+            matchingTexts << FindMatchingWarningRecord(code).message;
+        int storedAtWarning = -1;
+        if (colours) {
+            script.ExpectRecord(FindRecognitionErrorRecord(1).message);
+        } else {
+            script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QVERIFY2(matchingTexts.contains(box->text()), qPrintable(box->text()));
+                storedAtWarning = model->GetDesignationMeasurements()->size();
+                box->button(QMessageBox::Cancel)->click();
+            });
+        }
+        QSignalSpy display(model, &CModel::SetPatchColorDisplay);
+        OrloSim_ClearCallLog();
+        const OrloSimSheet blank = {21000, 29700, 0, nullptr, nullptr, nullptr, 0, 0, 0};
+        QCOMPARE(photo ? OrloSim_InsertSheetFile(photoPath.toLocal8Bit().constData()) : OrloSim_InsertSheet(&blank),
+                 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        // The colour warning leaves the choice to Restart or Cancel: the user cancels.
+        if (colours) {
+            QCOMPARE(model->GetOrloDeviceState(), 6);
+            storedAtWarning = model->GetDesignationMeasurements()->size();
+            window.actionOrloCancelTriggered();
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        }
+        const QString log = QString::fromUtf8(OrloSim_CallLog());
+        OrloSim_ForceStatus(-1, -1, -1, -1);
+        window.hide();
+
+        QCOMPARE(storedAtWarning, 0);
+        QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
+        QCOMPARE(display.size(), 0);
     }
 
     // The same for a density chart found by its QR code, with the density-balance window opened for the chart's

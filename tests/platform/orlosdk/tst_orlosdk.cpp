@@ -527,6 +527,78 @@ private slots:
         QCOMPARE(r.layout.areaCounts[0][2], 4);
     }
 
+    // A registered layout is taken only when the sheet shows it; otherwise the result is what lies on the sheet.
+    void layoutOnlyFromItsSheet_data()
+    {
+        QTest::addColumn<QVector<OrloSimArea>>("printed");
+        QTest::addColumn<bool>("paperAndTwins");   // patch 0 left as paper, patches 1 and 2 of one colour
+        QTest::addColumn<bool>("qrOverLastPatch"); // a QR code's white margin over the right of patch 5
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("areas");            // found when not taken
+        QTest::addColumn<int>("patches");
+        const OrloSimArea chart = Area(2, 3, 3000, 3000, 1000, 1000);
+        QTest::newRow("the chart") << QVector<OrloSimArea>{chart} << false << false << true << 0 << 0;
+        QTest::newRow("the chart, a patch unseen and two merged")
+            << QVector<OrloSimArea>{chart} << true << false << true << 0 << 0;
+        QTest::newRow("the chart, a patch partly covered")
+            << QVector<OrloSimArea>{chart} << false << true << true << 0 << 0;
+        QTest::newRow("blank page") << QVector<OrloSimArea>{} << false << false << false << 0 << 0;
+        QTest::newRow("another chart") << QVector<OrloSimArea>{Area(3, 2, 9000, 14000, 1500, 1800)} << false
+                                       << false << false << 1 << 6;
+        QTest::newRow("the chart and a mark beside it")
+            << QVector<OrloSimArea>{chart, Area(1, 1, 15000, 25000, 500, 500)} << false << false << false << 2 << 7;
+    }
+
+    void layoutOnlyFromItsSheet()
+    {
+        QFETCH(QVector<OrloSimArea>, printed);
+        QFETCH(bool, paperAndTwins);
+        QFETCH(bool, qrOverLastPatch);
+        QFETCH(bool, taken);
+        QFETCH(int, areas);
+        QFETCH(int, patches);
+        connectManual();
+        std::vector<float> inks = DistinctInks(8);
+        if (paperAndTwins) {
+            std::fill_n(inks.begin(), 4, 0.0f);
+            std::copy_n(inks.begin() + 4, 4, inks.begin() + 8);
+        }
+        const QByteArray rec = MakeSheetRecord("QR", 1, 1, {}, "cover");
+        const OrloSimSheet sheet{21000, 29700, int32_t(printed.size()), printed.constData(), inks.data(),
+                                 qrOverLastPatch ? reinterpret_cast<const uint8_t*>(rec.constData()) : nullptr, 5700,
+                                 4000, 0};
+        // The chart's 2 x 3 grid of touching 10 mm patches.
+        OrloLayoutRecord layout{};
+        layout.width = 21000;
+        layout.height = 29700;
+        layout.areaCount = 1;
+        layout.patchCount = 6;
+        layout.areaCounts[0][0] = 2;
+        layout.areaCounts[0][1] = 3;
+        layout.areaCounts[0][2] = 6;
+        const int32_t geometry[6] = {3000, 3000, 1000, 1000, 1000, 1000};
+        std::memcpy(layout.areaGeometry[0], geometry, sizeof geometry);
+
+        const RecognitionResult r = recognise(sheet, &layout);
+        QCOMPARE(r.code, 0);
+        if (taken) {
+            QCOMPARE(r.layout.areaCount, 1);
+            QCOMPARE(r.layout.patchCount, 6);
+            QCOMPARE(int(r.points.size()), 6);
+            // At the layout's own patch centres, the unseen patch too.
+            QCOMPARE(r.points[0].x, 3500);
+            QCOMPARE(r.points[0].y, 3500);
+            QCOMPARE(r.points[5].x, 5500);
+            QCOMPARE(r.points[5].y, 4500);
+        } else {
+            QCOMPARE(r.layout.areaCount, areas);
+            QCOMPARE(r.layout.patchCount, patches);
+            QCOMPARE(int(r.points.size()), patches);
+            if (areas > 0)
+                QCOMPARE(r.layout.areaCounts[0][0], printed[0].rows);
+        }
+    }
+
     void clipBlock_data()
     {
         QTest::addColumn<QVector<int>>("regions"); // indexes into the two printed areas
