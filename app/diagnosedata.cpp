@@ -184,9 +184,11 @@ bool CDiagnoseData::ReadFile()
     stream >> modelIndex >> info.SerialNumber >> info.CreateTime;
     info.ModelIndex = modelIndex;
 
+    // A tolerance row takes 124 bytes in memory for as little as 12 on file; the store never writes more than
+    // one per kind.
     qint32 toleranceCount = 0;
     std::unique_ptr<ToleranceRecord[]> tolerances;
-    if (!Store::ReadCount(stream, &toleranceCount, kLeastToleranceBytes) ||
+    if (!Store::ReadCount(stream, &toleranceCount, kLeastToleranceBytes) || toleranceCount > kDiagnoseToleranceLimit ||
         !Store::ReadRecords(stream, toleranceCount, &tolerances,
                             [](QDataStream &s, ToleranceRecord &r) { return ReadTolerance(s, &r); }))
         return false;
@@ -302,7 +304,9 @@ int CDiagnoseData::SetStandardValues(unsigned int count, const StandardValueReco
 
 int CDiagnoseData::SetToleranceValues(unsigned int count, const ToleranceRecord *records)
 {
-    CopyIntoStore(count, records, &m_tolerances, &m_toleranceCapacity, &m_toleranceCount);
+    // More rows would write a file that no load takes back.
+    CopyIntoStore(std::min(count, unsigned(kDiagnoseToleranceLimit)), records, &m_tolerances, &m_toleranceCapacity,
+                  &m_toleranceCount);
     return SaveDiagnose();
 }
 

@@ -60,6 +60,8 @@ static_assert(sizeof(StandardValueRecord) == 156, "standard value layout");
 constexpr int kDiagnoseFileError = 60001; // the store file cannot be written
 // The most inspections the history keeps; the oldest go first. A file holding more is refused as damaged.
 constexpr int kDiagnoseHistoryLimit = 100;
+// One tolerance row per colour-difference kind. A file holding more is refused as damaged.
+constexpr int kDiagnoseToleranceLimit = kColourDifferenceKindCount;
 
 class CDiagnoseData : public QObject
 {
@@ -87,7 +89,8 @@ public:
     // Takes over an array of count records (only the newest kDiagnoseHistoryLimit of them) and frees the previous
     // one; then saves.
     int SetDiagnoseHistory(unsigned int count, std::unique_ptr<DiagnoseHistoryRecord[]> records);
-    // Copy count records (the array grows when too small and is kept for a count of 0); then save.
+    // Copy count records (the array grows when too small and is kept for a count of 0); then save. Only the
+    // first kDiagnoseToleranceLimit tolerance rows are kept.
     int SetStandardValues(unsigned int count, const StandardValueRecord *records);
     int SetToleranceValues(unsigned int count, const ToleranceRecord *records);
     int SetStandardValueInfo(int modelIndex, const QString &serialNumber, const QString &createTime);

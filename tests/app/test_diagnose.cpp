@@ -346,6 +346,93 @@ private slots:
         }
     }
 
+    // A file made of nothing but the cheapest records of one array costs at most a few times its size while it
+    // loads: a tolerance row takes 124 bytes in memory for 12 on file, a standard value 156 for 320 (the count
+    // check asks for full lists; the records here carry empty ones and the bytes sit at the end).
+    void arrayCostsAFewTimesItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        constexpr int kCount = 100000;
+        Writer tolerances;
+        tolerances.version(1).i(0).i(0).i(0).t("x").t("y").i(kCount);
+        tolerances.raw(Writer().ints({2, 0, 0}).bytes.repeated(kCount));
+        QTest::newRow("tolerance rows") << tolerances.bytes << false;
+        constexpr int kStandards = 10000;
+        Writer standards;
+        standards.version(1).i(0).i(kStandards).raw(Writer().ints({0, 0}).bytes.repeated(kStandards));
+        standards.i(0).t("x").t("y").i(0).raw(QByteArray(kStandards * (320 - 8), '\0'));
+        QTest::newRow("standard values") << standards.bytes << true;
+    }
+
+    void arrayCostsAFewTimesItsFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        CDiagnoseData store(dir.path());
+        QVERIFY(WriteFile(store.FilePath(), bytes));
+        AllocationProbe probe;
+        if (!probe.Available())
+            QSKIP("needs AddressSanitizer's allocation hook");
+        const bool loaded = store.LoadDiagnose();
+        const size_t bound = 4 * size_t(bytes.size()) + (1u << 20);
+        QVERIFY2(probe.PeakGrowth() < bound,
+                 qPrintable(QStringLiteral("%1 bytes for a file of %2").arg(probe.PeakGrowth()).arg(bytes.size())));
+        QCOMPARE(loaded, loads);
+    }
+
+    // The store holds one tolerance row per colour-difference kind: a file with more is refused as damaged, and
+    // more rows handed to the store keep the first ones, so its file always loads back.
+    void tolerancesLimitedToTheKinds_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("one per kind") << kColourDifferenceKindCount << true;
+        QTest::newRow("one more") << kColourDifferenceKindCount + 1 << false;
+    }
+
+    void tolerancesLimitedToTheKinds()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        Writer file;
+        file.version(1).i(0).i(0).i(0).t("x").t("y").i(rows);
+        for (int r = 0; r < rows; ++r)
+            file.ints({2, r, 1, 0}).d(0.5 + r);
+        {
+            CDiagnoseData store(dir.path());
+            QVERIFY(WriteFile(store.FilePath(), file.bytes));
+            QCOMPARE(store.LoadDiagnose(), loads);
+            unsigned int count = 0;
+            const ToleranceRecord *read = nullptr;
+            store.GetToleranceValues(&count, &read);
+            QCOMPARE(count, loads ? unsigned(rows) : 0u);
+        }
+
+        constexpr int kHanded = kColourDifferenceKindCount + 2;
+        ToleranceRecord handed[kHanded];
+        FillTolerances(handed);
+        handed[kHanded - 2] = handed[kHanded - 1] = handed[0];
+        CDiagnoseData store(dir.path());
+        if (!loads)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "/Diagnose\\.bin could not be read; it is kept as .*\\.damaged-")));
+        QCOMPARE(store.Initialize(), 0);
+        QCOMPARE(store.SetToleranceValues(unsigned(kHanded), handed), 0);
+        CDiagnoseData loaded(dir.path());
+        QVERIFY(loaded.LoadDiagnose());
+        for (const CDiagnoseData *s : {&store, &loaded}) {
+            unsigned int count = 0;
+            const ToleranceRecord *read = nullptr;
+            s->GetToleranceValues(&count, &read);
+            QCOMPARE(count, unsigned(kColourDifferenceKindCount));
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(read), sizeof(ToleranceRecord) * count),
+                     QByteArray(reinterpret_cast<const char *>(handed), sizeof(ToleranceRecord) * count));
+        }
+    }
+
     // A file that did not load is moved aside before the first save; the file written then loads whole.
     void damagedFileKeptOnSave()
     {
