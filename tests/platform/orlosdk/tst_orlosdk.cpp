@@ -278,8 +278,15 @@ private slots:
     {
         static int depth = 0, maxDepth = 0;
         depth = maxDepth = 0;
+        // Device state and state flag as each event is delivered (the sheet is taken before the first): a
+        // recognised sheet is held, not busy, until the program goes on or stops.
+        static QVector<QPair<int, int>> states;
+        states.clear();
         EventLog::reaction() = [](int code, int value, int count) {
             maxDepth = std::max(maxDepth, ++depth);
+            OrloStatus status{};
+            Orlo_GetStatus(&status);
+            states.append({status.deviceState, status.stateFlag});
             if (code == 3) {
                 Orlo_StartCapture();
             } else if (code == 5) {
@@ -316,6 +323,8 @@ private slots:
         QCOMPARE(EventLog::events()[6].count, 6);
         QCOMPARE(maxDepth, 1);
         QVERIFY(QByteArray(OrloSim_CallLog()).contains("Orlo_GetData(5,3)\n"));
+        const QPair<int, int> idle{0, 0}, busy{2, 0}, held{0, 1};
+        QCOMPARE(states, (QVector<QPair<int, int>>{busy, busy, busy, held, busy, busy, busy, idle, idle}));
 
         // Stopped after the first event 11, the late patch still arrives, then the end of the run.
         EventLog::events().clear();
