@@ -36,7 +36,7 @@ typedef struct OrloSystemInfo {
 
 typedef struct OrloStatus {
     uint8_t deviceState;    /* 0 idle, 1 holds a run that can be continued, 2 busy */
-    uint8_t stateFlag;      /* 1: a run is held */
+    uint8_t stateFlag;      /* 1: a run is held: a recognised sheet waits for the caller to go on or stop */
     uint8_t calibrationDue; /* 1: periodic calibration due */
     uint8_t reserved0[13];
     int32_t state;          /* 1 ready, 101 cover open */

@@ -10,6 +10,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -52,6 +53,124 @@ void SetFromRgb(SheetImage& s, size_t i, const uint8_t rgb[3])
     s.ink[i * 4 + 3] = 0;
 }
 
+// How a page with spot inks looks on paper: each ink's tint lies between the paper and the ink's own colour
+// (in CIELAB, D50 white, taken to sRGB), and the tints of all inks of a pixel multiply. The process inks print
+// in their standard colours; a spot ink in the colour its page file names for it, or not at all when it names
+// none. Only the camera sees this: the measuring head's print model knows the process inks alone.
+class InkLook
+{
+public:
+    explicit InkLook(const std::vector<std::array<double, 3>>& labs)
+    {
+        const double paper[3] = {255, 255, 255};
+        double paperLab[3];
+        RgbToLab(paper, paperLab);
+        m_tints.resize(labs.size());
+        for (size_t k = 0; k < labs.size(); ++k) {
+            for (int amount = 0; amount < 256; ++amount) {
+                double lab[3], rgb[3];
+                for (int c = 0; c < 3; ++c)
+                    lab[c] = paperLab[c] + (labs[k][c] - paperLab[c]) * amount / 255.0;
+                LabToRgb(lab, rgb);
+                for (int c = 0; c < 3; ++c)
+                    m_tints[k][amount][c] = rgb[c] / 255.0;
+            }
+        }
+    }
+
+    // samples: one amount (0-255) per ink, as many as the look has inks.
+    void Paint(const uint8_t* samples, uint8_t rgb[3]) const
+    {
+        double mixed[3] = {1, 1, 1};
+        for (size_t k = 0; k < m_tints.size(); ++k)
+            for (int c = 0; c < 3; ++c)
+                mixed[c] *= m_tints[k][samples[k]][c];
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = static_cast<uint8_t>(std::lround(std::clamp(mixed[c], 0.0, 1.0) * 255.0));
+    }
+
+private:
+    static constexpr double kWhite[3] = {0.96422, 1.0, 0.82521};
+
+    static void RgbToLab(const double rgb[3], double lab[3])
+    {
+        double lin[3];
+        for (int c = 0; c < 3; ++c) {
+            const double v = rgb[c] / 255.0;
+            lin[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        const double xyz[3] = {0.4124564 * lin[0] + 0.3575761 * lin[1] + 0.1804375 * lin[2],
+                               0.2126729 * lin[0] + 0.7151522 * lin[1] + 0.072175 * lin[2],
+                               0.0193339 * lin[0] + 0.119192 * lin[1] + 0.9503041 * lin[2]};
+        double f[3];
+        for (int c = 0; c < 3; ++c) {
+            const double t = xyz[c] / kWhite[c];
+            f[c] = t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
+        }
+        lab[0] = 116.0 * f[1] - 16.0;
+        lab[1] = 500.0 * (f[0] - f[1]);
+        lab[2] = 200.0 * (f[1] - f[2]);
+    }
+
+    static void LabToRgb(const double lab[3], double rgb[3])
+    {
+        const double fy = (lab[0] + 16.0) / 116.0;
+        const double f[3] = {fy + lab[1] / 500.0, fy, fy - lab[2] / 200.0};
+        constexpr double d = 6.0 / 29.0;
+        double xyz[3];
+        for (int c = 0; c < 3; ++c)
+            xyz[c] = kWhite[c] * (f[c] > d ? f[c] * f[c] * f[c] : 3.0 * d * d * (f[c] - 4.0 / 29.0));
+        const double lin[3] = {3.2404542 * xyz[0] - 1.5371385 * xyz[1] - 0.4985314 * xyz[2],
+                               -0.969266 * xyz[0] + 1.8760108 * xyz[1] + 0.041556 * xyz[2],
+                               0.0556434 * xyz[0] - 0.2040259 * xyz[1] + 1.0572252 * xyz[2]};
+        for (int c = 0; c < 3; ++c) {
+            const double v = lin[c] <= 0.0031308 ? 12.92 * lin[c] : 1.055 * std::pow(lin[c], 1.0 / 2.4) - 0.055;
+            rgb[c] = std::clamp(v, 0.0, 1.0) * 255.0;
+        }
+    }
+
+    std::vector<std::array<std::array<double, 3>, 256>> m_tints;
+};
+
+// Cyan, magenta, yellow and black as printed (L*, a*, b*).
+const std::array<double, 3> kProcessInkLab[4] = {{68, -46, -51}, {57, 87, -6}, {100, -6, 102}, {15, 2, 1}};
+
+uint16_t BigEndian16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+// The spot inks' colours from the page's image resources ("8BIM" blocks; 0x03EF holds one 14-byte entry per
+// spot channel: colour space 7 = Lab with L* 0-10000 and a*, b* in hundredths). A channel without a Lab entry
+// gets no colour (it prints like the paper).
+std::vector<std::array<double, 3>> InkLabs(const uint8_t* resources, uint32_t size, int channels)
+{
+    std::vector<std::array<double, 3>> labs(kProcessInkLab, kProcessInkLab + 4);
+    const size_t spots = static_cast<size_t>(std::max(0, channels - 4));
+    labs.resize(4 + spots, {100, 0, 0});
+    for (uint32_t at = 0; resources && at + 12 <= size;) {
+        if (std::memcmp(resources + at, "8BIM", 4) != 0)
+            break;
+        const uint16_t id = BigEndian16(resources + at + 4);
+        const uint32_t nameBytes = (1u + resources[at + 6] + 1u) & ~1u;
+        if (at + 6 + nameBytes + 4 > size)
+            break;
+        const uint8_t* sizeField = resources + at + 6 + nameBytes;
+        const uint32_t length = static_cast<uint32_t>(BigEndian16(sizeField)) << 16 | BigEndian16(sizeField + 2);
+        const uint32_t data = at + 6 + nameBytes + 4;
+        if (length > size - data)
+            break;
+        if (id == 0x03EF) {
+            for (size_t k = 0; k < spots && (k + 1) * 14 <= length; ++k) {
+                const uint8_t* entry = resources + data + k * 14;
+                if (BigEndian16(entry) != 7)
+                    continue;
+                labs[4 + k] = {BigEndian16(entry + 2) / 100.0, static_cast<int16_t>(BigEndian16(entry + 4)) / 100.0,
+                               static_cast<int16_t>(BigEndian16(entry + 6)) / 100.0};
+            }
+        }
+        at = data + length + (length & 1u);
+    }
+    return labs;
+}
+
 // A page file's pixels and resolution (dots per inch; unset means 300) and its size once taken in at 300 dpi.
 struct SourceSize {
     int width = 0, height = 0;
@@ -83,7 +202,8 @@ bool MeasureSource(double width, double height, double dpiX, double dpiY, bool c
 // Takes the source in at 300 dpi by nearest neighbour. readRow (row) gives the source row's pixels, `stride`
 // bytes each, C, M, Y, K first or R, G, B; rows are asked for in order, each once; null fails the sheet.
 template <typename ReadRow>
-bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadRow readRow)
+bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadRow readRow,
+            const InkLook* look = nullptr)
 {
     const int w = src.sheetWidth, h = src.sheetHeight;
     Allocate(out, w, h);
@@ -108,6 +228,8 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
                 SetFromCmyk(out, at + x, row + from[x]);
             else
                 SetFromRgb(out, at + x, row + from[x]);
+            if (look)
+                look->Paint(row + from[x], &out.rgb[(at + x) * 3]);
         }
     }
     return true;
@@ -115,7 +237,8 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
 
 enum class TiffRead { NotSeparated, Refused, Loaded };
 
-// Separated pages with extra ink channels: C, M, Y, K are the first four samples, spot inks are ignored.
+// Separated pages with extra ink channels: C, M, Y, K are the first four samples and all the ink there is to
+// measure; the spot inks show in the page's look.
 TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
 {
     const QuietTiffHandlers quiet; // a PNG or a damaged file makes libtiff report
@@ -145,6 +268,11 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
         !MeasureSource(w, h, xres, yres, unit == RESUNIT_CENTIMETER, src) ||
         TIFFScanlineSize(tif.get()) < static_cast<tmsize_t>(w) * spp * bytesPerSample)
         return TiffRead::Refused;
+    uint32_t resourceSize = 0;
+    const uint8_t* resources = nullptr;
+    if (!TIFFGetField(tif.get(), TIFFTAG_PHOTOSHOP, &resourceSize, &resources))
+        resources = nullptr;
+    const InkLook look(InkLabs(resources, resourceSize, spp));
     std::vector<uint8_t> line(static_cast<size_t>(TIFFScanlineSize(tif.get())));
     // 16-bit samples (the chart writer's default depth) come to 8 bits, rounded.
     std::vector<uint8_t> narrowed(bps == 16 ? static_cast<size_t>(w) * spp : 0);
@@ -159,7 +287,7 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
         for (size_t i = 0; i < narrowed.size(); ++i)
             narrowed[i] = static_cast<uint8_t>((wide[i] + 128u) / 257u);
         return narrowed.data();
-    });
+    }, &look);
     return ok ? TiffRead::Loaded : TiffRead::Refused;
 }
 

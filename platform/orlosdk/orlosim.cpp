@@ -210,11 +210,16 @@ struct Sim {
         TryTakeSheet();
     }
 
+    // Recognised, not measured yet: the sheet waits in the feeder for the program to go on or to stop.
+    bool RunHeld() const { return runActive && recognised && !measuring && measured == 0 && blocks.empty(); }
+
     OrloStatus Status() const
     {
+        // A held run is not busy: the program decides (or lets the user decide) how it goes on.
+        const bool held = RunHeld();
         OrloStatus s{};
-        s.deviceState = static_cast<uint8_t>(forced[0] >= 0 ? forced[0] : (runActive ? 2 : 0));
-        s.stateFlag = static_cast<uint8_t>(forced[1] >= 0 ? forced[1] : 0);
+        s.deviceState = static_cast<uint8_t>(forced[0] >= 0 ? forced[0] : (runActive && !held ? 2 : 0));
+        s.stateFlag = static_cast<uint8_t>(forced[1] >= 0 ? forced[1] : (held ? 1 : 0));
         s.calibrationDue = static_cast<uint8_t>(forced[2] >= 0 ? forced[2] : 0);
         s.state = forced[3] >= 0 ? forced[3] : 1;
         return s;
@@ -636,7 +641,7 @@ int Orlo_StartMeasurement2(int option, int one)
     if (!((option >= 0 && option <= 4) || (option >= 8 && option <= 12)))
         return kBadArgument;
     sim.aperture = option & 7;
-    if (sim.runActive && sim.recognised && !sim.measuring && sim.measured == 0 && sim.blocks.empty()) {
+    if (sim.RunHeld()) {
         sim.measuring = true;
         sim.NextRunEvent();
     }

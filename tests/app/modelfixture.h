@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -253,10 +254,18 @@ inline int InsertPrintedPage(const ChartDefinitionDataSheets &chart, int p, bool
         areas.push_back({sheet.Areas[a].RowCount, sheet.Areas[a].ColumnCount, g.LeftTopX, g.LeftTopY, g.PatchWidth,
                          g.PatchHeight, g.PatchWidthGap, g.PatchHeightGap});
     }
+    // Inked as the program's page writer prints the page's colour format: RGB values (0-255) as their
+    // complements, without black; otherwise C, M, Y, K percentages (spot inks are not printed here).
+    const bool rgb = sheet.PatchCount > 0 && sheet.Patches[0].ColorFormat == ChartDefinitionData::FormatRGB;
     std::vector<float> inks;
     for (int k = 0; k < sheet.PatchCount; ++k) {
         const float *v = sheet.Patches[k].ColorValue;
-        inks.insert(inks.end(), {v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f});
+        if (rgb) {
+            const auto ink = [](float value) { return 1.0f - std::floor(std::clamp(value, 0.0f, 255.0f)) / 255.0f; };
+            inks.insert(inks.end(), {ink(v[0]), ink(v[1]), ink(v[2]), 0.0f});
+        } else {
+            inks.insert(inks.end(), {v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f});
+        }
     }
     SheetInfoRecord record;
     FillSheetInfoRecord(&record, chart, p);

@@ -629,9 +629,11 @@ void TestOrloController::recognitionRestarted()
     QVERIFY(model->reports.contains(Report(20080, 24)));
     QCOMPARE(LogLines().filter("Orlo_StartPatchRecognition").size(), 1);
 
-    // Held by the instrument, the same failure keeps the sheet and stops with a feed.
+    // Held by the instrument with the error handling "Continue measurement", the same failure keeps the sheet and
+    // stops with a feed.
     cleanup();
     init();
+    model->environment.ErrorHandling = 1;
     ConnectAndRegister();
     RunTo(5);
     OrloSim_SetNextRecognition(5, nullptr, nullptr, 0);

@@ -286,25 +286,40 @@ private slots:
 
     // A sheet of the chart's size that is not the chart checked as the job (no QR code, no patches) stops at the
     // program's own warning, the colour check's or the layout comparison's: nothing is stored while it waits for
-    // the user, and nothing is measured when the user cancels.
+    // the user, and nothing is measured when the user cancels. The scanner holds the sheet while the program
+    // decides, so the same holds with its own status; only the error handling "Continue measurement" takes the
+    // unattended path, without a box.
     void otherSheetWaitsAtWarning_data()
     {
         QTest::addColumn<bool>("photo");
-        QTest::addColumn<bool>("colours"); // the chart's patches carry colours the scanner compares
-        QTest::newRow("blank page, colours") << false << true;
-        QTest::newRow("blank page, no colours") << false << false;
-        QTest::newRow("photo, colours") << true << true;
-        QTest::newRow("photo, no colours") << true << false;
+        QTest::addColumn<bool>("colours");   // the chart's patches carry colours the scanner compares
+        QTest::addColumn<bool>("forced");    // the scanner's status forced to idle
+        QTest::addColumn<int>("errorHandling");
+        for (const bool forced : {true, false}) {
+            const char *status = forced ? "forced idle" : "scanner's status";
+            QTest::addRow("blank page, colours, %s", status) << false << true << forced << 0;
+            QTest::addRow("blank page, no colours, %s", status) << false << false << forced << 0;
+            QTest::addRow("photo, colours, %s", status) << true << true << forced << 0;
+            QTest::addRow("photo, no colours, %s", status) << true << false << forced << 0;
+        }
+        QTest::newRow("blank page, colours, continue") << false << true << false << 1;
+        QTest::newRow("blank page, no colours, continue") << false << false << false << 1;
+        QTest::newRow("photo, no colours, continue") << true << false << false << 1;
     }
     void otherSheetWaitsAtWarning()
     {
         QFETCH(bool, photo);
         QFETCH(bool, colours);
+        QFETCH(bool, forced);
+        QFETCH(int, errorHandling);
         ModelFixture f;
         QVERIFY(f.Make());
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
         CVCMainWindow window(model);
         window.show();
 
@@ -337,16 +352,19 @@ private slots:
         QTemporaryDir dir;
         const QString photoPath = dir.filePath(QStringLiteral("holiday.png"));
         QVERIFY(!photo || WritePhoto(photoPath));
-        // The scanner waits for the user's answer: it reports no run of its own while a warning is up.
-        OrloSim_ForceStatus(0, -1, -1, -1);
+        if (forced)
+            OrloSim_ForceStatus(0, -1, -1, -1);
+        const bool asks = errorHandling == 0;
         ScriptedPresenter script;
         QStringList matchingTexts;
         for (int code = 2; code <= 4; ++code)
             matchingTexts << FindMatchingWarningRecord(code).message;
         int storedAtWarning = -1;
-        if (colours) {
+        if (asks && colours) {
             script.ExpectRecord(FindRecognitionErrorRecord(1).message);
-        } else {
+        } else if (colours) {
+            script.ExpectRecord(FindMessageRecord(30).text);
+        } else if (asks) {
             script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 QVERIFY(box);
@@ -364,7 +382,7 @@ private slots:
         }
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         // The colour warning leaves the choice to Restart or Cancel: the user cancels.
-        if (colours) {
+        if (asks && colours) {
             QCOMPARE(model->GetOrloDeviceState(), 6);
             storedAtWarning = model->GetDesignationMeasurements()->size();
             window.actionOrloCancelTriggered();
@@ -375,6 +393,14 @@ private slots:
         OrloSim_ForceStatus(-1, -1, -1, -1);
         window.hide();
 
+        if (!asks) {
+            // Asked nothing: the colour check lets the measurement go on (the blank page has no patch to give),
+            // the layout comparison feeds the sheet out unmeasured.
+            QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), colours ? 1 : 0);
+            QCOMPARE(log.contains(QStringLiteral("Orlo_StopMeasurement(1)")), !colours);
+            QCOMPARE(display.size(), 0);
+            return;
+        }
         QCOMPARE(storedAtWarning, 0);
         QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
         QCOMPARE(display.size(), 0);

@@ -3,8 +3,12 @@
 #include "OrloSim.h"
 #include "orlotestutil.h"
 
+#include "app/orlobuilders.h"
+#include "app/recordhelpers.h"
 #include "app/records.h"
 #include "app/resourcedata.h"
+#include "app/settingrecords.h"
+#include "files/outputimage.h"
 #include "vexcolor.h"
 
 #include <QCoreApplication>
@@ -278,8 +282,15 @@ private slots:
     {
         static int depth = 0, maxDepth = 0;
         depth = maxDepth = 0;
+        // Device state and state flag as each event is delivered (the sheet is taken before the first): a
+        // recognised sheet is held, not busy, until the program goes on or stops.
+        static QVector<QPair<int, int>> states;
+        states.clear();
         EventLog::reaction() = [](int code, int value, int count) {
             maxDepth = std::max(maxDepth, ++depth);
+            OrloStatus status{};
+            Orlo_GetStatus(&status);
+            states.append({status.deviceState, status.stateFlag});
             if (code == 3) {
                 Orlo_StartCapture();
             } else if (code == 5) {
@@ -316,6 +327,8 @@ private slots:
         QCOMPARE(EventLog::events()[6].count, 6);
         QCOMPARE(maxDepth, 1);
         QVERIFY(QByteArray(OrloSim_CallLog()).contains("Orlo_GetData(5,3)\n"));
+        const QPair<int, int> idle{0, 0}, busy{2, 0}, held{0, 1};
+        QCOMPARE(states, (QVector<QPair<int, int>>{busy, busy, busy, held, busy, busy, busy, idle, idle}));
 
         // Stopped after the first event 11, the late patch still arrives, then the end of the run.
         EventLog::events().clear();
@@ -694,6 +707,67 @@ private slots:
         OrloSim_DeliverPending();
         OrloColorCheckEntries(list)[7].value[0] = 200;
         QCOMPARE(recognise(sheet, nullptr, list).code, 16384);
+    }
+
+    // A page as the program writes it passes the colour check the program builds for that page: the inks print
+    // in the colours the default ink settings give them, a spot ink in the colour its page file names.
+    void programPagePassesColourCheck_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QVector<QVector<float>>>("patches"); // ink values of a 2 x 3 grid
+        QTest::newRow("RGB") << int(ChartDefinitionData::FormatRGB)
+                             << QVector<QVector<float>>{{0, 255, 255}, {255, 0, 255}, {255, 255, 0},
+                                                        {40, 90, 160}, {200, 120, 60}, {30, 30, 30}};
+        QTest::newRow("CMYK") << int(ChartDefinitionData::FormatCMYK)
+                              << QVector<QVector<float>>{{100, 0, 0, 0}, {0, 100, 0, 0}, {0, 0, 100, 0},
+                                                         {0, 0, 0, 100}, {30, 60, 0, 10}, {50, 0, 50, 0}};
+        QTest::newRow("five inks") << int(ChartDefinitionData::Format5Color)
+                                   << QVector<QVector<float>>{{0, 0, 0, 0, 100}, {100, 0, 0, 0, 0},
+                                                              {0, 80, 0, 0, 60}, {0, 0, 90, 0, 50},
+                                                              {30, 0, 0, 20, 80}, {0, 50, 50, 0, 40}};
+    }
+    void programPagePassesColourCheck()
+    {
+        QFETCH(int, format);
+        QFETCH(QVector<QVector<float>>, patches);
+        ChartDefinitionData::Sheet sheet;
+        sheet.Width = 20000;
+        sheet.Height = 15000;
+        sheet.AreaCount = 1;
+        sheet.Areas[0] = {2, 3, 6};
+        sheet.Placements[0] = {1000, 1000, 1000, 1000, 1200, 1200};
+        sheet.PatchCount = 6;
+        sheet.Patches = NewChartPatches(6);
+        for (int k = 0; k < 6; ++k) {
+            ChartDefinitionData::PatchColor& patch = sheet.Patches[k];
+            patch.ID = k + 1;
+            patch.Row = k / 3;
+            patch.Column = k % 3;
+            patch.ColorFormat = format;
+            std::copy(patches[k].begin(), patches[k].end(), patch.ColorValue);
+        }
+        const QString path = m_dir.filePath(QString("program%1.tif").arg(format));
+        COutputImage writer(nullptr);
+        const Magick::Image noTile;
+        const bool written = format == ChartDefinitionData::FormatRGB ? writer.WriteRgbPage(path, &sheet, noTile, 8)
+                             : format == ChartDefinitionData::FormatCMYK
+                                 ? writer.WriteCmykPage(path, &sheet, noTile, 8)
+                                 : writer.WriteSeparatedPage(path, &sheet, noTile, 16);
+        QVERIFY(written);
+        OrloColorCheckBuffer colours;
+        BuildColorCheckList(sheet, Setting::UserEnvironment().Inks, &colours);
+        QVERIFY(!colours.IsEmpty());
+
+        connectManual();
+        QCOMPARE(OrloSim_InsertSheetFile(path.toLocal8Bit().constData()), 0);
+        QCOMPARE(Orlo_StartCapture(), 0);
+        QCOMPARE(Orlo_StartPatchRecognition(0, 1, nullptr, 0, colours.List()), 0);
+        OrloSim_DeliverPending();
+        int32_t code = -1;
+        OrloLayoutRecord layout;
+        QCOMPARE(Orlo_GetPatchRecognitionResult2(&code, 0, &layout), 0);
+        QCOMPARE(layout.patchCount, 6);
+        QCOMPARE(code, 0);
     }
 
     void sheetFiles_data()
