@@ -203,6 +203,15 @@ void CopyChartDefinitionData(ChartDefinitionDataSheets *destination, const Chart
     }
 }
 
+int MeasuredEntryOfPage(const MeasurementDataSheets &measurement, int page)
+{
+    for (int i = 0; measurement.Sheets && i < measurement.SheetCount; ++i) {
+        if (measurement.Sheets[i].PageNumber == page)
+            return i;
+    }
+    return -1;
+}
+
 void CopyMeasureFileData(MeasurementDataSheets *destination, const MeasurementDataSheets &source)
 {
     if (destination == &source)

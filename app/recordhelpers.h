@@ -36,6 +36,9 @@ void CopySheetData(ChartDefinitionData::Sheet *destination, const ChartDefinitio
 void CopyMeasurementPage(MeasurementData *destination, const MeasurementData &source);
 void CopyChartDefinitionData(ChartDefinitionDataSheets *destination, const ChartDefinitionDataSheets &source);
 void CopyMeasureFileData(MeasurementDataSheets *destination, const MeasurementDataSheets &source);
+// The index of the page entry that holds the 1-based chart page; -1 when none does. A run stores its pages in the
+// order they were measured, which need not be the chart's.
+int MeasuredEntryOfPage(const MeasurementDataSheets &measurement, int page);
 // The chart as a measurement saw it: the chart's header and, for every measured page entry, a deep copy of the
 // sheet of its page number (page number 0 and numbers the chart lacks take the first sheet); the patch count is
 // the sum of those sheets'. The destination is cleared first.

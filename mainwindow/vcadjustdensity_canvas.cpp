@@ -6,6 +6,7 @@
 #include "ui_adjustdensity.h"
 
 #include "app/constants.h"
+#include "app/recordhelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "chart/vcdensitychartgraphicsview.h"
@@ -81,9 +82,11 @@ void DrawChartPage(CModel *model, CVCGraphicsView *view, int page)
     int kind = -1;
     model->GetSelectedFileID(nullptr, &kind);
     MeasurementDataSheets *measurement = nullptr;
-    if (kind == CModel::KindDensityMeasure && model->GetMeasurementData(&measurement) == 0 && measurement &&
-        measurement->Sheets && page < measurement->SheetCount)
-        view->ShowPatchColors(&measurement->Sheets[page]);
+    if (kind != CModel::KindDensityMeasure || model->GetMeasurementData(&measurement) != 0 || !measurement)
+        return;
+    const int entry = MeasuredEntryOfPage(*measurement, page + 1);
+    if (entry >= 0)
+        view->ShowPatchColors(&measurement->Sheets[entry]);
 }
 
 // One zoom step within the slider's range; the view and the button follow even at a limit.

@@ -344,10 +344,16 @@ void CVCAdjustDensity::ShowMeasureItem(QTreeWidgetItem *item)
         !measurement || !measurement->Sheets || measurement->SheetCount < 1)
         return;
     const MeasurementData *entries = &measurement->Sheets[0];
+    // The first page is drawn with the colours of the entry that holds it: a run need not have measured it first.
+    const int firstPage = MeasuredEntryOfPage(*measurement, 1);
+    const auto colourFirstPage = [&](CVCGraphicsView *view) {
+        if (firstPage >= 0)
+            view->ShowPatchColors(&measurement->Sheets[firstPage]);
+    };
     ui->tabChartCanvas->setCurrentIndex(0);
     if (measurement->Mode == 0) {
         ui->graphicsViewOrloChartLayout->DrawSheet(&chart->Sheets[0], 0, 0, 0, nullptr);
-        ui->graphicsViewOrloChartLayout->ShowPatchColors(entries);
+        colourFirstPage(ui->graphicsViewOrloChartLayout);
         BuildChartLayoutPageMenu(chart->SheetCount);
         m_newChartDisplay = true;
         ui->graphicsViewMeasuredPoint->DrawMeasurement(entries);
@@ -355,7 +361,7 @@ void CVCAdjustDensity::ShowMeasureItem(QTreeWidgetItem *item)
         m_newMeasurePointDisplay = true;
     } else {
         ui->graphicsViewHandyChartLayout->DrawSheet(&chart->Sheets[0], 0, 0, 0, nullptr);
-        ui->graphicsViewHandyChartLayout->ShowPatchColors(entries);
+        colourFirstPage(ui->graphicsViewHandyChartLayout);
         BuildHandyChartLayoutPageMenu(chart->SheetCount);
         m_newHandyDisplay = true;
     }

@@ -7,6 +7,7 @@
 
 #include "app/constants.h"
 #include "app/patchdisplayvalues.h"
+#include "app/recordhelpers.h"
 #include "app/texthelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
@@ -50,18 +51,13 @@ Setting::MeasureConditionSetting ConditionBlock(const CModel *model)
     return stored ? *stored : DefaultDensityDisplayColumns();
 }
 
-// The measurement entry that holds the 1-based page; -1 when there is none. A run stores its pages in the order
-// they were measured, which need not be the chart's.
-int MeasuredEntryOfPage(CModel *model, int page)
+// The entry of the model's measurement that holds the 1-based page; -1 when there is none.
+int ModelEntryOfPage(CModel *model, int page)
 {
     MeasurementDataSheets *measurement = nullptr;
-    if (model->GetMeasurementData(&measurement) != 0 || !measurement || !measurement->Sheets)
+    if (model->GetMeasurementData(&measurement) != 0 || !measurement)
         return -1;
-    for (int i = 0; i < measurement->SheetCount; ++i) {
-        if (measurement->Sheets[i].PageNumber == page)
-            return i;
-    }
-    return -1;
+    return MeasuredEntryOfPage(*measurement, page);
 }
 
 ChartDefinitionData::PatchColor PatchColorOf(int first, int second, int third, uint colorFormat,
@@ -344,7 +340,7 @@ void CVCAdjustDensity::ShowSelectedPatchValues(int area, int row, int column)
         ids.resize(kDisplayConditionCount);
     bool spectral = false;
     int result = 0;
-    const int entry = MeasuredEntryOfPage(m_model, values.PageNumber);
+    const int entry = ModelEntryOfPage(m_model, values.PageNumber);
     for (int k = 0; k < ids.size(); ++k)
         result = m_model->CalculatePatchColor(values.Values[k], &spectral, entry, area, row, column, ids.at(k),
                                               conditions);

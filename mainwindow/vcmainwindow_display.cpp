@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/constants.h"
+#include "app/recordhelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
@@ -236,13 +237,9 @@ void CVCMainWindow::CheckPageEntry(QPushButton *button, int page)
 int CVCMainWindow::MeasuredEntryIndex(int page)
 {
     MeasurementDataSheets *measurement = nullptr;
-    if (m_model->GetMeasurementData(&measurement) != 0 || !measurement || !measurement->Sheets)
+    if (m_model->GetMeasurementData(&measurement) != 0 || !measurement)
         return -1;
-    for (int i = 0; i < measurement->SheetCount; ++i) {
-        if (measurement->Sheets[i].PageNumber == page)
-            return i;
-    }
-    return -1;
+    return ::MeasuredEntryOfPage(*measurement, page);
 }
 
 void CVCMainWindow::DrawMeasuredPointPage(int page)

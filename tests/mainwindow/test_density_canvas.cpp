@@ -180,6 +180,42 @@ private slots:
         QCOMPARE(CheckedPages(ui->pushMeasurementPointPage), QList<int>{2});
     }
 
+    // A measurement of page 2 only (a handheld run measures the page on its tab): page 2 shows its colours, page 1
+    // none, on either tab.
+    void measuredColoursOfTheirOwnPage_data()
+    {
+        QTest::addColumn<bool>("handheld");
+        QTest::newRow("scanner tab") << false;
+        QTest::newRow("handheld tab") << true;
+    }
+
+    void measuredColoursOfTheirOwnPage()
+    {
+        QFETCH(bool, handheld);
+        LoadChart(3, 1);
+        CDataBuffer *buffer = CModelAccess::DataBuffer(*f->model);
+        ChartDefinitionDataSheets *chart = buffer->GetChartDefinition();
+        MeasurementDataSheets *measurement = buffer->GetMeasurement();
+        measurement->Sheets[0] = MakeSmallMeasurement(chart->Sheets[1], chart->Sheets[1].PatchCount);
+        measurement->Sheets[0].PageNumber = 2;
+        w->SetChartDisplay(chart, 1, 0);
+        QPushButton *button = handheld ? ui->pushHandyDensitometerChartLayoutPage : ui->pushOrloChartLayoutPage;
+        CVCGraphicsView *view = handheld ? static_cast<CVCGraphicsView *>(ui->graphicsViewHandyChartLayout)
+                                         : static_cast<CVCGraphicsView *>(ui->graphicsViewOrloChartLayout);
+        if (handheld)
+            w->BuildHandyChartLayoutPageMenu(3);
+        QSignalSpy colours(view, &CVCGraphicsView::SetPatchColor);
+
+        PageAction(button, 1)->trigger();
+        QCOMPARE(PatchItems(view), 4);
+        QCOMPARE(colours.count(), 4);
+
+        colours.clear();
+        PageAction(button, 0)->trigger();
+        QCOMPARE(PatchItems(view), 2);
+        QCOMPARE(colours.count(), 0);
+    }
+
     void chartPageWithoutMeasurementHasNoColours()
     {
         LoadChart(4);

@@ -78,35 +78,38 @@ public:
 };
 
 // A one-page density chart of the small grid, stored for a template row and an instrument; 0 on failure.
-int MakeDensityChart(CModel *model, int templateRow, int instrument)
+int MakeDensityChart(CModel *model, int templateRow, int instrument, int pages = 1)
 {
     ChartDefinitionDataSheets chart;
     InitChartDefinitionData(&chart);
     chart.Kind = ChartDefinitionData::KindDensity;
-    chart.SheetCount = 1;
+    chart.SheetCount = pages;
     chart.Recog = 1;
     chart.Diameter = 1;
-    chart.Sheets = NewChartSheets(1);
-    chart.Sheets[0] = MakeSmallSheet({}, false);
-    chart.ChartPatchCount = chart.Sheets[0].PatchCount;
+    chart.Sheets = NewChartSheets(size_t(pages));
+    for (int p = 0; p < pages; ++p) {
+        chart.Sheets[p] = MakeSmallSheet({}, false);
+        chart.ChartPatchCount += chart.Sheets[p].PatchCount;
+    }
     const int result = model->CreateDensityChart(templateRow, instrument, &chart);
     ClearChartDefinitionData(&chart);
     return result == 0 ? model->GetDensityCharts()->last().ID : 0;
 }
 
-// A density measurement of the chart's page, `measured` of its patches with values; mode 0 is the chart scanner,
-// 1 a handheld instrument. 0 on failure.
-int MakeDensityMeasure(CModel *model, int chartId, int mode, int measured)
+// A density measurement of the chart's page (1-based), `measured` of its patches with values; mode 0 is the chart
+// scanner, 1 a handheld instrument. 0 on failure.
+int MakeDensityMeasure(CModel *model, int chartId, int mode, int measured, int page = 1)
 {
     ChartDefinitionDataSheets chart;
     InitChartDefinitionData(&chart);
     int number = 0;
-    if (model->ReadDensityChart(chartId, &chart) == 0 && chart.SheetCount > 0) {
+    if (model->ReadDensityChart(chartId, &chart) == 0 && page >= 1 && page <= chart.SheetCount) {
         MeasurementDataSheets measurement;
         measurement.Mode = mode;
         measurement.SheetCount = 1;
         measurement.Sheets = NewMeasurementPages(1);
-        measurement.Sheets[0] = MakeSmallMeasurement(chart.Sheets[0], measured);
+        measurement.Sheets[0] = MakeSmallMeasurement(chart.Sheets[page - 1], measured);
+        measurement.Sheets[0].PageNumber = page;
         if (CModelAccess::DocumentData(*model)->CreateDensityMeasure(&number, chartId, &measurement) != 0)
             number = 0;
         ClearMeasureFileData(&measurement);
@@ -619,6 +622,38 @@ private slots:
         QVERIFY(!form->graphicsViewMeasuredPoint->HasItems());
         QVERIFY(form->pushHandyDensitometerChartLayoutCancel->isHidden());
         QVERIFY(!form->pushHandyDensitometerChartLayoutMeasurement->isHidden());
+    }
+
+    // A measurement of page 2 only: the first page, drawn on selection, shows no colours; page 2 shows them.
+    void selectedMeasurementColoursItsOwnPage_data()
+    {
+        QTest::addColumn<int>("templateRow");
+        QTest::addColumn<int>("instrument");
+        QTest::newRow("chart scanner") << 7 << 0;
+        QTest::newRow("handheld") << 1 << 1;
+    }
+    void selectedMeasurementColoursItsOwnPage()
+    {
+        QFETCH(int, templateRow);
+        QFETCH(int, instrument);
+        const int chartId = MakeDensityChart(m_model, templateRow, instrument, 2);
+        const int measureId = MakeDensityMeasure(m_model, chartId, instrument, 3, 2);
+        QVERIFY(chartId && measureId);
+        Open(templateRow, instrument);
+        Ui::AdjustDensity *form = Access::Form(m_window.get());
+        CVCGraphicsView *view = instrument == 0 ? static_cast<CVCGraphicsView *>(form->graphicsViewOrloChartLayout)
+                                                : static_cast<CVCGraphicsView *>(form->graphicsViewHandyChartLayout);
+        QPushButton *pages =
+            instrument == 0 ? form->pushOrloChartLayoutPage : form->pushHandyDensitometerChartLayoutPage;
+        QSignalSpy colours(view, &CVCGraphicsView::SetPatchColor);
+
+        Tree()->setCurrentItem(MeasureItem(measureId));
+        QVERIFY(!view->scene()->items().isEmpty());
+        QCOMPARE(colours.count(), 0);
+
+        QVERIFY(pages->menu() && pages->menu()->actions().size() == 2);
+        pages->menu()->actions().at(1)->trigger();
+        QVERIFY(colours.count() > 0);
     }
 
     void contextMenusBySelection()
