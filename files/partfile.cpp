@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,29 @@ const time_t kProcessStart = std::time(nullptr);
 QString TempName(const QString &targetName, quint32 random)
 {
     return QStringLiteral(".%1.%2.part").arg(targetName).arg(random, 8, 16, QLatin1Char('0'));
+}
+
+// This process's own temporaries in progress, by file identity. Where locks are emulated per process (NFS), a
+// sweep could take the lock of one of them.
+std::mutex liveMutex;
+std::set<std::pair<dev_t, ino_t>> liveTemporaries;
+
+bool IsLive(const struct stat &file)
+{
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    return liveTemporaries.count({file.st_dev, file.st_ino}) != 0;
+}
+
+void SetLive(int fd, bool live)
+{
+    struct stat file {};
+    if (::fstat(fd, &file) != 0)
+        return;
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    if (live)
+        liveTemporaries.insert({file.st_dev, file.st_ino});
+    else
+        liveTemporaries.erase({file.st_dev, file.st_ino});
 }
 
 bool SameFile(const struct stat &a, const struct stat &b)
@@ -57,7 +83,7 @@ bool RemoveIfStale(const QByteArray &path)
     struct stat opened {};
     struct stat named {};
     bool stale = false;
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && !IsLive(opened)) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             stale = true;
         else if (errno != EWOULDBLOCK && errno != EINTR)
@@ -83,8 +109,10 @@ PartFile::~PartFile()
 
 void PartFile::Unlock()
 {
-    if (m_lock >= 0)
+    if (m_lock >= 0) {
+        SetLive(m_lock, false);
         ::close(m_lock);
+    }
     m_lock = -1;
 }
 
@@ -97,6 +125,7 @@ bool PartFile::Reserve()
         m_lock = CreateLocked(QFile::encodeName(name));
         if (m_lock >= 0) {
             m_temp = name;
+            SetLive(m_lock, true);
             return true;
         }
         if (errno != EEXIST) // the folder is missing or not writable
