@@ -6,14 +6,94 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// Where the file system keeps no locks, a temporary older than this process cannot be one it is writing.
+const time_t kProcessStart = std::time(nullptr);
+
 QString TempName(const QString &targetName, quint32 random)
 {
     return QStringLiteral(".%1.%2.part").arg(targetName).arg(random, 8, 16, QLatin1Char('0'));
+}
+
+// This process's own temporaries in progress, by file identity. Where locks are emulated per process (NFS), a
+// sweep could take the lock of one of them.
+std::mutex liveMutex;
+std::set<std::pair<dev_t, ino_t>> liveTemporaries;
+
+bool IsLive(const struct stat &file)
+{
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    return liveTemporaries.count({file.st_dev, file.st_ino}) != 0;
+}
+
+void SetLive(int fd, bool live)
+{
+    struct stat file {};
+    if (::fstat(fd, &file) != 0)
+        return;
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    if (live)
+        liveTemporaries.insert({file.st_dev, file.st_ino});
+    else
+        liveTemporaries.erase({file.st_dev, file.st_ino});
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Creates the temporary and locks it. A sweep of another process may remove the file between the two steps, so
+// the name must still lead to the locked file afterwards.
+int CreateLocked(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat opened {};
+    struct stat named {};
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (::fstat(fd, &opened) != 0 || ::stat(path.constData(), &named) != 0 || !SameFile(opened, named)) {
+        ::close(fd);
+        errno = EEXIST; // try another name
+        return -1;
+    }
+    return fd;
+}
+
+// Removes path when it is a regular file nobody holds a lock on.
+bool RemoveIfStale(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    bool stale = false;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && !IsLive(opened)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            stale = true;
+        else if (errno != EWOULDBLOCK && errno != EINTR)
+            stale = opened.st_mtime < kProcessStart;
+    }
+    // Unlinked while locked: a writer that has just created it and not yet locked it finds its name gone.
+    const bool removed = stale && ::stat(path.constData(), &named) == 0 && SameFile(opened, named) &&
+                         ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -24,20 +104,31 @@ PartFile::~PartFile()
 {
     if (!m_temp.isEmpty() && !m_committed)
         QFile::remove(m_temp);
+    Unlock();
+}
+
+void PartFile::Unlock()
+{
+    if (m_lock >= 0) {
+        SetLive(m_lock, false);
+        ::close(m_lock);
+    }
+    m_lock = -1;
 }
 
 bool PartFile::Reserve()
 {
-    RemoveStalePartFiles(m_target);
     const QFileInfo info(m_target);
+    RemoveStalePartFiles(info.path());
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = info.dir().filePath(TempName(info.fileName(), QRandomGenerator::global()->generate()));
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_lock = CreateLocked(QFile::encodeName(name));
+        if (m_lock >= 0) {
             m_temp = name;
+            SetLive(m_lock, true);
             return true;
         }
-        if (!QFile::exists(name)) // the folder is missing or not writable
+        if (errno != EEXIST) // the folder is missing or not writable
             return false;
     }
     return false;
@@ -53,20 +144,19 @@ bool PartFile::Commit()
     if (m_temp.isEmpty() || std::rename(TempPath().constData(), QFile::encodeName(m_target).constData()) != 0)
         return false;
     m_committed = true;
+    Unlock();
     return true;
 }
 
-int RemoveStalePartFiles(const QString &target)
+int RemoveStalePartFiles(const QString &folder)
 {
-    const QFileInfo info(target);
-    const QRegularExpression stale(QLatin1String("^\\.") + QRegularExpression::escape(info.fileName()) +
-                                   QLatin1String("\\.[0-9a-f]{8}\\.part$"));
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
     int removed = 0;
-    const QDir dir = info.dir();
+    const QDir dir(folder);
     // No name filter: a target name may hold wildcard characters.
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &entry : entries)
-        if (stale.match(entry).hasMatch() && QFile::remove(dir.filePath(entry)))
+        if (temporary.match(entry).hasMatch() && RemoveIfStale(QFile::encodeName(dir.filePath(entry))))
             ++removed;
     return removed;
 }

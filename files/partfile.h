@@ -1,7 +1,8 @@
 #pragma once
 // Output files (pages, exports) are written under a temporary name beside the final one and renamed over it only
-// when complete. The temporary name is ".<name>.<8 hex digits>.part": what an interrupted write left behind is
-// recognised by the next write of the same file and removed, and no file of another name is ever touched.
+// when complete. The temporary name is ".<name>.<8 hex digits>.part" and its writer holds a lock on it until the
+// rename: what a killed or failed write left behind carries no lock, and the next write into that folder (and the
+// start of the program, for the folders it writes to) removes it. No file of another name is ever touched.
 
 #include <QByteArray>
 #include <QString>
@@ -15,8 +16,8 @@ public:
     // An uncommitted temporary file is removed.
     ~PartFile();
 
-    // Removes stale temporary files of the target, then creates a new empty one; false when the folder is missing
-    // or not writable.
+    // Removes stale temporary files in the target's folder, then creates a new empty one and locks it; false when
+    // the folder is missing or not writable.
     bool Reserve();
     QString TempFileName() const { return m_temp; }
     // The temporary name in the local 8-bit encoding, for libraries that take a C path.
@@ -25,13 +26,17 @@ public:
     bool Commit();
 
 private:
+    void Unlock();
+
     QString m_target;
     QString m_temp;
+    int m_lock = -1;
     bool m_committed = false;
 };
 
-// Removes the temporary files that interrupted writes of target left beside it; returns how many were removed.
-int RemoveStalePartFiles(const QString &target);
+// Removes the temporary files in folder whose writer is gone (no lock on them; where the file system has no locks,
+// older than this process); returns how many were removed. Temporaries of a write in progress stay.
+int RemoveStalePartFiles(const QString &folder);
 
 // Writes bytes to path through a PartFile: 0; openFailure when no temporary file can be made or an existing file
 // may not be written; writeFailure when writing, flushing or replacing fails. On failure the old file stays.

@@ -1,5 +1,6 @@
 #include "app/applicationdata.h"
 #include "app/resourcedata.h"
+#include "files/partfile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -456,6 +457,7 @@ private slots:
     void damagedFileKeptOnSave_data();
     void damagedFileKeptOnSave();
     void staleTemporariesRemovedAtStart();
+    void outputTemporariesRemovedAtStart();
     void measureConditionIndex_data();
     void measureConditionIndex();
 
@@ -961,6 +963,46 @@ void TestSettings::staleTemporariesRemovedAtStart()
         QVERIFY2(!QFileInfo::exists(m_data + QLatin1Char('/') + name), qPrintable(name));
     for (const QString &name : others)
         QVERIFY2(QFileInfo::exists(m_data + QLatin1Char('/') + name), qPrintable(name));
+}
+
+// Exports and pages killed before their rename leave unlocked temporaries in the folders the settings name; the
+// next start removes them, but neither other files nor the temporary of a write still in progress.
+void TestSettings::outputTemporariesRemovedAtStart()
+{
+    const QString exports = m_dir->filePath(QStringLiteral("exports"));
+    const QString density = m_dir->filePath(QStringLiteral("density"));
+    const QString chosen = m_dir->filePath(QStringLiteral("chosen"));
+    {
+        auto store = makeStore(&m_host);
+        Setting::UserEnvironment environment = store->GetUserEnvironment();
+        environment.AutoExportFolder = exports;
+        QCOMPARE(store->SetSetting(environment), 0);
+        Setting::MeasureDataSave save = store->GetMeasureDataSaveSetting();
+        save.FolderCount = 1;
+        save.Folders[0] = density;
+        QCOMPARE(store->SetMeasureDataSaveSetting(save), 0);
+        QVERIFY(QDir().mkpath(chosen));
+        QCOMPARE(store->SetLastFolder(chosen), 0);
+        QCOMPARE(store->Terminate(), 0);
+    }
+    const QStringList stale = {exports + QStringLiteral("/.00001.txt.0123abcd.part"),
+                               density + QStringLiteral("/.Print_1.txt.ffffffff.part"),
+                               chosen + QStringLiteral("/.s_001.tif.9f9f9f9f.part")};
+    const QStringList others = {exports + QStringLiteral("/.00001.txt.0123abcd.part.keep"),
+                                exports + QStringLiteral("/00001.txt.0123abcd.part"),
+                                density + QStringLiteral("/.Print_1.txt.0123ABCD.part")};
+    for (const QString &path : stale + others) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writeAll(path, "partial"));
+    }
+    PartFile live(exports + QStringLiteral("/00002.txt"));
+    QVERIFY(live.Reserve());
+
+    auto store = makeStore(&m_host);
+    for (const QString &path : stale)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : others + QStringList{live.TempFileName()})
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 
 void TestSettings::measureConditionIndex_data()

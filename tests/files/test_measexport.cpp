@@ -4,6 +4,7 @@
 #include "measfixture.h"
 
 #include "files/measexport.h"
+#include "files/partfile.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -13,7 +14,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -678,7 +682,7 @@ private slots:
         QTest::newRow("measurement file") << -1;
     }
 
-    // What an interrupted write of a file left goes with the next write to it; files of other names stay.
+    // What interrupted writes left in the folder goes with the next write into it; files of other names stay.
     void stalePartFilesRemoved()
     {
         QFETCH(int, format);
@@ -686,9 +690,9 @@ private slots:
         MeasureHost host;
         CIODataFile io(&host);
         QTemporaryDir dir;
-        const QStringList stale = {".out.txt.0123abcd.part", ".out.txt.9f9f9f9f.part"};
-        const QStringList others = {".other.txt.0123abcd.part", ".out.txt.0123abcd.part.keep", ".out.txt.123.part",
-                                    "out.txt.0123abcd.part", "out.txt.AbCdEf"};
+        const QStringList stale = {".out.txt.0123abcd.part", ".out.txt.9f9f9f9f.part", ".other.txt.0123abcd.part"};
+        const QStringList others = {".out.txt.0123abcd.part.keep", ".out.txt.123.part", "out.txt.0123abcd.part",
+                                    "out.txt.AbCdEf"};
         for (const QString &name : stale + others) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -704,6 +708,55 @@ private slots:
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
         QVERIFY(ReadBytes(path).size() > 100);
+    }
+
+    // A write killed between its temporary and the rename leaves the temporary behind, unlocked; the next write
+    // into that folder, whatever its name, removes it but keeps the temporary of a write still in progress.
+    void killedWriteRemovedByNextWrite()
+    {
+        Fixture fixture;
+        MeasureHost host;
+        CIODataFile io(&host);
+        QTemporaryDir dir;
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            PartFile part(dir.filePath("00001.txt"));
+            bool written = part.Reserve();
+            if (written) {
+                QFile file(part.TempFileName());
+                written = file.open(QIODevice::WriteOnly) && file.write(QByteArray(1 << 16, 'x')) == 1 << 16 &&
+                          file.flush();
+            }
+            const char reached = written;
+            if (::write(ready[1], &reached, 1) != 1 || !reached)
+                ::_exit(1);
+            for (;;)
+                ::pause(); // killed here, before the rename
+        }
+        ::close(ready[1]);
+        char reached = 0;
+        const bool signalled = ::read(ready[0], &reached, 1) == 1;
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(signalled && reached);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left.first().startsWith(".00001.txt."));
+
+        PartFile live(dir.filePath("00003.txt"));
+        QVERIFY(live.Reserve());
+        const QString path = dir.filePath("00002.txt");
+        QCOMPARE(io.SaveMeasurementData(path, 0, kCreated, AllSwitchesOn(), {1}, fixture.measurement.measurement,
+                                        fixture.chart.chart),
+                 0);
+        QStringList expected = {QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void cgatsTextInksAndWeighting_data()

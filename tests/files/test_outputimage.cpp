@@ -807,7 +807,7 @@ void TestOutputImage::stalePartFilesRemoved_data()
     QTest::newRow("separated pages") << int(Format5Color);
 }
 
-// What an interrupted write of a page left goes with the next write of that page; files of other names stay.
+// What interrupted writes left in the folder goes with the next write of a page into it; other names stay.
 void TestOutputImage::stalePartFilesRemoved()
 {
     QFETCH(int, format);
@@ -817,9 +817,9 @@ void TestOutputImage::stalePartFilesRemoved()
     layout.format = format;
     layout.values = {QVector<float>(8, 50)};
     MakeChart(&guard.chart, {layout, layout});
-    const QStringList stale = {".s_001.tif.0123abcd.part", ".s_002.tif.ffffffff.part"};
-    const QStringList others = {".other_001.tif.0123abcd.part", ".s_001.tif.0123abcd.part.keep",
-                                ".s_001.tif.0123ABCD.part", ".s_003.tif.0123abcd.part", "s_001.tif.AbCdEf",
+    const QStringList stale = {".s_001.tif.0123abcd.part", ".s_002.tif.ffffffff.part", ".other_001.tif.0123abcd.part",
+                               ".s_003.tif.0123abcd.part"};
+    const QStringList others = {".s_001.tif.0123abcd.part.keep", ".s_001.tif.0123ABCD.part", "s_001.tif.AbCdEf",
                                 "s_001.tif.0123abcd.part"};
     for (const QString &name : stale + others) {
         QFile file(Path(name));
