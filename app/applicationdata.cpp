@@ -184,9 +184,16 @@ int CApplicationData::SaveSetting()
         s << qint32(e.Display.PatchColorShown) << qint32(m_conditions[MainWindow].PatchColorShown)
           << qint32(m_conditions[DensityWindow].PatchColorShown);
     };
-    if (!m_damagedFile.BeforeSave(GetSettingFilePath()))
-        return SaveFailed;
-    return Store::SaveFile(GetSettingFilePath(), kRecordName, body) ? Success : SaveFailed;
+    const QString path = GetSettingFilePath();
+    QString reason;
+    if (!m_damagedFile.BeforeSave(path))
+        reason = QStringLiteral("the unreadable file could not be kept aside");
+    else if (Store::SaveFile(path, kRecordName, body, &reason))
+        reason.clear();
+    else if (reason.isEmpty())
+        reason = QStringLiteral("the file could not be written");
+    m_saveFailure = reason.isEmpty() ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return m_saveFailure.isEmpty() ? Success : SaveFailed;
 }
 
 void CApplicationData::LoadSetting()

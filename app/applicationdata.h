@@ -49,6 +49,8 @@ public:
     // file is then kept aside before the next save replaces it.
     void LoadSetting();
     int SaveSetting();
+    // The settings file and why its last save failed, as "<file>: <reason>"; empty after a save that succeeded.
+    QString GetSaveFailure() const { return m_saveFailure; }
     void ValidateSetting();
     static void ValidateMeasureConditionSetting(Setting::MeasureConditionSetting &record, int defaultMask);
 
@@ -123,4 +125,5 @@ private:
     int m_saveFilterIndex = 3;
     int m_installedPresetLevel = 0;
     Store::DamagedFileGuard m_damagedFile;
+    QString m_saveFailure;
 };

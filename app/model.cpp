@@ -150,15 +150,18 @@ int CModel::Initialize(const QString &installFolder)
     return 0;
 }
 
-int CModel::Terminate()
+int CModel::Terminate(QString *failure)
 {
     int result = m_illuminantData->Terminate();
     if (result == 0)
         result = m_diagnoseData->Terminate();
     if (result == 0)
         result = m_documentData->Terminate();
-    if (result == 0)
+    if (result == 0) {
         result = m_applicationData->Terminate();
+        if (result != 0 && failure)
+            *failure = m_applicationData->GetSaveFailure();
+    }
     return result == 0 ? 0 : 2;
 }
 

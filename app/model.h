@@ -118,8 +118,8 @@ public:
     // 0, or message 1 when a step failed. The installation files are read from installFolder, by default the
     // program's folder.
     int Initialize(const QString &installFolder = QString());
-    // 0, or message 2 when the settings could not be written.
-    int Terminate();
+    // 0, or message 2 when the settings could not be written; *failure then names the file and the reason.
+    int Terminate(QString *failure = nullptr);
     bool IsInitialized() const { return m_initialized; }
 
     // ---- Error report --------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <new>
@@ -96,6 +97,8 @@ public:
 
     // A signal that came before the event loop ran: QCoreApplication::exit does not reach a loop not yet started.
     bool Received() const { return m_signal != 0; }
+    // A signal arrived, read or not yet: nobody may be there to answer a box.
+    static bool Asked() { return g_quitSignalSeen != 0; }
     int ExitCode() const { return 128 + m_signal; }
 
 private:
@@ -153,6 +156,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
 
     int message = 0;
     int exitCode = 0;
+    QString saveFailure;
     try {
         quitSignals = std::make_unique<QuitSignals>();
         step(kStepIdentity);
@@ -206,7 +210,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
 
                 step(kStepEventLoop);
                 exitCode = quitSignals->Received() ? quitSignals->ExitCode() : app.exec();
-                message = model->Terminate();
+                message = model->Terminate(&saveFailure);
             }
         }
 
@@ -231,6 +235,13 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     if (message == 0)
         return exitCode;
     const ErrorMessageRecord record = FindMessageRecord(message);
+    if (QuitSignals::Asked()) {
+        // A shut-down asked for by a signal must end: the failure is told on standard error instead of a box.
+        const QString line = saveFailure.isEmpty() ? record.text : record.text + QLatin1Char(' ') + saveFailure;
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        std::fflush(stderr);
+        return -2;
+    }
     if (presenter)
         presenter(message, record);
     else

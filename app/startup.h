@@ -1,6 +1,7 @@
 #pragma once
 // The program's run after the single-instance check: identity, font, translation, message tables, splash
-// screen, model, main window, event loop and shut-down. Every failure ends in one error box and -2.
+// screen, model, main window, event loop and shut-down. Every failure ends in one error box (on standard error
+// after a quit signal) and -2.
 
 #include "app/messagetables.h"
 
@@ -17,7 +18,8 @@ using StartupStepHook = std::function<void(int step)>;
 
 // Runs the program on the application object and returns its exit code: the event loop's code, or -2 after
 // the error box. SIGINT, SIGTERM and SIGHUP end the loop with 128 + the signal's number and the run shuts down
-// as usual; a second one ends the process at once. programFolder holds the translation files, and its parent the
+// as usual; a second one ends the process at once. After a signal a failure shows no box: its text (with the file
+// and the reason when the settings could not be saved) goes to standard error and the run returns -2. programFolder holds the translation files, and its parent the
 // manual (default: the program's folder).
 int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presenter = StartupErrorPresenter(),
                    const StartupStepHook &hook = StartupStepHook(), const QString &programFolder = QString());

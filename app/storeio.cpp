@@ -51,18 +51,26 @@ bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &
     return stream.status() == QDataStream::Ok;
 }
 
-bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body)
+bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const auto failed = [&file, error] {
+        if (error)
+            *error = file.errorString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
     // Qt 5's commit() ignores a failing final flush (a full disk would replace the file with a cut one),
     // so the buffered rest is flushed and checked here.
     if (!WriteStream(file, recordName, body) || !file.flush()) {
+        failed();
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed();
+    return true;
 }
 
 bool CountFits(const QDataStream &stream, qint64 count, qint64 leastItemBytes)

@@ -53,8 +53,8 @@ using WriteBody = std::function<void(QDataStream &stream)>;
 bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &body);
 
 // Saves a store file: a temporary file beside the target, renamed over it only when every write succeeded.
-// On any failure the old file stays as it was.
-bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body);
+// On any failure the old file stays as it was and *error, when given, says why.
+bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error = nullptr);
 
 // True when count items of at least leastItemBytes each can still be in the stream; false for a negative
 // count. Call before allocating for a count read from a file.

@@ -12,10 +12,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 #include <new>
 #include <stdexcept>
 
@@ -74,6 +77,34 @@ int RunSecondSignalChild(int argc, char *argv[])
                 GuardLoop();
             if (step == kStepEventLoop || step == kStepDestroyWindow)
                 raise(SIGTERM);
+        },
+        QString::fromLocal8Bit(argv[2]));
+}
+
+const char kFullDiskChild[] = "--full-disk-child";
+
+// The child of signalShutDownWithFullDisk: its loop is ended by SIGTERM once no file may grow any more, as on a
+// full disk. A box it asks for is printed instead of shown.
+int RunFullDiskChild(int argc, char *argv[])
+{
+    QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
+    CUiPresenter::Install(&g_quiet);
+    return RunApplication(
+        app,
+        [](int message, const ErrorMessageRecord &) {
+            std::printf("error %d\n", message);
+            std::fflush(stdout);
+        },
+        [](int step) {
+            if (step != kStepEventLoop)
+                return;
+            GuardLoop();
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit = {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            raise(SIGTERM);
         },
         QString::fromLocal8Bit(argv[2]));
 }
@@ -263,6 +294,45 @@ private slots:
         QVERIFY2(output.endsWith(QByteArray("step ") + QByteArray::number(kStepDestroyWindow) + "\n"), output);
     }
 
+    // Nobody may be there to click a box: the failure goes to standard error, the old settings stay, the code
+    // tells of the failure.
+    void signalShutDownWithFullDisk()
+    {
+        UserFolders folders;
+        QCOMPARE(Run([](int step) {
+                     if (step == kStepEventLoop)
+                         QuitLoop(0);
+                 }),
+                 0);
+        const QString settings = AppDataDir() + QStringLiteral("/Setting.bin");
+        QFile before(settings);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+        QVERIFY(!old.isEmpty());
+
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kFullDiskChild), m_programFolder});
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAllStandardOutput();
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(!output.contains("error"), output);
+        QCOMPARE(child.exitCode(), 254); // -2
+        QVERIFY2(errors.contains(QStringLiteral("Failed to save the file.")), qPrintable(errors));
+        QVERIFY2(errors.contains(QDir::toNativeSeparators(settings) + QStringLiteral(": ") +
+                                 QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(errors));
+
+        QFile after(settings);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+        QCOMPARE(QDir(AppDataDir()).entryList({QStringLiteral("Setting.bin*")}, QDir::Files),
+                 QStringList{QStringLiteral("Setting.bin")});
+    }
+
     void exceptions_data()
     {
         QTest::addColumn<int>("step");
@@ -305,6 +375,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], kSecondSignalChild) == 0)
         return RunSecondSignalChild(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], kFullDiskChild) == 0)
+        return RunFullDiskChild(argc, argv);
     // A data root of our own, so the single-instance channel never meets a running program.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
