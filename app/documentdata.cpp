@@ -4,6 +4,7 @@
 #include "app/recordhelpers.h"
 #include "app/applicationdata.h"
 #include "app/storablechart.h"
+#include "app/storeio.h"
 #include "app/texthelpers.h"
 #include "app/unithelpers.h"
 
@@ -1349,12 +1350,14 @@ QString CDocumentData::GetNewDesignationChartName() const
 bool CDocumentData::CopyPresetFile(const QString &source, const QString &target) const
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!Store::OpenRegularFile(in))
         return false;
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    // Replaces the target in one step, so a failed copy leaves the old file or none.
+    // Replaces the target in one step, so a failed copy leaves the old file or none; never a thing it could not read.
+    if (Store::NotRegularFileAt(target))
+        return false;
     QSaveFile out(target);
     // commit() alone does not notice a failing final flush.
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
@@ -1375,8 +1378,8 @@ bool CDocumentData::RefreshPresetFile(const QString &path, const DensityBalanceD
         return false;
     QFile current(path);
     // Files of different sizes differ; only same-sized ones are compared byte by byte.
-    if (installed.size() == current.size() && installed.open(QIODevice::ReadOnly) &&
-        current.open(QIODevice::ReadOnly) && installed.readAll() == current.readAll())
+    if (installed.size() == current.size() && Store::OpenRegularFile(installed) &&
+        Store::OpenRegularFile(current) && installed.readAll() == current.readAll())
         return false;
     installed.close();
     current.close();

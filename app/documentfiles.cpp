@@ -614,7 +614,7 @@ class ListWalk
 public:
     explicit ListWalk(const QString &path) : m_file(path)
     {
-        m_opened = m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_opened = Store::OpenRegularFile(m_file, QIODevice::ReadOnly | QIODevice::Unbuffered);
         if (!m_opened)
             return;
         m_size = m_file.size();

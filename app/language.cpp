@@ -2,6 +2,7 @@
 
 #include "app/constants.h"
 #include "app/storeconventions.h"
+#include "app/storeio.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -79,7 +80,7 @@ QStringList CLanguage::GetLanguageList() const
 void CLanguage::Read()
 {
     QFile file(ChoiceFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!Store::OpenRegularFile(file)) {
         m_code = GetDefaultLanguageCode();
         return;
     }
@@ -96,6 +97,9 @@ void CLanguage::SetLanguageCode(const QString &code)
 
 bool CLanguage::Write()
 {
+    // A pipe would hold the open until a reader came, and a device or folder is not this file.
+    if (Store::NotRegularFileAt(ChoiceFilePath()))
+        return false;
     QFile file(ChoiceFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -1,5 +1,6 @@
 #include "app/resourcedata.h"
 
+#include "app/storeio.h"
 #include "app/unithelpers.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ template <typename LineHandler>
 bool forEachLine(const QString &path, LineHandler handle)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!Store::OpenRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream stream(&file);
     stream.setCodec(QTextCodec::codecForLocale());

@@ -95,8 +95,13 @@ public:
     QuitSignals(const QuitSignals &) = delete;
     QuitSignals &operator=(const QuitSignals &) = delete;
 
-    // A signal that came before the event loop ran: QCoreApplication::exit does not reach a loop not yet started.
-    bool Received() const { return m_signal != 0; }
+    // A signal that came before the event loop ran: QCoreApplication::exit does not reach a loop not yet started,
+    // so the pipe is read here too.
+    bool Received()
+    {
+        Read();
+        return m_signal != 0;
+    }
     // A signal arrived, read or not yet: nobody may be there to answer a box.
     static bool Asked() { return g_quitSignalSeen != 0; }
     int ExitCode() const { return 128 + m_signal; }
@@ -105,14 +110,21 @@ private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     static constexpr size_t kCount = sizeof(kSignals) / sizeof(kSignals[0]);
 
-    void Drain()
+    void Read()
     {
+        if (m_pipe[0] < 0)
+            return;
         unsigned char bytes[16];
         ssize_t got = 0;
         while ((got = read(m_pipe[0], bytes, sizeof bytes)) > 0) {
             if (m_signal == 0)
                 m_signal = bytes[0];
         }
+    }
+
+    void Drain()
+    {
+        Read();
         if (m_signal != 0)
             QCoreApplication::exit(ExitCode());
     }
@@ -195,7 +207,12 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
 
         step(kStepInitialize);
         message = model->Initialize();
-        if (message == 0) {
+        // A quit signal while the stores loaded ends the run here, with the usual saves; no window is built for a
+        // run that is already over. (The stores only read regular files, so the load itself cannot stall.)
+        if (message == 0 && quitSignals->Received()) {
+            exitCode = quitSignals->ExitCode();
+            message = model->Terminate(&saveFailure);
+        } else if (message == 0) {
             step(kStepMainWindow);
             window = std::make_unique<CVCMainWindow>(model.get(), nullptr, programFolder);
 

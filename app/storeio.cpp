@@ -12,7 +12,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Store {
 
@@ -22,9 +27,41 @@ constexpr qint64 kDoubleBytes = 8;
 constexpr int kBlockValues = 256;
 } // namespace
 
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    if (name.isEmpty())
+        return false;
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    const int flags = fcntl(fd, F_GETFL);
+    // Reads of a regular file never block; the flag goes so that the descriptor behaves like any other.
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool NotRegularFileAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 bool ReadOnlyFile::OpenForReading()
 {
-    if (!open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(*this))
         return false;
     m_size = QFile::size();
     return true;
@@ -53,6 +90,11 @@ bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &
 
 bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error)
 {
+    if (NotRegularFileAt(path)) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile file(path);
     const auto failed = [&file, error] {
         if (error)
@@ -195,11 +237,22 @@ QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
 
 void DamagedFileGuard::AfterLoad(const QString &path, bool loaded)
 {
+    m_blocked = !loaded && NotRegularFileAt(path);
+    if (m_blocked)
+        qWarning("%s is not a regular file; it is left as it is and not saved over",
+                 qUtf8Printable(QDir::toNativeSeparators(path)));
     m_marked = !loaded && QFileInfo(path).isFile();
 }
 
 bool DamagedFileGuard::BeforeSave(const QString &path)
 {
+    if (m_blocked) {
+        // Whatever is there now was never read: only a path left empty may be written.
+        const QFileInfo file(path);
+        if (file.exists() || file.isSymLink())
+            return false;
+        m_blocked = false;
+    }
     if (!m_marked)
         return true;
     const QFileInfo file(path);

@@ -16,6 +16,14 @@ class QIODevice;
 
 namespace Store {
 
+// Opens file (by its name) for reading only when it is a regular file or a link to one. The type is checked on
+// a descriptor opened without blocking, so a named pipe, a device or a directory in place of a file is refused
+// at once instead of stalling the caller. mode may add Text or Unbuffered.
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+// True when something other than a regular file (or a link to one) is at path: a pipe, a device, a directory.
+bool NotRegularFileAt(const QString &path);
+
 // A file open for reading whose size is taken once when it opens: the count checks ask for the bytes left before
 // every list, and a plain QFile asks the file system each time.
 class ReadOnlyFile : public QFile
@@ -53,7 +61,8 @@ using WriteBody = std::function<void(QDataStream &stream)>;
 bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &body);
 
 // Saves a store file: a temporary file beside the target, renamed over it only when every write succeeded.
-// On any failure the old file stays as it was and *error, when given, says why.
+// On any failure the old file stays as it was and *error, when given, says why. Refuses a target that is there
+// but is not a regular file.
 bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error = nullptr);
 
 // True when count items of at least leastItemBytes each can still be in the stream; false for a negative
@@ -94,7 +103,8 @@ bool ReadRecords(QDataStream &stream, qint32 count, std::unique_ptr<T[]> *record
 QString KeepDamagedFile(const QString &path, const QDateTime &utcNow = QDateTime::currentDateTimeUtc());
 
 // Remembers that a store's file exists but failed to load, so that the first save keeps it aside instead of
-// replacing the user's only copy.
+// replacing the user's only copy. Something that is not a regular file (a pipe, a device, a directory) is never
+// read, moved or replaced: saves are refused for as long as anything is at its path.
 class DamagedFileGuard
 {
 public:
@@ -106,6 +116,7 @@ public:
 
 private:
     bool m_marked = false;
+    bool m_blocked = false;
 };
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic

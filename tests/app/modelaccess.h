@@ -2,6 +2,7 @@
 // What the tests and benchmarks reach inside a model: the stores and controllers it owns, and the host
 // interface through which a controller calls the model's measurement flows. Windows have no such door.
 
+#include "app/diagnosedata.h"
 #include "app/illuminantdata.h"
 #include "app/model.h"
 #include "app/model_hosts.h"
@@ -16,6 +17,7 @@ public:
     static CApplicationData *ApplicationData(const CModel &model) { return model.m_applicationData; }
     static CDocumentData *DocumentData(const CModel &model) { return model.m_documentData; }
     static CIlluminantData *IlluminantData(const CModel &model) { return model.m_illuminantData; }
+    static CDiagnoseData *DiagnoseData(const CModel &model) { return model.m_diagnoseData; }
     static CDataBuffer *DataBuffer(const CModel &model) { return model.m_dataBuffer; }
     // Whether a window acknowledged the last error report; taking it clears the flag, as the model's wait does.
     static bool TakeAcknowledgement(CModel &model) { return model.m_acknowledged.exchange(false); }

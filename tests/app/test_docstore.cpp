@@ -4,6 +4,7 @@
 #include "app/documentfiles.h"
 #include "app/resourcedata.h"
 #include "docfixtures.h"
+#include "pipeguard.h"
 #include "resourcehost.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -416,11 +419,15 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("damagedNumber"); // the number the next document of its kind would take
-        QTest::newRow("designation chart") << 0 << 2;
-        QTest::newRow("designation measurement") << 1 << 1;
-        QTest::newRow("recognition measurement") << 2 << 1;
-        QTest::newRow("density chart") << 3 << 2;
-        QTest::newRow("density measurement") << 4 << 1;
+        QTest::addColumn<QString>("thing");     // "file", "pipe" or "device" (a link to /dev/zero)
+        QTest::newRow("designation chart") << 0 << 2 << "file";
+        QTest::newRow("designation measurement") << 1 << 1 << "file";
+        QTest::newRow("recognition measurement") << 2 << 1 << "file";
+        QTest::newRow("density chart") << 3 << 2 << "file";
+        QTest::newRow("density measurement") << 4 << 1 << "file";
+        QTest::newRow("pipe as designation chart") << 0 << 2 << "pipe";
+        QTest::newRow("pipe as density measurement") << 4 << 1 << "pipe";
+        QTest::newRow("device as recognition measurement") << 2 << 1 << "device";
     }
 
     // A document file that cannot be read keeps its number: the next new document of its kind takes a higher one
@@ -429,6 +436,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, damagedNumber);
+        QFETCH(QString, thing);
         Fixture f;
         const int chart = f.CreateChart(QStringLiteral("C"));
         ChartDefinitionDataSheets page = MakeChart(1);
@@ -442,9 +450,17 @@ private slots:
                                    f.store.DensityMeasurePath(density, damagedNumber)};
         const QByteArray bytes("damaged, no document");
         QVERIFY(QDir().mkpath(QFileInfo(damaged[kind]).absolutePath()));
-        QVERIFY(WriteFile(damaged[kind], bytes));
+        const QByteArray native = QFile::encodeName(damaged[kind]);
+        if (thing == QLatin1String("file"))
+            QVERIFY(WriteFile(damaged[kind], bytes));
+        else if (thing == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), damaged[kind]));
+        PipeOpenGuard guard(native);
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
         QCOMPARE(f.store.ReadAllDensityDocuments(), kDocumentOk);
+        QVERIFY2(!guard.Done(), "the listing waited on the pipe");
 
         MeasurementDataSheets m = MakeMeasurement(1);
         MeasurementGuard g2{&m};
@@ -460,7 +476,13 @@ private slots:
         case 4: QCOMPARE(f.store.CreateDensityMeasure(&number, density, &m), kDocumentOk); break;
         }
         QCOMPARE(number, damagedNumber + 1);
-        QCOMPARE(ReadAll(damaged[kind]), bytes);
+        if (thing == QLatin1String("file")) {
+            QCOMPARE(ReadAll(damaged[kind]), bytes);
+        } else {
+            const QFileInfo info(damaged[kind]);
+            QVERIFY(thing == QLatin1String("pipe") ? !info.isSymLink() && !info.isFile() && info.exists()
+                                                   : info.symLinkTarget() == QLatin1String("/dev/zero"));
+        }
     }
 
     // Measurements left under a chart that cannot be read, or under a chart folder whose chart file is gone, are

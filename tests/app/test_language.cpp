@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/storeconventions.h"
 #include "app/widgets/uipresenter.h"
+#include "pipeguard.h"
 #include "qtsingleapplication.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +106,33 @@ private slots:
         QFile::remove(CLanguage::ChoiceFilePath());
         QDir().mkpath(CLanguage::ChoiceFilePath());
         QVERIFY(!language.Write());
+    }
+
+    // A pipe or a link to a device in place of the choice file: read as missing without waiting, never written.
+    void choiceFileNotRegular_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("device") << false;
+    }
+
+    void choiceFileNotRegular()
+    {
+        QFETCH(bool, pipe);
+        const QString path = CLanguage::ChoiceFilePath();
+        const QByteArray native = QFile::encodeName(path);
+        if (pipe)
+            QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        PipeOpenGuard guard(native);
+        CLanguage language(nullptr, m_program.path());
+        QVERIFY2(!guard.Done(), "the read waited on the pipe");
+        QCOMPARE(language.GetLanguageCode(), QStringLiteral("eng"));
+        QVERIFY(!language.Write());
+        const QFileInfo info(path);
+        QCOMPARE(info.isSymLink(), !pipe);
+        QVERIFY(info.exists() && !info.isFile());
     }
 
     void languageList()

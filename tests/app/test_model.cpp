@@ -2,6 +2,7 @@
 // illuminants, the selection and the handheld position lists.
 
 #include "modelfixture.h"
+#include "pipeguard.h"
 
 #include "app/applicationdata.h"
 #include "app/constants.h"
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 class TestModel : public QObject
 {
@@ -263,6 +266,56 @@ private slots:
         QVERIFY(LogHas("Orlo_SetOption(0,"));
         QVERIFY(!LogHas("Orlo_Connect"));
         qputenv("XDG_DATA_HOME", f.home.path().toUtf8());
+    }
+
+    // A pipe, a directory or a link to a device in place of a store file is not read, moved or written over: the
+    // load does not wait on it and its save is refused with the usual failure.
+    void storeFileNotRegular_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"Setting.bin", "UserLight.bin", "Diagnose.bin"})
+            for (const char *kind : {"pipe", "folder", "device"})
+                QTest::newRow(QByteArray(name) + " " + kind) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    }
+
+    void storeFileNotRegular()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QVERIFY(f.Make(false));
+        QVERIFY(QDir().mkpath(AppDataDir()));
+        const QString path = AppDataDir() + "/" + name;
+        const QByteArray native = QFile::encodeName(path);
+        const auto clear = [&path] { return QFile::remove(path) || QDir().rmdir(path); };
+        clear();
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile::link("/dev/zero", path));
+        const auto type = [&native] {
+            struct stat status = {};
+            return lstat(native.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+        };
+        const mode_t before = type();
+        PipeOpenGuard guard(native);
+        QCOMPARE(f.model->Initialize(), 0);
+        QVERIFY2(!guard.Done(), "the load waited on the pipe");
+        // Each store's own save: the settings go at the shut-down, the others when the user changes them.
+        if (name == "Setting.bin")
+            QCOMPARE(f.model->Terminate(), 2);
+        else if (name == "UserLight.bin")
+            QVERIFY(CModelAccess::IlluminantData(*f.model)->SaveUserIlluminant() != 0);
+        else
+            QVERIFY(CModelAccess::DiagnoseData(*f.model)->SaveDiagnose() != 0);
+        QCOMPARE(type(), before);
+        if (kind == "device")
+            QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
+        QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
+        QVERIFY(clear());
     }
 
     void installationFolder()

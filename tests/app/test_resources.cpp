@@ -1,5 +1,6 @@
 #include "app/recordhelpers.h"
 #include "app/resourcedata.h"
+#include "pipeguard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +9,8 @@
 
 #include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void namesBeforeTranslation();
     void namesTranslated();
     void missingFiles();
+    void pipeInPlaceOfList();
     void deviceCodes_data();
     void deviceCodes();
     void oversizedRecordStaysInside();
@@ -126,6 +130,22 @@ void TestResources::missingFiles()
     QVERIFY(resources.GetTemplateList().isEmpty());
     QVERIFY(resources.GetInstrumentNames().isEmpty());
     QVERIFY(resources.GetAddFileName(QStringLiteral("A4_1")).isEmpty());
+}
+
+// A named pipe in place of an installation list is read as a missing list, without waiting for a writer.
+void TestResources::pipeInPlaceOfList()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeFile(dir, QStringLiteral("Instrument.lst"), "Alpha\nBeta\n");
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("Template.lst")));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    CResourceData resources;
+    PipeOpenGuard guard(pipe);
+    QCOMPARE(resources.Initialize(dir.path()), 0);
+    QVERIFY2(!guard.Done(), "the list was waited on");
+    QVERIFY(resources.GetTemplateList().isEmpty());
+    QCOMPARE(resources.GetInstrumentNames().size(), 2);
 }
 
 void TestResources::deviceCodes_data()

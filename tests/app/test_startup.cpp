@@ -240,17 +240,20 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("step");
-        QTest::newRow("SIGTERM in the loop") << SIGTERM << int(kStepEventLoop);
-        QTest::newRow("Ctrl-C in the loop") << SIGINT << int(kStepEventLoop);
-        QTest::newRow("SIGHUP in the loop") << SIGHUP << int(kStepEventLoop);
-        // Read while the splash screen is shown, before the loop exists to be ended.
-        QTest::newRow("SIGTERM during start-up") << SIGTERM << int(kStepIdentity);
+        QTest::addColumn<bool>("window"); // whether the main window was built
+        QTest::newRow("SIGTERM in the loop") << SIGTERM << int(kStepEventLoop) << true;
+        QTest::newRow("Ctrl-C in the loop") << SIGINT << int(kStepEventLoop) << true;
+        QTest::newRow("SIGHUP in the loop") << SIGHUP << int(kStepEventLoop) << true;
+        // Seen once the stores have loaded, before the loop exists to be ended: the run ends there.
+        QTest::newRow("SIGTERM during start-up") << SIGTERM << int(kStepIdentity) << false;
+        QTest::newRow("Ctrl-C while the stores load") << SIGINT << int(kStepInitialize) << false;
     }
 
     void quitSignalSavesAndEnds()
     {
         QFETCH(int, signal);
         QFETCH(int, step);
+        QFETCH(bool, window);
         UserFolders folders;
         struct sigaction before = {};
         QCOMPARE(sigaction(signal, nullptr, &before), 0);
@@ -266,6 +269,8 @@ private slots:
         });
         QCOMPARE(code, 128 + signal);
         QVERIFY(m_shown.isEmpty());
+        QCOMPARE(m_steps.contains(kStepMainWindow), window);
+        QCOMPARE(m_steps.contains(kStepEventLoop), window);
         QVERIFY(QFile::exists(settings()));
         QCOMPARE(m_steps.last(), int(kStepDestroyRest));
         // The run hands the signal back as it found it.

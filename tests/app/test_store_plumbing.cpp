@@ -270,10 +270,12 @@ private slots:
         QTest::addColumn<QString>("onDisk"); // "file", "folder" or "none"
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("damaged file") << "file" << false << true;
-        QTest::newRow("sound file") << "file" << true << false;
-        QTest::newRow("missing file") << "none" << false << false;
-        QTest::newRow("folder in the way") << "folder" << false << false;
+        QTest::addColumn<bool>("saves"); // whether saves may run
+        QTest::newRow("damaged file") << "file" << false << true << true;
+        QTest::newRow("sound file") << "file" << true << false << true;
+        QTest::newRow("missing file") << "none" << false << false << true;
+        // Never read, so never moved or replaced.
+        QTest::newRow("folder in the way") << "folder" << false << false << false;
     }
 
     void damagedFileGuard()
@@ -281,20 +283,29 @@ private slots:
         QFETCH(QString, onDisk);
         QFETCH(bool, loaded);
         QFETCH(bool, kept);
+        QFETCH(bool, saves);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Diagnose.bin"));
         if (onDisk == QLatin1String("file"))
             QVERIFY(WriteFile(path, "damaged"));
         else if (onDisk == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
+        if (!saves)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" is not a regular file")));
         Store::DamagedFileGuard guard;
         guard.AfterLoad(path, loaded);
         QCOMPARE(guard.Marked(), kept);
         if (kept)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" is kept as ")));
+        if (!saves) {
+            QVERIFY(!guard.BeforeSave(path));
+            QVERIFY(QFileInfo(path).isDir());
+            // Once it is gone, the store writes its file again.
+            QVERIFY(QDir().rmdir(path));
+        }
         // The first save keeps it; later saves write over their own file.
         QVERIFY(guard.BeforeSave(path));
-        QVERIFY(Store::SaveFile(path, QStringLiteral("Diagnose"), WriteBody) || onDisk == QLatin1String("folder"));
+        QVERIFY(Store::SaveFile(path, QStringLiteral("Diagnose"), WriteBody));
         QVERIFY(guard.BeforeSave(path));
         const QStringList keptFiles =
             QDir(dir.path()).entryList({QStringLiteral("Diagnose.bin.damaged-*")}, QDir::Files | QDir::Hidden);
