@@ -41,6 +41,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -368,6 +369,25 @@ void CloseFilterList(QDialog *d)
     d->reject();
 }
 
+// Types the file's full path into the dialog's name field and accepts, as the user would. selectFile() leaves
+// the field alone while it has focus, which the shown dialog gains at a moment of its own; the dialog then has
+// nothing to accept and stays open.
+bool AcceptFile(QFileDialog *dialog, const QString &path, const QString &screen)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        dialog->reject();
+        return ScreenFailed(screen + QStringLiteral(": the file dialog has no name field"));
+    }
+    name->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+    if (dialog->isVisible()) {
+        dialog->reject();
+        return ScreenFailed(screen + QStringLiteral(": the file dialog did not take %1").arg(path));
+    }
+    return true;
+}
+
 // File > Open: the dialog with its four filters, left with Cancel.
 bool OpenDialog(ScreenShooter &shooter)
 {
@@ -406,23 +426,26 @@ bool ImportWithQuestion(ScreenShooter &shooter, const QString &path, int filter,
     const auto question = [&](QWidget *widget) {
         asked = true;
         ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, script, [](QDialog *d) {
-            d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            auto *buttons = d->findChild<QDialogButtonBox *>();
+            QPushButton *accept = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (accept)
+                accept->click();
         });
     };
     WhenShown(&guard, OpenModal<QFileDialog>, [&](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
-        chosen = QFileInfo::exists(path);
-        if (!chosen) {
+        if (!QFileInfo::exists(path)) {
             ScreenFailed(screen + QStringLiteral(": no file %1").arg(path));
             dialog->reject();
             return;
         }
         dialog->selectNameFilter(dialog->nameFilters().value(filter));
         dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->selectFile(QFileInfo(path).fileName());
-        WhenShown(&guard, OpenModal<T>, question);
-        // Open, as its button would.
-        static_cast<QDialog *>(dialog)->accept();
+        // The question is looked for only once the file dialog has gone: a question of class QDialog would
+        // otherwise be matched by the file dialog itself.
+        chosen = AcceptFile(dialog, path, screen);
+        if (chosen)
+            WhenShown(&guard, OpenModal<T>, question);
     });
     Child<QAction>(window, "actionFileOpen")->trigger();
     if (!chosen || !asked)
@@ -583,10 +606,8 @@ bool TiffOverwrite(ScreenShooter &shooter, const Documents &docs)
             auto *dialog = qobject_cast<QFileDialog *>(widget);
             saved = true;
             dialog->setDirectory(folder.path());
-            dialog->selectFile(QFileInfo(path).fileName());
             WhenShown(&guard, OpenModal<QMessageBox>, box);
-            // Save, as its button would.
-            static_cast<QDialog *>(dialog)->accept();
+            AcceptFile(dialog, path, screen);
         });
     });
     if (!chosen || !saved || !asked || !reopened)
