@@ -259,7 +259,12 @@ int CIODataFile::WriteMeasurementCgatsXml(const QString &path, const QString &cr
                                           const ChartDefinitionDataSheets &chart, int order)
 {
     using namespace MeasureExport;
-    const auto [conditions, illuminants, inks] = GatherWriterInputs(m_host, setting);
+    // Named references, not a structured binding: the row lambda below captures the conditions, and capturing a
+    // binding is not C++17.
+    const WriterInputs inputs = GatherWriterInputs(m_host, setting);
+    const Setting::MeasureConditionSetting &conditions = inputs.conditions;
+    const UserIlluminantSlots &illuminants = inputs.illuminants;
+    const InkChannelList &inks = inputs.inks;
 
     ExportBuffer out;
     XmlOut xml(&out);
