@@ -185,12 +185,11 @@ int CApplicationData::SaveSetting()
           << qint32(m_conditions[DensityWindow].PatchColorShown);
     };
     const QString path = GetSettingFilePath();
+    // SaveFile says why only when it fails.
     QString reason;
     if (!m_damagedFile.BeforeSave(path))
         reason = QStringLiteral("the unreadable file could not be kept aside");
-    else if (Store::SaveFile(path, kRecordName, body, &reason))
-        reason.clear();
-    else if (reason.isEmpty())
+    else if (!Store::SaveFile(path, kRecordName, body, &reason) && reason.isEmpty())
         reason = QStringLiteral("the file could not be written");
     m_saveFailure = reason.isEmpty() ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
     return m_saveFailure.isEmpty() ? Success : SaveFailed;
