@@ -55,7 +55,7 @@ printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {
 
 # libFuzzer's last status line holds cov: and ft:, the final statistics the executions.
 printf '%-20s %12s %8s %8s %8s  %s\n' target executions exec/s cov ft result
-status=0
+failed=()
 for target in "${targets[@]}"; do
   log="$out/$target.log"
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
@@ -70,8 +70,17 @@ for target in "${targets[@]}"; do
   [ "$slow" -gt 0 ] && result="clean, $slow slow units in $out/findings/$target"
   if [ "$found" -gt 0 ] || grep -qE '^==[0-9]+==ERROR|^SUMMARY: |round trip failed' "$log"; then
     result="FAILED ($found inputs in $out/findings/$target, log $log)"
-    status=1
+    failed+=("$target")
+  elif [ -z "$runs" ]; then
+    # No final statistics: the program did not start or did not end by itself.
+    result="FAILED (no final statistics, log $log)"
+    failed+=("$target")
   fi
   printf '%-20s %12s %8s %8s %8s  %s\n' "$target" "${runs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "$result"
 done
-exit $status
+# The end of each failed log, for runs whose output folder is gone afterwards (CI).
+for target in "${failed[@]}"; do
+  echo "== $target: the end of $out/$target.log"
+  tail -n 40 "$out/$target.log"
+done
+[ ${#failed[@]} -eq 0 ]
