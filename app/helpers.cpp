@@ -45,6 +45,15 @@ void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCou
 
 QFont DefaultUiFont()
 {
+    // Where Meiryo UI is missing the TypeWriter hint would make fontconfig pick a monospace font for every
+    // widget: a proportional UI font that also covers Cyrillic, Japanese and Chinese stands in for it first.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("Meiryo UI"),
+                                   {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK JP"),
+                                    QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont font(QStringLiteral("Meiryo UI"), 9);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     return font;

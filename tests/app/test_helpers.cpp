@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -457,6 +459,15 @@ private slots:
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.styleHint(), QFont::TypeWriter);
         QCOMPARE(font.styleStrategy(), QFont::PreferDefault);
+
+        // What the font resolves to: the requested family where it is installed, else a proportional stand-in.
+        const QFontInfo resolved(font);
+        QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
+        const QStringList families = QFontDatabase().families();
+        if (families.contains(QStringLiteral("Meiryo UI")))
+            QCOMPARE(resolved.family(), QStringLiteral("Meiryo UI"));
+        else if (families.contains(QStringLiteral("WenQuanYi Micro Hei")))
+            QCOMPARE(resolved.family(), QStringLiteral("WenQuanYi Micro Hei"));
     }
 };
 

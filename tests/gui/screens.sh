@@ -53,7 +53,9 @@ for entry in "${entries[@]}"; do
        VEX_HID_BACKEND=sim ORLO_SIM_FEEDER="$work/$entry/feeder" PELL_SIM_TRIGGER="$work/$entry/trigger/HandheldTrigger.txt"
        LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0")
   if ((dry)); then
-    run+=(QT_QPA_PLATFORM=offscreen "$driver" --entry "$entry" --out "$out" --dry-run)
+    # Offscreen at the pictures' 96 dpi the texts take the pixels they take under Xvfb, so the walk's fit check
+    # sees what the pictures show.
+    run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run)
   else
     run+=(xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
   fi

@@ -1,7 +1,9 @@
 #include "screenshooter.h"
 
 #include "chart/vcgraphicsview.h"
+#include "textfit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -95,14 +97,25 @@ ScreenShooter::ScreenShooter(CModel *model, QWidget *mainWindow, const QString &
 
 bool ScreenShooter::Show(QWidget *window)
 {
-    // Without a window manager under Xvfb the window keeps exactly this place, and covers the main window.
-    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    // The window keeps its own first size, so the shot shows what a user sees first. Without a window manager
+    // under Xvfb it keeps exactly this place, over the main window.
+    window->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     window->show();
     window->raise();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window, kExposeTimeoutMs))
         return ScreenFailed(QStringLiteral("window not exposed"));
     return true;
+}
+
+bool ScreenShooter::TextsFit(const QString &screen) const
+{
+    QStringList cut;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        cut << FindCutTexts(window);
+    for (const QString &line : cut)
+        ScreenFailed(screen + QStringLiteral(": cut text: ") + line);
+    return cut.isEmpty() || qEnvironmentVariable("VAREMO_TEXT_FIT") == QLatin1String("report");
 }
 
 bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *> &views)
@@ -123,6 +136,8 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
         return ScreenFailed(screen + QStringLiteral(": views not painted"));
     // Hands the painted frame to the display before the picture is taken.
     QCoreApplication::processEvents();
+    if (!TextsFit(screen))
+        return false;
     if (m_dryRun)
         return true;
 

@@ -28,6 +28,9 @@ public:
     bool Capture(const QString &screen, const QList<CVCGraphicsView *> &views);
 
 private:
+    // Every shown window shows its texts whole (VAREMO_TEXT_FIT=report only lists the cut ones).
+    bool TextsFit(const QString &screen) const;
+
     CModel *m_model;
     QWidget *m_mainWindow;
     QString m_outDir;

@@ -1,0 +1,145 @@
+// The cut-text finder: each kind of text it knows, once cut and once with room to spare.
+#include "textfit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kText = QStringLiteral("Measurement Condition");
+
+// Puts the widget of one kind into window, with the given width, and returns it.
+using Build = std::function<QWidget *(QWidget *window, int width)>;
+
+QWidget *Place(QWidget *widget, int width)
+{
+    widget->setGeometry(10, 10, width, 30);
+    return widget;
+}
+
+QWidget *View(QAbstractItemView *view, int width, bool header)
+{
+    auto *model = new QStandardItemModel(1, 2, view);
+    model->setItem(0, 0, new QStandardItem(header ? QStringLiteral("x") : kText));
+    model->setHorizontalHeaderLabels({header ? kText : QStringLiteral("x"), QStringLiteral("y")});
+    view->setModel(model);
+    view->setGeometry(10, 10, width + 100, 120);
+    if (auto *table = qobject_cast<QTableView *>(view))
+        table->horizontalHeader()->resizeSection(0, width);
+    return view;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutAndWhole_data();
+    void cutAndWhole();
+    void textOutsideItsParent();
+    void textUnderASibling();
+};
+
+void TestTextFit::cutAndWhole_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::newRow("label") << Build([](QWidget *w, int width) { return Place(new QLabel(kText, w), width); });
+    QTest::newRow("check box") << Build([](QWidget *w, int width) { return Place(new QCheckBox(kText, w), width); });
+    QTest::newRow("radio button")
+        << Build([](QWidget *w, int width) { return Place(new QRadioButton(kText, w), width); });
+    QTest::newRow("push button")
+        << Build([](QWidget *w, int width) { return Place(new QPushButton(kText, w), width); });
+    QTest::newRow("group box") << Build([](QWidget *w, int width) {
+        auto *box = new QGroupBox(kText, w);
+        box->setGeometry(10, 10, width, 80);
+        return box;
+    });
+    QTest::newRow("tab") << Build([](QWidget *w, int width) {
+        auto *bar = new QTabBar(w);
+        bar->addTab(kText);
+        bar->setUsesScrollButtons(false);
+        bar->setExpanding(false);
+        bar->setGeometry(10, 10, width, 30);
+        bar->setMaximumWidth(width);
+        return bar;
+    });
+    QTest::newRow("header section")
+        << Build([](QWidget *w, int width) { return View(new QTableView(w), width, true); });
+    QTest::newRow("table cell") << Build([](QWidget *w, int width) { return View(new QTableView(w), width, false); });
+}
+
+void TestTextFit::cutAndWhole()
+{
+    QFETCH(Build, build);
+    for (const bool cut : {true, false}) {
+        QWidget window;
+        window.resize(700, 300);
+        build(&window, cut ? 60 : 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList found = FindCutTexts(&window);
+        if (cut) {
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.first().contains(QLatin1Char('"') + kText + QLatin1Char('"')), qPrintable(found.first()));
+        } else {
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        }
+    }
+}
+
+void TestTextFit::textOutsideItsParent()
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto *box = new QGroupBox(&window);
+    box->setGeometry(10, 10, 120, 80);
+    auto *label = new QLabel(kText, box);
+    label->setGeometry(60, 20, 300, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList found = FindCutTexts(&window);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().contains(QStringLiteral("runs out of")), qPrintable(found.first()));
+}
+
+void TestTextFit::textUnderASibling()
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto *label = new QLabel(kText, &window);
+    label->setGeometry(10, 10, 300, 20);
+    auto *button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setGeometry(40, 5, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList found = FindCutTexts(&window);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().contains(QStringLiteral("covered by")), qPrintable(found.first()));
+
+    // Over the label's empty end the button covers nothing, above it or below.
+    button->move(240, 5);
+    found = FindCutTexts(&window);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    button->lower();
+    found = FindCutTexts(&window);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "test_textfit.moc"

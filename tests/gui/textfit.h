@@ -1,0 +1,12 @@
+#pragma once
+// Finds the texts a window cuts: a label, button, check box, radio button, group-box title, tab, header section or
+// item cell whose text (by its font's metrics) needs more room than the widget gives it, runs out of a parent, or
+// lies under a sibling drawn above it. The screenshot driver checks every shown window with it.
+
+#include <QStringList>
+
+class QWidget;
+
+// One line per cut text: "<window> > <widget path> (<class>) "<text>": <what is wrong>". Empty when all fit.
+// Only visible widgets are looked at; item cells only where they lie in their view's viewport.
+QStringList FindCutTexts(QWidget *window);
