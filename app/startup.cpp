@@ -6,6 +6,7 @@
 #include "app/model.h"
 #include "app/tanosdkcontroller.h"
 #include "app/widgets/uipresenter.h"
+#include "app/widgets/uistyle.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
@@ -176,6 +177,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
 
         step(kStepFont);
+        QApplication::setStyle(new CUiStyle);
         QApplication::setFont(DefaultUiFont());
 
         step(kStepLanguage);

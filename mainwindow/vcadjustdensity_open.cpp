@@ -3,10 +3,13 @@
 
 #include "mainwindow/vcadjustdensity.h"
 
+#include "app/widgets/widgethelpers.h"
+
 #include "ui_adjustdensity.h"
 
 #include "app/messagetables.h"
 #include "app/widgets/uipresenter.h"
+#include "app/widgets/widgethelpers.h"
 #include "files/measuredataprintersave.h"
 #include "mainwindow/printeruploader.h"
 #include "mainwindow/vcmeasuredatasave.h"
@@ -55,7 +58,11 @@ bool CVCAdjustDensity::OpenAdjustDensity()
 {
     m_opened = false;
     restoreGeometry(m_model->GetWindowGeometry(kWindowIndex));
-    restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion);
+    // Until the user arranges the docks, the chart list is as wide as its headers and dates.
+    if (!restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion))
+        resizeDocks({ui->dockChartList},
+                    {TreeWidthForColumns(ui->treeChartList, {{1, QStringLiteral("0000/00/00 00:00:00")}})},
+                    Qt::Horizontal);
     const QByteArray checks = m_model->GetWindowCheckState(kWindowIndex);
     if (!checks.isEmpty())
         ui->statusBar->setVisible(checks.at(0) != 0);

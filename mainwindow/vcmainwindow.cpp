@@ -242,11 +242,20 @@ void CVCMainWindow::ConnectModelSignals()
 int CVCMainWindow::RestoreWindowState()
 {
     restoreGeometry(m_model->GetWindowGeometry(0));
-    restoreState(m_model->GetWindowState(0));
+    const bool arranged = restoreState(m_model->GetWindowState(0));
     const QByteArray checks = m_model->GetWindowCheckState(0);
     if (!checks.isEmpty())
         ui->statusBar->setVisible(checks.at(0) != 0);
-    return m_model->ReadAllDocuments() != 0 ? kReadDocumentsFailedMessage : 0;
+    const int result = m_model->ReadAllDocuments() != 0 ? kReadDocumentsFailedMessage : 0;
+    // Until the user arranges the docks, the data list is as wide as its headers and dates.
+    if (!arranged) {
+        const QMap<int, QString> samples{{1, QStringLiteral("0000/00/00 00:00:00")}};
+        resizeDocks({ui->dockDataList},
+                    {qMax(TreeWidthForColumns(ui->treeDesignation, samples),
+                          TreeWidthForColumns(ui->treeRecognition, samples))},
+                    Qt::Horizontal);
+    }
+    return result;
 }
 
 void CVCMainWindow::UncheckAllDesignationCharts()

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -39,6 +41,27 @@ void ResizeTreeColumns(QTreeWidget *tree)
         return;
     for (int column = 0; column < tree->columnCount(); ++column)
         tree->resizeColumnToContents(column);
+}
+
+int TreeWidthForColumns(QTreeWidget *tree, const QMap<int, QString> &samples)
+{
+    ResizeTreeColumns(tree);
+    const QHeaderView *header = tree->header();
+    // The item text's margins, as the item delegate lays the text out.
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    int width = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        if (tree->isColumnHidden(column))
+            continue;
+        int columnWidth = header->sectionSize(column);
+        if (samples.contains(column)) {
+            const int indent = column == 0 ? tree->indentation() : 0;
+            columnWidth = qMax(columnWidth, tree->fontMetrics().horizontalAdvance(samples.value(column)) + margin +
+                                                indent);
+        }
+        width += columnWidth;
+    }
+    return width;
 }
 
 int FindComboIndexByData(const QComboBox *combo, int value)

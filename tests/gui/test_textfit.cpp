@@ -1,6 +1,8 @@
 // The cut-text finder: each kind of text it knows, once cut and once with room to spare.
 #include "textfit.h"
 
+#include "app/widgets/uistyle.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -54,6 +56,7 @@ private slots:
     void cutAndWhole();
     void textOutsideItsParent();
     void textUnderASibling();
+    void groupBoxTitlesWholeInTheApplicationStyle();
 };
 
 void TestTextFit::cutAndWhole_data()
@@ -138,6 +141,35 @@ void TestTextFit::textUnderASibling()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     button->lower();
     found = FindCutTexts(&window);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::groupBoxTitlesWholeInTheApplicationStyle()
+{
+    CUiStyle style;
+    QStringList found;
+    for (const char *family : {"DejaVu Sans Mono", "DejaVu Sans", "WenQuanYi Micro Hei"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(12);
+        for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+            QWidget window;
+            window.setFont(font);
+            window.resize(1200, 100);
+            int x = 0;
+            for (const QString &title : {QStringLiteral("Measurement Condition"),
+                                         QStringLiteral("Error handling (Auto Sheet Feeder only)"),
+                                         QStringLiteral("Display items of Data List Window")}) {
+                auto *box = new QGroupBox(title, &window);
+                box->setStyle(&style);
+                box->setAlignment(alignment);
+                box->setGeometry(x, 0, 380, 60);
+                x += 400;
+            }
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            found << FindCutTexts(&window);
+        }
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

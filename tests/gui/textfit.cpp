@@ -289,13 +289,15 @@ void CheckTabBar(QStringList &found, const QTabBar *bar)
     }
 }
 
-// A view with a section wholly beyond its edge is meant to be scrolled: what its edge cuts, the user scrolls to.
+// A view with a section wholly beyond its edge, or wider than the view, is meant to be scrolled: what its edge
+// cuts, the user scrolls to.
 bool Scrolled(const QHeaderView *header, Qt::Orientation orientation)
 {
     const int extent = orientation == Qt::Horizontal ? header->viewport()->width() : header->viewport()->height();
     for (int section = 0; section < header->count(); ++section)
         if (!header->isSectionHidden(section) && header->sectionSize(section) > 0 &&
-            (header->sectionViewportPosition(section) >= extent || header->sectionViewportPosition(section) < 0))
+            (header->sectionViewportPosition(section) >= extent || header->sectionViewportPosition(section) < 0 ||
+             header->sectionSize(section) > extent))
             return true;
     return false;
 }
@@ -351,7 +353,18 @@ void CheckCell(QStringList &found, const QAbstractItemView *view, const QModelIn
     const int needed = view->sizeHintForIndex(index).width();
     const QString where = QStringLiteral(" (row %1, column %2)").arg(index.row()).arg(index.column());
     const int right = view->viewport()->width();
-    if (needed > rect.width() + kTolerance)
+    const auto *table = qobject_cast<const QTableView *>(view);
+    if (needed > rect.width() + kTolerance && table && table->wordWrap()) {
+        // A table wraps a long text at its spaces: each word must fit the cell's width, the lines its height.
+        const int margin = needed - view->fontMetrics().horizontalAdvance(text);
+        const int width = rect.width() - margin;
+        const QRect wrapped = view->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+        if (wrapped.width() > width + kTolerance)
+            found << Finding(view, text, Needs(wrapped.width() + margin, rect.width()) + where);
+        else if (wrapped.height() > rect.height() + kTolerance)
+            found << Finding(view, text, QStringLiteral("needs %1 px high, has %2 px").arg(wrapped.height())
+                                             .arg(rect.height()) + where);
+    } else if (needed > rect.width() + kTolerance)
         found << Finding(view, text, Needs(needed, rect.width()) + where);
     else if (rect.left() + needed > right + kTolerance && !ScrolledSideways(view))
         found << Finding(view, text, QStringLiteral("runs out of the view at %1 px").arg(right) + where);
