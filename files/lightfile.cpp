@@ -60,7 +60,7 @@ QString ValueLines(const EnvironLightData &light)
 {
     QString text;
     for (int i = 0; i < kEnvironLightValueCount; ++i) {
-        // A small negative value would read back as a zero that writes without the sign, so it is written so.
+        // A small negative value reads back as a zero, which writes without a sign: it is written so at once.
         text += FixedNumberText(double(light.Values[i]), 4) + QLatin1Char('\n');
     }
     return text;
