@@ -4,6 +4,7 @@
 #include <QRegExp>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -91,6 +92,16 @@ QString DefaultChartName(const QString &name, const QString &filePath)
 QString ZeroPaddedNumber(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+QString FixedNumberText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // A negative value too small for the decimals would read "-0.00"; a zero carries no sign.
+    const auto zeroDigit = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); };
+    if (text.startsWith(QLatin1Char('-')) && std::all_of(text.cbegin() + 1, text.cend(), zeroDigit))
+        text.remove(0, 1);
+    return text;
 }
 
 QString ConnectingOrloText()

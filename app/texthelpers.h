@@ -17,6 +17,9 @@ bool ParseDottedAddress(const QString &text, QByteArray *bytes);
 // Name of an imported chart: the printable start of the given name, else of the file's base name.
 QString DefaultChartName(const QString &name, const QString &filePath);
 QString ZeroPaddedNumber(int value, int width);
+// value in fixed notation with the decimals (C locale, as QString::number writes it), except that a value which
+// rounds to zero has no minus sign: what windows show and light-source files hold.
+QString FixedNumberText(double value, int decimals);
 
 QString ConnectingOrloText();
 QString PrescanningText();

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/model.h"
 #include "app/recordhelpers.h"
+#include "app/texthelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
@@ -299,13 +300,13 @@ QTreeWidgetItem *CVCCreateChart::AreaChild(int slot, int group, int child) const
 
 QString CVCCreateChart::LengthText(int value) const
 {
-    return QString::number(MmFixedToUnit(m_unit, value), 'f', UnitDecimals(m_unit)) + QLatin1Char(' ') +
+    return FixedNumberText(MmFixedToUnit(m_unit, value), UnitDecimals(m_unit)) + QLatin1Char(' ') +
            UnitName(m_unit);
 }
 
 QString CVCCreateChart::RangeText(int minimum, int maximum) const
 {
-    const auto number = [this](int v) { return QString::number(MmFixedToUnit(m_unit, v), 'f', UnitDecimals(m_unit)); };
+    const auto number = [this](int v) { return FixedNumberText(MmFixedToUnit(m_unit, v), UnitDecimals(m_unit)); };
     return QStringLiteral("(") + number(minimum) + QStringLiteral(" - ") + number(maximum) + QLatin1Char(' ') +
            UnitName(m_unit) + QLatin1Char(')');
 }
@@ -479,7 +480,7 @@ bool CVCCreateChart::TakeLength(int minimum, int maximum, int *value)
     auto *spin = qobject_cast<QDoubleSpinBox *>(m_treeEditor.data());
     if (!spin || !m_treeEditorItem || spin->value() == spin->property(kOpenValue).toDouble())
         return false;
-    const QString typed = QString::number(spin->value(), 'f', UnitDecimals(m_unit));
+    const QString typed = FixedNumberText(spin->value(), UnitDecimals(m_unit));
     if (typed == m_treeEditorItem->text(1).section(QLatin1Char(' '), 0, 0))
         return false;
     *value = UnitValueToMmFixed(m_unit, spin->value(), minimum, maximum);
@@ -1098,7 +1099,7 @@ void CVCCreateChart::FillPatchRow(int row)
     for (int c = 0; c < table->columnCount(); ++c) {
         QTableWidgetItem *item = table->item(row, c);
         if (item)
-            item->setText(c == 0 ? QString::number(patch.ID) : QString::number(patch.ColorValue[c - 1], 'f', 2));
+            item->setText(c == 0 ? QString::number(patch.ID) : FixedNumberText(double(patch.ColorValue[c - 1]), 2));
     }
     if (m_cellEditor && m_cellEditorRow == row) {
         const QSignalBlocker blocker(m_cellEditor);
@@ -1195,7 +1196,7 @@ void CVCCreateChart::spinColorEditingFinished()
     auto *spin = qobject_cast<QDoubleSpinBox *>(m_cellEditor.data());
     const int column = m_cellEditorColumn;
     QTableWidgetItem *cell = ui->tablePatch->item(m_cellEditorRow, column);
-    if (!spin || !cell || column < 1 || QString::number(spin->value(), 'f', 2) == cell->text())
+    if (!spin || !cell || column < 1 || FixedNumberText(spin->value(), 2) == cell->text())
         return;
     CreateChartPatch after;
     after.ColorValue[column - 1] = float(spin->value());

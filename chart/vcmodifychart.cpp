@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/model.h"
 #include "app/recordhelpers.h"
+#include "app/texthelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/widgethelpers.h"
@@ -228,7 +229,7 @@ void CVCModifyChart::fillPatchArea()
 
 QString CVCModifyChart::unitNumber(double value) const
 {
-    return QString::number(value, 'f', UnitDecimals(m_unit));
+    return FixedNumberText(value, UnitDecimals(m_unit));
 }
 
 QString CVCModifyChart::lengthText(int mmFixed) const

@@ -4,6 +4,7 @@
 #include "files/parsehelpers.h"
 
 #include "app/illuminantdata.h"
+#include "app/texthelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,11 +60,8 @@ QString ValueLines(const EnvironLightData &light)
 {
     QString text;
     for (int i = 0; i < kEnvironLightValueCount; ++i) {
-        QString value = QString::number(double(light.Values[i]), 'f', 4);
-        // A small negative value rounds to "-0.0000", which would read back as a zero that writes without the sign.
-        if (value == QLatin1String("-0.0000"))
-            value.remove(0, 1);
-        text += value + QLatin1Char('\n');
+        // A small negative value reads back as a zero, which writes without a sign: it is written so at once.
+        text += FixedNumberText(double(light.Values[i]), 4) + QLatin1Char('\n');
     }
     return text;
 }

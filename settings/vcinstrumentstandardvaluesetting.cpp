@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/model.h"
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
 #include "settings/settingsclock.h"
 #include "settings/standardvaluefile.h"
@@ -140,7 +141,7 @@ void CVCInstrumentStandardValueSetting::ShowValues()
 {
     for (int r = 1; r < kRowCount; ++r) {
         for (int t = 0; t < kTileCount; ++t)
-            ui->tableStandardValue->item(r, 1 + t)->setText(QString::number(double(m_values[t].Lab[r - 1]), 'f', 2));
+            ui->tableStandardValue->item(r, 1 + t)->setText(FixedNumberText(double(m_values[t].Lab[r - 1]), 2));
     }
 }
 

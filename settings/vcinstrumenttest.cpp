@@ -5,6 +5,7 @@
 #include "app/helpers.h"
 #include "app/model.h"
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
 #include "settings/diagnosisresult.h"
 #include "settings/settingsclock.h"
@@ -45,7 +46,7 @@ void SetNumber(QTableWidget *table, int row, int column, float value)
         item = new QTableWidgetItem;
         table->setItem(row, column, item);
     }
-    item->setText(QString::number(double(value), 'f', 2));
+    item->setText(FixedNumberText(double(value), 2));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

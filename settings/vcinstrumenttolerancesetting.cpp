@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/helpers.h"
 #include "app/model.h"
+#include "app/texthelpers.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -163,7 +164,7 @@ void CVCInstrumentToleranceSetting::FillTable()
         const ToleranceRecord &record = m_records[k];
         table->item(1 + k, 0)->setCheckState(record.Kind == Qt::Checked ? Qt::Checked : Qt::Unchecked);
         for (int t = 0; t < kTolerancePairCount; ++t)
-            table->item(1 + k, kFirstValueColumn + t)->setText(QString::number(record.Pairs[t].Tolerance, 'f', 2));
+            table->item(1 + k, kFirstValueColumn + t)->setText(FixedNumberText(double(record.Pairs[t].Tolerance), 2));
     }
 }
 

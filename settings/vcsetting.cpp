@@ -8,6 +8,7 @@
 #include "app/helpers.h"
 #include "app/model.h"
 #include "app/recordhelpers.h"
+#include "app/texthelpers.h"
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
@@ -166,7 +167,7 @@ void CVCSetting::fillChannels(const InkChannelList &inks)
         if (i < kFirstEditedChannel - 1) {
             fixed[i][0]->setText(ink.name);
             for (int k = 0; k < 3; ++k)
-                fixed[i][k + 1]->setText(QString::number(FixedToDouble(values[k], 2), 'f', 2));
+                fixed[i][k + 1]->setText(FixedNumberText(FixedToDouble(values[k], 2), 2));
         } else {
             const int row = i - (kFirstEditedChannel - 1);
             names[row]->setText(ink.name);

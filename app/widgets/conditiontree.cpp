@@ -1,6 +1,7 @@
 #include "app/widgets/conditiontree.h"
 
 #include "app/constants.h"
+#include "app/texthelpers.h"
 #include "app/widgets/widgethelpers.h"
 
 #include <QAction>
@@ -463,7 +464,7 @@ void ShowPatchValues(QTreeWidget *valueTree, const QTreeWidget *conditionTree, c
         const int shown = qBound(0, values.ColorFormat + 2, 8);
         QStringList texts;
         for (int i = 0; i < shown; ++i)
-            texts.append(QString::number(double(values.ColorValue[i]), 'f', 2));
+            texts.append(FixedNumberText(double(values.ColorValue[i]), 2));
         idRow->child(0)->setText(1, Joined(texts));
     }
 
@@ -478,11 +479,11 @@ void ShowPatchValues(QTreeWidget *valueTree, const QTreeWidget *conditionTree, c
 
         QStringList plain;
         for (int i = 0; i < kDensityChannelCount && i < densityRow->childCount(); ++i) {
-            QString text = measured ? QString::number(double(set[i]), 'f', 3) : unmeasured;
+            QString text = measured ? FixedNumberText(double(set[i]), 3) : unmeasured;
             plain.append(text);
             if (values.Averaged)
                 text += QStringLiteral(" (") + kAverageSign + QLatin1Char(' ') +
-                        QString::number(double(values.Averages[k][i]), 'f', 3) + QLatin1Char(')');
+                        FixedNumberText(double(values.Averages[k][i]), 3) + QLatin1Char(')');
             densityRow->child(i)->setText(column, text);
         }
         densityRow->setText(column, Joined(plain));
@@ -491,7 +492,7 @@ void ShowPatchValues(QTreeWidget *valueTree, const QTreeWidget *conditionTree, c
             QTreeWidgetItem *space = colorSpaceRow->child(j);
             QStringList texts;
             for (int i = 0; i < 3 && i < space->childCount(); ++i) {
-                const QString text = measured ? QString::number(double(set[4 + 3 * j + i]), 'f', 2) : unmeasured;
+                const QString text = measured ? FixedNumberText(double(set[4 + 3 * j + i]), 2) : unmeasured;
                 texts.append(text);
                 space->child(i)->setText(column, text);
             }
@@ -500,7 +501,7 @@ void ShowPatchValues(QTreeWidget *valueTree, const QTreeWidget *conditionTree, c
 
         for (int i = 0; i < kPatchValueSpectralCount && i < spectralRow->childCount(); ++i) {
             const QString number =
-                measured ? QString::number(double(set[kPatchValueSpectralFirst + i]) * 100.0, 'f', 2) : unmeasured;
+                measured ? FixedNumberText(double(set[kPatchValueSpectralFirst + i]) * 100.0, 2) : unmeasured;
             spectralRow->child(i)->setText(column, number + QLatin1Char('%'));
         }
     }

@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(PrescanningText(), QStringLiteral("Pre-scanning\n   Detecting coordinate of patches..."));
     }
 
+    // Zero is shown without a sign however the value reached it; anything that shows a digit keeps its sign.
+    void fixedNumberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("small negative, 2 decimals") << -0.004 << 2 << "0.00";
+        QTest::newRow("small negative, 4 decimals") << -0.00004 << 4 << "0.0000";
+        QTest::newRow("small negative, no decimals") << -0.4 << 0 << "0";
+        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+        QTest::newRow("zero") << 0.0 << 2 << "0.00";
+        QTest::newRow("rounds away from zero") << -0.005 << 2 << "-0.01";
+        QTest::newRow("zeros after a digit") << -10.001 << 2 << "-10.00";
+        QTest::newRow("positive") << 2.5 << 2 << "2.50";
+        QTest::newRow("not a number") << std::nan("") << 2 << "nan";
+        QTest::newRow("minus infinity") << -inf << 2 << "-inf";
+    }
+
+    void fixedNumberText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(FixedNumberText(value, decimals), text);
+    }
+
     void nextId_data()
     {
         QTest::addColumn<int>("counter");

@@ -754,6 +754,35 @@ private slots:
         });
     }
 
+    // A loaded colour value just below zero shows no minus sign, and an editor left as it opened changes nothing.
+    void nearZeroColourValue()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ChartDefinitionDataSheets chart;
+        MakeChart(&chart, 1, 1, 2);
+        chart.Sheets[0].Patches[0].ColorValue[0] = -0.004f;
+        chart.Sheets[0].Patches[0].ColorValue[1] = -0.006f;
+        CVCCreateChart dialog(f.model.get(), 0);
+        QVERIFY(dialog.SetChartDefinition(&chart));
+        ClearChartDefinitionData(&chart);
+        run(&dialog, [&] {
+            tree(&dialog)->setCurrentItem(areaItem(&dialog, 0));
+            QTableWidget *t = table(&dialog);
+            QCOMPARE(t->rowCount(), 2);
+            QCOMPARE(t->item(0, 1)->text(), QStringLiteral("0.00"));
+            QCOMPARE(t->item(0, 2)->text(), QStringLiteral("-0.01"));
+            t->setCurrentCell(0, 1);
+            emit t->cellClicked(0, 1);
+            QVERIFY(t->cellWidget(0, 1));
+            t->setCurrentCell(0, 3);
+            emit t->cellClicked(0, 3);
+            QVERIFY(!t->cellWidget(0, 1));
+            QCOMPARE(area(dialog, 0).Patches.at(0).ColorValue[0], -0.004f);
+            QVERIFY(!find<QToolButton>(&dialog, "pushOriginalUndo")->isEnabled());
+        });
+    }
+
     void duplicateIdAcrossPages()
     {
         ModelFixture f;

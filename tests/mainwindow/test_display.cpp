@@ -776,6 +776,33 @@ private slots:
         QCOMPARE(Graph()->series().size(), conditions + 1);
     }
 
+    // Neither a defined colour with a small negative value nor the float noise around zero in a flat grey's a*
+    // and b* shows a minus sign.
+    void nearZeroShownWithoutSign()
+    {
+        int chartId = 0;
+        int measureId = 0;
+        MakeWindow([&](CDocumentData *store) {
+            ChartDefinitionDataSheets definition;
+            MakeChart(&definition, 1, 2, 2);
+            definition.Sheets[0].Patches[1].ColorValue[0] = -0.004f;
+            definition.Sheets[0].Patches[1].ColorValue[1] = -0.006f;
+            const bool created = store->CreateDesignationChart(&definition) == kDocumentOk;
+            ClearChartDefinitionData(&definition);
+            QVERIFY(created);
+            chartId = store->GetDesignationCharts()->last().ID;
+            measureId = AddMeasurement(store, chartId, {1});
+        });
+        SetConditions(1);
+        QTreeWidgetItem *chart = AddChart(chartId, {measureId});
+        ShowWindow();
+        Designation()->setCurrentItem(chart->child(0));
+
+        emit ChartView()->SelectPatch(0, 0, 1);
+        QCOMPARE(Values()->topLevelItem(0)->child(0)->text(1), QStringLiteral("0.00, -0.01, 255.00"));
+        QCOMPARE(Values()->topLevelItem(2)->child(0)->text(1), QStringLiteral("39.58, 0.00, 0.00"));
+    }
+
     void reflectanceAboveOneWidensTheScale()
     {
         int chartId = 0;

@@ -582,6 +582,37 @@ private slots:
                                     f->model->GetUserIlluminants()));
     }
 
+    // Values that round to zero show no minus sign, in the stored standards and in a history entry; the exported
+    // report keeps its own format.
+    void nearZeroShownWithoutSign()
+    {
+        Standards standards = MakeStandards();
+        standards[0].Lab[2] = -0.004f;
+        StoreStandards(standards);
+        StoreTolerances(MakeTolerances(2, 1.0f));
+        RunDialog([&](CVCInstrumentTest *d) {
+            QCOMPARE(Cell(d, "tableVerificationResult", 7, 1), QStringLiteral("0.00"));
+        });
+
+        DiagnoseHistoryRecord entry = Entry(QStringLiteral("NEAR0"), QStringLiteral("2024/01/02 03:04:05"), 1);
+        entry.Tiles[0].MeasuredLab[1] = -0.004f;
+        entry.Tiles[0].MeasuredLab[2] = -0.006f;
+        entry.Tiles[0].StandardLab[1] = -0.002f;
+        entry.Tiles[0].Differences[0] = -0.001f;
+        StoreHistory({entry});
+        const QString path = f->home.path() + QStringLiteral("/near0.csv");
+        ScriptedPresenter script;
+        script.ExpectSaveFile(QStringLiteral("Save"), path);
+        RunDialog([&](CVCInstrumentTest *d) {
+            const QList<QPair<int, QString>> cells = {{2, "0.00"}, {3, "-0.01"}, {6, "0.00"}, {9, "0.00"}};
+            for (const auto &cell : cells)
+                QCOMPARE(Cell(d, "tableVerificationResult", cell.first, 1), cell.second);
+            Click(d, "pushResultExport");
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY(ReadAll(path).contains(",-0.00,-0.01"));
+    }
+
     void diagnoseFileUnwritable()
     {
         const Standards standards = MakeStandards();

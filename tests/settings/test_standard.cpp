@@ -340,6 +340,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(UserDocumentsDataDir() + QStringLiteral("/standardValue.txt")));
     }
 
+    // An L*a*b* that rounds to zero shows no minus sign, and OK stores the zero the table shows.
+    void nearZeroShownWithoutSign()
+    {
+        StandardSet set = GoldenValues();
+        set.records[0].Lab[1] = -0.004f;
+        set.records[0].Lab[2] = -0.006f;
+        QCOMPARE(f->model->SetStandardValues(kTileCount, set.records), 0);
+        CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
+        QStringList cells;
+        ModalRunner::Run(&dialog, [&](QDialog *d) {
+            cells = ValueCells(d);
+            Click(d, "pushOK");
+        });
+        QCOMPARE(cells.at(kTileCount), QStringLiteral("0.00"));
+        QCOMPARE(cells.at(2 * kTileCount), QStringLiteral("-0.01"));
+        unsigned int count = 0;
+        const StandardValueRecord *stored = Stored(&count);
+        QCOMPARE(count, 14u);
+        QCOMPARE(stored[0].Lab[1], 0.0f);
+        QCOMPARE(stored[0].Lab[2], -0.01f);
+    }
+
     // A store with fewer than 14 values is shown as empty.
     void partialStoreNotShown()
     {

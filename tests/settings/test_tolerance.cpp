@@ -364,7 +364,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file
         QTest::addColumn<bool>("fromFile");
-        QTest::addColumn<int>("zeroRow"); // -1: none; else row k's tile 3 reads 0
+        QTest::addColumn<int>("zeroRow"); // -1: none; else row k's tile 3 shows 0.00 and OK refuses the table
         const QByteArray header = "Item\tWHITE\n";
         // A data line of kind k; a field of its own at tile 3 when given.
         const auto line = [](int k, const QByteArray &tile3 = QByteArray()) {
@@ -375,10 +375,11 @@ private slots:
             }
             return text + "\r\n";
         };
-        QByteArray five, broken;
+        QByteArray five, broken, belowZero;
         for (int k = 0; k < 5; ++k) {
             five += line(k);
             broken += line(k, k == 2 ? QByteArray("x") : QByteArray());
+            belowZero += line(k, k == 2 ? QByteArray("-0.001") : QByteArray());
         }
         // Lines 6 and 7 hold values nobody may read.
         const QByteArray seven = five + line(0, "-5") + line(1, "-5");
@@ -388,6 +389,7 @@ private slots:
         QTest::newRow("five data lines") << header + five << true << -1;
         QTest::newRow("seven data lines") << header + seven << true << -1;
         QTest::newRow("a field not a number") << header + broken << true << 2;
+        QTest::newRow("a field just below zero") << header + belowZero << true << 2;
     }
     void defaultsFile()
     {
