@@ -49,6 +49,8 @@ public:
     // file is then kept aside before the next save replaces it.
     void LoadSetting();
     int SaveSetting();
+    // What the last load left at the file's path, for the start-up report (CModel::TakeDamagedFiles).
+    Store::DamagedFileGuard &DamagedFile() { return m_damagedFile; }
     // The settings file and why its last save failed, as "<file>: <reason>"; empty after a save that succeeded.
     QString GetSaveFailure() const { return m_saveFailure; }
     void ValidateSetting();

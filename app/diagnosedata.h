@@ -96,6 +96,8 @@ public:
     int SetStandardValueInfo(int modelIndex, const QString &serialNumber, const QString &createTime);
 
     QString FilePath() const;
+    // What the last load left at the file's path, for the start-up report (CModel::TakeDamagedFiles).
+    Store::DamagedFileGuard &DamagedFile() { return m_damagedFile; }
 
 private:
     void Clear();

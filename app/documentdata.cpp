@@ -86,10 +86,11 @@ QStringList SubFolders(const QString &folder)
 }
 
 // One listing of a folder: the highest document number among every name, whether or not the file can be read,
-// and the numbered regular files in name order.
+// the numbered regular files in name order, and the numbered names that are something else (never opened).
 struct FolderListing {
     int highest = 0;
     CDocumentData::NumberedFileList files;
+    QStringList others;
 };
 
 FolderListing ListFolder(const QString &folder, const char *suffix)
@@ -102,6 +103,8 @@ FolderListing ListFolder(const QString &folder, const char *suffix)
         listing.highest = std::max(listing.highest, number);
         if (number > 0 && entry.isFile())
             listing.files.append({number, folder + QLatin1Char('/') + entry.fileName()});
+        else if (number > 0)
+            listing.others.append(folder + QLatin1Char('/') + entry.fileName());
     }
     return listing;
 }
@@ -117,6 +120,7 @@ struct NumbersInUse {
     int recognitions = 0;
     CDocumentData::NumberedFileList chartFiles;
     QHash<QString, CDocumentData::NumberedFileList> measureFiles;
+    QStringList others;
 };
 
 NumbersInUse CountNumbersInUse(const QString &kindFolder, const QString &group)
@@ -125,6 +129,7 @@ NumbersInUse CountNumbersInUse(const QString &kindFolder, const QString &group)
     FolderListing charts = ListFolder(kindFolder, kChartSuffix);
     used.charts = charts.highest;
     used.chartFiles = std::move(charts.files);
+    used.others = std::move(charts.others);
     for (const QString &groupName : SubFolders(kindFolder)) {
         const QString groupFolder = kindFolder + QLatin1Char('/') + groupName;
         for (const QString &chartName : SubFolders(groupFolder)) {
@@ -135,6 +140,7 @@ NumbersInUse CountNumbersInUse(const QString &kindFolder, const QString &group)
             FolderListing listing = ListFolder(groupFolder + QLatin1Char('/') + chartName, kMeasureSuffix);
             const int measure = listing.highest;
             used.measureFiles.insert(chartName, std::move(listing.files));
+            used.others += listing.others;
             if (chart > 0)
                 used.measures = std::max(used.measures, measure);
             else if (chartName == Number(kRecognitionFolderNumber))
@@ -427,6 +433,8 @@ int CDocumentData::ReadAllDocuments()
     BumpIdCounter(&m_chartCounter, used.charts, -1);
     BumpIdCounter(&m_measureCounter, used.measures, -1);
     BumpIdCounter(&m_recognitionCounter, used.recognitions, -1);
+    for (const QString &path : used.others)
+        NoteUnreadable(path);
 
     int result = ReadDesignationCharts(used.chartFiles, used.measureFiles);
     if (result == kDocumentOk) {
@@ -449,8 +457,15 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
     for (const auto &file : charts) {
         ChartDesigData record;
         int unit = kLengthUnitMm;
-        if (ListChartFile(&record, file.second, &unit) != kDocumentOk)
+        // The measurements of a chart that cannot be read are still the user's to see; opening one is refused.
+        const auto unreadable = [&] {
+            NoteUnreadable(file.second);
+            ReadMeasureFolder(measures.value(Number(file.first)), file.first, false);
+        };
+        if (ListChartFile(&record, file.second, &unit) != kDocumentOk) {
+            unreadable();
             continue;
+        }
         if (unit == kLengthUnitInch) {
             // Rare: only such a chart is read whole, converted and written back.
             ChartDefinitionDataSheets chart;
@@ -460,8 +475,10 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
                 SaveChartFile(file.second, &record, chart);
             }
             ClearChartDefinitionData(&chart);
-            if (read != kDocumentOk)
+            if (read != kDocumentOk) {
+                unreadable();
                 continue;
+            }
         }
         BumpIdCounter(&m_chartCounter, file.first, -1);
         record.ID = file.first;
@@ -481,8 +498,10 @@ int CDocumentData::ReadMeasureFolder(const NumberedFileList &files, int chartNum
         ChartDesigMeasureData record;
         const int result = density ? ListDensityMeasureFile(&record, file.second)
                                    : ListMeasureFile(&record, file.second);
-        if (result != kDocumentOk)
+        if (result != kDocumentOk) {
+            NoteUnreadable(file.second);
             continue;
+        }
         BumpIdCounter(&counter, file.first, -1);
         record.ID = file.first;
         record.ChartID = chartNumber;
@@ -495,14 +514,29 @@ int CDocumentData::ReadRecognitionMeasures(const NumberedFileList &files)
 {
     for (const auto &file : files) {
         ChartRecogData record;
-        if (ListRecognitionFile(&record, file.second) != kDocumentOk)
+        if (ListRecognitionFile(&record, file.second) != kDocumentOk) {
+            NoteUnreadable(file.second);
             continue;
+        }
         BumpIdCounter(&m_recognitionCounter, file.first, -1);
         record.ID = file.first;
         record.ChartID = 0;
         m_recognitions.append(record);
     }
     return kDocumentOk;
+}
+
+void CDocumentData::NoteUnreadable(const QString &path)
+{
+    if (!m_unreadable.contains(path))
+        m_unreadable.append(path);
+}
+
+QStringList CDocumentData::TakeUnreadableFiles()
+{
+    QStringList files;
+    files.swap(m_unreadable);
+    return files;
 }
 
 int CDocumentData::ReadAllDensityDocuments()
@@ -518,14 +552,17 @@ int CDocumentData::ReadDensityDocuments(bool refreshPresets)
     const NumbersInUse used = CountNumbersInUse(m_dataFolder + QLatin1String(kDensityFolder), CurrentDataGroup());
     BumpIdCounter(&m_densityChartCounter, used.charts, -1);
     BumpIdCounter(&m_densityMeasureCounter, used.measures, -1);
+    for (const QString &path : used.others)
+        NoteUnreadable(path);
     for (const auto &file : used.chartFiles) {
         DensityBalanceData record;
-        if (ListDensityChartFile(&record, file.second) != kDocumentOk)
-            continue;
         // A replaced preset is listed from its new bytes.
-        if (refreshPresets && RefreshPresetFile(file.second, record) &&
-            ListDensityChartFile(&record, file.second) != kDocumentOk)
+        if (ListDensityChartFile(&record, file.second) != kDocumentOk ||
+            (refreshPresets && RefreshPresetFile(file.second, record) &&
+             ListDensityChartFile(&record, file.second) != kDocumentOk)) {
+            NoteUnreadable(file.second);
             continue;
+        }
         BumpIdCounter(&m_densityChartCounter, file.first, -1);
         record.ID = file.first;
         m_densityCharts.append(record);

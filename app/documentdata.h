@@ -61,8 +61,12 @@ public:
     int Terminate() { return 0; }
 
     // Re-reads designation charts with their measurements and the recognition measurements; job numbers survive.
+    // The measurements of a chart whose file cannot be read are listed all the same, under that chart's number.
     int ReadAllDocuments();
     int ReadAllDensityDocuments();
+    // The document files the readings so far found but could not list (each once), handed over and forgotten;
+    // they stay where they are.
+    QStringList TakeUnreadableFiles();
 
     void ReadDataGroups();
     // Renames the folders of changed names and appends new names; kDocumentFolderError for a name that cannot be
@@ -202,6 +206,7 @@ private:
     bool HoldsWrittenPages(int number, bool density, const QString &path) const;
     bool ChartFolderHasFiles(const QString &kindFolder, int number) const;
     bool CopyPresetFile(const QString &source, const QString &target) const;
+    void NoteUnreadable(const QString &path);
 
     CDocumentDataHost *m_host;
     QString m_dataFolder;
@@ -217,6 +222,7 @@ private:
     int m_densityChartCounter = 1;
     QList<ChartDesigMeasureData> m_densityMeasures;
     int m_densityMeasureCounter = 1;
+    QStringList m_unreadable;
 
     // The measurement document that pages were last appended to, as its file holds it: header, fields, and
     // every page as stream bytes. Trusted only while the file is the one of that write: every write replaces the

@@ -68,6 +68,8 @@ public:
     int RenameSlot(const QString &name, int number);
 
     QString FilePath() const;
+    // What the last load left at the file's path, for the start-up report (CModel::TakeDamagedFiles).
+    Store::DamagedFileGuard &DamagedFile() { return m_damagedFile; }
 
 private:
     bool NameTaken(const QString &name, int exceptNumber) const;

@@ -9,6 +9,7 @@
 #include "app/orlosdkcontroller.h"
 #include "app/recordhelpers.h"
 #include "app/storeconventions.h"
+#include "app/storeio.h"
 #include "app/tanosdkcontroller.h"
 #include "app/texthelpers.h"
 #include "app/unithelpers.h"
@@ -143,11 +144,31 @@ int CModel::Initialize(const QString &installFolder)
         return failed;
     if (m_illuminantData->Initialize() != 0)
         return failed;
+    // The stores' unreadable files go aside now rather than at their first save, so that the user can be told
+    // where they are.
+    const auto note = [this](DamagedFile::Kind kind, Store::DamagedFileGuard &guard, const QString &path) {
+        if (guard.Blocked())
+            m_damagedFiles.append({kind, path, QString(), true});
+        else if (guard.Marked())
+            m_damagedFiles.append({kind, path, guard.KeepAside(path), false});
+    };
+    note(DamagedFile::Settings, m_applicationData->DamagedFile(), m_applicationData->GetSettingFilePath());
+    note(DamagedFile::UserIlluminants, m_illuminantData->DamagedFile(), m_illuminantData->FilePath());
+    note(DamagedFile::Diagnosis, m_diagnoseData->DamagedFile(), m_diagnoseData->FilePath());
     const Setting::MeasureConditionSetting conditions = m_applicationData->GetMeasurementCondition(0);
     if (m_orlo->SetOption(conditions, 0) != 0)
         return failed;
     m_initialized = true;
     return 0;
+}
+
+QList<CModel::DamagedFile> CModel::TakeDamagedFiles()
+{
+    QList<DamagedFile> files;
+    files.swap(m_damagedFiles);
+    for (const QString &path : m_documentData->TakeUnreadableFiles())
+        files.append({DamagedFile::Document, path, QString(), Store::NotRegularFileAt(path)});
+    return files;
 }
 
 int CModel::Terminate(QString *failure)

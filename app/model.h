@@ -122,6 +122,18 @@ public:
     int Terminate(QString *failure = nullptr);
     bool IsInitialized() const { return m_initialized; }
 
+    // A file that could not be read at start, and what became of it.
+    struct DamagedFile {
+        enum Kind { Settings, UserIlluminants, Diagnosis, Document };
+        Kind kind = Settings;
+        QString path;
+        QString keptAs;          // where it was moved; empty when it was left where it is
+        bool notRegular = false; // a pipe, device or folder in the file's place
+    };
+    // The damaged files found so far (the stores' at Initialize, the documents' at every reading), each once;
+    // they are forgotten here once taken.
+    QList<DamagedFile> TakeDamagedFiles();
+
     // ---- Error report --------------------------------------------------------------------------------------------
     // detail: a line that says what the failure concerns, shown under the message.
     void ReportError(int result, int message, bool force, const QString &detail = QString());
@@ -592,6 +604,7 @@ private:
     int m_lightSource = 0;
     int m_lightIndex = 0;
     bool m_initialized = false;
+    QList<DamagedFile> m_damagedFiles;
     QList<TanoSDK_PatchPosition *> *m_patchPositions = nullptr;
     bool m_handyScanMode = false;
     std::atomic<bool> m_acknowledged{false};

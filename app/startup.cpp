@@ -217,6 +217,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         } else if (message == 0) {
             step(kStepMainWindow);
             window = std::make_unique<CVCMainWindow>(model.get(), nullptr, programFolder);
+            window->SetQuitAsked(&QuitSignals::Asked);
 
             step(kStepRestore);
             message = window->RestoreWindowState();

@@ -262,6 +262,16 @@ bool DamagedFileGuard::BeforeSave(const QString &path)
     return true;
 }
 
+QString DamagedFileGuard::KeepAside(const QString &path)
+{
+    if (!m_marked)
+        return QString();
+    const QString kept = KeepDamagedFile(path);
+    if (!kept.isEmpty())
+        m_marked = false;
+    return kept;
+}
+
 int RemoveStaleTemporaries(const QString &folder)
 {
     // QSaveFile names its temporary file after the target plus six random letters; store files end in "bin",

@@ -112,7 +112,12 @@ public:
     void AfterLoad(const QString &path, bool loaded);
     // Before a save: keeps a marked file aside, once. False when it is still in the way (the save must not run).
     bool BeforeSave(const QString &path);
+    // Keeps a marked file aside now, so that the user can be told where it went: the new path, or an empty text
+    // when nothing was moved (a file that could not be moved stays marked for the first save).
+    QString KeepAside(const QString &path);
     bool Marked() const { return m_marked; }
+    // Something that is not a regular file is in the way: left alone, saves refused.
+    bool Blocked() const { return m_blocked; }
 
 private:
     bool m_marked = false;

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -262,8 +263,12 @@ void CVCMainWindow::UncheckAllDesignationCharts()
 {
     m_model->DeleteAllDesignationChartJobs();
     WithoutItemChanged(ui->treeDesignation, [this] {
-        for (int i = 0; i < ui->treeDesignation->topLevelItemCount(); ++i)
-            ui->treeDesignation->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        // The stand-in of a chart that cannot be read has no check box to clear.
+        for (int i = 0; i < ui->treeDesignation->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = ui->treeDesignation->topLevelItem(i);
+            if (item->data(0, Qt::CheckStateRole).isValid())
+                item->setCheckState(0, Qt::Unchecked);
+        }
     });
 }
 
@@ -459,11 +464,42 @@ void CVCMainWindow::DetectPeriodCalibration()
     CUiPresenter::Current().Exec(&reminder);
 }
 
+void CVCMainWindow::ReportDamagedFiles()
+{
+    if (m_quitAsked && m_quitAsked())
+        return;
+    const QList<CModel::DamagedFile> files = m_model->TakeDamagedFiles();
+    if (files.isEmpty())
+        return;
+    QStringList entries;
+    for (const CModel::DamagedFile &file : files) {
+        QStringList lines{QDir::toNativeSeparators(file.path)};
+        if (!file.keptAs.isEmpty())
+            lines << tr("Kept as %1.").arg(QDir::toNativeSeparators(file.keptAs));
+        else if (file.notRegular)
+            lines << tr("It is not a regular file and was left where it is.");
+        else
+            lines << tr("It was left where it is.");
+        switch (file.kind) {
+        case CModel::DamagedFile::Settings: lines << tr("The default settings are used instead."); break;
+        case CModel::DamagedFile::UserIlluminants: lines << tr("The list of user illuminants starts empty."); break;
+        case CModel::DamagedFile::Diagnosis: lines << tr("The diagnosis history starts empty."); break;
+        case CModel::DamagedFile::Document: lines << tr("It is left out of the data list."); break;
+        }
+        entries << lines.join(QLatin1Char('\n'));
+    }
+    CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation,
+                                                       tr("Some files could not be read when the program started."),
+                                                       entries.join(QStringLiteral("\n\n"))});
+}
+
 void CVCMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_shown)
         return;
+    // Once the window is on screen, from the events that follow.
+    QMetaObject::invokeMethod(this, &CVCMainWindow::ReportDamagedFiles, Qt::QueuedConnection);
     if (ui->treeRecognition->topLevelItemCount() > 0)
         ui->treeRecognition->setCurrentItem(ui->treeRecognition->topLevelItem(0));
     for (const auto &panel : ViewPanels())

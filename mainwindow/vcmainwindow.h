@@ -50,6 +50,9 @@ public:
 
     CModel *GetModel() const { return m_model; }
     CVCAdjustDensity *GetAdjustDensityWindow() const { return m_adjustDensity; }
+    // How the window learns that a quit signal came: the start-up report of damaged files is then not shown, as
+    // nobody may be there to answer it.
+    void SetQuitAsked(std::function<bool()> asked) { m_quitAsked = std::move(asked); }
 
     // Deletes every job registered at the scanner and unchecks every chart of the data list.
     void UncheckAllDesignationCharts();
@@ -97,6 +100,8 @@ public slots:
 
     // A new scanner connection reported calibration due: the reminder decides itself whether it shows.
     void DetectPeriodCalibration();
+    // Once, after the first show: one box that lists the files the program could not read at start.
+    void ReportDamagedFiles();
 
     // Instrument actions and relays (vcmainwindow_instrument.cpp).
     void actionOrloRestartTriggered();
@@ -302,6 +307,7 @@ private:
 
     // Connects the scanner shortly after the first show.
     QTimer *m_startupConnectionTimer;
+    std::function<bool()> m_quitAsked;
 
     QLabel *m_labelOrloStatus;
     QLabel *m_labelOrloConnect;

@@ -28,6 +28,8 @@ constexpr int kSelectionTries = 10;
 constexpr int kSelectionSleepMs = 5;
 
 const QColor kErrorColor(239, 182, 197);
+// Marks the stand-in item of a chart whose file cannot be read.
+constexpr int kUnreadableChartRole = Qt::UserRole + 1;
 
 QString DiameterName(int mode)
 {
@@ -85,6 +87,13 @@ QTreeWidgetItem *NewChartItem(const ChartDesigData &record)
     QTreeWidgetItem *item = NewItem(record.ID, ChartTexts(record), false);
     item->setCheckState(0, record.JobNumber != 0 ? Qt::Checked : Qt::Unchecked);
     return item;
+}
+
+// An item of a chart whose file cannot be read, or one of its measurements: shown, but offers nothing to do.
+bool InUnreadableChart(const QTreeWidgetItem *item)
+{
+    const QTreeWidgetItem *chart = item->parent() ? item->parent() : item;
+    return chart->data(0, kUnreadableChartRole).toBool();
 }
 
 } // namespace
@@ -239,6 +248,8 @@ void CVCMainWindow::SetItemTextsQuietly(QTreeWidget *tree, QTreeWidgetItem *item
 
 void CVCMainWindow::StartItemRename(QTreeWidget *tree, QTreeWidgetItem *item)
 {
+    if (tree == ui->treeDesignation && InUnreadableChart(item))
+        return;
     // Editable only while the editor opens, so that a later click starts no edit of its own.
     WithoutItemChanged(tree, [item] { item->setFlags(item->flags() | Qt::ItemIsEditable); });
     tree->editItem(item, 0);
@@ -451,10 +462,16 @@ void CVCMainWindow::ReadDesignationChartFinished(QList<ChartDesigData> charts, Q
         byId.insert(chart.ID, qMakePair(item, chart.ChartPatchCount));
     }
     for (const ChartDesigMeasureData &measure : measures) {
-        const auto chart = byId.constFind(measure.ChartID);
-        // A measurement of an unlisted chart stays in the store, unlisted.
-        if (chart == byId.constEnd())
-            continue;
+        auto chart = byId.find(measure.ChartID);
+        // The store lists the measurements of a chart it cannot read: they stay in sight under a stand-in for
+        // that chart, marked, and the chart's patch count being unknown, marked themselves.
+        if (chart == byId.end()) {
+            QTreeWidgetItem *item = NewItem(
+                measure.ChartID, {tr("Unreadable chart %1").arg(measure.ChartID, 5, 10, QLatin1Char('0'))}, true);
+            item->setData(0, kUnreadableChartRole, true);
+            items << item;
+            chart = byId.insert(measure.ChartID, qMakePair(item, -1));
+        }
         const bool incomplete = chart->second != measure.RecordCount;
         chart->first->addChild(NewItem(measure.ID, MeasureTexts(measure), incomplete));
     }
@@ -593,6 +610,8 @@ void CVCMainWindow::treeDesignationCustomContextMenuRequested(const QPoint &pos)
         PopupDatalistMenu(tree, m_menuDesignationMulti, pos);
         return;
     }
+    if (InUnreadableChart(selected.first()))
+        return;
     if (selected.first()->parent()) {
         PopupDatalistMenu(tree, m_menuDesignationMeasure, pos);
         return;

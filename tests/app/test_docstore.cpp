@@ -461,6 +461,10 @@ private slots:
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
         QCOMPARE(f.store.ReadAllDensityDocuments(), kDocumentOk);
         QVERIFY2(!guard.Done(), "the listing waited on the pipe");
+        // Named for the start-up report once, however often the folders were read.
+        QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
+        QCOMPARE(f.store.TakeUnreadableFiles(), QStringList{damaged[kind]});
+        QVERIFY(f.store.TakeUnreadableFiles().isEmpty());
 
         MeasurementDataSheets m = MakeMeasurement(1);
         MeasurementGuard g2{&m};
@@ -485,8 +489,9 @@ private slots:
         }
     }
 
-    // Measurements left under a chart that cannot be read, or under a chart folder whose chart file is gone, are
-    // listed under no chart; no new chart takes that number, and the damaged chart cannot be renamed or deleted.
+    // Measurements left under a chart that cannot be read are listed with that chart's number; those under a
+    // chart folder whose chart file is gone are not. No new chart takes either number, and the damaged chart
+    // cannot be renamed or deleted.
     void measurementsOfUnreadableChart()
     {
         Fixture f;
@@ -505,7 +510,18 @@ private slots:
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
         QCOMPARE(f.store.GetDesignationCharts()->size(), 1);
         QCOMPARE(f.store.GetDesignationCharts()->first().ID, kept);
-        QVERIFY(f.store.GetDesignationMeasures()->isEmpty());
+        const auto listedMeasure = [&] {
+            const QList<ChartDesigMeasureData> *measures = f.store.GetDesignationMeasures();
+            QCOMPARE(measures->size(), 1);
+            QCOMPARE(measures->first().ID, measure);
+            QCOMPARE(measures->first().ChartID, lost);
+            QCOMPARE(measures->first().ChartName, QStringLiteral("Meas%1").arg(measure, 5, 10, QLatin1Char('0')));
+        };
+        listedMeasure();
+        QCOMPARE(f.store.TakeUnreadableFiles(), QStringList{f.store.DesignationChartPath(lost)});
+        ChartDefinitionDataSheets chart;
+        ChartGuard g2{&chart};
+        QVERIFY(f.store.ReadDesignationChart(lost, &chart) != kDocumentOk);
         QCOMPARE(f.store.RenameDesignationChart(lost, QStringLiteral("x")), kDocumentFileError);
         QVERIFY(!f.store.DeleteDesignationChart(lost));
 
@@ -514,7 +530,7 @@ private slots:
         QCOMPARE(ReadAll(f.store.DesignationChartPath(lost)), damaged);
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
         QCOMPARE(f.store.GetDesignationCharts()->size(), 2);
-        QVERIFY(f.store.GetDesignationMeasures()->isEmpty());
+        listedMeasure();
         int next = 0;
         QCOMPARE(f.store.CreateDesignationMeasure(&next, created, &m), kDocumentOk);
         QCOMPARE(next, 6);
@@ -571,8 +587,8 @@ private slots:
             QCOMPARE(listed.Recog, full.Recog);
             QCOMPARE(listed.SheetCount, listed.ID);
         }
-        // Chart 1 lost its cut measurement; the measurements of chart 3 are not listed, as chart 3 is not.
-        QCOMPARE(f.store.GetDesignationMeasures()->size(), 5);
+        // Chart 1 lost its cut measurement; the measurements of chart 3 are listed, though chart 3 is not.
+        QCOMPARE(f.store.GetDesignationMeasures()->size(), 8);
         for (const ChartDesigMeasureData &listed : *f.store.GetDesignationMeasures()) {
             ChartDesigMeasureData full;
             QCOMPARE(ReadMeasureFile(&full, nullptr, f.store.DesignationMeasurePath(listed.ChartID, listed.ID)),
@@ -604,7 +620,7 @@ private slots:
             QCOMPARE(listed.SecondNumber, full.SecondNumber);
         }
         QCOMPARE(f.store.GetDensityMeasures()->size(), 3);
-        QCOMPARE(files, 5);
+        QCOMPARE(files, 8);
     }
 
     void damagedRecordListedRefusedOnOpen_data()

@@ -303,6 +303,11 @@ private slots:
         PipeOpenGuard guard(native);
         QCOMPARE(f.model->Initialize(), 0);
         QVERIFY2(!guard.Done(), "the load waited on the pipe");
+        const QList<CModel::DamagedFile> found = f.model->TakeDamagedFiles();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].path, path);
+        QVERIFY(found[0].notRegular);
+        QVERIFY(found[0].keptAs.isEmpty());
         // Each store's own save: the settings go at the shut-down, the others when the user changes them.
         if (name == "Setting.bin")
             QCOMPARE(f.model->Terminate(), 2);
@@ -316,6 +321,54 @@ private slots:
         QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
         QVERIFY(clear());
+    }
+
+    // Store files that do not load are moved aside at start, before any save, so that the user can be told where
+    // they went; a document that cannot be listed stays where it is. Each is handed over once.
+    void damagedFilesAtStart()
+    {
+        const int chart = CreateChart(f.model.get(), 1, 2, 3);
+        QVERIFY(chart > 0);
+        const QString chartPath = CModelAccess::DocumentData(*f.model)->DesignationChartPath(chart);
+        QVERIFY(f.Make(false));
+        const QByteArray damaged("damaged");
+        const auto write = [&damaged](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(damaged) == damaged.size();
+        };
+        const auto read = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QStringList names{"Setting.bin", "UserLight.bin", "Diagnose.bin"};
+        for (const QString &name : names)
+            QVERIFY(write(AppDataDir() + "/" + name));
+        QVERIFY(write(chartPath));
+
+        QCOMPARE(f.model->Initialize(), 0);
+        QCOMPARE(f.model->ReadAllDocuments(), 0);
+        const QList<CModel::DamagedFile> found = f.model->TakeDamagedFiles();
+        QCOMPARE(found.size(), 4);
+        const CModel::DamagedFile::Kind kinds[] = {CModel::DamagedFile::Settings,
+                                                   CModel::DamagedFile::UserIlluminants,
+                                                   CModel::DamagedFile::Diagnosis};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(found[i].kind, kinds[i]);
+            QCOMPARE(found[i].path, AppDataDir() + "/" + names[i]);
+            QVERIFY2(found[i].keptAs.startsWith(found[i].path + ".damaged-"), qPrintable(found[i].keptAs));
+            QVERIFY(!found[i].notRegular);
+            QCOMPARE(read(found[i].keptAs), damaged);
+            QVERIFY(!QFileInfo::exists(found[i].path));
+        }
+        QCOMPARE(found[3].kind, CModel::DamagedFile::Document);
+        QCOMPARE(found[3].path, chartPath);
+        QVERIFY(found[3].keptAs.isEmpty());
+        QVERIFY(!found[3].notRegular);
+        QCOMPARE(read(chartPath), damaged);
+        QVERIFY(f.model->TakeDamagedFiles().isEmpty());
+        // Kept once: the shut-down's save writes a new settings file beside the kept one.
+        QCOMPARE(f.model->Terminate(), 0);
+        QCOMPARE(QDir(AppDataDir()).entryList({"Setting.bin*"}, QDir::Files).size(), 2);
     }
 
     void installationFolder()

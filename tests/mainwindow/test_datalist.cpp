@@ -244,7 +244,8 @@ private slots:
         QVERIFY(RecognitionItem(m_ids.recognition) && RecognitionItem(m_ids.emptyRecognition));
         QCOMPARE(Recognition()->currentItem(), Recognition()->topLevelItem(0));
 
-        // From lists in memory: the check follows the job number, a measurement of an unknown chart is skipped.
+        // From lists in memory: the check follows the job number, a measurement of an unknown chart is listed under
+        // a stand-in for that chart.
         QList<ChartDesigData> charts = *m_model->GetDesignationCharts();
         charts[0].JobNumber = 7;
         QList<ChartDesigMeasureData> measures = *m_model->GetDesignationMeasurements();
@@ -253,11 +254,84 @@ private slots:
         orphan.ChartID = 999;
         measures.prepend(orphan);
         m_window->ReadDesignationChartFinished(charts, measures);
-        QCOMPARE(Designation()->topLevelItemCount(), 3);
+        QCOMPARE(Designation()->topLevelItemCount(), 4);
         QCOMPARE(Designation()->topLevelItem(0)->checkState(0), Qt::Checked);
         QCOMPARE(Designation()->topLevelItem(1)->checkState(0), Qt::Unchecked);
-        QVERIFY(!MeasureItem(4242));
+        QCOMPARE(MeasureItem(4242)->parent(), ChartItem(999));
         QCOMPARE(ChartItem(m_ids.qrChart)->childCount(), 2);
+    }
+
+    // A start with a damaged settings file, user-illuminant file and chart file: after the first show one box
+    // names each file, where it went and what the program did instead; the chart's measurements stay listed
+    // under their own names, beneath a marked stand-in for the chart that offers nothing to do.
+    void damagedFilesAtStart()
+    {
+        m_window.reset();
+        const QString settings = AppDataDir() + QStringLiteral("/Setting.bin");
+        const QString lights = AppDataDir() + QStringLiteral("/UserLight.bin");
+        const QString chart = CModelAccess::DocumentData(*m_model)->DesignationChartPath(m_ids.qrChart);
+        const QString measureName =
+            CModelAccess::DocumentData(*m_model)->FindDesignationMeasure(m_ids.completeMeasure)->ChartName;
+        for (const QString &path : {settings, lights, chart}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write("damaged"), qint64(7));
+        }
+        QVERIFY(f->Make());
+        f->window.reset();
+        m_model = f->model.get();
+        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
+        environment.AutoConnect = false; // the defaults would connect the scanner
+        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+        QVERIFY(m_script->Calls().isEmpty());
+        m_window->show();
+        QVERIFY(m_script->Calls().isEmpty()); // not before the window is on screen
+        m_script->ExpectRecord(QStringLiteral("Some files could not be read when the program started."));
+        QCoreApplication::processEvents();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const auto kept = [](const QString &path) {
+            const QFileInfo info(path);
+            const QStringList names = info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")});
+            return names.size() == 1 ? info.dir().filePath(names.first()) : QString();
+        };
+        QVERIFY(!kept(settings).isEmpty() && !kept(lights).isEmpty());
+        const QStringList entries{
+            settings + "\nKept as " + kept(settings) + ".\nThe default settings are used instead.",
+            lights + "\nKept as " + kept(lights) + ".\nThe list of user illuminants starts empty.",
+            chart + "\nIt was left where it is.\nIt is left out of the data list."};
+        QCOMPARE(m_script->Calls().size(), 1);
+        QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
+        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_script->Calls().size(), 1); // once
+
+        QTreeWidgetItem *standIn = ChartItem(m_ids.qrChart);
+        QVERIFY(standIn);
+        QCOMPARE(Designation()->topLevelItemCount(), 3);
+        QCOMPARE(standIn->text(0), QStringLiteral("Unreadable chart %1").arg(m_ids.qrChart, 5, 10, QLatin1Char('0')));
+        QVERIFY(!standIn->data(0, Qt::CheckStateRole).isValid());
+        QCOMPARE(MarkedColumns(standIn), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(standIn->childCount(), 2);
+        QTreeWidgetItem *measure = MeasureItem(m_ids.completeMeasure);
+        QCOMPARE(measure->parent(), standIn);
+        QCOMPARE(measure->text(0), measureName);
+        QVERIFY(MeasureItem(m_ids.incompleteMeasure));
+
+        // Opening the measurement is refused; neither item can be renamed or offers a menu.
+        Select(Designation(), {measure});
+        QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("actionFileSaveMeasureData"))->isEnabled());
+        for (QTreeWidgetItem *item : {standIn, measure}) {
+            Select(Designation(), {item});
+            m_window->treeDesignationDoubleClicked(item, 0);
+            QVERIFY(Designation()->viewport()->findChildren<QLineEdit *>().isEmpty());
+            m_window->treeDesignationCustomContextMenuRequested(QPoint());
+        }
+        QVERIFY(m_script->opened.isEmpty());
+        // Clearing every chart's check gives the stand-in no check box.
+        QVERIFY(m_window->close());
+        QVERIFY(!standIn->data(0, Qt::CheckStateRole).isValid());
     }
 
     void jobChecks()

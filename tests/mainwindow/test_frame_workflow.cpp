@@ -7,10 +7,14 @@
 #include "mainwindow/vcmainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -128,6 +132,46 @@ private slots:
         QVERIFY(statusBarHidden);
         // Without a window manager the position moves by the missing frame; the size is what was left.
         QCOMPARE(restored, size);
+    }
+
+    void damagedFileBoxWaitsForTheLoop_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("started") << false;
+        QTest::newRow("quit signal during start-up") << true;
+    }
+
+    // The box of files that could not be read comes once the window shows, but not after a quit signal: here the
+    // signal comes during start-up, just before the splash shows the window.
+    void damagedFileBoxWaitsForTheLoop()
+    {
+        QFETCH(bool, quit);
+        ProgramFixture program;
+        QVERIFY(program.Seed());
+        QFile lights(program.DataFolder() + QStringLiteral("/UserLight.bin"));
+        QVERIFY(lights.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(lights.write("damaged"), qint64(7));
+        lights.close();
+        if (!quit)
+            program.script.ExpectRecord(QStringLiteral("Some files could not be read when the program started."));
+        bool shownBeforeTheLoop = false;
+        const int code = program.Run([] { QCoreApplication::processEvents(); },
+                                     [&](int step) {
+                                         if (!quit || step != kStepActivation)
+                                             return;
+                                         raise(SIGTERM);
+                                         for (QWidget *widget : QApplication::topLevelWidgets()) {
+                                             if (qobject_cast<QSplashScreen *>(widget))
+                                                 QMetaObject::invokeMethod(widget, "timeout", Qt::DirectConnection);
+                                         }
+                                         QCoreApplication::processEvents();
+                                         shownBeforeTheLoop = program.Window() && program.Window()->isVisible();
+                                     });
+        QCOMPARE(code, quit ? 128 + SIGTERM : 0);
+        QCOMPARE(program.BodyRan(), !quit);
+        QCOMPARE(shownBeforeTheLoop, quit);
+        QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
+        QCOMPARE(program.script.Calls().size(), quit ? 0 : 1);
     }
 };
 
