@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -302,6 +303,13 @@ bool Scrolled(const QHeaderView *header, Qt::Orientation orientation)
     return false;
 }
 
+// The view of a horizontal header shows its scroll bar: the user scrolls to what its edge cuts.
+bool InScrolledView(const QHeaderView *header)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(header->parentWidget());
+    return header->orientation() == Qt::Horizontal && view && view->horizontalScrollBar()->isVisible();
+}
+
 void CheckHeader(QStringList &found, const QHeaderView *header)
 {
     const QAbstractItemModel *model = header->model();
@@ -327,7 +335,7 @@ void CheckHeader(QStringList &found, const QHeaderView *header)
         const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
         if (needed > room + kTolerance)
             found << Finding(header, text, Needs(needed, room));
-        else if (!Scrolled(header, header->orientation()) &&
+        else if (!Scrolled(header, header->orientation()) && !InScrolledView(header) &&
                  position + qMin(needed, header->sectionSize(section)) > extent + kTolerance)
             found << Finding(header, text, QStringLiteral("runs out of the view at %1 px").arg(extent));
     }
@@ -335,6 +343,8 @@ void CheckHeader(QStringList &found, const QHeaderView *header)
 
 bool ScrolledSideways(const QAbstractItemView *view)
 {
+    if (view->horizontalScrollBar()->isVisible())
+        return true;
     if (const auto *tree = qobject_cast<const QTreeView *>(view))
         return Scrolled(tree->header(), Qt::Horizontal);
     if (const auto *table = qobject_cast<const QTableView *>(view))
