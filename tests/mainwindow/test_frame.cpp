@@ -11,6 +11,7 @@
 #include "mainwindow/vcprogressmessage.h"
 #include "settings/vcilluminantsetting.h"
 #include "settings/vcinstrumenttest.h"
+#include "chartprobe.h"
 #include "scriptedpresenter.h"
 
 #include <QDir>
@@ -66,12 +67,7 @@ void SetSerial(const char *serial, bool terminated)
 // The texts the chart draws along its axes (tick labels and titles).
 QStringList AxisTexts(const QtCharts::QChartView *view)
 {
-    QStringList texts;
-    for (const QGraphicsItem *item : view->scene()->items()) {
-        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
-            texts << text->toPlainText();
-    }
-    return texts;
+    return chartprobe::Texts(chartprobe::AxisTexts(view));
 }
 
 } // namespace
@@ -528,6 +524,82 @@ private slots:
             return texts.contains(QStringLiteral("Reflectance")) && texts.contains(QStringLiteral("Wavelength (nm)"));
         };
         QTRY_VERIFY2(drawnInFull(), qPrintable(texts.join(QLatin1Char(' '))));
+    }
+
+    // The wavelength axis keeps its range and a grid line at each of its 19 steps, and labels every tick, every
+    // second or every fourth one, whichever it can draw whole and apart in the dock: at the window's first size
+    // with the program's font or Qt's, and in a dock wide enough for all 19.
+    void graphLabelsWholeAndApart_data()
+    {
+        QTest::addColumn<bool>("programFont");
+        QTest::addColumn<int>("dockWidth");
+        QTest::addColumn<int>("every");
+        QTest::newRow("first size, program font") << true << 0 << 0;
+        QTest::newRow("first size, Qt's font") << false << 0 << 0;
+        QTest::newRow("dock widened") << true << 900 << 1;
+    }
+    void graphLabelsWholeAndApart()
+    {
+        QFETCH(bool, programFont);
+        QFETCH(int, dockWidth);
+        QFETCH(int, every);
+        std::unique_ptr<chartprobe::ProgramFont> font;
+        if (programFont)
+            font = std::make_unique<chartprobe::ProgramFont>();
+        MakeWindow();
+        auto *dock = Child<QDockWidget>("dockSpectrumGraph");
+        auto *view = dock->findChild<QtCharts::QChartView *>();
+        QVERIFY(view);
+        QtCharts::QChart *chart = view->chart();
+        auto *axisX = qobject_cast<QtCharts::QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(axisX);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        if (dockWidth > 0) {
+            m_window->resize(dockWidth + 900, 768);
+            m_window->resizeDocks({dock}, {dockWidth}, Qt::Horizontal);
+        }
+
+        // The wavelengths drawn: from 380 nm in steps of a multiple of 20 nm; texts are read once the chart has
+        // laid itself out again.
+        QStringList texts;
+        QString problems;
+        int step = 0;
+        const auto settled = [&] {
+            const QList<chartprobe::DrawnText> drawn = chartprobe::AxisTexts(view);
+            texts = chartprobe::Texts(drawn);
+            problems = chartprobe::Problems(view, drawn);
+            QStringList wavelengths;
+            for (int nm = 380; nm <= 740; nm += 20) {
+                if (texts.contains(QString::number(nm)))
+                    wavelengths << QString::number(nm);
+            }
+            step = wavelengths.size() > 1 ? (wavelengths.at(1).toInt() - 380) / 20 : 0;
+            QStringList expected;
+            for (int nm = 380; step > 0 && nm <= 740; nm += 20 * step)
+                expected << QString::number(nm);
+            return problems.isEmpty() && !expected.isEmpty() && wavelengths == expected &&
+                   (every == 0 || step == every);
+        };
+        QTRY_VERIFY2(settled(), qPrintable(problems + QLatin1String(" | ") + texts.join(QLatin1Char(' '))));
+        QVERIFY2(step == 1 || step == 2 || step == 4, qPrintable(QString::number(step)));
+        for (int i = 0; i <= 10; ++i)
+            QVERIFY2(texts.contains(QString::number(0.1 * i, 'f', 1)), qPrintable(texts.join(QLatin1Char(' '))));
+        QVERIFY(texts.contains(QStringLiteral("Reflectance")));
+        QVERIFY(texts.contains(QStringLiteral("Wavelength (nm)")));
+
+        QCOMPARE(axisX->min(), 380.0);
+        QCOMPARE(axisX->max(), 740.0);
+        QCOMPARE(axisX->labelFormat(), QStringLiteral("%d"));
+        QCOMPARE(axisX->tickCount(), 19);
+        if (axisX->tickType() == QtCharts::QValueAxis::TicksFixed) {
+            QCOMPARE(step, 1);
+            QCOMPARE(axisX->minorTickCount(), 0);
+        } else {
+            QCOMPARE(axisX->tickAnchor(), 380.0);
+            QCOMPARE(axisX->tickInterval(), 20.0 * step);
+            QCOMPARE(axisX->minorTickCount(), step - 1);
+        }
     }
 
     void firstShow()
