@@ -178,7 +178,8 @@ void CVCMainWindow::ConnectSignals()
     // The chart draws a tick label that does not fit its equal share of the axis as "...", and keeps a few
     // pixels clear around every label: small labels, and a view never lower than the 11 reflectance labels need
     // besides the wavelength axis, the titles and the legend. It stays low enough for the window to be shrunk
-    // to 600 pixels. A dock too narrow for 19 wavelengths labels every second or fourth one.
+    // to 600 pixels. A dock too narrow for 19 wavelengths labels every second or fourth one, a view too low for
+    // the 16 ticks of the tall scale every second one.
     const QFont labelFont(m_axisX->labelsFont().family(), 6);
     m_axisX->setLabelsFont(labelFont);
     m_axisY->setLabelsFont(labelFont);
@@ -187,6 +188,7 @@ void CVCMainWindow::ConnectSignals()
     m_spectrumChart->addAxis(m_axisX, Qt::AlignBottom);
     m_spectrumChart->addAxis(m_axisY, Qt::AlignLeft);
     LabelTicksThatFit(m_spectrumChart, m_axisX);
+    LabelTicksThatFit(m_spectrumChart, m_axisY);
 
     // Status bar.
     m_labelOrloStatus = new QLabel(this);

@@ -12,8 +12,10 @@ using namespace QtCharts;
 
 namespace {
 
-// Besides its text, the chart gives every tick label a text margin and keeps a spacing to the next one.
+// Besides its text, the chart gives every tick label a text margin and keeps a spacing to the next one; between
+// neighbouring labels some clear space keeps them apart to the eye.
 constexpr qreal kLabelPadding = 10;
+constexpr qreal kLabelGap = 4;
 
 // A tick value as the axis prints it with its label format.
 QString TickLabel(const QString &format, double value)
@@ -54,10 +56,16 @@ void FitTickLabels(const QChart *chart, QValueAxis *axis)
             extent = std::max(extent, metrics.horizontalAdvance(label));
         }
     }
-    // The chart shares the axis out equally among the labels it draws.
+    // The chart shares the axis out equally among the labels it draws, a vertical one from the plot's top down to
+    // the chart's bottom edge; and the labels must stay apart along the plot.
     const qreal length = horizontal ? plot.width() : plot.height();
+    const qreal shared = horizontal ? plot.width() : chart->size().height() - plot.top();
+    const auto fits = [&](int every) {
+        const int labels = steps / every + 1;
+        return shared / labels >= extent + kLabelPadding && length * every / steps >= extent + kLabelGap;
+    };
     int every = 1;
-    while (every < steps && length / (steps / every + 1) < extent + kLabelPadding)
+    while (every < steps && !fits(every))
         every *= 2;
 
     if (every == 1) {
