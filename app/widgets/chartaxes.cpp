@@ -56,8 +56,9 @@ void FitTickLabels(const QChart *chart, QValueAxis *axis)
             extent = std::max(extent, metrics.horizontalAdvance(label));
         }
     }
-    // The chart shares the axis out equally among the labels it draws, a vertical one from the plot's top down to
-    // the chart's bottom edge; and the labels must stay apart along the plot.
+    // The chart gives each label it draws an equal share of the axis (a horizontal axis at least the plot's width,
+    // a vertical one from the plot's top down to the chart's bottom edge) and shortens a label that does not fit
+    // its share; the labels must also stay apart along the plot.
     const qreal length = horizontal ? plot.width() : plot.height();
     const qreal shared = horizontal ? plot.width() : chart->size().height() - plot.top();
     const auto fits = [&](int every) {

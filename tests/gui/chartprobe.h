@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
-#include <QTextDocument>
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <QTextDocument>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
