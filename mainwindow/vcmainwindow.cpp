@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/model.h"
+#include "app/widgets/chartaxes.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/widgethelpers.h"
 #include "mainwindow/statustexts.h"
@@ -176,17 +177,19 @@ void CVCMainWindow::ConnectSignals()
     m_axisY->setLabelFormat(QStringLiteral("%.1f"));
     m_axisY->setTitleFont(titleFont);
     // The chart draws a tick label that does not fit its equal share of the axis as "...", and keeps a few
-    // pixels clear around every label: small labels, the wavelengths upright, and a view never lower than the 11
-    // reflectance labels need besides the wavelength axis, the titles and the legend. It stays low enough for
-    // the window to be shrunk to 600 pixels.
+    // pixels clear around every label: small labels, and a view never lower than the 11 reflectance labels need
+    // besides the wavelength axis, the titles and the legend. It stays low enough for the window to be shrunk
+    // to 600 pixels. A dock too narrow for 19 wavelengths labels every second or fourth one, a view too low for
+    // the 16 ticks of the tall scale every second one.
     const QFont labelFont(m_axisX->labelsFont().family(), 6);
-    m_axisX->setLabelsAngle(-90);
     m_axisX->setLabelsFont(labelFont);
     m_axisY->setLabelsFont(labelFont);
     const int labelHeight = QFontMetrics(labelFont).height();
     m_spectrumChartView->setMinimumHeight(11 * (labelHeight + 8) + 8 * labelHeight);
     m_spectrumChart->addAxis(m_axisX, Qt::AlignBottom);
     m_spectrumChart->addAxis(m_axisY, Qt::AlignLeft);
+    LabelTicksThatFit(m_spectrumChart, m_axisX);
+    LabelTicksThatFit(m_spectrumChart, m_axisY);
 
     // Status bar.
     m_labelOrloStatus = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "app/helpers.h"
 #include "app/model.h"
 #include "app/storeconventions.h"
+#include "app/widgets/chartaxes.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/widgethelpers.h"
 
@@ -86,6 +87,7 @@ void CVCIlluminantSetting::Initialize()
     m_chart->legend()->hide();
     m_chartView->setRenderHint(QPainter::Antialiasing, true);
     ui->vLayoutSpectral->addWidget(m_chartView);
+    KeepAxisTitlesWhole(m_chartView);
 
     m_deleteAction = m_menu->addAction(tr("Delete"));
     m_renameAction = m_menu->addAction(tr("Edit Name"));

@@ -11,6 +11,7 @@
 #include "mainwindow/vcprogressmessage.h"
 #include "settings/vcilluminantsetting.h"
 #include "settings/vcinstrumenttest.h"
+#include "chartprobe.h"
 #include "scriptedpresenter.h"
 
 #include <QDir>
@@ -66,12 +67,7 @@ void SetSerial(const char *serial, bool terminated)
 // The texts the chart draws along its axes (tick labels and titles).
 QStringList AxisTexts(const QtCharts::QChartView *view)
 {
-    QStringList texts;
-    for (const QGraphicsItem *item : view->scene()->items()) {
-        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
-            texts << text->toPlainText();
-    }
-    return texts;
+    return chartprobe::Texts(chartprobe::AxisTexts(view));
 }
 
 } // namespace
@@ -528,6 +524,112 @@ private slots:
             return texts.contains(QStringLiteral("Reflectance")) && texts.contains(QStringLiteral("Wavelength (nm)"));
         };
         QTRY_VERIFY2(drawnInFull(), qPrintable(texts.join(QLatin1Char(' '))));
+    }
+
+    // Each axis keeps its range and a grid line at each of its steps, and labels every tick, every second or
+    // every fourth one, whichever it can draw whole and apart: at the window's first size with the program's font
+    // or Qt's, on the tall reflectance scale, and in a dock wide enough for all 19 wavelengths.
+    void graphLabelsWholeAndApart_data()
+    {
+        QTest::addColumn<bool>("programFont");
+        QTest::addColumn<bool>("tall");
+        QTest::addColumn<int>("dockWidth");
+        QTest::addColumn<int>("everyWavelength");
+        QTest::newRow("first size, program font") << true << false << 0 << 0;
+        QTest::newRow("first size, Qt's font") << false << false << 0 << 0;
+        QTest::newRow("first size, tall scale") << true << true << 0 << 0;
+        QTest::newRow("dock widened") << true << false << 900 << 1;
+    }
+    void graphLabelsWholeAndApart()
+    {
+        QFETCH(bool, programFont);
+        QFETCH(bool, tall);
+        QFETCH(int, dockWidth);
+        QFETCH(int, everyWavelength);
+        std::unique_ptr<chartprobe::ProgramFont> font;
+        if (programFont)
+            font = std::make_unique<chartprobe::ProgramFont>();
+        MakeWindow();
+        auto *dock = Child<QDockWidget>("dockSpectrumGraph");
+        auto *view = dock->findChild<QtCharts::QChartView *>();
+        QVERIFY(view);
+        QtCharts::QChart *chart = view->chart();
+        auto *axisX = qobject_cast<QtCharts::QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
+        auto *axisY = qobject_cast<QtCharts::QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(axisX && axisY);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        if (dockWidth > 0) {
+            m_window->resize(dockWidth + 900, 768);
+            m_window->resizeDocks({dock}, {dockWidth}, Qt::Horizontal);
+        }
+        // As a patch with a value above 1.0 sets it.
+        if (tall) {
+            axisY->setRange(0, 1.5);
+            axisY->setTickCount(16);
+        }
+        const int reflectanceSteps = tall ? 15 : 10;
+
+        // The labels drawn of an axis: its first tick's, then those of every step-th tick; 0 when they are not.
+        QStringList texts;
+        const auto labelledEvery = [&texts](const QStringList &ticks) {
+            QList<int> drawn;
+            for (int i = 0; i < ticks.size(); ++i) {
+                if (texts.contains(ticks.at(i)))
+                    drawn << i;
+            }
+            const int step = drawn.size() > 1 ? drawn.at(1) : 0;
+            for (int i = 0; i < drawn.size(); ++i) {
+                if (drawn.at(i) != i * step)
+                    return 0;
+            }
+            return step > 0 && drawn.size() == (ticks.size() - 1) / step + 1 ? step : 0;
+        };
+        QStringList wavelengths;
+        for (int nm = 380; nm <= 740; nm += 20)
+            wavelengths << QString::number(nm);
+        QStringList reflectances;
+        for (int i = 0; i <= reflectanceSteps; ++i)
+            reflectances << QString::number(0.1 * i, 'f', 1);
+
+        // Texts are read once the chart has laid itself out again.
+        QString problems;
+        int everyX = 0;
+        int everyY = 0;
+        const auto settled = [&] {
+            const QList<chartprobe::DrawnText> drawn = chartprobe::AxisTexts(view);
+            texts = chartprobe::Texts(drawn);
+            problems = chartprobe::Problems(view, drawn);
+            everyX = labelledEvery(wavelengths);
+            everyY = labelledEvery(reflectances);
+            return problems.isEmpty() && everyX > 0 && everyY > 0 &&
+                   (everyWavelength == 0 || everyX == everyWavelength) &&
+                   texts.contains(QStringLiteral("Reflectance")) && texts.contains(QStringLiteral("Wavelength (nm)"));
+        };
+        QTRY_VERIFY2(settled(), qPrintable(problems + QLatin1String(" | ") + texts.join(QLatin1Char(' '))));
+        QVERIFY2(everyX == 1 || everyX == 2 || everyX == 4, qPrintable(QString::number(everyX)));
+        // The eleven reflectances of the usual scale fit the first size.
+        QVERIFY2(tall ? everyY == 2 || everyY == 4 : everyY == 1, qPrintable(QString::number(everyY)));
+
+        QCOMPARE(axisX->min(), 380.0);
+        QCOMPARE(axisX->max(), 740.0);
+        QCOMPARE(axisX->labelFormat(), QStringLiteral("%d"));
+        QCOMPARE(axisX->tickCount(), 19);
+        QCOMPARE(axisY->labelFormat(), QStringLiteral("%.1f"));
+        QCOMPARE(axisY->tickCount(), reflectanceSteps + 1);
+        // A grid line at every step: labelled ticks with minor ticks between.
+        const QList<QPair<QtCharts::QValueAxis *, int>> axes = {{axisX, everyX}, {axisY, everyY}};
+        for (const auto &axis : axes) {
+            const double grid = (axis.first->max() - axis.first->min()) / (axis.first->tickCount() - 1);
+            if (axis.first->tickType() == QtCharts::QValueAxis::TicksFixed) {
+                QCOMPARE(axis.second, 1);
+                QCOMPARE(axis.first->minorTickCount(), 0);
+            } else {
+                QCOMPARE(axis.first->tickAnchor(), axis.first->min());
+                QCOMPARE(axis.first->tickInterval(), grid * axis.second);
+                QCOMPARE(axis.first->minorTickCount(), axis.second - 1);
+            }
+        }
     }
 
     void firstShow()

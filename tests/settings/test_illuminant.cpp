@@ -5,6 +5,7 @@
 
 #include "files/iodatafile.h"
 
+#include "chartprobe.h"
 #include "formprobe.h"
 #include "modalrunner.h"
 #include "modelfixture.h"
@@ -819,6 +820,47 @@ private slots:
         });
         qInfo("plotted in %lld ms", timer.elapsed());
         QVERIFY(timer.elapsed() < 5000);
+    }
+
+    // With the program's font the plot draws both axis titles, its 9 wavelengths and its 10 irradiance labels
+    // whole, inside the view and apart: at the dialog's own size and at the smallest the user can make it.
+    void plotTextsWhole_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("own size") << false;
+        QTest::newRow("smallest size") << true;
+    }
+    void plotTextsWhole()
+    {
+        QFETCH(bool, smallest);
+        chartprobe::ProgramFont font;
+        dialog.reset(new CVCIlluminantSetting(f->model.get(), nullptr));
+        Store({{QStringLiteral("Odd"), QStringLiteral("20230506070809"), 1, 300, 5, 780, 0.5f}});
+        QStringList expected = {QStringLiteral("Wavelength (nm)"), QStringLiteral("Spectral Irradiance (mW/m2/nm)")};
+        for (int nm = 300; nm <= 780; nm += 60)
+            expected << QString::number(nm);
+        // The plotted values run from 0.5 to 96.5.
+        for (int i = 0; i < 10; ++i)
+            expected << QString::asprintf("%.4f", 0.5 + i * 96.0 / 9);
+        expected.sort();
+        QStringList texts;
+        QString problems;
+        Run([&] {
+            auto *view = dialog->findChild<QChartView *>();
+            QVERIFY(view);
+            QCOMPARE(view->chart()->series().size(), 1);
+            if (smallest)
+                dialog->resize(1, 1);
+            const auto settled = [&] {
+                const QList<chartprobe::DrawnText> drawn = chartprobe::AxisTexts(view);
+                texts = chartprobe::Texts(drawn);
+                problems = chartprobe::Problems(view, drawn);
+                QStringList sorted = texts;
+                sorted.sort();
+                return problems.isEmpty() && sorted == expected;
+            };
+            QTRY_VERIFY2(settled(), qPrintable(problems + QLatin1String(" | ") + texts.join(QLatin1Char(' '))));
+        });
     }
 
     void deleteRows()
