@@ -43,9 +43,8 @@ void ResizeTreeColumns(QTreeWidget *tree)
         tree->resizeColumnToContents(column);
 }
 
-int TreeWidthForColumns(QTreeWidget *tree, const QMap<int, QString> &samples)
+int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &samples)
 {
-    ResizeTreeColumns(tree);
     const QHeaderView *header = tree->header();
     // The item text's margins, as the item delegate lays the text out.
     const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
@@ -53,7 +52,7 @@ int TreeWidthForColumns(QTreeWidget *tree, const QMap<int, QString> &samples)
     for (int column = 0; column < tree->columnCount(); ++column) {
         if (tree->isColumnHidden(column))
             continue;
-        int columnWidth = header->sectionSize(column);
+        int columnWidth = header->sectionSizeHint(column);
         if (samples.contains(column)) {
             const int indent = column == 0 ? tree->indentation() : 0;
             columnWidth = qMax(columnWidth, tree->fontMetrics().horizontalAdvance(samples.value(column)) + margin +

@@ -15,9 +15,9 @@ class QWidget;
 // coordinates.
 void CenterOnWidget(QWidget *widget, const QWidget *reference);
 void ResizeTreeColumns(QTreeWidget *tree);
-// The width at which the tree shows its visible columns whole: each as wide as its header, its items and the
-// column's sample (the longest text later items hold, such as a date), with the frame and a vertical scroll bar.
-int TreeWidthForColumns(QTreeWidget *tree, const QMap<int, QString> &samples);
+// The width at which the tree shows its visible columns' headers whole, each column also as wide as its sample
+// (the longest text its items hold that is not the user's, such as a date), with the frame and a scroll bar.
+int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &samples);
 // Index of the first item whose user data (as int) equals the value; -1 when none.
 int FindComboIndexByData(const QComboBox *combo, int value);
 // The user data of item i as int; -1 when i is out of range.

@@ -33,6 +33,11 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include "textfit.h"
+#include "app/widgets/widgethelpers.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <cstring>
@@ -767,6 +772,26 @@ private slots:
         QVERIFY(!restored.findChild<QAction *>(QStringLiteral("actionViewStatusBar"))->isChecked());
         QVERIFY(!restored.findChild<QAction *>(QStringLiteral("actionViewSpectrumGraph"))->isChecked());
         restored.hide();
+    }
+
+    // Before the user arranges the docks, both data-list trees show every header whole, and a document's date
+    // too once it is listed.
+    void firstStartShowsTheListHeadersWhole()
+    {
+        MakeWindow();
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_window->width() >= 1024);
+        for (const char *name : {"treeDesignation", "treeRecognition"}) {
+            auto *tree = Child<QTreeWidget>(name);
+            tree->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Chart"), QStringLiteral("2026/12/31 23:59:59"),
+                                                       QStringLiteral("1617")}));
+            ResizeTreeColumns(tree);
+            QVERIFY2(!tree->horizontalScrollBar()->isVisible(), name);
+            const QStringList cut = FindCutTexts(m_window.get()).filter(QLatin1String(name));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        }
     }
 
     void unreadableDocumentsGiveMessage3()
