@@ -1167,6 +1167,11 @@ int CModel::ImportChartDefinitionTargetDescription(ChartDefinitionDataSheets *ch
     return m_dataFile->ImportTargetDefinitionWithLayout(chart, fileName, rows, columns);
 }
 
+QString CModel::GetImportFailureDetail() const
+{
+    return m_dataFile->LastFailureDetail();
+}
+
 int CModel::ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart)
 {
     const int result = m_dataFile->WriteChartDefinition(path, chart);

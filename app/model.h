@@ -332,6 +332,9 @@ public:
                                         int columns);
     int ImportChartDefinitionTargetDescription(ChartDefinitionDataSheets *chart, const QString &fileName, int rows,
                                                int columns);
+    // What stopped the last of the four imports above where the file says it (line, element, value); empty when
+    // its result code says it all.
+    QString GetImportFailureDetail() const;
     int ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart);
     int ExportChartImage(const QString &path, ChartDefinitionDataSheets *chart);
     // The file ExportChartImage writes for page `page` (0-based) of a save to path.

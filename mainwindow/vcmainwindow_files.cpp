@@ -12,6 +12,7 @@
 #include "chart/vccreatechart.h"
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
+#include "mainwindow/reportboxes.h"
 #include "mainwindow/vcinputchartlayout.h"
 #include "mainwindow/vcselectcgatsformat.h"
 
@@ -159,7 +160,9 @@ void CVCMainWindow::ImportChartFile()
         }
     }
 
-    m_model->ReportError(result, kReadFailedMessage, false);
+    // The reader's detail belongs to its own refusals, not to the one this window makes.
+    const QString detail = result == kTooManyPatchesResult ? QString() : m_model->GetImportFailureDetail();
+    m_model->ReportError(result, kReadFailedMessage, false, ImportRefusalText(fileName, result, detail));
     if (result == 0) {
         const QString name = DefaultChartName(chart.ChartName, fileName);
         if (!name.isEmpty()) {
