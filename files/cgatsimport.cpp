@@ -937,7 +937,7 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
             ink = i - 2;
         if (ink < 0 || positions.at(ink) >= 0)
             return io.Refuse(CIODataFile::ListInvalid,
-                             ReadDetail("line %1: field \"%2\" is not a colour field of %3 fields")
+                             ReadDetail("line %1: field \"%2\" does not fit a data format of %3 fields")
                                  .arg(QString::number(names.line), name, QString::number(fieldCount)));
         positions[ink] = i;
     }
