@@ -687,7 +687,8 @@ template <typename Row>
 int RefuseIdentifier(const CIODataFile &io, const Row &row, int index, int code, const QString &text)
 {
     return io.Refuse(code, code == CIODataFile::ProfilerNotANumber
-                               ? ReadDetail("%1: patch identifier \"%2\" is not a number").arg(RowPlace(row, index), text)
+                               ? ReadDetail("%1: patch identifier \"%2\" is not a number")
+                                     .arg(RowPlace(row, index), text)
                                : ReadDetail("%1: patch identifier %2 is outside 1–%3")
                                      .arg(RowPlace(row, index), text, QString::number(kMaxPatchId)));
 }

@@ -313,7 +313,8 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
                                            .arg(sheetCount));
     if (totalPatches != chartPatchCount)
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(chartElement, ReadDetail("ChartPatchCount %1 does not match the %2 patches of its pages"))
+                      ElementDetail(chartElement,
+                                    ReadDetail("ChartPatchCount %1 does not match the %2 patches of its pages"))
                           .arg(chartPatchCount)
                           .arg(totalPatches));
     // What the document store could not read back is no chart to import.
@@ -336,7 +337,8 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
                                            .arg(areaCount)
                                            .arg(kMaxAreaCount));
     if (patchCount > CountSheetPatches(sheetElement))
-        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("PatchCount %1 is above the %2 Patch elements"))
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(sheetElement, ReadDetail("PatchCount %1 is above the %2 Patch elements"))
                                            .arg(patchCount)
                                            .arg(CountSheetPatches(sheetElement)));
 
@@ -395,7 +397,8 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
             !read(areaElement, "ColumnCount", &columns))
             return Refuse(NotAnInteger, read.Detail());
         if (rows < 0 || columns < 0 || qint64(rows) * columns > kMaxAreaCells)
-            return Refuse(ChartXmlInvalid, ElementDetail(areaElement, ReadDetail("%1 rows by %2 columns is no area size"))
+            return Refuse(ChartXmlInvalid,
+                          ElementDetail(areaElement, ReadDetail("%1 rows by %2 columns is no area size"))
                                                .arg(rows)
                                                .arg(columns));
         areaPatchSum += areaPatches;
@@ -476,7 +479,8 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
                           .arg(patchCount)
                           .arg(patchesRead != patchCount ? qint64(patchesRead) : areaPatchSum));
     if (areasRead != areaCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("AreaCount %1 does not match the %2 areas read"))
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(sheetElement, ReadDetail("AreaCount %1 does not match the %2 areas read"))
                                            .arg(areaCount)
                                            .arg(areasRead));
     for (int a = 0; a < areaCount; ++a) {
@@ -546,7 +550,8 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         ++clipsRead;
     }
     if (clipsRead != clipCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("ClipAreaCount %1 does not match the %2 clip areas read"))
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(image, ReadDetail("ClipAreaCount %1 does not match the %2 clip areas read"))
                                            .arg(clipCount)
                                            .arg(clipsRead));
     return Success;

@@ -94,7 +94,8 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
         if (!ParseFiniteNumber(element.text(), &value) ||
             (colorFormat == ChartDefinitionData::FormatRGB && !ParseColorInteger(parent, tag, &value)))
             return Refuse(CxfColorInvalid,
-                          ElementDetail(element, ReadDetail("\"%1\" is not a number of this format").arg(element.text())));
+                          ElementDetail(element,
+                                        ReadDetail("\"%1\" is not a number of this format").arg(element.text())));
         return Refuse(CxfColorInvalid, ElementDetail(element, ColorRangeDetail(colorFormat, value)));
     };
 
@@ -139,7 +140,8 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
         const int slot = names.indexOf(name.text());
         if (slot < 0 || filled[slot])
             return Refuse(CxfColorInvalid,
-                          ElementDetail(name, ReadDetail("spot colour \"%1\" is not one of the chart's extra inks or comes twice"))
+                          ElementDetail(name, ReadDetail("spot colour \"%1\" is not one of the chart's extra inks "
+                                                         "or comes twice"))
                               .arg(name.text()));
         double value = 0;
         if (!ParseColorNumber(spot, "cc:Percentage", &value) || !store(4 + slot, value))
@@ -155,7 +157,8 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
     const QDomElement collection = root.firstChildElement(QStringLiteral("cc:Resources"))
                                        .firstChildElement(QStringLiteral("cc:ObjectCollection"));
     if (collection.isNull() || !collection.hasChildNodes())
-        return Refuse(CxfObjectsInvalid, ReadDetail("no patch objects: cc:Resources/cc:ObjectCollection is missing or empty"));
+        return Refuse(CxfObjectsInvalid,
+                      ReadDetail("no patch objects: cc:Resources/cc:ObjectCollection is missing or empty"));
     const int limit = collection.childNodes().count();
     int position = 0;
     for (QDomElement object = collection.firstChildElement(QStringLiteral("cc:Object"));
@@ -168,7 +171,8 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
         if (!IdFromAttribute(object.attribute(QStringLiteral("Id")), &patch.ID))
             patch.ID = position;
         if (!xmlchart::IsValidPatchId(patch.ID))
-            return Refuse(CxfObjectsInvalid, ElementDetail(object, ReadDetail("patch identifier %1 is outside 1–9999"))
+            return Refuse(CxfObjectsInvalid,
+                          ElementDetail(object, ReadDetail("patch identifier %1 is outside 1–9999"))
                                                  .arg(patch.ID));
         patch.ColorFormat = colorFormat;
         patches->append(patch);
@@ -183,7 +187,8 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
                                        .firstChildElement(QStringLiteral("xrp:Prism"))
                                        .firstChildElement(QStringLiteral("xrp:CustomAttributes"));
     if (attributes.isNull())
-        return Refuse(CxfChartInvalid, ReadDetail("not a CxF3 file of the supported kind: no patch layout in its custom resources"));
+        return Refuse(CxfChartInvalid,
+                      ReadDetail("not a CxF3 file of the supported kind: no patch layout in its custom resources"));
     // The attribute that fails a requirement is named in the refusal.
     auto refuseAttribute = [this, &attributes](const char *name) {
         return Refuse(CxfChartInvalid, ElementDetail(attributes, ReadDetail("%1 \"%2\" is not usable"))
@@ -254,6 +259,7 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
                                                  instrument == 1);
     if (built != Success)
         return CxfChartInvalid; // with the builder's detail
-    return IsStorableChart(*chart) ? Success
-                                   : Refuse(CxfChartInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
+    return IsStorableChart(*chart)
+               ? Success
+               : Refuse(CxfChartInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
 }

@@ -60,6 +60,11 @@ int LengthResult(const CIODataFile &io, NumberRead read, const QDomElement &elem
     }
 }
 
+QString MixedForms(const QDomElement &patch)
+{
+    return ElementDetail(patch, ReadDetail("Patch_ID and index mixed on one page"));
+}
+
 QString MissingElement(const QDomElement &parent, const char *tag)
 {
     return ElementDetail(parent, ReadDetail("no %1 element").arg(QLatin1String(tag)));
@@ -248,14 +253,14 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             qint64 slot = 0;
             if (ParseDecimalInt(patchElement.attribute(QStringLiteral("Patch_ID")), &patch.ID)) {
                 if (byIndex)
-                    return Refuse(NotAnInteger, ElementDetail(patchElement, ReadDetail("Patch_ID and index mixed on one page")));
+                    return Refuse(NotAnInteger, MixedForms(patchElement));
                 if (byIdCount >= grid.total)
                     return invalid(ElementDetail(patchElement, ReadDetail("more patches than totalPatches %1"))
                                        .arg(grid.total));
                 slot = byIdCount++;
             } else {
                 if (byIdCount > 0)
-                    return Refuse(NotAnInteger, ElementDetail(patchElement, ReadDetail("Patch_ID and index mixed on one page")));
+                    return Refuse(NotAnInteger, MixedForms(patchElement));
                 byIndex = true;
                 int patchIndex = 0;
                 if (!ParseDecimalInt(patchElement.attribute(QStringLiteral("index")), &patchIndex))
@@ -278,7 +283,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             for (int k = 0; k < values.size(); ++k) {
                 double value = 0;
                 if (!ParseFiniteNumber(values.at(k), &value))
-                    return Refuse(NotAnInteger, ElementDetail(patchElement, ReadDetail("device value \"%1\" is not a number"))
+                    return Refuse(NotAnInteger,
+                                  ElementDetail(patchElement, ReadDetail("device value \"%1\" is not a number"))
                                                     .arg(values.at(k)));
                 if (value < double(low) || value > double(high))
                     return invalid(ElementDetail(patchElement, ColorRangeDetail(format, value)));
@@ -297,7 +303,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
         if (GroupPatchesIntoAreas(&page, patches, SheetLayout{grid.rows, grid.columns}, geometry, shortRow, &placed) !=
                 Success ||
             placed != grid.total)
-            return invalid(ElementDetail(pageElement, ReadDetail("the patches break into more than %1 areas or off the grid"))
+            return invalid(ElementDetail(pageElement,
+                                         ReadDetail("the patches break into more than %1 areas or off the grid"))
                                .arg(kMaxAreaCount));
         chart->ChartPatchCount += page.PatchCount;
     }

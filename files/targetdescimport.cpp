@@ -145,7 +145,8 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
             return Refuse(XmlElementMissing,
                           ElementDetail(root, ReadDetail("no %1 element").arg(QLatin1String(count.first))));
         if (!ParseDecimalInt(element.text(), count.second))
-            return Refuse(NotAnInteger, ElementDetail(element, ReadDetail("\"%1\" is not an integer").arg(element.text())));
+            return Refuse(NotAnInteger,
+                          ElementDetail(element, ReadDetail("\"%1\" is not an integer").arg(element.text())));
     }
     Geometry geometry;
     const int read = ReadGeometry(*this, root, rows, columns, &geometry);
@@ -231,7 +232,8 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         patch.Column = columns - 1 - (n - 1) % columns;
         int number = 0;
         if (!ParseDecimalInt(RegExpMatch(location, QStringLiteral("[0-9]+")), &number))
-            return Refuse(NotAnInteger, rowDetail(ReadDetail("sample location \"%1\" has no row number").arg(location)));
+            return Refuse(NotAnInteger,
+                          rowDetail(ReadDetail("sample location \"%1\" has no row number").arg(location)));
         if (number < 1 || number > rows)
             return invalid(rowDetail(
                 ReadDetail("sample location \"%1\" has a row outside 1–%2").arg(location).arg(rows)));

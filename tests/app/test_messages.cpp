@@ -210,7 +210,8 @@ void TestMessages::refusalReasons()
         // Read after a file name and a colon: lower case, no full stop.
         QVERIFY2(reason.at(0).isLower() && !reason.endsWith(QLatin1Char('.')), qPrintable(reason));
     }
-    QCOMPARE(RefusalReason(CIODataFile::CgatsNoColorFields), QStringLiteral("no RGB or CMYK fields in the data format"));
+    QCOMPARE(RefusalReason(CIODataFile::CgatsNoColorFields),
+             QStringLiteral("no RGB or CMYK fields in the data format"));
     QCOMPARE(RefusalReason(0), QString());
     QCOMPARE(RefusalReason(70003), QString());
 

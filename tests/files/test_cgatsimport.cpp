@@ -468,8 +468,8 @@ private slots:
         QCOMPARE(m_file.LastFailureDetail(), why);
 
         // The next import starts without the last one's detail.
-        const QString path = WriteFixture(m_dir, QStringLiteral("good.txt"),
-                                          Cgats({"CGATS.17"}, QStringLiteral("SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K"), {}, 6));
+        const QString fields = QStringLiteral("SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K");
+        const QString path = WriteFixture(m_dir, QStringLiteral("good.txt"), Cgats({"CGATS.17"}, fields, {}, 6));
         QCOMPARE(m_file.ImportCgatsChartWithLayout(&chart.chart, path, 3, 2), 0);
         QCOMPARE(m_file.LastFailureDetail(), QString());
     }
@@ -644,7 +644,8 @@ private slots:
         QTest::addColumn<QString>("detail");
         QTest::newRow("1617, Visual") << 1617 << 0 << 0 << 0 << "";
         QTest::newRow("1617, Randam") << 1617 << 1 << 0 << 0 << "";
-        QTest::newRow("1616") << 1616 << 0 << 0 << 70024 << "the ISO 12642-2 layout takes 1617 patches, the file has 1616";
+        QTest::newRow("1616") << 1616 << 0 << 0 << 70024
+                              << "the ISO 12642-2 layout takes 1617 patches, the file has 1616";
         QTest::newRow("two ids on one cell") << 1617 << 0 << 1 << 70024
                                              << "patch identifier 1 takes a place of the layout that another patch has";
         QTest::newRow("id without a position") << 1617 << 0 << 5000 << 70024

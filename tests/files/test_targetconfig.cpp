@@ -297,7 +297,8 @@ private slots:
         ChartGuard guard;
         QVERIFY(m_file.ImportTargetConfigurationChart(&guard.chart, document.documentElement()) != 0);
         const QString got = m_file.LastFailureDetail();
-        QVERIFY2(got.startsWith(QLatin1String("line ")) && got.endsWith(QStringLiteral(": ") + detail), qPrintable(got));
+        QVERIFY2(got.startsWith(QLatin1String("line ")) && got.endsWith(QStringLiteral(": ") + detail),
+                 qPrintable(got));
     }
 
     void missingElements_data()

@@ -301,8 +301,9 @@ private slots:
             << CmykRows({"A1", "A2", "B1", "B2", "C1", "C"})
             << "targetdefinition: data row 6: sample location \"C\" has no row number";
         // Through a filter that asks no layout, the question becomes the refusal.
-        QTest::newRow("layout not matching") << CmykRows({"A1", "B1", "C1", "A2", "B2", "C2"})
-                                             << "the declared pages, rows and columns do not match the sample locations";
+        QTest::newRow("layout not matching")
+            << CmykRows({"A1", "B1", "C1", "A2", "B2", "C2"})
+            << "the declared pages, rows and columns do not match the sample locations";
     }
     void firstStageDetails()
     {
