@@ -499,7 +499,9 @@ protected:
                                         const Setting::MeasureConditionSetting &conditions,
                                         const MeasurementDataSheets &measurement,
                                         const ChartDefinitionDataSheets &chart);
-    virtual int ReadLightSourceFile(EnvironLightData *record, const QString &path, int format);
+    // *detail gets what stopped the reader, with the line where it applies.
+    virtual int ReadLightSourceFile(EnvironLightData *record, const QString &path, int format,
+                                    QString *detail = nullptr);
     virtual int WriteLightSourceFile(const QString &path, int format, const EnvironLightData &record);
 
 private:

@@ -9,6 +9,7 @@
 
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
+#include "app/texthelpers.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -108,7 +109,7 @@ bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
     QFile device(path);
     // Not in text mode: that would drop lone CRs, which end lines here.
     if (!device.open(QIODevice::ReadOnly)) {
-        *error = OpenFailureDetail(device);
+        *error = OpenFailureText(device);
         return false;
     }
     file->bytes = device.readAll();

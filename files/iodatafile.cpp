@@ -2,6 +2,8 @@
 #include "files/parsehelpers.h"
 #include "files/partfile.h"
 
+#include "app/texthelpers.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
@@ -171,7 +173,7 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return refuse(FileOpenFailed, OpenFailureDetail(file));
+        return refuse(FileOpenFailed, OpenFailureText(file));
     const QByteArray bytes = file.readAll();
     file.close();
 

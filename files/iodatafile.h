@@ -379,7 +379,9 @@ public:
 
     // ---- Light-source spectral data files (format 0 ".uid2", 1 ".uid") ------------------------------------
     static int WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light);
-    static int ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format);
+    // *detail gets what stopped the reader, with the line where it applies.
+    static int ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format,
+                                        QString *detail = nullptr);
 
     // ---- Chart page images --------------------------------------------------------------------------------
     // Every page as a TIFF at the user's bit depth: 0, 100001, 100002 or the scanner's QR code.

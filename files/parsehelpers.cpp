@@ -1,5 +1,7 @@
 #include "files/parsehelpers.h"
 
+#include "app/texthelpers.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -137,7 +139,7 @@ bool ReadNormalisedText(const QString &path, QString *text, QString *error)
     // Not in text mode: that would drop lone CRs, which end lines here.
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = OpenFailureDetail(file);
+            *error = OpenFailureText(file);
         return false;
     }
     QTextStream stream(&file);
@@ -146,15 +148,6 @@ bool ReadNormalisedText(const QString &path, QString *text, QString *error)
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *text = all;
     return true;
-}
-
-QString OpenFailureDetail(const QFileDevice &file)
-{
-    QString reason = file.errorString();
-    if (!reason.isEmpty())
-        reason[0] = reason.at(0).toLower();
-    return reason.isEmpty() ? ReadDetail("the file cannot be opened")
-                            : ReadDetail("the file cannot be opened: %1").arg(reason);
 }
 
 QString ReadDetail(const char *text)

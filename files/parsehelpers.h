@@ -6,8 +6,6 @@
 
 #include <QtGlobal>
 
-class QFileDevice;
-
 // A base-10 int (surrounding blanks allowed).
 bool ParseDecimalInt(const QString &text, int *value);
 // A decimal number; "nan", "inf" and the like are not numbers.
@@ -21,9 +19,7 @@ bool ParseFiniteNumber(QLatin1String text, double *value);
 bool FitsInt(qint64 value, int *result);
 bool FitsInt(double value, int *result);
 // The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
-// file cannot be opened; *error then gets OpenFailureDetail.
+// file cannot be opened; *error then gets OpenFailureText.
 bool ReadNormalisedText(const QString &path, QString *text, QString *error = nullptr);
-// Why a file could not be opened, in the system's words, for a refusal's detail.
-QString OpenFailureDetail(const QFileDevice &file);
 // The refusal details of the readers, translated in one context.
 QString ReadDetail(const char *text);

@@ -2,10 +2,8 @@
 
 #include "app/messagetables.h"
 #include "app/model.h"
-#include "app/refusalreasons.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -31,13 +29,6 @@ RecordBox ReportedErrorBox(CModel *model, int message)
         box.informativeText = model->GetReportDetail();
     }
     return box;
-}
-
-QString ImportRefusalText(const QString &fileName, int result, const QString &detail)
-{
-    const QString why = detail.isEmpty() ? RefusalReason(result) : detail;
-    const QString name = QFileInfo(fileName).fileName();
-    return why.isEmpty() ? name : QStringLiteral("%1: %2").arg(name, why);
 }
 
 bool RunMatchingWarning(QWidget *parent, CModel *model, int code)

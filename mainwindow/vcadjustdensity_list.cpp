@@ -13,7 +13,6 @@
 #include "app/widgets/widgethelpers.h"
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
-#include "mainwindow/reportboxes.h"
 
 #include <QDockWidget>
 #include <QFileInfo>

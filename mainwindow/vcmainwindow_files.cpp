@@ -12,7 +12,6 @@
 #include "chart/vccreatechart.h"
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
-#include "mainwindow/reportboxes.h"
 #include "mainwindow/vcinputchartlayout.h"
 #include "mainwindow/vcselectcgatsformat.h"
 

@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/model.h"
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
 #include "settings/settingsclock.h"
 #include "settings/standardvaluefile.h"
@@ -210,10 +211,12 @@ void CVCInstrumentStandardValueSetting::pushImportClicked()
     m_model->SetLastFolder(FolderOf(path));
     QFile file(path);
     int result = StandardValueFile::kMalformed;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (opened)
         result = StandardValueFile::Parse(QString::fromUtf8(file.readAll()), m_values, &m_info);
     if (result != 0) {
-        m_model->ReportError(result, 36, false);
+        m_model->ReportError(result, 36, false,
+                             ImportRefusalText(path, result, opened ? QString() : OpenFailureText(file)));
         return;
     }
     ShowValues();
