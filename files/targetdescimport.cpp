@@ -236,7 +236,7 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
                           rowDetail(ReadDetail("sample location \"%1\" has no row number").arg(location)));
         if (number < 1 || number > rows)
             return invalid(rowDetail(
-                ReadDetail("sample location \"%1\" has a row outside 1–%2").arg(location).arg(rows)));
+                ReadDetail("sample location \"%1\" has a row outside 1–%2").arg(location, QString::number(rows))));
         patch.Row = number - 1;
         if (taken.contains(qint64(n) * rows + patch.Row))
             return invalid(rowDetail(ReadDetail("sample location \"%1\" comes twice").arg(location)));
