@@ -9,7 +9,7 @@ struct ReasonRow {
     const char *text;
 };
 
-// Some codes mean one thing to a reader and another to a writer; each row says what a user can act on.
+// One row per code. A reader that says more about its refusal is shown with that instead of its row.
 const ReasonRow kReasons[] = {
     {5001, QT_TRANSLATE_NOOP("RefusalReason", "not a standard-value file of the supported kind")},
     {70001, QT_TRANSLATE_NOOP("RefusalReason", "the file cannot be opened")},
