@@ -1188,6 +1188,11 @@ int CModel::ImportChartDefinitionTargetDescription(ChartDefinitionDataSheets *ch
     return m_dataFile->ImportTargetDefinitionWithLayout(chart, fileName, rows, columns);
 }
 
+QString CModel::GetImportFailureDetail() const
+{
+    return m_dataFile->LastFailureDetail();
+}
+
 int CModel::ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart)
 {
     const int result = m_dataFile->WriteChartDefinition(path, chart);
@@ -1222,9 +1227,9 @@ int CModel::WriteDensityMeasureFile(const QString &path, const QString &dateText
     return m_dataFile->SaveMeasureDataFile(path, dateText, templateFirstNumber, conditions, measurement, chart);
 }
 
-int CModel::ReadLightSourceFile(EnvironLightData *record, const QString &path, int format)
+int CModel::ReadLightSourceFile(EnvironLightData *record, const QString &path, int format, QString *detail)
 {
-    return CIODataFile::ReadEnvironmentLightData(record, path, format);
+    return CIODataFile::ReadEnvironmentLightData(record, path, format, detail);
 }
 
 int CModel::WriteLightSourceFile(const QString &path, int format, const EnvironLightData &record)
@@ -1377,7 +1382,10 @@ int CModel::ImportUserIlluminantFromFile(UserIlluminantSlot *slot, const QString
                                          const QString &name)
 {
     EnvironLightData record;
-    int result = ReadLightSourceFile(&record, path, format);
+    QString detail;
+    int result = ReadLightSourceFile(&record, path, format, &detail);
+    // A refused file is named with its reason; a failure after the read is the store's.
+    const QString refusal = result != 0 ? ImportRefusalText(path, result, detail) : QString();
     if (result == 0) {
         record.Date = LightDateForStore(record.Date);
         QString given = name;
@@ -1395,7 +1403,7 @@ int CModel::ImportUserIlluminantFromFile(UserIlluminantSlot *slot, const QString
         m_lightIndex = int(m_userLights.size()) - 1;
         result = SaveUserIlluminantList();
     }
-    ReportError(result, 14, false);
+    ReportError(result, 14, false, refusal);
     return result;
 }
 
@@ -1405,7 +1413,9 @@ int CModel::ReplaceUserIlluminantFromFile(EnvironLightData *record, int index, c
     if (index < 0 || index >= int(m_userLights.size()))
         return kBadLightSource;
     EnvironLightData read = record ? *record : m_userLights[size_t(index)];
-    int result = ReadLightSourceFile(&read, path, format);
+    QString detail;
+    int result = ReadLightSourceFile(&read, path, format, &detail);
+    const QString refusal = result != 0 ? ImportRefusalText(path, result, detail) : QString();
     if (result == 0) {
         read.Date = LightDateForStore(read.Date);
         m_userLights[size_t(index)] = read;
@@ -1413,7 +1423,7 @@ int CModel::ReplaceUserIlluminantFromFile(EnvironLightData *record, int index, c
             *record = read;
         result = SaveUserIlluminantList();
     }
-    ReportError(result, 14, false);
+    ReportError(result, 14, false, refusal);
     return result;
 }
 

@@ -344,6 +344,9 @@ public:
                                         int columns);
     int ImportChartDefinitionTargetDescription(ChartDefinitionDataSheets *chart, const QString &fileName, int rows,
                                                int columns);
+    // What stopped the last of the four imports above where the file says it (line, element, value); empty when
+    // its result code says it all.
+    QString GetImportFailureDetail() const;
     int ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart);
     int ExportChartImage(const QString &path, ChartDefinitionDataSheets *chart);
     // The file ExportChartImage writes for page `page` (0-based) of a save to path.
@@ -508,7 +511,9 @@ protected:
                                         const Setting::MeasureConditionSetting &conditions,
                                         const MeasurementDataSheets &measurement,
                                         const ChartDefinitionDataSheets &chart);
-    virtual int ReadLightSourceFile(EnvironLightData *record, const QString &path, int format);
+    // *detail gets what stopped the reader, with the line where it applies.
+    virtual int ReadLightSourceFile(EnvironLightData *record, const QString &path, int format,
+                                    QString *detail = nullptr);
     virtual int WriteLightSourceFile(const QString &path, int format, const EnvironLightData &record);
 
 private:

@@ -1,5 +1,10 @@
 #include "app/texthelpers.h"
 
+#include "app/refusalreasons.h"
+
+#include <QCoreApplication>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QObject>
 #include <QRegExp>
 #include <QStringList>
@@ -125,4 +130,20 @@ void BumpIdCounter(int *counter, int idInUse, int maximum)
 {
     if (*counter <= idInUse)
         *counter = Following(idInUse, maximum);
+}
+
+QString ImportRefusalText(const QString &fileName, int result, const QString &detail)
+{
+    const QString why = detail.isEmpty() ? RefusalReason(result) : detail;
+    const QString name = QFileInfo(fileName).fileName();
+    return why.isEmpty() ? name : QStringLiteral("%1: %2").arg(name, why);
+}
+
+QString OpenFailureText(const QFileDevice &file)
+{
+    QString reason = file.errorString();
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toLower();
+    return reason.isEmpty() ? QCoreApplication::translate("RefusalReason", "the file cannot be opened")
+                            : QCoreApplication::translate("RefusalReason", "the file cannot be opened: %1").arg(reason);
 }

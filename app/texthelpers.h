@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Every character in 0x20-0x7E; an empty text counts as printable.
 bool IsPrintableAscii(const QString &text);
 // The longest prefix made only of characters 0x20-0x7E.
@@ -20,6 +22,11 @@ QString ZeroPaddedNumber(int value, int width);
 // value in fixed notation with the decimals (C locale, as QString::number writes it), except that a value which
 // rounds to zero has no minus sign: what windows show and light-source files hold.
 QString FixedNumberText(double value, int decimals);
+// The informative text of a refused import: the file's name, then what the reader said stopped it, or the plain
+// reason for the result code when it said nothing ("charts.txt: line 24: patch identifier 0 is outside 1–9999").
+QString ImportRefusalText(const QString &fileName, int result, const QString &detail);
+// Why a file could not be opened, in the system's words: "the file cannot be opened: permission denied".
+QString OpenFailureText(const QFileDevice &file);
 
 QString ConnectingOrloText();
 QString PrescanningText();

@@ -9,6 +9,7 @@
 
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
+#include "app/texthelpers.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -103,12 +104,14 @@ struct CgatsFile {
     bool ascii = false;
 };
 
-bool ReadCgatsFile(const QString &path, CgatsFile *file)
+bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
 {
     QFile device(path);
     // Not in text mode: that would drop lone CRs, which end lines here.
-    if (!device.open(QIODevice::ReadOnly))
+    if (!device.open(QIODevice::ReadOnly)) {
+        *error = OpenFailureText(device);
         return false;
+    }
     file->bytes = device.readAll();
     uchar high = 0;
     for (const char byte : qAsConst(file->bytes))
@@ -160,10 +163,17 @@ class LineReader
 public:
     LineReader(View text, bool crEndsLine) : m_text(text), m_crEndsLine(crEndsLine) {}
     bool AtEnd() const { return m_at >= m_text.size(); }
-    void Rewind() { m_at = 0; }
+    void Rewind()
+    {
+        m_at = 0;
+        m_line = 0;
+    }
     View Text() const { return m_text; }
+    // The number of the line ReadLine gave last, from 1.
+    int LineNumber() const { return m_line; }
     View ReadLine()
     {
+        ++m_line;
         const qsizetype size = m_text.size();
         const qsizetype start = m_at;
         qsizetype i = start;
@@ -184,6 +194,7 @@ public:
 private:
     View m_text;
     qsizetype m_at = 0;
+    int m_line = 0;
     bool m_crEndsLine;
 };
 
@@ -293,6 +304,7 @@ public:
         const int *spans;    // offset and length of each token
         const char *quoted;  // whether each token stood in quotes
         int count;
+        int line;            // in the file, from 1; 0 when not known
         int size() const { return count; }
         View at(int i) const { return text.mid(spans[2 * i], spans[2 * i + 1]); }
         // A marker line; a quoted word is a value, never a marker.
@@ -304,34 +316,39 @@ public:
     {
         const int begin = m_starts[size_t(i)];
         const int end = size_t(i) + 1 < m_starts.size() ? m_starts[size_t(i) + 1] : int(m_spans.size());
-        return Row{m_text, m_spans.data() + begin, m_quoted.data() + begin / 2, (end - begin) / 2};
+        return Row{m_text, m_spans.data() + begin, m_quoted.data() + begin / 2, (end - begin) / 2,
+                   m_lines[size_t(i)]};
     }
     Row last() const { return row(size() - 1); }
     // Whether a line added so far left a quote open: such a text is damaged.
-    bool Damaged() const { return m_damaged; }
-    // Adds the tokens between the blanks of line, quoted ones without their quotes, as a row; false when it has
-    // none and no row was added.
-    bool AddBlankLine(View line)
+    bool Damaged() const { return m_damagedLine != 0; }
+    // The line (from 1) of the first quote left open.
+    int DamagedLine() const { return m_damagedLine; }
+    // Adds the tokens between the blanks of line number lineNumber, quoted ones without their quotes, as a row;
+    // false when it has none and no row was added.
+    bool AddBlankLine(View line, int lineNumber)
     {
         const size_t start = m_spans.size();
         if (!ForEachQuotedToken(line, IsBlank, m_limit, [this, line](qsizetype from, qsizetype to, bool quoted) {
                 Add(line, from, to, quoted);
-            }))
-            m_damaged = true;
-        return AddRow(start);
+            }) &&
+            m_damagedLine == 0)
+            m_damagedLine = qMax(lineNumber, 1);
+        return AddRow(start, lineNumber);
     }
     // Adds the tab-separated fields of line as a row, also for an empty line.
-    void AddTabLine(View line)
+    void AddTabLine(View line, int lineNumber)
     {
         const size_t start = m_spans.size();
         ForEachTabField(line, m_limit, [this, line](qsizetype from, qsizetype to) { Add(line, from, to, false); });
-        AddRow(start);
+        AddRow(start, lineNumber);
     }
     void DropLast()
     {
         m_spans.resize(size_t(m_starts.back()));
         m_quoted.resize(size_t(m_starts.back()) / 2);
         m_starts.pop_back();
+        m_lines.pop_back();
     }
 
 private:
@@ -341,11 +358,12 @@ private:
         m_spans.push_back(int(to - from));
         m_quoted.push_back(quoted);
     }
-    bool AddRow(size_t start)
+    bool AddRow(size_t start, int lineNumber)
     {
         if (m_spans.size() == start)
             return false;
         m_starts.push_back(int(start));
+        m_lines.push_back(lineNumber);
         return true;
     }
 
@@ -354,7 +372,8 @@ private:
     std::vector<int> m_spans;
     std::vector<char> m_quoted;
     std::vector<int> m_starts;
-    bool m_damaged = false;
+    std::vector<int> m_lines;
+    int m_damagedLine = 0;
 };
 
 // The QStringList rows of the public helpers, seen as token rows.
@@ -363,13 +382,14 @@ class ListRows
 public:
     struct Row {
         const QStringList &tokens;
+        int line; // not known for rows handed in
         int size() const { return tokens.size(); }
         QStringView at(int i) const { return tokens.at(i); }
     };
     explicit ListRows(const CgatsRows &rows) : m_rows(rows) {}
     int size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    Row row(int i) const { return Row{m_rows.at(i)}; }
+    Row row(int i) const { return Row{m_rows.at(i), 0}; }
 
 private:
     const CgatsRows &m_rows;
@@ -382,7 +402,8 @@ TokenRows<View> ReadHeader(LineReader<View> &lines)
 {
     TokenRows<View> header(lines.Text());
     while (!lines.AtEnd()) {
-        if (header.AddBlankLine(lines.ReadLine()) && header.last().Is(QLatin1String("BEGIN_DATA"))) {
+        const View line = lines.ReadLine();
+        if (header.AddBlankLine(line, lines.LineNumber()) && header.last().Is(QLatin1String("BEGIN_DATA"))) {
             header.DropLast();
             break;
         }
@@ -391,18 +412,21 @@ TokenRows<View> ReadHeader(LineReader<View> &lines)
 }
 
 // Each non-empty line up to the first "END_DATA" line, split on blanks, into rows; the number of rows, or -1 for a
-// line that leaves a quote open. rows null: only counted.
+// line that leaves a quote open (*damagedLine gets its number). rows null: only counted.
 template <typename View>
-int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows)
+int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLine)
 {
     // Two tokens tell an "END_DATA" line from a longer one.
     TokenRows<View> scratch(lines.Text(), 2);
     TokenRows<View> *into = rows ? rows : &scratch;
     int count = 0;
     while (!lines.AtEnd()) {
-        const bool added = into->AddBlankLine(lines.ReadLine());
-        if (into->Damaged())
+        const View line = lines.ReadLine();
+        const bool added = into->AddBlankLine(line, lines.LineNumber());
+        if (into->Damaged()) {
+            *damagedLine = into->DamagedLine();
             return -1;
+        }
         if (!added)
             continue;
         if (into->last().Is(QLatin1String("END_DATA"))) {
@@ -623,24 +647,51 @@ int DeriveLayout(int *columns, int *rowsPerColumn, int *pages, const Rows &rows,
 // The colour check of the data-file object, reached through a pointer it hands out from inside.
 using RangeCheck = bool (CIODataFile::*)(int, double) const;
 
-// The format's colour values of a row from the columns positions[0 ...]: Success, ListInvalid or
-// ProfilerNotANumber.
+// Where a row stands, for a refusal: its line in the file, or its place among the data rows (index from 0).
 template <typename Row>
-int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, int colorFormat, const int *positions,
-                   PatchColor *patch)
+QString RowPlace(const Row &row, int index)
+{
+    return row.line > 0 ? ReadDetail("line %1").arg(row.line) : ReadDetail("data row %1").arg(index + 1);
+}
+
+template <typename Row>
+int RefuseShortRow(const CIODataFile &io, const Row &row, int index)
+{
+    return io.Refuse(CIODataFile::ListInvalid, ReadDetail("%1: %2 fields, too few for the data format")
+                                                   .arg(RowPlace(row, index), QString::number(row.size())));
+}
+
+// The format's colour values of data row index (from 0) from the columns positions[0 ...]: Success, ListInvalid
+// or ProfilerNotANumber.
+template <typename Row>
+int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, int index, int colorFormat,
+                   const int *positions, PatchColor *patch)
 {
     for (int k = 0; k < colorFormat + 2; ++k) {
         const int position = positions[k];
         if (position < 0 || position >= row.size())
-            return CIODataFile::ListInvalid;
+            return RefuseShortRow(io, row, index);
         double value = 0;
         if (!ParseFiniteNumber(row.at(position), &value))
-            return CIODataFile::ProfilerNotANumber;
+            return io.Refuse(CIODataFile::ProfilerNotANumber,
+                             ReadDetail("%1: colour value \"%2\" is not a number")
+                                 .arg(RowPlace(row, index), ToQString(row.at(position))));
         if (!(io.*inRange)(colorFormat, value))
-            return CIODataFile::ListInvalid;
+            return io.Refuse(CIODataFile::ListInvalid,
+                             ReadDetail("%1: %2").arg(RowPlace(row, index), io.ColorRangeDetail(colorFormat, value)));
         patch->ColorValue[k] = float(value);
     }
     return CIODataFile::Success;
+}
+
+template <typename Row>
+int RefuseIdentifier(const CIODataFile &io, const Row &row, int index, int code, const QString &text)
+{
+    return io.Refuse(code, code == CIODataFile::ProfilerNotANumber
+                               ? ReadDetail("%1: patch identifier \"%2\" is not a number")
+                                     .arg(RowPlace(row, index), text)
+                               : ReadDetail("%1: patch identifier %2 is outside 1–%3")
+                                     .arg(RowPlace(row, index), text, QString::number(kMaxPatchId)));
 }
 
 bool KnownColorFormat(int colorFormat)
@@ -661,16 +712,16 @@ int CgatsPatch(const CIODataFile &io, RangeCheck inRange, const Row &row, int in
     const int idField = fields.at(kIdField);
     if (idField >= 0) {
         if (idField >= row.size())
-            return CIODataFile::ListInvalid;
+            return RefuseShortRow(io, row, index);
         if (!ParseDecimalInt(row.at(idField), &patch->ID))
-            return CIODataFile::ProfilerNotANumber;
+            return RefuseIdentifier(io, row, index, CIODataFile::ProfilerNotANumber, ToQString(row.at(idField)));
     } else {
         patch->ID = index + 1;
     }
     if (patch->ID < 1 || patch->ID > kMaxPatchId)
-        return CIODataFile::ListInvalid;
+        return RefuseIdentifier(io, row, index, CIODataFile::ListInvalid, QString::number(patch->ID));
     patch->ColorFormat = colorFormat;
-    return RowColorValues(io, inRange, row, colorFormat, fields.constData() + kFirstColorField, patch);
+    return RowColorValues(io, inRange, row, index, colorFormat, fields.constData() + kFirstColorField, patch);
 }
 
 template <typename Rows>
@@ -679,7 +730,7 @@ int CgatsPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patches, 
 {
     patches->clear();
     if (!KnownFields(colorFormat, fields))
-        return CIODataFile::ListInvalid;
+        return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
     patches->reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         PatchColor patch;
@@ -698,17 +749,18 @@ int ProfilerPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patche
     using View = decltype(rows.row(0).at(0));
     patches->clear();
     if (!KnownColorFormat(colorFormat) || colorPositions.size() != colorFormat + 2)
-        return CIODataFile::ListInvalid;
+        return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
     patches->reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const auto row = rows.row(i);
         PatchColor patch;
-        if (!ParseDecimalInt(row.size() > 0 ? row.at(0) : View(), &patch.ID))
-            return CIODataFile::ProfilerNotANumber;
+        const View id = row.size() > 0 ? row.at(0) : View();
+        if (!ParseDecimalInt(id, &patch.ID))
+            return RefuseIdentifier(io, row, i, CIODataFile::ProfilerNotANumber, ToQString(id));
         if (patch.ID < 1 || patch.ID > kMaxPatchId)
-            return CIODataFile::ListInvalid;
+            return RefuseIdentifier(io, row, i, CIODataFile::ListInvalid, QString::number(patch.ID));
         patch.ColorFormat = colorFormat;
-        const int parsed = RowColorValues(io, inRange, row, colorFormat, colorPositions.constData(), &patch);
+        const int parsed = RowColorValues(io, inRange, row, i, colorFormat, colorPositions.constData(), &patch);
         if (parsed != CIODataFile::Success)
             return parsed;
         patches->append(patch);
@@ -718,19 +770,45 @@ int ProfilerPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patche
 
 // Gives every patch its row and column of the ISO 12642-2 default layout; NoDefaultPosition for an id without
 // one.
-int PlaceOnDefaultLayout(const CIODataFileHost &host, PatchList *patches, int patchOrder)
+int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, PatchList *patches, int patchOrder)
 {
     for (PatchColor &patch : *patches) {
         const QPair<int, int> position = host.GetIso12642DefaultPosition(patch.ID, patchOrder);
         patch.Column = position.first - 1;
         patch.Row = position.second - 1;
         if (patch.Row < 0 || patch.Column < 0)
-            return CIODataFile::NoDefaultPosition;
+            return io.Refuse(CIODataFile::NoDefaultPosition,
+                             ReadDetail("patch identifier %1 has no place in the ISO 12642-2 layout").arg(patch.ID));
     }
     return CIODataFile::Success;
 }
 
 // ---- Readers on a text ------------------------------------------------------------------------------------
+
+QString UnclosedQuote(int line)
+{
+    return ReadDetail("an unclosed quote on line %1").arg(line);
+}
+
+QString NoNameLayout()
+{
+    return ReadDetail("the sample names give no layout of rows and columns");
+}
+
+QString PageTemplateTooLarge(int rows, int columns)
+{
+    return ReadDetail("a page of %1 rows by %2 columns is too large").arg(rows).arg(columns);
+}
+
+// A built chart, or the failure code; a builder's refusal keeps its own detail.
+int Finish(const CIODataFile &io, const ChartDefinitionDataSheets *chart, int built, int failure)
+{
+    if (built != CIODataFile::Success)
+        return failure;
+    return IsStorableChart(*chart)
+               ? CIODataFile::Success
+               : io.Refuse(failure, ReadDetail("the chart breaks the limits of a stored chart"));
+}
 
 // The general reader from the start of the text.
 template <typename View>
@@ -741,7 +819,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     lines.Rewind();
     const TokenRows<View> header = ReadHeader(lines);
     if (header.Damaged())
-        return CIODataFile::CgatsNeedsLayout;
+        return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(header.DamagedLine()));
     const bool iso = !header.isEmpty() && LineContains(header.row(0), QLatin1String("12642-2"));
     int pages = KeywordInt(header, QLatin1String("NumberOfStrips"));
     if (pages == 0)
@@ -753,20 +831,21 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (DataFormat(&fields, &format, fieldCount, header) != CIODataFile::Success)
-        return CIODataFile::CgatsNeedsLayout;
+        return io.Refuse(CIODataFile::CgatsNeedsLayout, ReadDetail("no RGB or CMYK fields in the data format"));
+    int damagedLine = 0;
     if (fields.at(kNameField) < 0) {
         // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there; the rows are still read
         // through, so that a damaged file is refused before the user is asked for a layout.
-        const int rowCount = ReadDataRows<View>(lines, nullptr);
+        const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine);
         if (rowCount < 0)
-            return CIODataFile::CgatsNeedsLayout;
+            return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
         *patchCount = sets >= 1 ? sets : rowCount;
         return CIODataFile::CgatsNeedsLayout;
     }
     TokenRows<View> rows(lines.Text(), UsedTokens(fields, format));
-    if (ReadDataRows(lines, &rows) < 0)
-        return CIODataFile::CgatsNeedsLayout;
+    if (ReadDataRows(lines, &rows, &damagedLine) < 0)
+        return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
 
     int columns = 0;
     int patchWidth = 0;
@@ -791,7 +870,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
         int derivedPages = 0;
         if (DeriveLayout(&derivedColumns, &perColumn, &derivedPages, rows, fields.at(kNameField), false) !=
             CIODataFile::Success)
-            return CIODataFile::CgatsNeedsLayout;
+            return io.Refuse(CIODataFile::CgatsNeedsLayout, NoNameLayout());
         columns = derivedColumns;
         rowLength = perColumn;
         pages = derivedPages;
@@ -799,7 +878,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
 
     PatchList patches;
     if (CgatsPatches(io, inRange, &patches, format, fields, rows) != CIODataFile::Success)
-        return CIODataFile::CgatsNeedsLayout;
+        return CIODataFile::CgatsNeedsLayout; // with the row's detail
     if (sets < 1)
         sets = patches.size();
 
@@ -810,13 +889,12 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     const int height = patchHeight > 0 ? patchHeight : kDefaultPatchSize;
     Sheet page;
     if (!PageTemplate(width, height, columns, rowsPerColumn, &page))
-        return CIODataFile::CgatsNeedsLayout;
+        return io.Refuse(CIODataFile::CgatsNeedsLayout, PageTemplateTooLarge(rowsPerColumn, columns));
     const SheetLayout layout{rowsPerColumn, columns};
     const int built =
         useInfo ? io.BuildSheetsPageByPage(chart, patches, PageCount(pages), layout, Geometry(width, height), page)
                 : io.BuildSheetsByColumns(chart, patches, PageCount(pages), layout, Geometry(width, height), page, true);
-    return built == CIODataFile::Success && IsStorableChart(*chart) ? CIODataFile::Success
-                                                                    : CIODataFile::CgatsNeedsLayout;
+    return Finish(io, chart, built, CIODataFile::CgatsNeedsLayout);
 }
 
 // The profiling tool's tab-separated variant, reading on from where the originator check stopped.
@@ -824,20 +902,24 @@ template <typename View>
 int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSheets *chart,
                         LineReader<View> &lines, int instrumentType)
 {
+    const auto failed = [&io](const QString &detail) { return io.Refuse(CIODataFile::ProfilerCgatsFailed, detail); };
     int fieldCount = 0;
     if (!ParseDecimalInt(KeywordValueInLines(lines, QLatin1String("NUMBER_OF_FIELDS"), IsTab), &fieldCount) ||
         fieldCount == 0)
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("no field count (NUMBER_OF_FIELDS)"));
     if (!SkipToLineWith(lines, QLatin1String("BEGIN_DATA_FORMAT")) || lines.AtEnd())
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("no data format (BEGIN_DATA_FORMAT)"));
     TokenRows<View> nameLine(lines.Text());
-    nameLine.AddTabLine(lines.ReadLine());
+    const View nameText = lines.ReadLine();
+    nameLine.AddTabLine(nameText, lines.LineNumber());
     const typename TokenRows<View>::Row names = nameLine.row(0);
     auto nameAt = [&names](int i) { return i < names.size() ? names.at(i) : View(); };
     if (nameAt(0) != QLatin1String("SAMPLE_ID") || nameAt(1) != QLatin1String("SAMPLE_NAME"))
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME")
+                          .arg(lines.LineNumber()));
     if (fieldCount < 5 || fieldCount > 10)
-        return CIODataFile::ListInvalid;
+        return io.Refuse(CIODataFile::ListInvalid,
+                         ReadDetail("field count %1 is outside 5–10 (NUMBER_OF_FIELDS)").arg(fieldCount));
 
     const int format = fieldCount - 4;
     const int channels = format + 2;
@@ -856,31 +938,33 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
         else if (name == QStringLiteral("%1CLR_%2").arg(channels).arg(i - 1))
             ink = i - 2;
         if (ink < 0 || positions.at(ink) >= 0)
-            return CIODataFile::ListInvalid;
+            return io.Refuse(CIODataFile::ListInvalid,
+                             ReadDetail("line %1: field \"%2\" does not fit a data format of %3 fields")
+                                 .arg(QString::number(names.line), name, QString::number(fieldCount)));
         positions[ink] = i;
     }
 
     int sets = 0;
     if (!ParseDecimalInt(KeywordValueInLines(lines, QLatin1String("NUMBER_OF_SETS"), IsTab), &sets) || sets < 1)
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("no patch count (NUMBER_OF_SETS)"));
     if (!SkipToLineWith(lines, QLatin1String("BEGIN_DATA")))
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("no data (BEGIN_DATA)"));
     // Every colour field is named, so the last field is the last one looked at.
     TokenRows<View> rows(lines.Text(), fieldCount);
     while (!lines.AtEnd()) {
         const View line = lines.ReadLine();
         if (line.contains(QLatin1String("END_DATA")))
             break;
-        rows.AddTabLine(line);
+        rows.AddTabLine(line, lines.LineNumber());
     }
     if (rows.isEmpty())
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(ReadDetail("no data rows"));
 
     int columns = 0;
     int perColumn = 0;
     int pages = 0;
     if (DeriveLayout(&columns, &perColumn, &pages, rows, kNameField, false) != CIODataFile::Success)
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(NoNameLayout());
     PatchList patches;
     const int parsed = ProfilerPatches(io, inRange, &patches, format, positions, rows);
     if (parsed == CIODataFile::ProfilerNotANumber)
@@ -890,15 +974,14 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
 
     Sheet page;
     if (!PageTemplate(kDefaultPatchSize, kDefaultPatchSize, columns, perColumn, &page))
-        return CIODataFile::ProfilerCgatsFailed;
+        return failed(PageTemplateTooLarge(perColumn, columns));
     const SheetLayout layout{perColumn, columns};
     const AreaPlacement geometry = Geometry(kDefaultPatchSize, kDefaultPatchSize);
     const int built = instrumentType == 3
                           ? io.BuildSheetsPageByPage(chart, patches, PageCount(pages), layout, geometry, page)
                           : io.BuildSheetsByColumns(chart, patches, PageCount(pages), layout, geometry, page,
                                                     instrumentType == 1);
-    return built == CIODataFile::Success && IsStorableChart(*chart) ? CIODataFile::Success
-                                                                    : CIODataFile::ProfilerCgatsFailed;
+    return Finish(io, chart, built, CIODataFile::ProfilerCgatsFailed);
 }
 
 // The first stage on a whole text: the originator picks the reader.
@@ -924,28 +1007,29 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
     LineReader<View> lines(text, true);
     const TokenRows<View> header = ReadHeader(lines);
     if (header.Damaged())
-        return CIODataFile::CgatsSecondStageFailed;
+        return io.Refuse(CIODataFile::CgatsSecondStageFailed, UnclosedQuote(header.DamagedLine()));
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (DataFormat(&fields, &format, KeywordInt(header, QLatin1String("NUMBER_OF_FIELDS")), header) !=
             CIODataFile::Success ||
         !KnownFields(format, fields))
-        return CIODataFile::CgatsSecondStageFailed;
+        return io.Refuse(CIODataFile::CgatsSecondStageFailed, ReadDetail("no RGB or CMYK fields in the data format"));
     // NUMBER_OF_SETS as a hint only; a row takes at least two characters.
     patches->reserve(qBound(0, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), int(text.size() / 2)));
     TokenRows<View> row(text, UsedTokens(fields, format));
     int index = 0;
     while (!lines.AtEnd()) {
-        const bool added = row.AddBlankLine(lines.ReadLine());
+        const View line = lines.ReadLine();
+        const bool added = row.AddBlankLine(line, lines.LineNumber());
         if (row.Damaged())
-            return CIODataFile::CgatsSecondStageFailed;
+            return io.Refuse(CIODataFile::CgatsSecondStageFailed, UnclosedQuote(row.DamagedLine()));
         if (!added)
             continue;
         if (row.last().Is(QLatin1String("END_DATA")))
             break;
         PatchColor patch;
         if (CgatsPatch(io, inRange, row.last(), index++, format, fields, &patch) != CIODataFile::Success)
-            return CIODataFile::CgatsSecondStageFailed;
+            return CIODataFile::CgatsSecondStageFailed; // with the row's detail
         patches->append(patch);
         row.DropLast();
     }
@@ -955,8 +1039,9 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
 int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, const QString &path, PatchList *patches)
 {
     CgatsFile file;
-    if (!ReadCgatsFile(path, &file))
-        return CIODataFile::CgatsSecondStageFailed;
+    QString error;
+    if (!ReadCgatsFile(path, &file, &error))
+        return io.Refuse(CIODataFile::CgatsSecondStageFailed, error);
     return file.ascii ? SecondStagePatches(io, inRange, QLatin1String(file.bytes.constData(), file.bytes.size()),
                                            patches)
                       : SecondStagePatches(io, inRange, QStringView(file.decoded), patches);
@@ -1173,7 +1258,7 @@ int CIODataFile::PlaceIso12642Patches(PatchList *patches, int colorFormat, const
                                       const CgatsRows &rows, int patchOrder) const
 {
     const int parsed = ParseCgatsPatches(patches, colorFormat, fields, rows);
-    return parsed != Success ? parsed : PlaceOnDefaultLayout(*m_host, patches, patchOrder);
+    return parsed != Success ? parsed : PlaceOnDefaultLayout(*this, *m_host, patches, patchOrder);
 }
 
 // ---- Readers ----------------------------------------------------------------------------------------------
@@ -1181,9 +1266,11 @@ int CIODataFile::PlaceIso12642Patches(PatchList *patches, int colorFormat, const
 int CIODataFile::ImportCgatsChart(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
                                   const QString &path)
 {
+    m_failureDetail.clear();
     CgatsFile file;
-    if (!ReadCgatsFile(path, &file))
-        return ProfilerCgatsFailed;
+    QString error;
+    if (!ReadCgatsFile(path, &file, &error))
+        return Refuse(ProfilerCgatsFailed, error);
     const RangeCheck inRange = &CIODataFile::ColorValueInRange;
     return file.ascii ? ReadFirstStage(*this, inRange, chart, layoutRequest, patchCount,
                                        QLatin1String(file.bytes.constData(), file.bytes.size()))
@@ -1193,6 +1280,7 @@ int CIODataFile::ImportCgatsChart(ChartDefinitionDataSheets *chart, int *layoutR
 int CIODataFile::ImportCgatsChartAnyOriginator(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
                                                QTextStream &stream)
 {
+    m_failureDetail.clear();
     stream.seek(0);
     const QString text = stream.readAll();
     LineReader<QStringView> lines(text, false);
@@ -1201,6 +1289,7 @@ int CIODataFile::ImportCgatsChartAnyOriginator(ChartDefinitionDataSheets *chart,
 
 int CIODataFile::ImportProfilerCgatsChart(ChartDefinitionDataSheets *chart, QTextStream &stream, int instrumentType)
 {
+    m_failureDetail.clear();
     const QString rest = stream.readAll();
     LineReader<QStringView> lines(rest, false);
     return ReadProfilerVariant(*this, &CIODataFile::ColorValueInRange, chart, lines, instrumentType);
@@ -1208,26 +1297,32 @@ int CIODataFile::ImportProfilerCgatsChart(ChartDefinitionDataSheets *chart, QTex
 
 int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder)
 {
+    m_failureDetail.clear();
     ResetChart(chart);
     PatchList patches;
     const int read = SecondStagePatches(*this, &CIODataFile::ColorValueInRange, path, &patches);
     if (read != Success)
         return read;
-    if (PlaceOnDefaultLayout(*m_host, &patches, patchOrder) != Success)
-        return CgatsSecondStageFailed;
+    if (PlaceOnDefaultLayout(*this, *m_host, &patches, patchOrder) != Success)
+        return CgatsSecondStageFailed; // with the identifier's detail
 
     // Every cell of the default layout exactly once: fewer patches, or two ids on one cell, cannot be laid out.
     const int longSide = m_host->GetIso12642LayoutLongSide();
     const int shortSide = m_host->GetIso12642LayoutShortSide();
     if (longSide < 1 || shortSide < 1 || patches.size() != qint64(longSide) * shortSide)
-        return CgatsSecondStageFailed;
+        return Refuse(CgatsSecondStageFailed, ReadDetail("the ISO 12642-2 layout takes %1 patches, the file has %2")
+                                                  .arg(qint64(longSide) * shortSide)
+                                                  .arg(patches.size()));
     QVector<bool> filled(patches.size(), false);
     for (const PatchColor &patch : patches) {
         if (patch.Column >= longSide || patch.Row >= shortSide)
-            return CgatsSecondStageFailed;
+            return Refuse(CgatsSecondStageFailed,
+                          ReadDetail("patch identifier %1 has no place in the ISO 12642-2 layout").arg(patch.ID));
         const int cell = patch.Column * shortSide + patch.Row;
         if (filled.at(cell))
-            return CgatsSecondStageFailed;
+            return Refuse(CgatsSecondStageFailed,
+                          ReadDetail("patch identifier %1 takes a place of the layout that another patch has")
+                              .arg(patch.ID));
         filled[cell] = true;
     }
     std::stable_sort(patches.begin(), patches.end(), LessByFourthField<PatchColor>);
@@ -1237,16 +1332,17 @@ int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, co
 
     Sheet page;
     if (!PageTemplate(kDefaultPatchSize, kDefaultPatchSize, longSide, shortSide, &page))
-        return CgatsNeedsLayout;
+        return Refuse(CgatsNeedsLayout, PageTemplateTooLarge(shortSide, longSide));
     if (BuildSheetsByColumns(chart, patches, 1, SheetLayout{shortSide, longSide},
                              Geometry(kDefaultPatchSize, kDefaultPatchSize), page, true) != Success)
-        return CgatsNeedsLayout;
-    return IsStorableChart(*chart) ? Success : CgatsSecondStageFailed;
+        return CgatsNeedsLayout; // with the builder's detail
+    return Finish(*this, chart, Success, CgatsSecondStageFailed);
 }
 
 int CIODataFile::ImportCgatsChartWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
                                             int columns)
 {
+    m_failureDetail.clear();
     ResetChart(chart);
     PatchList patches;
     const int read = SecondStagePatches(*this, &CIODataFile::ColorValueInRange, path, &patches);
@@ -1254,9 +1350,9 @@ int CIODataFile::ImportCgatsChartWithLayout(ChartDefinitionDataSheets *chart, co
         return read;
     Sheet page;
     if (!PageTemplate(kDefaultPatchSize, kDefaultPatchSize, columns, rows, &page))
-        return CgatsNeedsLayout;
+        return Refuse(CgatsNeedsLayout, PageTemplateTooLarge(rows, columns));
     if (BuildSheetsByColumns(chart, patches, 1, SheetLayout{rows, columns},
                              Geometry(kDefaultPatchSize, kDefaultPatchSize), page, false) != Success)
-        return CgatsNeedsLayout;
-    return IsStorableChart(*chart) ? Success : CgatsSecondStageFailed;
+        return CgatsNeedsLayout; // with the builder's detail
+    return Finish(*this, chart, Success, CgatsSecondStageFailed);
 }

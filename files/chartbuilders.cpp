@@ -68,6 +68,15 @@ qint64 PlannedPatches(const PageAreas &plan)
     return n;
 }
 
+QString LayoutDetail(qint64 patches, qint64 pages, const SheetLayout &layout)
+{
+    return ReadDetail("%1 patches do not fit %2 page(s) of %3 rows by %4 columns")
+        .arg(patches)
+        .arg(pages)
+        .arg(layout.rows)
+        .arg(layout.columns);
+}
+
 bool PlanIsSound(const PageAreas &plan)
 {
     for (int a = 0; a < plan.areaCount; ++a) {
@@ -82,6 +91,7 @@ bool PlanIsSound(const PageAreas &plan)
 int CIODataFile::ImportChartDefinition(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
                                        const QString &path, int fileType)
 {
+    m_failureDetail.clear();
     int result = Success;
     switch (fileType) {
     case 0:
@@ -110,8 +120,9 @@ int CIODataFile::BuildSheetsByColumns(ChartDefinitionDataSheets *chart, const Pa
     const qint64 pages = pageCount;
     const qint64 rows = layout.rows;
     const qint64 columns = layout.columns;
+    const auto failed = [&] { return Refuse(ColumnBuildFailed, LayoutDetail(n, pages, layout)); };
     if (n == 0 || rows < 1 || columns < 1 || pages < 1 || pages > n)
-        return ColumnBuildFailed;
+        return failed();
 
     // Stride from the top of one long column to the next in the input.
     const qint64 stride = spread ? (n + columns - 1) / columns : rows * pages;
@@ -139,11 +150,11 @@ int CIODataFile::BuildSheetsByColumns(ChartDefinitionDataSheets *chart, const Pa
             plan.shift = plan.columns[0];
         }
         if (!PlanIsSound(plan))
-            return ColumnBuildFailed;
+            return failed();
         planned += PlannedPatches(plan);
     }
     if (planned != n)
-        return ColumnBuildFailed;
+        return failed();
 
     ResetPages(chart, int(pages), pageTemplate);
     chart->ChartPatchCount = int(n);
@@ -152,7 +163,7 @@ int CIODataFile::BuildSheetsByColumns(ChartDefinitionDataSheets *chart, const Pa
         Sheet &page = chart->Sheets[s];
         const PageAreas &plan = plans[int(s)];
         if (!ApplyAreas(&page, plan, geometry))
-            return ColumnBuildFailed;
+            return failed();
         if (page.PatchCount > 0)
             page.Patches = NewChartPatches(size_t(page.PatchCount));
         int out = 0;
@@ -162,7 +173,7 @@ int CIODataFile::BuildSheetsByColumns(ChartDefinitionDataSheets *chart, const Pa
                 for (int r = 0; r < plan.rows[a]; ++r) {
                     const qint64 input = column * stride + s * rows + r;
                     if (input >= n)
-                        return ColumnBuildFailed;
+                        return failed();
                     PatchColor patch = patches.at(int(input));
                     patch.Area = a;
                     patch.Row = r;
@@ -172,7 +183,7 @@ int CIODataFile::BuildSheetsByColumns(ChartDefinitionDataSheets *chart, const Pa
             }
         }
     }
-    return IsStorableChart(*chart) ? Success : ColumnBuildFailed;
+    return IsStorableChart(*chart) ? Success : failed();
 }
 
 int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const PatchList &patches, unsigned pageCount,
@@ -183,8 +194,9 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
     const qint64 pages = pageCount;
     const qint64 rows = layout.rows;
     const qint64 columns = layout.columns;
+    const auto failed = [&] { return Refuse(PageBuildFailed, LayoutDetail(n, pages, layout)); };
     if (n == 0 || rows < 1 || columns < 1 || pages < 1 || pages > n)
-        return PageBuildFailed;
+        return failed();
     const qint64 perPage = rows * columns;
 
     QVector<PageAreas> plans(static_cast<int>(pages));
@@ -193,7 +205,7 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
         PageAreas &plan = plans[int(s)];
         const qint64 remaining = n - perPage * s;
         if (remaining <= 0)
-            return PageBuildFailed;
+            return failed();
         plan.rows[0] = int(rows);
         if (remaining >= perPage) {
             plan.areaCount = 1;
@@ -213,7 +225,7 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
         planned += PlannedPatches(plan);
     }
     if (planned != n)
-        return PageBuildFailed;
+        return failed();
 
     ResetPages(chart, int(pages), pageTemplate);
     chart->ChartPatchCount = int(n);
@@ -223,7 +235,7 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
         Sheet &page = chart->Sheets[s];
         const PageAreas &plan = plans[int(s)];
         if (!ApplyAreas(&page, plan, geometry))
-            return PageBuildFailed;
+            return failed();
         if (page.PatchCount > 0)
             page.Patches = NewChartPatches(size_t(page.PatchCount));
         int out = 0;
@@ -231,7 +243,7 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
             for (int c = 0; c < plan.columns[a]; ++c) {
                 for (int r = 0; r < plan.rows[a]; ++r) {
                     if (input >= n)
-                        return PageBuildFailed;
+                        return failed();
                     PatchColor patch = patches.at(int(input++));
                     patch.Area = a;
                     patch.Row = r;
@@ -241,7 +253,7 @@ int CIODataFile::BuildSheetsPageByPage(ChartDefinitionDataSheets *chart, const P
             }
         }
     }
-    return IsStorableChart(*chart) ? Success : PageBuildFailed;
+    return IsStorableChart(*chart) ? Success : failed();
 }
 
 int CIODataFile::GroupPatchesIntoAreas(Sheet *page, const PatchList &grid, const SheetLayout &size,

@@ -2,6 +2,7 @@
 
 #include "files/iodatafile.h"
 #include "files/parsehelpers.h"
+#include "files/xmlchartimport.h"
 
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
@@ -23,6 +24,7 @@ namespace {
 
 using ChartDefinitionData::PatchColor;
 using ChartDefinitionData::Sheet;
+using xmlchart::ElementDetail;
 
 constexpr int kFormatMajor = 5;
 constexpr int kFormatMinor = 0;
@@ -45,6 +47,38 @@ bool UnsignedAttribute(const QDomElement &element, const char *name, qint64 *val
         *value = qint64(v);
     return ok;
 }
+
+QString AttributeDetail(const QDomElement &element, const QString &name)
+{
+    return ElementDetail(element, ReadDetail("attribute %1 is missing or not an integer").arg(name));
+}
+
+// The integer attributes of the reader; the first one that fails is named in the refusal.
+class AttributeReader
+{
+public:
+    bool operator()(const QDomElement &element, const char *name, int *value)
+    {
+        return Check(element, name, IntAttribute(element, name, value));
+    }
+    bool Unsigned(const QDomElement &element, const char *name, qint64 *value)
+    {
+        return Check(element, name, UnsignedAttribute(element, name, value));
+    }
+    QString Detail() const { return AttributeDetail(m_element, QLatin1String(m_name)); }
+
+private:
+    bool Check(const QDomElement &element, const char *name, bool ok)
+    {
+        if (!ok) {
+            m_element = element;
+            m_name = name;
+        }
+        return ok;
+    }
+    QDomElement m_element;
+    const char *m_name = "";
+};
 
 int CountChildren(const QDomElement &parent, const QString &tag)
 {
@@ -143,10 +177,12 @@ bool WrittenColorValue(float value, int *written)
 int CIODataFile::ImportXmlChartDefinition(ChartDefinitionDataSheets *chart, int *kind, int *patchCount,
                                           const QString &path)
 {
+    m_failureDetail.clear();
     QDomDocument document;
-    const int loaded = LoadXmlDocument(path, document);
+    QString detail;
+    const int loaded = LoadXmlDocument(path, document, &detail);
     if (loaded != Success)
-        return loaded;
+        return Refuse(loaded, detail);
     const QDomElement root = document.documentElement();
     const QString tag = root.tagName();
     if (tag == QLatin1String("Data") && root.attribute(QStringLiteral("Application")) == QCoreApplication::applicationName() &&
@@ -166,7 +202,7 @@ int CIODataFile::ImportXmlChartDefinition(ChartDefinitionDataSheets *chart, int 
         *kind = XmlCxf;
         return ImportCxfChart(chart, root);
     }
-    return UnknownXmlRoot;
+    return Refuse(UnknownXmlRoot, ReadDetail("root element %1 is no chart format this program reads").arg(tag));
 }
 
 int CIODataFile::ConvertLength(int unit, int value, int candidateA, int candidateB, int *result) const
@@ -185,50 +221,65 @@ bool CIODataFile::ColorValueInRange(int format, double value) const
     return value >= double(m_host->GetColorMinValue(format)) && value <= double(m_host->GetColorMaxValue(format));
 }
 
+QString CIODataFile::ColorRangeDetail(int format, double value) const
+{
+    return ReadDetail("colour value %1 is outside %2–%3")
+        .arg(QString::number(value), QString::number(double(m_host->GetColorMinValue(format))),
+             QString::number(double(m_host->GetColorMaxValue(format))));
+}
+
 int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const QDomElement &root)
 {
     ClearChartDefinitionData(chart);
     chart->Diameter = 1;
     chart->Recog = ChartDefinitionData::RecogCombine;
+    AttributeReader read;
 
     const QStringList version = root.attribute(QStringLiteral("Version")).split(QLatin1Char('.'));
+    const QString versionText = root.attribute(QStringLiteral("Version"));
     if (version.size() != 2)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(root, ReadDetail("version \"%1\" is not of the form major.minor"))
+                                           .arg(versionText));
     int major = 0;
     int minor = 0;
     if (!ParseDecimalInt(version.at(0), &major) || !ParseDecimalInt(version.at(1), &minor))
-        return NotAnInteger;
+        return Refuse(NotAnInteger, ElementDetail(root, ReadDetail("version \"%1\" is not made of two numbers"))
+                                        .arg(versionText));
     const bool withBarcode = major >= 2 && minor >= 0;
 
     const QDomElement chartElement = root.firstChildElement(QStringLiteral("Chart"));
     if (chartElement.isNull())
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(root, ReadDetail("no Chart element")));
     const int kind = ChartKindFromText(chartElement.attribute(QStringLiteral("Kind")));
     if (kind < 0)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("unknown chart kind \"%1\""))
+                                           .arg(chartElement.attribute(QStringLiteral("Kind"))));
     chart->Kind = kind;
     int sheetCount = 0;
-    if (!IntAttribute(chartElement, "SheetCount", &sheetCount))
-        return NotAnInteger;
+    if (!read(chartElement, "SheetCount", &sheetCount))
+        return Refuse(NotAnInteger, read.Detail());
     // Never allocate more pages than the file has Sheet elements.
     if (sheetCount <= 0 || sheetCount > CountChildren(chartElement, QStringLiteral("Sheet")))
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(chartElement, ReadDetail("SheetCount %1 does not match the %2 Sheet elements"))
+                          .arg(sheetCount)
+                          .arg(CountChildren(chartElement, QStringLiteral("Sheet"))));
     int chartPatchCount = 0;
-    if (!IntAttribute(chartElement, "ChartPatchCount", &chartPatchCount))
-        return NotAnInteger;
+    if (!read(chartElement, "ChartPatchCount", &chartPatchCount))
+        return Refuse(NotAnInteger, read.Detail());
     chart->ChartPatchCount = chartPatchCount;
     chart->ChartName = chartElement.attribute(QStringLiteral("ChartName"));
     chart->CreateTime = chartElement.attribute(QStringLiteral("CreateTime"));
     chart->UUID = chartElement.attribute(QStringLiteral("UUID"));
     qint64 unit = 0;
-    if (!UnsignedAttribute(chartElement, "UNIT", &unit))
-        return NotAnInteger;
+    if (!read.Unsigned(chartElement, "UNIT", &unit))
+        return Refuse(NotAnInteger, read.Detail());
     if (unit >= kUnitCount)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("unknown length unit %1")).arg(unit));
     if (withBarcode) {
         int barcode = 0;
-        if (!IntAttribute(chartElement, "Barcode", &barcode))
-            return NotAnInteger;
+        if (!read(chartElement, "Barcode", &barcode))
+            return Refuse(NotAnInteger, read.Detail());
         chart->Barcode = barcode;
     }
     chart->Recog = RecogModeFromText(chartElement.attribute(QStringLiteral("Recog"), QStringLiteral("Combine")));
@@ -243,8 +294,8 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     for (QDomElement sheetElement = chartElement.firstChildElement(QStringLiteral("Sheet")); !sheetElement.isNull();
          sheetElement = sheetElement.nextSiblingElement(QStringLiteral("Sheet"))) {
         int page = 0;
-        if (!IntAttribute(sheetElement, "Page", &page))
-            return NotAnInteger;
+        if (!read(sheetElement, "Page", &page))
+            return Refuse(NotAnInteger, read.Detail());
         const qint64 index = qint64(page) - 1;
         if (index < 0 || index >= sheetCount || pageRead[int(index)])
             break;
@@ -256,50 +307,68 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
             return result;
         totalPatches += chart->Sheets[index].PatchCount;
     }
-    if (totalPatches != chartPatchCount || pagesRead != sheetCount)
-        return ChartXmlInvalid;
+    if (pagesRead != sheetCount)
+        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("%1 of its %2 pages were read"))
+                                           .arg(pagesRead)
+                                           .arg(sheetCount));
+    if (totalPatches != chartPatchCount)
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(chartElement,
+                                    ReadDetail("ChartPatchCount %1 does not match the %2 patches of its pages"))
+                          .arg(chartPatchCount)
+                          .arg(totalPatches));
     // What the document store could not read back is no chart to import.
-    return IsStorableChart(*chart) ? Success : ChartXmlInvalid;
+    return IsStorableChart(*chart)
+               ? Success
+               : Refuse(ChartXmlInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
 }
 
 int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, Sheet *sheet,
                               int *chartFormat) const
 {
+    AttributeReader read;
     qint64 areaCount = 0;
     qint64 patchCount = 0;
-    if (!UnsignedAttribute(sheetElement, "AreaCount", &areaCount) ||
-        !UnsignedAttribute(sheetElement, "PatchCount", &patchCount))
-        return NotAnInteger;
-    if (areaCount > kMaxAreaCount || patchCount > CountSheetPatches(sheetElement))
-        return ChartXmlInvalid;
+    if (!read.Unsigned(sheetElement, "AreaCount", &areaCount) ||
+        !read.Unsigned(sheetElement, "PatchCount", &patchCount))
+        return Refuse(NotAnInteger, read.Detail());
+    if (areaCount > kMaxAreaCount)
+        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("AreaCount %1 is above %2"))
+                                           .arg(areaCount)
+                                           .arg(kMaxAreaCount));
+    if (patchCount > CountSheetPatches(sheetElement))
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(sheetElement, ReadDetail("PatchCount %1 is above the %2 Patch elements"))
+                                           .arg(patchCount)
+                                           .arg(CountSheetPatches(sheetElement)));
 
     int width = 0;
     int height = 0;
-    if (!IntAttribute(sheetElement, "Width", &width))
-        return ChartXmlInvalid;
-    if (!IntAttribute(sheetElement, "Height", &height))
-        return NotAnInteger;
+    if (!read(sheetElement, "Width", &width))
+        return Refuse(ChartXmlInvalid, read.Detail());
+    if (!read(sheetElement, "Height", &height))
+        return Refuse(NotAnInteger, read.Detail());
     const int paper = m_host->FindPaperSizeIndexInUnit(unit, width, height);
     if (ConvertLength(unit, width, m_host->GetPageSizeWidth(paper), m_host->GetPageSizeMaxWidth(paper),
                       &sheet->Width) != Success ||
         ConvertLength(unit, height, m_host->GetPageSizeHeight(paper), m_host->GetPageSizeMaxHeight(paper),
                       &sheet->Height) != Success)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("page size out of range")));
 
     if (withBarcode) {
         int x = 0, y = 0, w = 0, h = 0;
-        if (!IntAttribute(sheetElement, "BarcodeLeftTopX", &x) || !IntAttribute(sheetElement, "BarcodeLeftTopY", &y) ||
-            !IntAttribute(sheetElement, "BarcodeWidth", &w) || !IntAttribute(sheetElement, "BarcodeHeight", &h))
-            return NotAnInteger;
+        if (!read(sheetElement, "BarcodeLeftTopX", &x) || !read(sheetElement, "BarcodeLeftTopY", &y) ||
+            !read(sheetElement, "BarcodeWidth", &w) || !read(sheetElement, "BarcodeHeight", &h))
+            return Refuse(NotAnInteger, read.Detail());
         if (ConvertLength(unit, x, m_host->GetAreaLeftMin(), m_host->GetAreaLeftMax(), &sheet->BarcodeLeftTopX) !=
                 Success ||
             ConvertLength(unit, y, m_host->GetAreaTopMin(), m_host->GetAreaTopMax(), &sheet->BarcodeLeftTopY) !=
                 Success)
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("QR code position out of range")));
         // The QR-code size has no candidates: millimetres rounded to two decimals.
         if (!FitsInt(std::floor(UnitFixedToMm(unit, w) * 100.0 + 0.5), &sheet->BarcodeWidth) ||
             !FitsInt(std::floor(UnitFixedToMm(unit, h) * 100.0 + 0.5), &sheet->BarcodeHeight))
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("QR code size out of range")));
     }
 
     sheet->AreaCount = int(areaCount);
@@ -317,74 +386,85 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
     for (QDomElement areaElement = sheetElement.firstChildElement(QStringLiteral("Area")); !areaElement.isNull();
          areaElement = areaElement.nextSiblingElement(QStringLiteral("Area"))) {
         int number = 0;
-        if (!IntAttribute(areaElement, "Number", &number))
-            return NotAnInteger;
+        if (!read(areaElement, "Number", &number))
+            return Refuse(NotAnInteger, read.Detail());
         const qint64 area64 = qint64(number) - 1;
         if (area64 < 0 || area64 >= areaCount || areaRead[area64])
             break;
         const int area = int(area64);
         int areaPatches = 0, rows = 0, columns = 0;
-        if (!IntAttribute(areaElement, "PatchCount", &areaPatches) || !IntAttribute(areaElement, "RowCount", &rows) ||
-            !IntAttribute(areaElement, "ColumnCount", &columns))
-            return NotAnInteger;
+        if (!read(areaElement, "PatchCount", &areaPatches) || !read(areaElement, "RowCount", &rows) ||
+            !read(areaElement, "ColumnCount", &columns))
+            return Refuse(NotAnInteger, read.Detail());
         if (rows < 0 || columns < 0 || qint64(rows) * columns > kMaxAreaCells)
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid,
+                          ElementDetail(areaElement, ReadDetail("%1 rows by %2 columns is no area size"))
+                                               .arg(rows)
+                                               .arg(columns));
         areaPatchSum += areaPatches;
         sheet->Areas[area] = {rows, columns, areaPatches};
 
         ChartDefinitionData::AreaPlacement &place = sheet->Placements[area];
         int left = 0, top = 0, pw = 0, ph = 0, gx = 0, gy = 0;
-        if (!IntAttribute(areaElement, "LeftTopX", &left) || !IntAttribute(areaElement, "LeftTopY", &top))
-            return NotAnInteger;
+        if (!read(areaElement, "LeftTopX", &left) || !read(areaElement, "LeftTopY", &top))
+            return Refuse(NotAnInteger, read.Detail());
         if (ConvertLength(unit, left, m_host->GetAreaLeftMin(), m_host->GetAreaLeftMax(), &place.LeftTopX) !=
                 Success ||
             ConvertLength(unit, top, m_host->GetAreaTopMin(), m_host->GetAreaTopMax(), &place.LeftTopY) != Success)
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid, ElementDetail(areaElement, ReadDetail("area position out of range")));
         place.LeftTopX = qMax(place.LeftTopX, 0);
         place.LeftTopY = qMax(place.LeftTopY, 0);
-        if (!IntAttribute(areaElement, "PatchWidth", &pw) || !IntAttribute(areaElement, "PatchHeight", &ph) ||
-            !IntAttribute(areaElement, "PatchWidthGap", &gx) || !IntAttribute(areaElement, "PatchHeightGap", &gy))
-            return NotAnInteger;
+        if (!read(areaElement, "PatchWidth", &pw) || !read(areaElement, "PatchHeight", &ph) ||
+            !read(areaElement, "PatchWidthGap", &gx) || !read(areaElement, "PatchHeightGap", &gy))
+            return Refuse(NotAnInteger, read.Detail());
         if (ConvertLength(unit, pw, 600, 3000, &place.PatchWidth) != Success ||
             ConvertLength(unit, ph, 600, 3000, &place.PatchHeight) != Success ||
             ConvertLength(unit, gx, 600, 3200, &place.PatchWidthGap) != Success ||
             ConvertLength(unit, gy, 600, 3200, &place.PatchHeightGap) != Success)
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid, ElementDetail(areaElement, ReadDetail("patch size or gap out of range")));
 
         for (QDomElement patchElement = areaElement.firstChildElement(QStringLiteral("Patch"));
              !patchElement.isNull() && patchesRead < patchCount;
              patchElement = patchElement.nextSiblingElement(QStringLiteral("Patch"))) {
             PatchColor &patch = sheet->Patches[patchesRead];
             ++areaTally[area];
-            if (!IntAttribute(patchElement, "ID", &patch.ID))
-                return NotAnInteger;
+            if (!read(patchElement, "ID", &patch.ID))
+                return Refuse(NotAnInteger, read.Detail());
             patch.Area = area;
             int column = 0, row = 0;
-            if (!IntAttribute(patchElement, "Column", &column))
-                return NotAnInteger;
+            if (!read(patchElement, "Column", &column))
+                return Refuse(NotAnInteger, read.Detail());
             if (column < 1 || column > columns)
-                return ChartXmlInvalid;
+                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("column %1 is outside 1–%2"))
+                                                   .arg(column)
+                                                   .arg(columns));
             patch.Column = column - 1;
-            if (!IntAttribute(patchElement, "Row", &row))
-                return NotAnInteger;
+            if (!read(patchElement, "Row", &row))
+                return Refuse(NotAnInteger, read.Detail());
             if (row < 1 || row > rows)
-                return ChartXmlInvalid;
+                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("row %1 is outside 1–%2"))
+                                                   .arg(row)
+                                                   .arg(rows));
             patch.Row = row - 1;
             const int format = ColorFormatFromText(patchElement.attribute(QStringLiteral("ColorFormat")), false);
             if (format <= ChartDefinitionData::FormatNone || format > ChartDefinitionData::Format8Color)
-                return ChartXmlInvalid;
+                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("unknown colour format \"%1\""))
+                                                   .arg(patchElement.attribute(QStringLiteral("ColorFormat"))));
             if (*chartFormat == ChartDefinitionData::FormatNone)
                 *chartFormat = format;
             else if (format != *chartFormat)
-                return ChartXmlInvalid;
+                return Refuse(ChartXmlInvalid,
+                              ElementDetail(patchElement, ReadDetail("colour format %1 differs from the chart's %2"))
+                                  .arg(ColorFormatToText(format), ColorFormatToText(*chartFormat)));
             patch.ColorFormat = format;
             for (int k = 1; k <= format + 2; ++k) {
                 int written = 0;
-                if (!ParseDecimalInt(patchElement.attribute(QStringLiteral("ColorValue%1").arg(k)), &written))
-                    return NotAnInteger;
+                const QString name = QStringLiteral("ColorValue%1").arg(k);
+                if (!ParseDecimalInt(patchElement.attribute(name), &written))
+                    return Refuse(NotAnInteger, AttributeDetail(patchElement, name));
                 const double value = written / 100.0;
                 if (!ColorValueInRange(format, value))
-                    return ChartXmlInvalid;
+                    return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ColorRangeDetail(format, value)));
                 patch.ColorValue[k - 1] = float(value);
             }
             ++patchesRead;
@@ -393,11 +473,23 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         ++areasRead;
     }
 
-    if (patchesRead != patchCount || areaPatchSum != patchCount || areasRead != areaCount)
-        return ChartXmlInvalid;
+    if (patchesRead != patchCount || areaPatchSum != patchCount)
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(sheetElement, ReadDetail("PatchCount %1 does not match the %2 patches read"))
+                          .arg(patchCount)
+                          .arg(patchesRead != patchCount ? qint64(patchesRead) : areaPatchSum));
+    if (areasRead != areaCount)
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(sheetElement, ReadDetail("AreaCount %1 does not match the %2 areas read"))
+                                           .arg(areaCount)
+                                           .arg(areasRead));
     for (int a = 0; a < areaCount; ++a) {
         if (areaTally[a] != sheet->Areas[a].PatchCount)
-            return ChartXmlInvalid;
+            return Refuse(ChartXmlInvalid,
+                          ElementDetail(sheetElement, ReadDetail("area %1 holds %2 patches, not its PatchCount %3"))
+                              .arg(a + 1)
+                              .arg(areaTally[a])
+                              .arg(sheet->Areas[a].PatchCount));
     }
 
     const QDomElement image = sheetElement.firstChildElement(QStringLiteral("Image"));
@@ -405,51 +497,63 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         return Success;
     sheet->HasImage = 1;
     int imageWidth = 0, imageHeight = 0, bits = 0;
-    if (!IntAttribute(image, "Width", &imageWidth) || !IntAttribute(image, "Height", &imageHeight) ||
-        !IntAttribute(image, "BitPerPixel", &bits))
-        return NotAnInteger;
-    if (imageWidth <= 0 || imageHeight <= 0 || bits <= 0)
-        return ChartXmlInvalid;
+    if (!read(image, "Width", &imageWidth) || !read(image, "Height", &imageHeight) ||
+        !read(image, "BitPerPixel", &bits))
+        return Refuse(NotAnInteger, read.Detail());
     // The decoded text is the only size that counts; the declared one is just compared with it.
-    const qint64 byteCount = ImageByteCount(imageWidth, imageHeight, bits);
+    const qint64 byteCount = imageWidth <= 0 || imageHeight <= 0 || bits <= 0
+                                 ? 0
+                                 : ImageByteCount(imageWidth, imageHeight, bits);
     if (byteCount <= 0)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("%1 by %2 pixels at %3 bits is no image size"))
+                                           .arg(imageWidth)
+                                           .arg(imageHeight)
+                                           .arg(bits));
     const QByteArray bytes = QByteArray::fromBase64(image.text().toLatin1());
     if (bytes.size() != byteCount)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("%1 image bytes where the size asks for %2"))
+                                           .arg(bytes.size())
+                                           .arg(byteCount));
     sheet->ImageWidth = imageWidth;
     sheet->ImageHeight = imageHeight;
     sheet->BitPerPixel = bits;
     sheet->ImageBytes = NewImageBytes(size_t(bytes.size()));
     std::copy(bytes.constBegin(), bytes.constEnd(), reinterpret_cast<char *>(sheet->ImageBytes.get()));
-    if (!IntAttribute(image, "ImageDPI", &sheet->ImageDPI))
-        return NotAnInteger;
+    if (!read(image, "ImageDPI", &sheet->ImageDPI))
+        return Refuse(NotAnInteger, read.Detail());
     int clipCount = 0;
-    if (!IntAttribute(image, "ClipAreaCount", &clipCount) || clipCount < 0 || clipCount > kMaxClipAreaCount)
-        return ChartXmlInvalid;
+    if (!read(image, "ClipAreaCount", &clipCount))
+        return Refuse(ChartXmlInvalid, read.Detail());
+    if (clipCount < 0 || clipCount > kMaxClipAreaCount)
+        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("ClipAreaCount %1 is outside 0–%2"))
+                                           .arg(clipCount)
+                                           .arg(kMaxClipAreaCount));
     sheet->ClipAreaCount = clipCount;
     bool clipRead[kMaxClipAreaCount] = {};
     int clipsRead = 0;
     for (QDomElement clip = image.firstChildElement(QStringLiteral("ClipArea")); !clip.isNull();
          clip = clip.nextSiblingElement(QStringLiteral("ClipArea"))) {
         int number = 0;
-        if (!IntAttribute(clip, "Number", &number))
-            return NotAnInteger;
+        if (!read(clip, "Number", &number))
+            return Refuse(NotAnInteger, read.Detail());
         const qint64 index = qint64(number) - 1;
         if (index < 0 || index >= clipCount || clipRead[index])
             break;
         ChartDefinitionData::ClipArea &c = sheet->ClipAreas[index];
-        if (!IntAttribute(clip, "LeftTopX", &c.LeftTopX) || !IntAttribute(clip, "LeftTopY", &c.LeftTopY) ||
-            !IntAttribute(clip, "RightTopX", &c.RightTopX) || !IntAttribute(clip, "RightTopY", &c.RightTopY) ||
-            !IntAttribute(clip, "LeftBottomX", &c.LeftBottomX) || !IntAttribute(clip, "LeftBottomY", &c.LeftBottomY) ||
-            !IntAttribute(clip, "RightBottomX", &c.RightBottomX) ||
-            !IntAttribute(clip, "RightBottomY", &c.RightBottomY))
-            return NotAnInteger;
+        if (!read(clip, "LeftTopX", &c.LeftTopX) || !read(clip, "LeftTopY", &c.LeftTopY) ||
+            !read(clip, "RightTopX", &c.RightTopX) || !read(clip, "RightTopY", &c.RightTopY) ||
+            !read(clip, "LeftBottomX", &c.LeftBottomX) || !read(clip, "LeftBottomY", &c.LeftBottomY) ||
+            !read(clip, "RightBottomX", &c.RightBottomX) ||
+            !read(clip, "RightBottomY", &c.RightBottomY))
+            return Refuse(NotAnInteger, read.Detail());
         clipRead[index] = true;
         ++clipsRead;
     }
     if (clipsRead != clipCount)
-        return ChartXmlInvalid;
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(image, ReadDetail("ClipAreaCount %1 does not match the %2 clip areas read"))
+                                           .arg(clipCount)
+                                           .arg(clipsRead));
     return Success;
 }
 

@@ -11,6 +11,7 @@ namespace {
 using ChartDefinitionData::AreaPlacement;
 using ChartDefinitionData::PatchColor;
 using ChartDefinitionData::Sheet;
+using xmlchart::ElementDetail;
 
 constexpr int kExtraInkSlots = 4;
 constexpr int kMargin = 500;
@@ -72,9 +73,10 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
                                     const QStringList &inkNames) const
 {
     const QDomElement device = object.firstChildElement(QStringLiteral("cc:DeviceColorValues"));
-    if (device.isNull() || colorFormat <= ChartDefinitionData::FormatNone ||
-        colorFormat > ChartDefinitionData::Format8Color)
-        return CxfColorInvalid;
+    if (device.isNull())
+        return Refuse(CxfColorInvalid, ElementDetail(object, ReadDetail("no cc:DeviceColorValues")));
+    if (colorFormat <= ChartDefinitionData::FormatNone || colorFormat > ChartDefinitionData::Format8Color)
+        return Refuse(CxfColorInvalid, ReadDetail("unknown colour format %1").arg(colorFormat));
     const float low = m_host->GetColorMinValue(colorFormat);
     const float high = m_host->GetColorMaxValue(colorFormat);
     auto store = [values, low, high](int slot, double value) {
@@ -83,6 +85,19 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
         values[slot] = float(value);
         return true;
     };
+    // The element of a value that is missing, no number or out of range.
+    auto refuseValue = [this, colorFormat](const QDomElement &parent, const char *tag) {
+        const QDomElement element = parent.firstChildElement(QLatin1String(tag));
+        if (element.isNull())
+            return Refuse(CxfColorInvalid, ElementDetail(parent, ReadDetail("no %1").arg(QLatin1String(tag))));
+        double value = 0;
+        if (!ParseFiniteNumber(element.text(), &value) ||
+            (colorFormat == ChartDefinitionData::FormatRGB && !ParseColorInteger(parent, tag, &value)))
+            return Refuse(CxfColorInvalid,
+                          ElementDetail(element,
+                                        ReadDetail("\"%1\" is not a number of this format").arg(element.text())));
+        return Refuse(CxfColorInvalid, ElementDetail(element, ColorRangeDetail(colorFormat, value)));
+    };
 
     if (colorFormat == ChartDefinitionData::FormatRGB) {
         const QDomElement rgb = device.firstChildElement(QStringLiteral("cc:ColorRGB"));
@@ -90,7 +105,7 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
         for (int k = 0; k < 3; ++k) {
             double value = 0;
             if (!ParseColorInteger(rgb, tags[k], &value) || !store(k, value))
-                return CxfColorInvalid;
+                return refuseValue(rgb.isNull() ? device : rgb, rgb.isNull() ? "cc:ColorRGB" : tags[k]);
         }
         return Success;
     }
@@ -102,7 +117,10 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
     for (int k = 0; k < 4; ++k) {
         double value = 0;
         if (!ParseColorNumber(cmyk, tags[k], &value) || !store(k, value))
-            return CxfColorInvalid;
+            return refuseValue(cmyk.isNull() ? device : cmyk,
+                               cmyk.isNull() ? (colorFormat == ChartDefinitionData::FormatCMYK ? "cc:ColorCMYK"
+                                                                                               : "cc:ColorCMYKPlusN")
+                                             : tags[k]);
     }
 
     // Each spot colour goes to the slot of its ink; every extra-ink slot of the format is filled exactly once,
@@ -113,16 +131,21 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
     QDomElement spot = cmyk.firstChildElement(QStringLiteral("cc:SpotColor"));
     for (int s = 0; s < spots; ++s, spot = spot.nextSiblingElement(QStringLiteral("cc:SpotColor"))) {
         if (spot.isNull())
-            return CxfColorInvalid;
+            return Refuse(CxfColorInvalid, ElementDetail(cmyk, ReadDetail("%1 of its %2 spot colours are missing"))
+                                               .arg(spots - s)
+                                               .arg(spots));
         const QDomElement name = spot.firstChildElement(QStringLiteral("cc:Name"));
         if (name.isNull())
-            return CxfColorInvalid;
+            return refuseValue(spot, "cc:Name");
         const int slot = names.indexOf(name.text());
         if (slot < 0 || filled[slot])
-            return CxfColorInvalid;
+            return Refuse(CxfColorInvalid,
+                          ElementDetail(name, ReadDetail("spot colour \"%1\" is not one of the chart's extra inks "
+                                                         "or comes twice"))
+                              .arg(name.text()));
         double value = 0;
         if (!ParseColorNumber(spot, "cc:Percentage", &value) || !store(4 + slot, value))
-            return CxfColorInvalid;
+            return refuseValue(spot, "cc:Percentage");
         filled[slot] = true;
     }
     return Success;
@@ -134,7 +157,8 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
     const QDomElement collection = root.firstChildElement(QStringLiteral("cc:Resources"))
                                        .firstChildElement(QStringLiteral("cc:ObjectCollection"));
     if (collection.isNull() || !collection.hasChildNodes())
-        return CxfObjectsInvalid;
+        return Refuse(CxfObjectsInvalid,
+                      ReadDetail("no patch objects: cc:Resources/cc:ObjectCollection is missing or empty"));
     const int limit = collection.childNodes().count();
     int position = 0;
     for (QDomElement object = collection.firstChildElement(QStringLiteral("cc:Object"));
@@ -142,12 +166,14 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
         ++position;
         PatchColor patch;
         if (ReadCxfColorValues(patch.ColorValue, object, colorFormat, inkNames) != Success)
-            return CxfObjectsInvalid;
+            return CxfObjectsInvalid; // with the colour reader's detail
         // Without a usable number the object's place counts from 1: 0 means "no identifier" to the editor.
         if (!IdFromAttribute(object.attribute(QStringLiteral("Id")), &patch.ID))
             patch.ID = position;
         if (!xmlchart::IsValidPatchId(patch.ID))
-            return CxfObjectsInvalid;
+            return Refuse(CxfObjectsInvalid,
+                          ElementDetail(object, ReadDetail("patch identifier %1 is outside 1–9999"))
+                                                 .arg(patch.ID));
         patch.ColorFormat = colorFormat;
         patches->append(patch);
     }
@@ -161,11 +187,17 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
                                        .firstChildElement(QStringLiteral("xrp:Prism"))
                                        .firstChildElement(QStringLiteral("xrp:CustomAttributes"));
     if (attributes.isNull())
-        return CxfChartInvalid;
+        return Refuse(CxfChartInvalid,
+                      ReadDetail("not a CxF3 file of the supported kind: no patch layout in its custom resources"));
+    // The attribute that fails a requirement is named in the refusal.
+    auto refuseAttribute = [this, &attributes](const char *name) {
+        return Refuse(CxfChartInvalid, ElementDetail(attributes, ReadDetail("%1 \"%2\" is not usable"))
+                                           .arg(QLatin1String(name), attributes.attribute(QLatin1String(name))));
+    };
 
     const int format = ColorFormatFromText(attributes.attribute(QStringLiteral("ColorSpace")), true);
     if (format <= ChartDefinitionData::FormatNone || format > ChartDefinitionData::Format8Color)
-        return CxfChartInvalid;
+        return refuseAttribute("ColorSpace");
     QStringList inkNames;
     for (int k = 1; k <= kExtraInkSlots; ++k)
         inkNames << attributes.attribute(QStringLiteral("PLUS_%1_COLOR").arg(k)).section(QLatin1Char('|'), 0, 0);
@@ -173,10 +205,12 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
     int columns = 0;
     int rows = 0;
     int pages = 0;
-    if (!IntAttribute(attributes, "NumberPatchColumns", &columns) || columns < 1 ||
-        !IntAttribute(attributes, "NumberPatchRows", &rows) || rows < 1 ||
-        !IntAttribute(attributes, "NumberPatchPages", &pages) || pages < 0)
-        return CxfChartInvalid;
+    if (!IntAttribute(attributes, "NumberPatchColumns", &columns) || columns < 1)
+        return refuseAttribute("NumberPatchColumns");
+    if (!IntAttribute(attributes, "NumberPatchRows", &rows) || rows < 1)
+        return refuseAttribute("NumberPatchRows");
+    if (!IntAttribute(attributes, "NumberPatchPages", &pages) || pages < 0)
+        return refuseAttribute("NumberPatchPages");
     if (pages == 0)
         pages = 1;
 
@@ -186,27 +220,32 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
     int patchWidth = 0;
     int marginLeft = 0;
     int marginTop = 0;
-    if (!OptionalLength(attributes, "PageHeight", &pageHeight) ||
-        !OptionalLength(attributes, "PageWidth", &pageWidth) ||
-        !PatchSize(attributes, "PatchSizeHeightValue", &patchHeight) ||
-        !PatchSize(attributes, "PatchSizeWidthValue", &patchWidth) ||
-        !OptionalLength(attributes, "PrintMarginLeft", &marginLeft) ||
-        !OptionalLength(attributes, "PrintMarginTop", &marginTop))
-        return CxfChartInvalid;
+    if (!OptionalLength(attributes, "PageHeight", &pageHeight))
+        return refuseAttribute("PageHeight");
+    if (!OptionalLength(attributes, "PageWidth", &pageWidth))
+        return refuseAttribute("PageWidth");
+    if (!PatchSize(attributes, "PatchSizeHeightValue", &patchHeight))
+        return refuseAttribute("PatchSizeHeightValue");
+    if (!PatchSize(attributes, "PatchSizeWidthValue", &patchWidth))
+        return refuseAttribute("PatchSizeWidthValue");
+    if (!OptionalLength(attributes, "PrintMarginLeft", &marginLeft))
+        return refuseAttribute("PrintMarginLeft");
+    if (!OptionalLength(attributes, "PrintMarginTop", &marginTop))
+        return refuseAttribute("PrintMarginTop");
     const int instrument = ClassifyInstrument(attributes.attribute(QStringLiteral("MeasurementDevice")));
     if (instrument == 0)
-        return CxfChartInvalid;
+        return refuseAttribute("MeasurementDevice");
 
     PatchList patches;
     if (ReadCxfObjects(&patches, root, format, inkNames) != Success)
-        return CxfChartInvalid;
+        return CxfChartInvalid; // with the object reader's detail
 
     if (IsAnyZero(pageWidth, pageHeight, marginLeft, marginTop)) {
         marginLeft = kMargin;
         marginTop = kMargin;
         if (!FitsInt(qint64(patchWidth) * columns + kPageFrame, &pageWidth) ||
             !FitsInt(qint64(patchHeight) * rows + kPageFrame, &pageHeight))
-            return CxfChartInvalid;
+            return Refuse(CxfChartInvalid, ReadDetail("the patch block is too large for a page"));
     }
 
     Sheet pageTemplate;
@@ -218,5 +257,9 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
                           ? BuildSheetsPageByPage(chart, patches, unsigned(pages), layout, geometry, pageTemplate)
                           : BuildSheetsByColumns(chart, patches, unsigned(pages), layout, geometry, pageTemplate,
                                                  instrument == 1);
-    return built == Success && IsStorableChart(*chart) ? Success : CxfChartInvalid;
+    if (built != Success)
+        return CxfChartInvalid; // with the builder's detail
+    return IsStorableChart(*chart)
+               ? Success
+               : Refuse(CxfChartInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
 }

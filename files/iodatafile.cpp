@@ -1,5 +1,8 @@
 #include "files/iodatafile.h"
+#include "files/parsehelpers.h"
 #include "files/partfile.h"
+
+#include "app/texthelpers.h"
 
 #include <QFile>
 #include <QSet>
@@ -19,11 +22,27 @@ bool IsAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// A parser's sentence as part of a detail: lower case start, no full stop.
+QString PlainMessage(QString text)
+{
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
 } // namespace
 
 CIODataFile::CIODataFile(CIODataFileHost *host) : m_host(host) {}
 
 CIODataFile::~CIODataFile() = default;
+
+int CIODataFile::Refuse(int code, const QString &detail) const
+{
+    m_failureDetail = detail;
+    return code;
+}
 
 // ---- Vocabularies -----------------------------------------------------------------------------------------
 
@@ -145,11 +164,16 @@ int CIODataFile::FindLineIndex(const QStringList &lines, int start, const QStrin
 
 // ---- XML helpers ------------------------------------------------------------------------------------------
 
-int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document)
+int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QString *detail)
 {
+    const auto refuse = [detail](int code, const QString &why) {
+        if (detail)
+            *detail = why;
+        return code;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return FileOpenFailed;
+        return refuse(FileOpenFailed, OpenFailureText(file));
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -161,15 +185,26 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document)
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (++depth > kMaxXmlDepth)
-                return XmlNotWellFormed;
+                return refuse(XmlNotWellFormed, ReadDetail("line %1: elements nested deeper than %2 levels")
+                                                    .arg(reader.lineNumber())
+                                                    .arg(kMaxXmlDepth));
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
     if (reader.hasError())
-        return XmlNotWellFormed;
-    if (!document.setContent(bytes, false))
-        return XmlNotWellFormed;
+        return refuse(XmlNotWellFormed, ReadDetail("not well-formed XML: line %1, column %2: %3")
+                                            .arg(reader.lineNumber())
+                                            .arg(reader.columnNumber())
+                                            .arg(PlainMessage(reader.errorString())));
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(bytes, false, &error, &line, &column))
+        return refuse(XmlNotWellFormed, ReadDetail("not well-formed XML: line %1, column %2: %3")
+                                            .arg(line)
+                                            .arg(column)
+                                            .arg(PlainMessage(error)));
     return Success;
 }
 

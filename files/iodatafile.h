@@ -1,7 +1,7 @@
 #pragma once
 // Import and export of exchange files: the program's own chart XML, the chart imports of other formats and
 // the page builders they share. Every reader bounds what it takes from a file before using it and answers a
-// result code (0 success, 700xx failure); nothing is kept between calls.
+// result code (0 success, 700xx failure); only the detail of the last refusal is kept between calls.
 
 #include "app/records.h"
 #include "app/settingrecords.h"
@@ -197,10 +197,21 @@ public:
     // Sorted unique "page-area" keys of a measurement's patch records.
     static QStringList ListPageAreaKeys(const MeasurementDataSheets &measurement);
 
-    // 0, 70001 (cannot open) or 70002 (not well-formed, or nested deeper than any chart format).
-    static int LoadXmlDocument(const QString &path, QDomDocument &document);
+    // 0, 70001 (cannot open) or 70002 (not well-formed, or nested deeper than any chart format); *detail gets
+    // the system's or the parser's reason with the line where it applies.
+    static int LoadXmlDocument(const QString &path, QDomDocument &document, QString *detail = nullptr);
     // 1 + the first index >= start whose simplified line equals text; the number of lines when none does.
     static int FindLineIndex(const QStringList &lines, int start, const QString &text);
+
+    // ---- Refusal detail -----------------------------------------------------------------------------------
+    // What stopped the last import, in plain words with the line, element or value where it applies; empty when
+    // the result code says it all. Each import entry clears it; the refusal box shows it after the file name.
+    QString LastFailureDetail() const { return m_failureDetail; }
+    // Keeps the detail and gives the code back, for `return Refuse(code, detail);` at the point of refusal.
+    // The readers that call it are const: the detail reports on a call, it is no state a read depends on.
+    int Refuse(int code, const QString &detail) const;
+    // "colour value 255.5 is outside 0–255": the range the host gives the format.
+    QString ColorRangeDetail(int format, double value) const;
 
     // ---- Import dispatch ----------------------------------------------------------------------------------
     // fileType: 0 xml, 1 csv list, 2 CxF, 3 CGATS text; any other type does nothing and gives 0.
@@ -368,7 +379,9 @@ public:
 
     // ---- Light-source spectral data files (format 0 ".uid2", 1 ".uid") ------------------------------------
     static int WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light);
-    static int ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format);
+    // *detail gets what stopped the reader, with the line where it applies.
+    static int ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format,
+                                        QString *detail = nullptr);
 
     // ---- Chart page images --------------------------------------------------------------------------------
     // Every page as a TIFF at the user's bit depth: 0, 100001, 100002 or the scanner's QR code.
@@ -382,4 +395,5 @@ private:
     bool ColorValueInRange(int format, double value) const;
 
     CIODataFileHost *m_host;
+    mutable QString m_failureDetail;
 };

@@ -89,18 +89,34 @@ bool IsWritable(const EnvironLightData &light, int format)
     return true;
 }
 
-int ReadUid(EnvironLightData *light, const QString &path)
+// "line 12: \"x\" is not a number".
+int RefuseValue(int line, const QString &text, QString *detail)
+{
+    *detail = ReadDetail("line %1: \"%2\" is not a number").arg(QString::number(line), text);
+    return CIODataFile::LightNumberInvalid;
+}
+
+int RefuseFile(const QString &why, QString *detail)
+{
+    *detail = why;
+    return CIODataFile::LightFileInvalid;
+}
+
+int ReadUid(EnvironLightData *light, const QString &path, QString *detail)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        *detail = OpenFailureText(file);
         return CIODataFile::FileOpenFailed;
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     int count = 0;
     while (count < kEnvironLightValueCount && !stream.atEnd()) {
         float value = 0.0f;
-        if (!ParseValue(stream.readLine(), &value))
-            return CIODataFile::LightNumberInvalid;
+        const QString line = stream.readLine();
+        if (!ParseValue(line, &value))
+            return RefuseValue(count + 1, line, detail);
         light->Values[count++] = value;
     }
     light->Start = 300;
@@ -108,31 +124,37 @@ int ReadUid(EnvironLightData *light, const QString &path)
     light->End = 780;
     light->Source = 0;
     if (count != kEnvironLightValueCount)
-        return CIODataFile::LightFileInvalid;
+        return RefuseFile(ReadDetail("%1 values where a spectrum takes %2").arg(count).arg(kEnvironLightValueCount),
+                          detail);
     light->Date = QLocale::c().toString(QFileInfo(file).lastModified(), QStringLiteral("yyyyMMddhhmmss"));
     return CIODataFile::Success;
 }
 
-int ReadUid2(EnvironLightData *light, const QString &path)
+int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        *detail = OpenFailureText(file);
         return CIODataFile::FileOpenFailed;
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     if (stream.atEnd())
-        return CIODataFile::LightFileInvalid;
+        return RefuseFile(ReadDetail("the file is empty"), detail);
 
     bool header = false;
     bool version = false;
     bool inSpectrum = false;
     bool spectrumComplete = false;
     int counter = 0;
+    int lineNumber = 0;
     auto field = [](const QString &line) { return line.section(QLatin1Char(','), 1, 1); };
     auto readInt = [](const QString &text, int *value) { return ParseDecimalInt(text, value); };
+    const QString badRange = ReadDetail("the wavelengths are not 300 to 780 nm in steps of 5 nm");
 
     while (!stream.atEnd()) {
         QString line = stream.readLine();
+        ++lineNumber;
         // Line ends may have been converted twice ("\r\r\n"); no field keeps a trailing CR.
         while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -146,7 +168,7 @@ int ReadUid2(EnvironLightData *light, const QString &path)
                 int major = 0;
                 int minor = 0;
                 if (!readInt(parts.at(0), &major) || !readInt(parts.at(1), &minor))
-                    return CIODataFile::LightNumberInvalid;
+                    return RefuseValue(lineNumber, field(line), detail);
                 version = true;
             }
             continue;
@@ -159,16 +181,16 @@ int ReadUid2(EnvironLightData *light, const QString &path)
             light->Source = InstrumentKind(field(line));
         } else if (line.contains(QLatin1String("#BEGIN_WAVELENGTH,"))) {
             if (!readInt(field(line), &light->Start))
-                return CIODataFile::LightNumberInvalid;
+                return RefuseValue(lineNumber, field(line), detail);
         } else if (line.contains(QLatin1String("#PITCH_WAVELENGTH,"))) {
             if (!readInt(field(line), &light->Step))
-                return CIODataFile::LightNumberInvalid;
+                return RefuseValue(lineNumber, field(line), detail);
         } else if (line.contains(QLatin1String("#END_WAVELENGTH,"))) {
             if (!readInt(field(line), &light->End))
-                return CIODataFile::LightNumberInvalid;
+                return RefuseValue(lineNumber, field(line), detail);
         } else if (line.contains(QLatin1String("#BEGIN_SPECTRUM_DATA"))) {
             if (!IsReadableRange(*light))
-                return CIODataFile::LightFileInvalid;
+                return RefuseFile(ReadDetail("line %1: %2").arg(QString::number(lineNumber), badRange), detail);
             inSpectrum = true;
             spectrumComplete = false;
             counter = 0;
@@ -176,13 +198,17 @@ int ReadUid2(EnvironLightData *light, const QString &path)
             if (line.contains(QLatin1String("#END_SPECTRUM_DATA"))) {
                 inSpectrum = false;
                 if (counter != kEnvironLightValueCount)
-                    return CIODataFile::LightFileInvalid;
+                    return RefuseFile(ReadDetail("line %1: %2 values where a spectrum takes %3")
+                                          .arg(lineNumber)
+                                          .arg(counter)
+                                          .arg(kEnvironLightValueCount),
+                                      detail);
                 spectrumComplete = true;
                 continue;
             }
             float value = 0.0f;
             if (!ParseValue(line, &value))
-                return CIODataFile::LightNumberInvalid;
+                return RefuseValue(lineNumber, line, detail);
             if (counter < kEnvironLightValueCount)
                 light->Values[counter] = value;
             ++counter;
@@ -190,8 +216,15 @@ int ReadUid2(EnvironLightData *light, const QString &path)
     }
     // Only a whole spectrum may become an illuminant, and only with the range its values are stored at: a
     // wavelength line after the block would describe values the record does not hold.
-    return header && version && spectrumComplete && IsReadableRange(*light) ? int(CIODataFile::Success)
-                                                                             : int(CIODataFile::LightFileInvalid);
+    if (!header)
+        return RefuseFile(ReadDetail("not an illuminant data file: no %1 line").arg(kHeader), detail);
+    if (!version)
+        return RefuseFile(ReadDetail("no #FORMAT_VERSION line of the form major.minor"), detail);
+    if (!spectrumComplete)
+        return RefuseFile(ReadDetail("no complete spectrum"), detail);
+    if (!IsReadableRange(*light))
+        return RefuseFile(badRange, detail);
+    return CIODataFile::Success;
 }
 
 } // namespace
@@ -221,13 +254,17 @@ int CIODataFile::WriteEnvironmentLightData(const QString &path, int format, cons
     return WriteThroughPartFile(path, MeasureExport::Utf8WithCrLf(text), FileOpenFailed, FileOpenFailed);
 }
 
-int CIODataFile::ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format)
+int CIODataFile::ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format,
+                                          QString *detail)
 {
+    QString ignored;
+    QString &why = detail ? *detail : ignored;
+    why.clear();
     if (!light)
         return LightFileInvalid;
     if (format == kFormatUid2)
-        return ReadUid2(light, path);
+        return ReadUid2(light, path, &why);
     if (format == kFormatUid)
-        return ReadUid(light, path);
+        return ReadUid(light, path, &why);
     return LightFileInvalid;
 }

@@ -1,5 +1,8 @@
 #include "files/parsehelpers.h"
 
+#include "app/texthelpers.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -130,16 +133,24 @@ bool FitsInt(double value, int *result)
     return true;
 }
 
-bool ReadNormalisedText(const QString &path, QString *text)
+bool ReadNormalisedText(const QString &path, QString *text, QString *error)
 {
     QFile file(path);
     // Not in text mode: that would drop lone CRs, which end lines here.
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = OpenFailureText(file);
         return false;
+    }
     QTextStream stream(&file);
     QString all = stream.readAll();
     all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *text = all;
     return true;
+}
+
+QString ReadDetail(const char *text)
+{
+    return QCoreApplication::translate("CIODataFile", text);
 }

@@ -19,5 +19,7 @@ bool ParseFiniteNumber(QLatin1String text, double *value);
 bool FitsInt(qint64 value, int *result);
 bool FitsInt(double value, int *result);
 // The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
-// file cannot be opened.
-bool ReadNormalisedText(const QString &path, QString *text);
+// file cannot be opened; *error then gets OpenFailureText.
+bool ReadNormalisedText(const QString &path, QString *text, QString *error = nullptr);
+// The refusal details of the readers, translated in one context.
+QString ReadDetail(const char *text);

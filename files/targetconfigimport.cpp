@@ -17,6 +17,7 @@ namespace {
 using ChartDefinitionData::AreaPlacement;
 using ChartDefinitionData::PatchColor;
 using ChartDefinitionData::Sheet;
+using xmlchart::ElementDetail;
 
 constexpr int kLeftOffset = 1100;
 constexpr int kMargin = 500;
@@ -44,16 +45,29 @@ bool LooseLength(const QDomElement &element, const char *name, int *fixed)
     return xmlchart::MillimetresToFixed(mm, fixed);
 }
 
-int LengthResult(NumberRead read)
+int LengthResult(const CIODataFile &io, NumberRead read, const QDomElement &element, const char *name)
 {
     switch (read) {
     case NumberRead::Ok:
         return CIODataFile::Success;
     case NumberRead::NotANumber:
-        return CIODataFile::NotAnInteger;
+        return io.Refuse(CIODataFile::NotAnInteger,
+                         ElementDetail(element, ReadDetail("%1 \"%2\" is not a number")
+                                                    .arg(QLatin1String(name), element.attribute(QLatin1String(name)))));
     default:
-        return CIODataFile::XmlLayoutInvalid;
+        return io.Refuse(CIODataFile::XmlLayoutInvalid,
+                         ElementDetail(element, ReadDetail("%1 is too large").arg(QLatin1String(name))));
     }
+}
+
+QString MixedForms(const QDomElement &patch)
+{
+    return ElementDetail(patch, ReadDetail("Patch_ID and index mixed on one page"));
+}
+
+QString MissingElement(const QDomElement &parent, const char *tag)
+{
+    return ElementDetail(parent, ReadDetail("no %1 element").arg(QLatin1String(tag)));
 }
 
 bool Sum(std::initializer_list<qint64> terms, int *result)
@@ -97,23 +111,29 @@ struct PageSpec {
 int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart, const QDomElement &root)
 {
     xmlchart::ResetImportedChart(chart);
+    const auto invalid = [this](const QString &detail) { return Refuse(XmlLayoutInvalid, detail); };
+    const auto notANumber = [this](const QDomElement &element, const char *name) {
+        return Refuse(NotAnInteger, ElementDetail(element, ReadDetail("%1 \"%2\" is not a number"))
+                                        .arg(QLatin1String(name), element.attribute(QLatin1String(name))));
+    };
 
     const int format = ColorFormatFromText(root.attribute(QStringLiteral("colorSpace")), false);
     if (format <= ChartDefinitionData::FormatNone || format > ChartDefinitionData::Format8Color)
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(root, ReadDetail("unknown colour space \"%1\""))
+                           .arg(root.attribute(QStringLiteral("colorSpace"))));
     const QDomElement base = root.firstChildElement(QStringLiteral("basePageDescription"));
     if (base.isNull())
-        return XmlLayoutInvalid;
+        return invalid(MissingElement(root, "basePageDescription"));
     int pageWidth = 0;
     int pageHeight = 0;
     int leftMargin = 0;
     int topMargin = 0;
     if (!LooseLength(base, "Width", &pageWidth) || !LooseLength(base, "Height", &pageHeight) ||
         !LooseLength(base, "leftMargin", &leftMargin) || !LooseLength(base, "topMargin", &topMargin))
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(base, ReadDetail("page size or margin too large")));
     const QDomElement patchSize = base.firstChildElement(QStringLiteral("patchSpec"));
     if (patchSize.isNull())
-        return XmlLayoutInvalid;
+        return invalid(MissingElement(base, "patchSpec"));
     int patchWidth = 0;
     int patchHeight = 0;
     int gapWidth = 0;
@@ -122,7 +142,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     for (const auto &length : {std::make_pair("patchWidth", &patchWidth), std::make_pair("patchHeight", &patchHeight),
                                std::make_pair("gapWidth", &gapWidth), std::make_pair("gapHeight", &gapHeight),
                                std::make_pair("headerLength", &header)}) {
-        const int read = LengthResult(RequiredLength(patchSize, length.first, length.second));
+        const int read =
+            LengthResult(*this, RequiredLength(patchSize, length.first, length.second), patchSize, length.first);
         if (read != Success)
             return read;
     }
@@ -130,33 +151,33 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     const QDomElement design = root.firstChildElement(QStringLiteral("TargetConfiguration"))
                                    .firstChildElement(QStringLiteral("DesignSettings"));
     if (design.isNull())
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(root, ReadDetail("no TargetConfiguration/DesignSettings element")));
     int left = 0;
     int top = 0;
     if (!Sum({leftMargin, kLeftOffset}, &left) || !Sum({topMargin, header}, &top))
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(base, ReadDetail("margins too large")));
     const QDomElement bar = design.firstChildElement(QStringLiteral("AlignmentBar"));
     if (!bar.isNull() && bar.attribute(QStringLiteral("IsTop")) == QLatin1String("True")) {
         int thickness = 0;
         int spacing = 0;
-        int read = LengthResult(RequiredLength(bar, "Thickness", &thickness));
+        int read = LengthResult(*this, RequiredLength(bar, "Thickness", &thickness), bar, "Thickness");
         if (read == Success)
-            read = LengthResult(RequiredLength(bar, "Spacing", &spacing));
+            read = LengthResult(*this, RequiredLength(bar, "Spacing", &spacing), bar, "Spacing");
         if (read != Success)
             return read;
         if (!Sum({top, thickness, spacing}, &top))
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(bar, ReadDetail("alignment bar too large")));
     }
 
     const QDomElement pagesElement = root.firstChildElement(QStringLiteral("pages"));
     if (pagesElement.isNull())
-        return XmlLayoutInvalid;
+        return invalid(MissingElement(root, "pages"));
     int pageCount = 0;
     for (QDomElement e = pagesElement.firstChildElement(QStringLiteral("targetPage")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("targetPage")))
         ++pageCount;
     if (pageCount == 0)
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(pagesElement, ReadDetail("no targetPage element")));
     chart->Sheets = NewChartSheets(size_t(pageCount));
     chart->SheetCount = pageCount;
 
@@ -169,7 +190,7 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     AreaPlacement geometry{left, top, patchWidth, patchHeight, 0, 0};
     if (!Sum({patchWidth, gapWidth}, &geometry.PatchWidthGap) ||
         !Sum({patchHeight, gapHeight}, &geometry.PatchHeightGap))
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(patchSize, ReadDetail("patch size and gap too large")));
     const float low = m_host->GetColorMinValue(format);
     const float high = m_host->GetColorMaxValue(format);
 
@@ -178,32 +199,40 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
          !pageElement.isNull(); pageElement = pageElement.nextSiblingElement(QStringLiteral("targetPage"))) {
         int index = 0;
         if (!ParseDecimalInt(pageElement.attribute(QStringLiteral("index")), &index))
-            return NotAnInteger;
+            return notANumber(pageElement, "index");
         const qint64 position = qint64(index) - 1;
         if (position < 0 || position >= pageCount || pageRead.at(int(position)))
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement, ReadDetail("page index %1 is outside 1–%2 or comes twice"))
+                               .arg(index)
+                               .arg(pageCount));
         pageRead[int(position)] = true;
         Sheet &page = chart->Sheets[position];
 
         PageSpec grid;
-        if (!ParseDecimalInt(pageElement.attribute(QStringLiteral("Rows")), &grid.rows) ||
-            !ParseDecimalInt(pageElement.attribute(QStringLiteral("Columns")), &grid.columns) ||
-            !ParseDecimalInt(pageElement.attribute(QStringLiteral("totalPatches")), &grid.total))
-            return NotAnInteger;
+        if (!ParseDecimalInt(pageElement.attribute(QStringLiteral("Rows")), &grid.rows))
+            return notANumber(pageElement, "Rows");
+        if (!ParseDecimalInt(pageElement.attribute(QStringLiteral("Columns")), &grid.columns))
+            return notANumber(pageElement, "Columns");
+        if (!ParseDecimalInt(pageElement.attribute(QStringLiteral("totalPatches")), &grid.total))
+            return notANumber(pageElement, "totalPatches");
         const QString priority = pageElement.attribute(QStringLiteral("Priority"));
         if (priority != QLatin1String("Row") && priority != QLatin1String("Column"))
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement, ReadDetail("Priority \"%1\" is neither Row nor Column"))
+                               .arg(priority));
         grid.byRow = priority == QLatin1String("Row");
         const qint64 cells = qint64(grid.rows) * grid.columns;
         if (grid.rows < 1 || grid.columns < 1 || cells > xmlchart::kMaxGridCells || grid.total < 1 ||
             grid.total > cells)
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement, ReadDetail("%1 patches do not fit %2 rows by %3 columns"))
+                               .arg(grid.total)
+                               .arg(grid.rows)
+                               .arg(grid.columns));
 
         page.Width = pageWidth;
         page.Height = pageHeight;
         if (derivePages && (!DerivedPageLength(grid.columns, patchWidth, gapWidth, &page.Width) ||
                             !DerivedPageLength(grid.rows, patchHeight, gapHeight, &page.Height)))
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement, ReadDetail("the page is too large")));
 
         // Filled row by row with a short last row: after r full columns the columns are one row shorter. The
         // empty cells of that row stay out of the grid, which the grouping treats as placeholders.
@@ -224,17 +253,18 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             qint64 slot = 0;
             if (ParseDecimalInt(patchElement.attribute(QStringLiteral("Patch_ID")), &patch.ID)) {
                 if (byIndex)
-                    return NotAnInteger;
+                    return Refuse(NotAnInteger, MixedForms(patchElement));
                 if (byIdCount >= grid.total)
-                    return XmlLayoutInvalid;
+                    return invalid(ElementDetail(patchElement, ReadDetail("more patches than totalPatches %1"))
+                                       .arg(grid.total));
                 slot = byIdCount++;
             } else {
                 if (byIdCount > 0)
-                    return NotAnInteger;
+                    return Refuse(NotAnInteger, MixedForms(patchElement));
                 byIndex = true;
                 int patchIndex = 0;
                 if (!ParseDecimalInt(patchElement.attribute(QStringLiteral("index")), &patchIndex))
-                    return NotAnInteger;
+                    return notANumber(patchElement, "index");
                 if (patchIndex < 1 || patchIndex > grid.total || usedIndexes.contains(patchIndex))
                     break;
                 usedIndexes.insert(patchIndex);
@@ -242,17 +272,22 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
                 slot = patchIndex - 1;
             }
             if (ColorFormatFromText(patchElement.attribute(QStringLiteral("colorSpace")), false) != format)
-                return XmlLayoutInvalid;
+                return invalid(ElementDetail(patchElement, ReadDetail("colour space \"%1\" differs from the chart's"))
+                                   .arg(patchElement.attribute(QStringLiteral("colorSpace"))));
             const QStringList values =
                 patchElement.attribute(QStringLiteral("deviceValues")).trimmed().split(QLatin1Char(' '));
             if (values.size() != format + 2)
-                return XmlLayoutInvalid;
+                return invalid(ElementDetail(patchElement, ReadDetail("%1 device values where the colour space has %2"))
+                                   .arg(values.size())
+                                   .arg(format + 2));
             for (int k = 0; k < values.size(); ++k) {
                 double value = 0;
                 if (!ParseFiniteNumber(values.at(k), &value))
-                    return NotAnInteger;
+                    return Refuse(NotAnInteger,
+                                  ElementDetail(patchElement, ReadDetail("device value \"%1\" is not a number"))
+                                                    .arg(values.at(k)));
                 if (value < double(low) || value > double(high))
-                    return XmlLayoutInvalid;
+                    return invalid(ElementDetail(patchElement, ColorRangeDetail(format, value)));
                 patch.ColorValue[k] = float(value);
             }
             patch.ColorFormat = format;
@@ -260,13 +295,17 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             patches.append(patch);
         }
         if (patches.size() != grid.total)
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement, ReadDetail("%1 patches where totalPatches is %2"))
+                               .arg(patches.size())
+                               .arg(grid.total));
 
         int placed = 0;
         if (GroupPatchesIntoAreas(&page, patches, SheetLayout{grid.rows, grid.columns}, geometry, shortRow, &placed) !=
                 Success ||
             placed != grid.total)
-            return XmlLayoutInvalid;
+            return invalid(ElementDetail(pageElement,
+                                         ReadDetail("the patches break into more than %1 areas or off the grid"))
+                               .arg(kMaxAreaCount));
         chart->ChartPatchCount += page.PatchCount;
     }
 
@@ -277,10 +316,13 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
         for (int p = 0; p < page.PatchCount; ++p) {
             const qint64 id = page.Patches[p].ID + offset;
             if (!xmlchart::IsValidPatchId(id))
-                return XmlLayoutInvalid;
+                return invalid(ReadDetail("page %1: patch identifier %2 is outside 1–%3")
+                                   .arg(s + 1)
+                                   .arg(id)
+                                   .arg(xmlchart::kMaxPatchId));
             page.Patches[p].ID = int(id);
         }
         offset += page.PatchCount;
     }
-    return IsStorableChart(*chart) ? Success : XmlLayoutInvalid;
+    return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
 }

@@ -20,6 +20,7 @@ namespace {
 using ChartDefinitionData::AreaPlacement;
 using ChartDefinitionData::PatchColor;
 using ChartDefinitionData::Sheet;
+using xmlchart::ElementDetail;
 
 constexpr int kDefaultPatchSize = 600;
 constexpr int kMargin = 500;
@@ -54,17 +55,18 @@ struct Geometry {
     Sheet page;
 };
 
-int ReadGeometry(const QDomElement &root, int rows, int columns, Geometry *geometry)
+int ReadGeometry(const CIODataFile &io, const QDomElement &root, int rows, int columns, Geometry *geometry)
 {
+    const auto invalid = [&io](const QString &detail) { return io.Refuse(CIODataFile::XmlLayoutInvalid, detail); };
     if (rows < 1 || columns < 1)
-        return CIODataFile::XmlLayoutInvalid;
+        return invalid(ReadDetail("%1 rows by %2 columns is no layout").arg(rows).arg(columns));
     int w = 0;
     int h = 0;
     int gx = 0;
     int gy = 0;
     if (!ReadLength(root, "patchWidth", &w) || !ReadLength(root, "patchHeight", &h) ||
         !ReadLength(root, "horizontalGap", &gx) || !ReadLength(root, "verticalGap", &gy))
-        return CIODataFile::XmlLayoutInvalid;
+        return invalid(ReadDetail("a patch size or gap is too large"));
     if (w < 1)
         w = kDefaultPatchSize;
     if (h < 1)
@@ -77,7 +79,7 @@ int ReadGeometry(const QDomElement &root, int rows, int columns, Geometry *geome
         !FitsInt(qint64(columns) * w + qint64(columns - 1) * gx + kPageFrame, &geometry->page.Width) ||
         !FitsInt(qint64(rows) * h + qint64(rows - 1) * gy + kPageFrame, &geometry->page.Height) ||
         geometry->page.Width < 1 || geometry->page.Height < 1)
-        return CIODataFile::XmlLayoutInvalid;
+        return invalid(ReadDetail("the page of %1 rows by %2 columns is too large or vanishes").arg(rows).arg(columns));
     return CIODataFile::Success;
 }
 
@@ -119,29 +121,35 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
 {
     xmlchart::ResetImportedChart(chart);
     chart->ChartName = ChildText(root, "name");
+    const auto invalid = [this](const QString &detail) { return Refuse(XmlLayoutInvalid, detail); };
 
     const QDomElement colorSpace = root.firstChildElement(QStringLiteral("colorSpace"));
     if (colorSpace.isNull())
-        return XmlElementMissing;
+        return Refuse(XmlElementMissing, ElementDetail(root, ReadDetail("no colorSpace element")));
     const int format = ColorFormatFromText(colorSpace.text(), false);
     if (format != ChartDefinitionData::FormatRGB && format != ChartDefinitionData::FormatCMYK)
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(colorSpace, ReadDetail("colour space \"%1\" is neither RGB nor CMYK"))
+                           .arg(colorSpace.text()));
     int pages = 0;
     if (!ParseDecimalInt(ChildText(root, "pages"), &pages) || pages == 0)
         pages = 1;
     if (pages < 0)
-        return XmlLayoutInvalid;
+        return invalid(ElementDetail(root.firstChildElement(QStringLiteral("pages")),
+                                     ReadDetail("page count %1 is negative"))
+                           .arg(pages));
     int rows = 0;
     int columns = 0;
     for (const auto &count : {std::make_pair("rows", &rows), std::make_pair("columns", &columns)}) {
         const QDomElement element = root.firstChildElement(QLatin1String(count.first));
         if (element.isNull())
-            return XmlElementMissing;
+            return Refuse(XmlElementMissing,
+                          ElementDetail(root, ReadDetail("no %1 element").arg(QLatin1String(count.first))));
         if (!ParseDecimalInt(element.text(), count.second))
-            return NotAnInteger;
+            return Refuse(NotAnInteger,
+                          ElementDetail(element, ReadDetail("\"%1\" is not an integer").arg(element.text())));
     }
     Geometry geometry;
-    const int read = ReadGeometry(root, rows, columns, &geometry);
+    const int read = ReadGeometry(*this, root, rows, columns, &geometry);
     if (read != Success)
         return read;
     const QDomElement recog = root.firstChildElement(QStringLiteral("recog"));
@@ -150,32 +158,32 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
     const QStringList lines = SplitTextLines(ChildText(root, "targetdefinition"));
     const int nameLine = FindLineIndex(lines, 0, QStringLiteral("BEGIN_DATA_FORMAT"));
     if (nameLine >= lines.size())
-        return XmlLayoutInvalid;
+        return invalid(ReadDetail("targetdefinition: no field names (BEGIN_DATA_FORMAT)"));
     FirstStageFields fields;
     if (!ReadFieldNames(lines.at(nameLine), format, &fields))
-        return XmlLayoutInvalid;
+        return invalid(ReadDetail("targetdefinition: the field names lack SAMPLE_ID or a colour field of %1")
+                           .arg(ColorFormatToText(format)));
     const int firstData = FindLineIndex(lines, nameLine + 1, QStringLiteral("BEGIN_DATA"));
     if (firstData >= lines.size())
-        return XmlLayoutInvalid;
+        return invalid(ReadDetail("targetdefinition: no data rows (BEGIN_DATA)"));
     const QStringList firstTokens = lines.at(firstData).split(WhiteSpace(), Qt::SkipEmptyParts);
     if (fields.location != kNoField && fields.location >= firstTokens.size())
-        return XmlLayoutInvalid;
+        return invalid(ReadDetail("targetdefinition: data row 1 has no sample location"));
 
     if (fields.location == kNoField || firstTokens.at(fields.location) != QLatin1String("A1")) {
         // Column layout: file order, column by column, spread across the declared pages.
         const CgatsRows dataRows = ReadEmbeddedCgatsRows(lines, fields.location);
-        for (const QStringList &row : dataRows) {
-            if (row.size() <= fields.location)
-                return XmlLayoutInvalid;
+        for (int i = 0; i < dataRows.size(); ++i) {
+            if (dataRows.at(i).size() <= fields.location)
+                return invalid(ReadDetail("targetdefinition: data row %1 has no sample location").arg(i + 1));
         }
         PatchList patches;
         if (ParseProfilerPatches(&patches, format, fields.colors, dataRows) != Success)
-            return XmlLayoutInvalid;
-        return BuildSheetsByColumns(chart, patches, unsigned(pages), SheetLayout{rows, columns}, geometry.area,
-                                    geometry.page, true) == Success &&
-                       IsStorableChart(*chart)
-                   ? Success
-                   : XmlLayoutInvalid;
+            return XmlLayoutInvalid; // with the row's detail
+        if (BuildSheetsByColumns(chart, patches, unsigned(pages), SheetLayout{rows, columns}, geometry.area,
+                                 geometry.page, true) != Success)
+            return XmlLayoutInvalid; // with the builder's detail
+        return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
     }
 
     // Location layout.
@@ -190,7 +198,8 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
     if (qint64(derivedColumns) != qint64(pages) * columns || derivedRows != rows ||
         qint64(dataRows.size()) != qint64(derivedColumns) * rows) {
         *patchCount = dataRows.size();
-        return XmlLayoutInvalid;
+        // A question for the caller, unless it cannot ask: then this is why the file is refused.
+        return invalid(ReadDetail("the declared pages, rows and columns do not match the sample locations"));
     }
 
     // pages x columns x rows equals the number of data rows here, so these lists are bounded by the file.
@@ -198,36 +207,48 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
     const float high = m_host->GetColorMaxValue(format);
     QVector<PatchList> pageLists(pages);
     QSet<qint64> taken;
-    for (const QStringList &tokens : dataRows) {
+    for (int i = 0; i < dataRows.size(); ++i) {
+        const QStringList &tokens = dataRows.at(i);
+        // "targetdefinition: data row 3: " and what is wrong with the row.
+        const auto rowDetail = [i](const QString &what) {
+            return ReadDetail("targetdefinition: data row %1: %2").arg(QString::number(i + 1), what);
+        };
         if (tokens.size() != fields.count)
-            return XmlLayoutInvalid;
+            return invalid(rowDetail(ReadDetail("%1 fields where the field names give %2")
+                                         .arg(tokens.size())
+                                         .arg(fields.count)));
         PatchColor patch;
         if (!ParseDecimalInt(tokens.at(fields.id), &patch.ID))
-            return NotAnInteger;
+            return Refuse(NotAnInteger,
+                          rowDetail(ReadDetail("patch identifier \"%1\" is not a number").arg(tokens.at(fields.id))));
         if (!xmlchart::IsValidPatchId(patch.ID))
-            return XmlLayoutInvalid;
+            return invalid(rowDetail(
+                ReadDetail("patch identifier %1 is outside 1–%2").arg(patch.ID).arg(xmlchart::kMaxPatchId)));
         const QString &location = tokens.at(fields.location);
         const int n = ColumnLettersToNumber(location);
         if (n < 1 || (n - 1) / columns >= pages)
-            return XmlLayoutInvalid;
+            return invalid(rowDetail(ReadDetail("sample location \"%1\" lies on no declared page").arg(location)));
         const int page = (n - 1) / columns;
         patch.Column = columns - 1 - (n - 1) % columns;
         int number = 0;
         if (!ParseDecimalInt(RegExpMatch(location, QStringLiteral("[0-9]+")), &number))
-            return NotAnInteger;
+            return Refuse(NotAnInteger,
+                          rowDetail(ReadDetail("sample location \"%1\" has no row number").arg(location)));
         if (number < 1 || number > rows)
-            return XmlLayoutInvalid;
+            return invalid(rowDetail(
+                ReadDetail("sample location \"%1\" has a row outside 1–%2").arg(location, QString::number(rows))));
         patch.Row = number - 1;
         if (taken.contains(qint64(n) * rows + patch.Row))
-            return XmlLayoutInvalid;
+            return invalid(rowDetail(ReadDetail("sample location \"%1\" comes twice").arg(location)));
         taken.insert(qint64(n) * rows + patch.Row);
         patch.ColorFormat = format;
         for (int k = 0; k < fields.colors.size(); ++k) {
             double value = 0;
-            if (!ParseFiniteNumber(tokens.at(fields.colors.at(k)), &value))
-                return NotAnInteger;
+            const QString &token = tokens.at(fields.colors.at(k));
+            if (!ParseFiniteNumber(token, &value))
+                return Refuse(NotAnInteger, rowDetail(ReadDetail("colour value \"%1\" is not a number").arg(token)));
             if (value < double(low) || value > double(high))
-                return XmlLayoutInvalid;
+                return invalid(rowDetail(ColorRangeDetail(format, value)));
             patch.ColorValue[k] = float(value);
         }
         pageLists[page].append(patch);
@@ -241,29 +262,38 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         page.Width = geometry.page.Width;
         page.Height = geometry.page.Height;
         if (pageLists.at(s).size() != perPage)
-            return XmlLayoutInvalid;
+            return invalid(ReadDetail("page %1 has %2 patches where %3 rows by %4 columns take %5")
+                               .arg(s + 1)
+                               .arg(pageLists.at(s).size())
+                               .arg(rows)
+                               .arg(columns)
+                               .arg(perPage));
         int placed = 0;
         if (GroupPatchesIntoAreas(&page, pageLists.at(s), SheetLayout{rows, columns}, geometry.area, -1, &placed) !=
                 Success ||
             placed != perPage)
-            return XmlLayoutInvalid;
+            return invalid(ReadDetail("page %1: the patches break into more than %2 areas or off the grid")
+                               .arg(s + 1)
+                               .arg(kMaxAreaCount));
         chart->ChartPatchCount += page.PatchCount;
     }
-    return IsStorableChart(*chart) ? Success : XmlLayoutInvalid;
+    return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
 }
 
 int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
                                                   int columns)
 {
+    m_failureDetail.clear();
     QDomDocument document;
-    const int loaded = LoadXmlDocument(path, document);
+    QString detail;
+    const int loaded = LoadXmlDocument(path, document, &detail);
     if (loaded != Success)
-        return loaded;
+        return Refuse(loaded, detail);
     const QDomElement root = document.documentElement();
     xmlchart::ResetImportedChart(chart);
     chart->ChartName = ChildText(root, "name");
     Geometry geometry;
-    const int read = ReadGeometry(root, rows, columns, &geometry);
+    const int read = ReadGeometry(*this, root, rows, columns, &geometry);
     if (read != Success)
         return read;
 
@@ -274,15 +304,16 @@ int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *cha
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (ParseCgatsDataFormat(&fields, &format, fieldCount, lines) != Success)
-        return XmlLayoutInvalid;
+        return Refuse(XmlLayoutInvalid, ReadDetail("targetdefinition: no RGB or CMYK fields in the data format"));
     const QVector<int> colors = fields.mid(2, format + 2);
     PatchList patches;
     if (ParseProfilerPatches(&patches, format, colors, ReadEmbeddedCgatsRows(lines, fields.value(1, kNoField))) !=
         Success)
-        return XmlLayoutInvalid;
-    return BuildSheetsByColumns(chart, patches, 1, SheetLayout{rows, columns}, geometry.area, geometry.page, false) ==
-                       Success &&
-                   IsStorableChart(*chart)
+        return XmlLayoutInvalid; // with the row's detail
+    if (BuildSheetsByColumns(chart, patches, 1, SheetLayout{rows, columns}, geometry.area, geometry.page, false) !=
+        Success)
+        return XmlLayoutInvalid; // with the builder's detail
+    return IsStorableChart(*chart)
                ? Success
-               : XmlLayoutInvalid;
+               : Refuse(XmlLayoutInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
 }

@@ -6,6 +6,8 @@
 #include "app/unithelpers.h"
 #include "files/parsehelpers.h"
 
+#include <QDomElement>
+
 #include <cmath>
 
 namespace xmlchart {
@@ -31,6 +33,12 @@ inline bool MillimetresToFixed(double millimetres, int *fixed)
         return false;
     *fixed = ToUnitFixed(0, millimetres);
     return true;
+}
+
+// A refusal's detail at an element: "line 12: Patch: " and what is wrong with it.
+inline QString ElementDetail(const QDomElement &element, const QString &what)
+{
+    return ReadDetail("line %1: %2: %3").arg(element.lineNumber()).arg(element.tagName(), what);
 }
 
 inline bool IsValidPatchId(qint64 id)

@@ -467,7 +467,8 @@ void CVCAdjustDensity::ImportDensityChartFile()
     int kind = 0;
     int count = 0;
     const int result = m_model->ImportChartDefinition(&chart, &kind, &count, fileName, fileType);
-    m_model->ReportError(result, kReadFailedMessage, false);
+    m_model->ReportError(result, kReadFailedMessage, false,
+                         ImportRefusalText(fileName, result, m_model->GetImportFailureDetail()));
     // Taken before the store names the new chart in the definition.
     const QString name = DefaultChartName(chart.ChartName, fileName);
     if (result == 0 && m_model->CreateDensityChart(m_templateRow, m_instrumentNumber, &chart) == 0 &&

@@ -159,7 +159,9 @@ void CVCMainWindow::ImportChartFile()
         }
     }
 
-    m_model->ReportError(result, kReadFailedMessage, false);
+    // The reader's detail belongs to its own refusals, not to the one this window makes.
+    const QString detail = result == kTooManyPatchesResult ? QString() : m_model->GetImportFailureDetail();
+    m_model->ReportError(result, kReadFailedMessage, false, ImportRefusalText(fileName, result, detail));
     if (result == 0) {
         const QString name = DefaultChartName(chart.ChartName, fileName);
         if (!name.isEmpty()) {

@@ -211,10 +211,12 @@ void CVCInstrumentStandardValueSetting::pushImportClicked()
     m_model->SetLastFolder(FolderOf(path));
     QFile file(path);
     int result = StandardValueFile::kMalformed;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (opened)
         result = StandardValueFile::Parse(QString::fromUtf8(file.readAll()), m_values, &m_info);
     if (result != 0) {
-        m_model->ReportError(result, 36, false);
+        m_model->ReportError(result, 36, false,
+                             ImportRefusalText(path, result, opened ? QString() : OpenFailureText(file)));
         return;
     }
     ShowValues();

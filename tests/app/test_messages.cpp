@@ -1,4 +1,6 @@
 #include "app/messagetables.h"
+#include "app/refusalreasons.h"
+#include "files/iodatafile.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -40,6 +42,7 @@ private slots:
     void matchingWarnings();
     void recognitionErrors();
     void translatedAndRebuilt();
+    void refusalReasons();
 };
 
 void TestMessages::lookupBeforeBuild()
@@ -187,6 +190,36 @@ void TestMessages::translatedAndRebuilt()
     QCOMPARE(MatchingWarningTable().size(), 3);
     QCOMPARE(RecognitionErrorTable().size(), 11);
     QCOMPARE(FindMessageRecord(3).text, QStringLiteral("Failed to load the file."));
+}
+
+void TestMessages::refusalReasons()
+{
+    // Every code an import can answer has its plain reason, so no refused import is left without one.
+    for (const int code :
+         {int(CIODataFile::FileOpenFailed), int(CIODataFile::XmlNotWellFormed), int(CIODataFile::UnknownXmlRoot),
+          int(CIODataFile::ChartXmlInvalid), int(CIODataFile::XmlLayoutInvalid), int(CIODataFile::XmlElementMissing),
+          int(CIODataFile::ListInvalid), int(CIODataFile::LightFormatUnknown), int(CIODataFile::LightFileInvalid),
+          int(CIODataFile::NotAnInteger), int(CIODataFile::CxfChartInvalid), int(CIODataFile::CxfColorInvalid),
+          int(CIODataFile::CxfObjectsInvalid), int(CIODataFile::PageBuildFailed), int(CIODataFile::ColumnBuildFailed),
+          int(CIODataFile::ProfilerCgatsFailed), int(CIODataFile::NoSampleNameLayout),
+          int(CIODataFile::ProfilerNotANumber), int(CIODataFile::CgatsNeedsLayout),
+          int(CIODataFile::InstrumentInfoInvalid), int(CIODataFile::CgatsNoColorFields),
+          int(CIODataFile::CgatsSecondStageFailed), int(CIODataFile::NoDefaultPosition)}) {
+        const QString reason = RefusalReason(code);
+        QVERIFY2(!reason.isEmpty(), qPrintable(QString::number(code)));
+        // Read after a file name and a colon: lower case, no full stop.
+        QVERIFY2(reason.at(0).isLower() && !reason.endsWith(QLatin1Char('.')), qPrintable(reason));
+    }
+    QCOMPARE(RefusalReason(CIODataFile::CgatsNoColorFields),
+             QStringLiteral("no RGB or CMYK fields in the data format"));
+    QCOMPARE(RefusalReason(0), QString());
+    QCOMPARE(RefusalReason(70003), QString());
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = RefusalReason(CIODataFile::XmlNotWellFormed);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, QStringLiteral("<RefusalReason>not well-formed XML"));
 }
 
 QTEST_GUILESS_MAIN(TestMessages)

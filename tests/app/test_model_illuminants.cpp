@@ -327,6 +327,10 @@ private slots:
 
         QCOMPARE(got, result);
         QCOMPARE(f.window->errors, messages);
+        // A refused light file is named with what stopped its reader.
+        if ((op == ImportFile || op == ReplaceFromFile) && result != 0)
+            QCOMPARE(f.window->details, QStringList{QStringLiteral("Broken.uid2: not an illuminant data file: no "
+                                                                   "#DATA_IDENTIFIER,ENVIRON_LIGHT_DATA line")});
 
         // The store as the next start finds it.
         CIlluminantData reloaded(AppDataDir());

@@ -459,9 +459,19 @@ private slots:
         ChartGuard chart;
         int request = 0;
         int count = 0;
+        const QString why = QStringLiteral("the file cannot be opened: no such file or directory");
         QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &request, &count, m_dir.filePath("none.txt")), 70018);
+        QCOMPARE(m_file.LastFailureDetail(), why);
         QCOMPARE(m_file.ImportCgatsChartWithLayout(&chart.chart, m_dir.filePath("none.txt"), 2, 3), 70024);
+        QCOMPARE(m_file.LastFailureDetail(), why);
         QCOMPARE(m_file.ImportCgatsChartWithFormat(&chart.chart, m_dir.filePath("none.txt"), 0), 70024);
+        QCOMPARE(m_file.LastFailureDetail(), why);
+
+        // The next import starts without the last one's detail.
+        const QString fields = QStringLiteral("SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K");
+        const QString path = WriteFixture(m_dir, QStringLiteral("good.txt"), Cgats({"CGATS.17"}, fields, {}, 6));
+        QCOMPARE(m_file.ImportCgatsChartWithLayout(&chart.chart, path, 3, 2), 0);
+        QCOMPARE(m_file.LastFailureDetail(), QString());
     }
 
     // ---- Profiling-tool variant --------------------------------------------------------------------
@@ -470,7 +480,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("expected");
-        QTest::addColumn<QString>("placement"); // empty: not checked
+        QTest::addColumn<QString>("placement"); // for a refusal: its detail (data rows start on line 10)
         const QStringList twoPages = Names("AB", 2, 2);
         const QString byColumns =
             QStringLiteral("1@0.0.0.0 2@0.0.1.0 5@0.0.0.1 6@0.0.1.1 3@1.0.0.0 4@1.0.1.0 7@1.0.0.1 8@1.0.1.1");
@@ -487,38 +497,46 @@ private slots:
         QTest::newRow("five inks") << Profiler("i1iO", five, ProfilerRows(twoPages, 5)) << 0 << byColumns;
         QStringList fiveSwapped{"SAMPLE_ID", "SAMPLE_NAME", "5CLR_2", "5CLR_1", "5CLR_3", "5CLR_4", "5CLR_5"};
         QTest::newRow("five inks out of order") << Profiler("i1iO", fiveSwapped, ProfilerRows(twoPages, 5)) << 70008
-                                                << QString();
-        QTest::newRow("field count 4") << Profiler("i1iO", kRgbFields, ProfilerRows(twoPages, 3), "4") << 70008 << QString();
+                                                << "line 6: field \"5CLR_2\" does not fit a data format of 7 fields";
+        QTest::newRow("field count 4") << Profiler("i1iO", kRgbFields, ProfilerRows(twoPages, 3), "4") << 70008
+                                       << "field count 4 is outside 5\u201310 (NUMBER_OF_FIELDS)";
         QTest::newRow("field count 11") << Profiler("i1iO", kRgbFields, ProfilerRows(twoPages, 3), "11") << 70008
-                                        << QString();
+                                        << "field count 11 is outside 5\u201310 (NUMBER_OF_FIELDS)";
         QTest::newRow("field count 0") << Profiler("i1iO", kRgbFields, ProfilerRows(twoPages, 3), "0") << 70018
-                                       << QString();
+                                       << "no field count (NUMBER_OF_FIELDS)";
         QStringList wrong = kRgbFields;
         wrong[4] = QStringLiteral("RGB_X");
-        QTest::newRow("wrong colour name") << Profiler("i1iO", wrong, ProfilerRows(twoPages, 3)) << 70008 << QString();
+        QTest::newRow("wrong colour name") << Profiler("i1iO", wrong, ProfilerRows(twoPages, 3)) << 70008
+                                           << "line 6: field \"RGB_X\" does not fit a data format of 5 fields";
         QStringList noName = kRgbFields;
         noName[1] = QStringLiteral("SAMPLE_LOC");
-        QTest::newRow("no SAMPLE_NAME") << Profiler("i1iO", noName, ProfilerRows(twoPages, 3)) << 70018 << QString();
+        QTest::newRow("no SAMPLE_NAME") << Profiler("i1iO", noName, ProfilerRows(twoPages, 3)) << 70018
+                                        << "line 6: the data format does not begin with SAMPLE_ID and SAMPLE_NAME";
         QList<QStringList> text = ProfilerRows(twoPages, 3);
         text[3][3] = QStringLiteral("x");
-        QTest::newRow("not a number") << Profiler("i1iO", kRgbFields, text) << 70018 << QString();
+        QTest::newRow("not a number") << Profiler("i1iO", kRgbFields, text) << 70018
+                                      << "line 13: colour value \"x\" is not a number";
         QList<QStringList> comma = ProfilerRows(twoPages, 3);
         comma[3][3] = QStringLiteral("12,5");
-        QTest::newRow("comma decimal") << Profiler("i1iO", kRgbFields, comma) << 70018 << QString();
+        QTest::newRow("comma decimal") << Profiler("i1iO", kRgbFields, comma) << 70018
+                                       << "line 13: colour value \"12,5\" is not a number";
         QList<QStringList> zeroId = ProfilerRows(twoPages, 3);
         zeroId[2][0] = QStringLiteral("0");
-        QTest::newRow("ID 0") << Profiler("i1iO", kRgbFields, zeroId) << 70008 << QString();
+        QTest::newRow("ID 0") << Profiler("i1iO", kRgbFields, zeroId) << 70008
+                              << "line 12: patch identifier 0 is outside 1\u20139999";
         QList<QStringList> high = ProfilerRows(twoPages, 3);
         high[2][4] = QStringLiteral("256");
-        QTest::newRow("RGB 256") << Profiler("i1iO", kRgbFields, high) << 70008 << QString();
+        QTest::newRow("RGB 256") << Profiler("i1iO", kRgbFields, high) << 70008
+                                 << "line 12: colour value 256 is outside 0\u2013255";
         QList<QStringList> shortRow = ProfilerRows(twoPages, 3);
         shortRow[5].removeLast();
-        QTest::newRow("colour field missing") << Profiler("i1iO", kRgbFields, shortRow) << 70008 << QString();
-        QTest::newRow("no data rows") << Profiler("i1iO", kRgbFields, {}) << 70018 << QString();
+        QTest::newRow("colour field missing") << Profiler("i1iO", kRgbFields, shortRow) << 70008
+                                              << "line 15: 4 fields, too few for the data format";
+        QTest::newRow("no data rows") << Profiler("i1iO", kRgbFields, {}, nullptr, "2") << 70018 << "no data rows";
         QTest::newRow("NUMBER_OF_SETS 0") << Profiler("i1iO", kRgbFields, ProfilerRows(twoPages, 3), nullptr, "0")
-                                          << 70018 << QString();
+                                          << 70018 << "no patch count (NUMBER_OF_SETS)";
         QTest::newRow("names without layout") << Profiler("i1iO", kRgbFields, ProfilerRows({"X", "Y"}, 3)) << 70018
-                                              << QString();
+                                              << "the sample names give no layout of rows and columns";
     }
     void profiler()
     {
@@ -533,8 +551,10 @@ private slots:
         const QString path = WriteFixture(m_dir, QStringLiteral("profiler.txt"), text);
         QCOMPARE(m_file.ImportCgatsChart(&chart.chart, &request, &count, path), expected);
         QCOMPARE(request, 0);
-        if (expected != 0)
+        if (expected != 0) {
+            QCOMPARE(m_file.LastFailureDetail(), placement);
             return;
+        }
         QCOMPARE(Placement(chart.chart), placement);
         // The variant leaves the caller's settings alone.
         QCOMPARE(chart.chart.Recog, 0);
@@ -578,30 +598,41 @@ private slots:
     void secondStageRefusals_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("detail"); // data rows start on line 6
         const QString fields = QStringLiteral("SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K");
-        QTest::newRow("no colour fields") << Cgats({"CGATS.17"}, "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z", {}, 6);
+        const QString noColours = QStringLiteral("no RGB or CMYK fields in the data format");
+        QTest::newRow("no colour fields") << Cgats({"CGATS.17"}, "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z", {}, 6) << noColours;
         QTest::newRow("no data format")
-            << QByteArray("CGATS.17\nBEGIN_DATA\n1 0 0 0 0\nEND_DATA\n");
+            << QByteArray("CGATS.17\nBEGIN_DATA\n1 0 0 0 0\nEND_DATA\n") << noColours;
         QByteArray comma = Cgats({"CGATS.17"}, fields, {}, 6);
         comma.replace("50.25", "50,25");
-        QTest::newRow("comma decimal") << comma;
+        QTest::newRow("comma decimal") << comma << "line 6: colour value \"50,25\" is not a number";
         QByteArray shortRow = Cgats({"CGATS.17"}, fields, {}, 6);
         shortRow.replace("\n2\t1\t50.25\t0\t7\n", "\n2\t1\t50.25\n");
-        QTest::newRow("short row") << shortRow;
+        QTest::newRow("short row") << shortRow << "line 7: 3 fields, too few for the data format";
         QByteArray openQuote = Cgats({"CGATS.17"}, fields, {}, 6);
         openQuote.replace("\n2\t1\t50.25\t0\t7\n", "\n2\t1\t50.25\t0\t7\t\"note\n");
-        QTest::newRow("open quote") << openQuote;
+        QTest::newRow("open quote") << openQuote << "an unclosed quote on line 7";
         QByteArray inf = Cgats({"CGATS.17"}, fields, {}, 6);
         inf.replace("\t7\n", "\tinf\n");
-        QTest::newRow("inf") << inf;
+        QTest::newRow("inf") << inf << "line 7: colour value \"inf\" is not a number";
+        QByteArray range = Cgats({"CGATS.17"}, fields, {}, 6);
+        range.replace("\n3\t2\t", "\n3\t101\t");
+        QTest::newRow("out of range") << range << "line 8: colour value 101 is outside 0\u2013100";
+        QByteArray id = Cgats({"CGATS.17"}, fields, {}, 6);
+        id.replace("\n4\t3\t", "\n10000\t3\t");
+        QTest::newRow("identifier") << id << "line 9: patch identifier 10000 is outside 1\u20139999";
     }
     void secondStageRefusals()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QString, detail);
         const QString path = WriteFixture(m_dir, QStringLiteral("refused.txt"), text);
         ChartGuard chart;
         QCOMPARE(m_file.ImportCgatsChartWithLayout(&chart.chart, path, 3, 2), 70024);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
         QCOMPARE(m_file.ImportCgatsChartWithFormat(&chart.chart, path, 0), 70024);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
     }
 
     void isoStage_data()
@@ -610,11 +641,15 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<int>("replaceLast"); // 0: keep, otherwise the last id becomes this
         QTest::addColumn<int>("expected");
-        QTest::newRow("1617, Visual") << 1617 << 0 << 0 << 0;
-        QTest::newRow("1617, Randam") << 1617 << 1 << 0 << 0;
-        QTest::newRow("1616") << 1616 << 0 << 0 << 70024;
-        QTest::newRow("two ids on one cell") << 1617 << 0 << 1 << 70024;
-        QTest::newRow("id without a position") << 1617 << 0 << 5000 << 70024;
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("1617, Visual") << 1617 << 0 << 0 << 0 << "";
+        QTest::newRow("1617, Randam") << 1617 << 1 << 0 << 0 << "";
+        QTest::newRow("1616") << 1616 << 0 << 0 << 70024
+                              << "the ISO 12642-2 layout takes 1617 patches, the file has 1616";
+        QTest::newRow("two ids on one cell") << 1617 << 0 << 1 << 70024
+                                             << "patch identifier 1 takes a place of the layout that another patch has";
+        QTest::newRow("id without a position") << 1617 << 0 << 5000 << 70024
+                                               << "patch identifier 5000 has no place in the ISO 12642-2 layout";
     }
     void isoStage()
     {
@@ -622,6 +657,7 @@ private slots:
         QFETCH(int, order);
         QFETCH(int, replaceLast);
         QFETCH(int, expected);
+        QFETCH(QString, detail);
         QByteArray text = Cgats({"CGATS.17 ISO 12642-2"}, QStringLiteral("SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K"), {},
                                 patches);
         if (replaceLast)
@@ -629,6 +665,7 @@ private slots:
         const QString path = WriteFixture(m_dir, QStringLiteral("iso.txt"), text);
         ChartGuard chart;
         QCOMPARE(m_file.ImportCgatsChartWithFormat(&chart.chart, path, order), expected);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
         if (expected != 0)
             return;
         QCOMPARE(AreaGrid(chart.chart), QStringLiteral("33x49"));

@@ -139,6 +139,13 @@ private slots:
         QCOMPARE(result, expected);
         if (expected != 0) {
             QVERIFY(!chart.chart.Sheets); // refused before any page was made
+            // Every refusal says what did not fit, for the box that names the file.
+            QCOMPARE(file.LastFailureDetail(),
+                     QStringLiteral("%1 patches do not fit %2 page(s) of %3 rows by %4 columns")
+                         .arg(n)
+                         .arg(pages)
+                         .arg(rows)
+                         .arg(columns));
             return;
         }
         QCOMPARE(chart.chart.SheetCount, pages);

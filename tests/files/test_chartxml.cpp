@@ -455,6 +455,46 @@ private slots:
         }
     }
 
+    // A refusal names the element by its line, and the attribute or value that stopped the reader.
+    void readerDetails_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("version") << QByteArray("\"05.00\"") << QByteArray("\"5\"")
+                                 << "line 2: Data: version \"5\" is not of the form major.minor";
+        QTest::newRow("attribute not an integer")
+            << QByteArray("Height=\"29700\"") << QByteArray("Height=\"tall\"")
+            << "line 4: Sheet: attribute Height is missing or not an integer";
+        QTest::newRow("column outside the area") << QByteArray("Column=\"2\"") << QByteArray("Column=\"3\"")
+                                                 << "line 7: Patch: column 3 is outside 1\u20132";
+        QTest::newRow("colour value missing") << QByteArray(" ColorValue3=\"1250\"") << QByteArray()
+                                              << "line 6: Patch: attribute ColorValue3 is missing or not an integer";
+        QTest::newRow("colour value out of range") << QByteArray("25500") << QByteArray("25501")
+                                                   << "line 6: Patch: colour value 255.01 is outside 0\u2013255";
+        QTest::newRow("mixed colour formats")
+            << QByteArray("Row=\"1\" ColorFormat=\"RGB\" ColorValue1=\"0\"")
+            << QByteArray("Row=\"1\" ColorFormat=\"CMYK\" ColorValue4=\"0\" ColorValue1=\"0\"")
+            << "line 7: Patch: colour format CMYK differs from the chart's RGB";
+        QTest::newRow("patch count") << QByteArray("ChartPatchCount=\"2\"") << QByteArray("ChartPatchCount=\"3\"")
+                                     << "line 3: Chart: ChartPatchCount 3 does not match the 2 patches of its pages";
+    }
+    void readerDetails()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, detail);
+        QByteArray xml(kBaseChart);
+        QVERIFY2(xml.contains(from), from.constData());
+        xml.replace(from, to);
+        const QString path = WriteFixture(m_dir, QStringLiteral("details.xml"), xml);
+        ChartGuard chart;
+        int kind = -1;
+        int patchCount = 0;
+        QVERIFY(m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount, path) != 0);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
+    }
+
     // Whole documents that a one-piece replacement cannot express.
     void readerDocuments_data()
     {

@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<QStringList>("inks");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expected"); // for a refusal: its detail
 
         const QStringList none;
         const QString plain = Rgb("1", "2", "3");
@@ -105,25 +105,36 @@ private slots:
                    Object("12abc", plain) + Object(QString(), plain)
             << 1 << none << 0 << "1:1/2/3 2:4/5/6 7:1/2/3 4:1/2/3 5:1/2/3";
         QTest::newRow("rgb limits") << Object("1", Rgb("0", "255", " 7 ")) << 1 << none << 0 << "1:0/255/7";
-        QTest::newRow("rgb fraction") << Object("1", Rgb("127.5", "0", "0")) << 1 << none << 70015 << "";
-        QTest::newRow("rgb 256") << Object("1", Rgb("0", "256", "0")) << 1 << none << 70015 << "";
-        QTest::newRow("rgb -1") << Object("1", Rgb("0", "0", "-1")) << 1 << none << 70015 << "";
-        QTest::newRow("rgb nan") << Object("1", Rgb("nan", "0", "0")) << 1 << none << 70015 << "";
+        QTest::newRow("rgb fraction") << Object("1", Rgb("127.5", "0", "0")) << 1 << none << 70015
+                                      << "line 1: cc:R: \"127.5\" is not a number of this format";
+        QTest::newRow("rgb 256") << Object("1", Rgb("0", "256", "0")) << 1 << none << 70015
+                                 << "line 1: cc:G: colour value 256 is outside 0\u2013255";
+        QTest::newRow("rgb -1") << Object("1", Rgb("0", "0", "-1")) << 1 << none << 70015
+                                << "line 1: cc:B: colour value -1 is outside 0\u2013255";
+        QTest::newRow("rgb nan") << Object("1", Rgb("nan", "0", "0")) << 1 << none << 70015
+                                 << "line 1: cc:R: \"nan\" is not a number of this format";
         QTest::newRow("cmyk decimals") << Object("3", Cmyk("cc:ColorCMYK", "12.25")) << 2 << none << 0
                                        << "3:12.25/20/30/40";
-        QTest::newRow("cmyk 100.5") << Object("1", Cmyk("cc:ColorCMYK", "100.5")) << 2 << none << 70015 << "";
-        QTest::newRow("cmyk comma decimal") << Object("1", Cmyk("cc:ColorCMYK", "6,5")) << 2 << none << 70015 << "";
-        QTest::newRow("cmyk inf") << Object("1", Cmyk("cc:ColorCMYK", "inf")) << 2 << none << 70015 << "";
+        QTest::newRow("cmyk 100.5") << Object("1", Cmyk("cc:ColorCMYK", "100.5")) << 2 << none << 70015
+                                    << "line 1: cc:Cyan: colour value 100.5 is outside 0\u2013100";
+        QTest::newRow("cmyk comma decimal") << Object("1", Cmyk("cc:ColorCMYK", "6,5")) << 2 << none << 70015
+                                            << "line 1: cc:Cyan: \"6,5\" is not a number of this format";
+        QTest::newRow("cmyk inf") << Object("1", Cmyk("cc:ColorCMYK", "inf")) << 2 << none << 70015
+                                  << "line 1: cc:Cyan: \"inf\" is not a number of this format";
         QTest::newRow("cmyk under plus-n") << Object("1", Cmyk("cc:ColorCMYKPlusN", "10")) << 2 << none << 70015
-                                           << "";
+                                           << "line 1: cc:DeviceColorValues: no cc:ColorCMYK";
         QTest::newRow("six inks by name")
             << Object("1", Cmyk("cc:ColorCMYKPlusN", "10", {"Green=7", "Orange=3"})) << 4
             << QStringList{"Orange", "Green", "", ""} << 0 << "1:10/20/30/40/3/7";
-        QTest::newRow("no device colour") << Object("1", "<cc:ColorValues/>") << 1 << none << 70015 << "";
-        QTest::newRow("id 0") << Object("Patch0", plain) << 1 << none << 70015 << "";
-        QTest::newRow("id 10000") << Object("Patch10000", plain) << 1 << none << 70015 << "";
+        QTest::newRow("no device colour") << Object("1", "<cc:ColorValues/>") << 1 << none << 70015
+                                          << "line 1: cc:Object: no cc:DeviceColorValues";
+        QTest::newRow("id 0") << Object("Patch0", plain) << 1 << none << 70015
+                              << "line 1: cc:Object: patch identifier 0 is outside 1\u20139999";
+        QTest::newRow("id 10000") << Object("Patch10000", plain) << 1 << none << 70015
+                                  << "line 1: cc:Object: patch identifier 10000 is outside 1\u20139999";
         QTest::newRow("id 9999") << Object("Patch9999", plain) << 1 << none << 0 << "9999:1/2/3";
-        QTest::newRow("empty collection") << "" << 1 << none << 70015 << "";
+        QTest::newRow("empty collection") << "" << 1 << none << 70015
+                                          << "no patch objects: cc:Resources/cc:ObjectCollection is missing or empty";
     }
     void readObjects()
     {
@@ -136,8 +147,7 @@ private slots:
         QVERIFY(document.setContent(Collection(objects), false));
         PatchList patches;
         QCOMPARE(m_file.ReadCxfObjects(&patches, document.documentElement(), format, inks), code);
-        if (code == 0)
-            QCOMPARE(PatchesText(patches), expected);
+        QCOMPARE(code == 0 ? PatchesText(patches) : m_file.LastFailureDetail(), expected);
     }
 
     void readObjectsWithoutCollection()
@@ -352,6 +362,11 @@ private slots:
         ChartGuard guard;
         QCOMPARE(m_file.ImportCxfChart(&guard.chart, document.documentElement()), 70013);
         QVERIFY2(PeakKilobytes() - before < kHostileGrowthKilobytes, "a declared count made the import allocate");
+        // No refusal goes unexplained; an attribute the reader refuses by name is named.
+        const QString detail = m_file.LastFailureDetail();
+        QVERIFY(!detail.isEmpty());
+        if (detail.contains(QLatin1String("is not usable")))
+            QVERIFY2(detail.contains(attribute), qPrintable(detail));
     }
 
     void missingElements_data()

@@ -117,10 +117,14 @@ private slots:
 
         QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, WriteFixture(dir, "100.uid", ValueLines(100)), 1), 0);
         QCOMPARE(read.Values[96], 48.0f);
-        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, WriteFixture(dir, "96.uid", ValueLines(96)), 1), 70010);
+        QString why;
+        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, WriteFixture(dir, "96.uid", ValueLines(96)), 1, &why),
+                 70010);
+        QCOMPARE(why, QStringLiteral("96 values where a spectrum takes 97"));
         QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, WriteFixture(dir, "gap.uid", ValueLines(3) + "\n" + ValueLines(94)), 1),
                  70011);
-        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, dir.filePath("none.uid"), 1), 70001);
+        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&read, dir.filePath("none.uid"), 1, &why), 70001);
+        QCOMPARE(why, QStringLiteral("the file cannot be opened: no such file or directory"));
     }
 
     void malformedUid2_data()
@@ -128,36 +132,50 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("kind");
-        QTest::newRow("well formed, LF") << Uid2("01.00", kRange, ValueLines(97)) << 0 << 2;
+        QTest::addColumn<QString>("detail"); // the spectrum values start on line 14
+        QTest::newRow("well formed, LF") << Uid2("01.00", kRange, ValueLines(97)) << 0 << 2 << "";
         QByteArray crlf = Uid2("01.00", kRange, ValueLines(97));
         crlf.replace("\n", "\r\n");
-        QTest::newRow("well formed, CR LF") << crlf << 0 << 2;
+        QTest::newRow("well formed, CR LF") << crlf << 0 << 2 << "";
         QTest::newRow("instrument in capitals") << Uid2("01.00", kRange, ValueLines(97), true, "VELMAR OSTRAND CALEN")
-                                                << 0 << 0;
-        QTest::newRow("no header") << Uid2("01.00", kRange, ValueLines(97)).mid(36) << 70010 << -1;
-        QTest::newRow("version without dot") << Uid2("1", kRange, ValueLines(97)) << 70010 << -1;
-        QTest::newRow("version not a number") << Uid2("01.x", kRange, ValueLines(97)) << 70011 << -1;
-        QTest::newRow("no spectrum block") << Uid2("01.00", kRange, ValueLines(97)).left(120) << 70010 << -1;
-        QTest::newRow("block without end") << Uid2("01.00", kRange, ValueLines(97), false) << 70010 << -1;
-        QTest::newRow("98 values") << Uid2("01.00", kRange, ValueLines(98)) << 70010 << -1;
-        QTest::newRow("96 values") << Uid2("01.00", kRange, ValueLines(96)) << 70010 << -1;
+                                                << 0 << 0 << "";
+        QTest::newRow("no header") << Uid2("01.00", kRange, ValueLines(97)).mid(36) << 70010 << -1
+                                   << "not an illuminant data file: no #DATA_IDENTIFIER,ENVIRON_LIGHT_DATA line";
+        QTest::newRow("version without dot") << Uid2("1", kRange, ValueLines(97)) << 70010 << -1
+                                             << "no #FORMAT_VERSION line of the form major.minor";
+        QTest::newRow("version not a number") << Uid2("01.x", kRange, ValueLines(97)) << 70011 << -1
+                                              << "line 3: \"01.x\" is not a number";
+        QTest::newRow("no spectrum block") << Uid2("01.00", kRange, ValueLines(97)).left(120) << 70010 << -1
+                                           << "no complete spectrum";
+        QTest::newRow("block without end") << Uid2("01.00", kRange, ValueLines(97), false) << 70010 << -1
+                                           << "no complete spectrum";
+        QTest::newRow("98 values") << Uid2("01.00", kRange, ValueLines(98)) << 70010 << -1
+                                   << "line 112: 98 values where a spectrum takes 97";
+        QTest::newRow("96 values") << Uid2("01.00", kRange, ValueLines(96)) << 70010 << -1
+                                   << "line 110: 96 values where a spectrum takes 97";
         QTest::newRow("pitch 1") << Uid2("01.00", "#BEGIN_WAVELENGTH,300\n#PITCH_WAVELENGTH,1\n#END_WAVELENGTH,780\n",
                                          ValueLines(97))
-                                 << 70010 << -1;
-        QTest::newRow("comma decimal") << Uid2("01.00", kRange, "0,5\n" + ValueLines(96)) << 70011 << -1;
-        QTest::newRow("nan") << Uid2("01.00", kRange, "nan\n" + ValueLines(96)) << 70011 << -1;
+                                 << 70010 << -1 << "line 13: the wavelengths are not 300 to 780 nm in steps of 5 nm";
+        QTest::newRow("comma decimal") << Uid2("01.00", kRange, "0,5\n" + ValueLines(96)) << 70011 << -1
+                                       << "line 14: \"0,5\" is not a number";
+        QTest::newRow("nan") << Uid2("01.00", kRange, "nan\n" + ValueLines(96)) << 70011 << -1
+                             << "line 14: \"nan\" is not a number";
         QTest::newRow("wavelength not a number")
-            << Uid2("01.00", "#BEGIN_WAVELENGTH,3x0\n", ValueLines(97)) << 70011 << -1;
-        QTest::newRow("empty file") << QByteArray() << 70010 << -1;
+            << Uid2("01.00", "#BEGIN_WAVELENGTH,3x0\n", ValueLines(97)) << 70011 << -1
+            << "line 9: \"3x0\" is not a number";
+        QTest::newRow("empty file") << QByteArray() << 70010 << -1 << "the file is empty";
     }
     void malformedUid2()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, code);
         QFETCH(int, kind);
+        QFETCH(QString, detail);
         QTemporaryDir dir;
         EnvironLightData light;
-        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&light, WriteFixture(dir, "l.uid2", content), 0), code);
+        QString why = QStringLiteral("stale");
+        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&light, WriteFixture(dir, "l.uid2", content), 0, &why), code);
+        QCOMPARE(why, detail);
         if (code == 0) {
             QCOMPARE(light.Source, kind);
             QCOMPARE(light.Values[96], 48.0f);

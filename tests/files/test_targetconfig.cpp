@@ -273,6 +273,32 @@ private slots:
         ChartGuard guard;
         QCOMPARE(m_file.ImportTargetConfigurationChart(&guard.chart, document.documentElement()), code);
         QVERIFY2(PeakKilobytes() - before < kHostileGrowthKilobytes, "a declared count made the import allocate");
+        // No refusal goes unexplained.
+        QVERIFY(!m_file.LastFailureDetail().isEmpty());
+    }
+
+    void mutationDetails_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QString>("detail"); // after "line N: "
+        QTest::newRow("page index repeated") << "page2:index=1"
+                                             << "targetPage: page index 1 is outside 1\u20132 or comes twice";
+        QTest::newRow("priority") << "page2:Priority=row" << "targetPage: Priority \"row\" is neither Row nor Column";
+        QTest::newRow("value") << "patch2.3:deviceValues=1 2 100.5 4"
+                               << "patchSpec: colour value 100.5 is outside 0\u2013100";
+        QTest::newRow("patch width") << "size:patchWidth=x" << "patchSpec: patchWidth \"x\" is not a number";
+    }
+    void mutationDetails()
+    {
+        QFETCH(QString, edits);
+        QFETCH(QString, detail);
+        QDomDocument document = LoadFixtureDocument(kFixture);
+        ApplyEdits(document, edits);
+        ChartGuard guard;
+        QVERIFY(m_file.ImportTargetConfigurationChart(&guard.chart, document.documentElement()) != 0);
+        const QString got = m_file.LastFailureDetail();
+        QVERIFY2(got.startsWith(QLatin1String("line ")) && got.endsWith(QStringLiteral(": ") + detail),
+                 qPrintable(got));
     }
 
     void missingElements_data()

@@ -285,6 +285,38 @@ private slots:
         }
     }
 
+    // A refused row is named by its place among the data rows, with the field that stopped the reader.
+    void firstStageDetails_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("detail");
+        QStringList broken = CmykRows(kSix);
+        broken[3] = QStringLiteral("x B2 1 2 3 4");
+        QTest::newRow("identifier") << broken << "targetdefinition: data row 4: patch identifier \"x\" is not a number";
+        broken[3] = QStringLiteral("4 B2 1 2 3 100.5");
+        QTest::newRow("value") << broken << "targetdefinition: data row 4: colour value 100.5 is outside 0\u2013100";
+        broken[3] = QStringLiteral("4 B2 1 2 3");
+        QTest::newRow("short row") << broken << "targetdefinition: data row 4: 5 fields where the field names give 6";
+        QTest::newRow("location without digits")
+            << CmykRows({"A1", "A2", "B1", "B2", "C1", "C"})
+            << "targetdefinition: data row 6: sample location \"C\" has no row number";
+        // Through a filter that asks no layout, the question becomes the refusal.
+        QTest::newRow("layout not matching")
+            << CmykRows({"A1", "B1", "C1", "A2", "B2", "C2"})
+            << "the declared pages, rows and columns do not match the sample locations";
+    }
+    void firstStageDetails()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, detail);
+        QDomDocument document;
+        QVERIFY(document.setContent(Description(kBase, kCmykFields, rows), false));
+        ChartGuard guard;
+        int announced = 0;
+        QVERIFY(m_file.ImportTargetDescriptionChart(&guard.chart, &announced, document.documentElement()) != 0);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
+    }
+
     // A quoted location holding a blank keeps the later fields in their places.
     void quotedLocation()
     {

@@ -329,11 +329,13 @@ private slots:
         m_window->pushAddChartClicked();
         QCOMPARE(m_model->GetDensityCharts()->size(), before);
 
-        // A file that is no chart: the read failure is reported and nothing is stored.
+        // A file that is no chart: the read failure is reported with the file and the reason, nothing is stored.
         m_script->ExpectOpenFile(QStringLiteral("Open"), DataFile("chart_broken.csv"), kCsvFilter);
         m_window->pushAddChartClicked();
         QCOMPARE(m_model->GetDensityCharts()->size(), before);
         QCOMPARE(Messages(), QList<int>{5});
+        QCOMPARE(f->window->details.last(),
+                 QStringLiteral("chart_broken.csv: line 3: colour value 300 is outside 0\u2013255"));
     }
 
     void addChartLimit()

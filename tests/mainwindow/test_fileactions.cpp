@@ -345,6 +345,70 @@ private slots:
         QCOMPARE(m_model->GetOpenFilterIndex(), filter);
     }
 
+    // A refused file is named with what stopped its reader, under the message of a failed read.
+    void openRefusalReasons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: no such file
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("informative"); // how the box's informative text begins
+        const QByteArray cgatsHead = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME RGB_R RGB_G RGB_B\n"
+                                     "END_DATA_FORMAT\nBEGIN_DATA\n1 A1 0 0 0\n";
+        // The parser's own words follow the place.
+        QTest::newRow("not well-formed XML")
+            << "broken.xml" << QByteArray("<?xml version=\"1.0\"?>\n<Data>\n<Chart>\n</Data>\n") << 0
+            << "broken.xml: not well-formed XML: line 4, column ";
+        QTest::newRow("unknown root") << "palette.xml" << QByteArray("<?xml version=\"1.0\"?>\n<Palette/>\n") << 0
+                                      << "palette.xml: root element Palette is no chart format this program reads";
+        QTest::newRow("own XML, unknown kind")
+            << "kind.xml"
+            << QByteArray("<?xml version=\"1.0\"?>\n<Data Application=\"Varemo\" Identifier=\"ChartDefinition\" "
+                          "Version=\"05.00\">\n  <Chart Kind=\"Odd\"/>\n</Data>\n")
+            << 0 << "kind.xml: line 3: Chart: unknown chart kind \"Odd\"";
+        QTest::newRow("list identifier") << "charts.csv"
+                                         << QByteArray("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n0,1,2,3\n") << 1
+                                         << "charts.csv: line 3: patch identifier 0 is outside 1\u20139999";
+        QTest::newRow("list value") << "values.csv" << QByteArray("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n2,300,0,0\n")
+                                    << 1 << "values.csv: line 3: colour value 300 is outside 0\u2013255";
+        QTest::newRow("list header") << "header.csv" << QByteArray("SAMPLE_ID,R,G,B\n1,0,0,0\n") << 1
+                                     << "header.csv: line 1: no complete set of RGB or CMYK fields in the header";
+        QTest::newRow("missing file") << "gone.csv" << QByteArray() << 1
+                                      << "gone.csv: the file cannot be opened: no such file or directory";
+        QTest::newRow("CGATS without colour fields")
+            << "lab.txt"
+            << QByteArray("CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME LAB_L\nEND_DATA_FORMAT\n"
+                          "BEGIN_DATA\n1 A1 50\nEND_DATA\n")
+            << 3 << "lab.txt: no RGB or CMYK fields in the data format";
+        QTest::newRow("CGATS unclosed quote") << "quote.txt" << cgatsHead + "2 \"A2 0 0 0\nEND_DATA\n" << 3
+                                              << "quote.txt: an unclosed quote on line 7";
+        QTest::newRow("CGATS identifier") << "ids.txt" << cgatsHead + "x A2 0 0 0\nEND_DATA\n" << 3
+                                          << "ids.txt: line 7: patch identifier \"x\" is not a number";
+        QTest::newRow("CxF3 without layout")
+            << "nolayout.cxf"
+            << QByteArray("<?xml version=\"1.0\"?>\n<cc:CxF xmlns:cc=\"urn:test\">\n  <cc:Resources/>\n</cc:CxF>\n")
+            << 2 << "nolayout.cxf: not a CxF3 file of the supported kind: no patch layout in its custom resources";
+    }
+    void openRefusalReasons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, filter);
+        QFETCH(QString, informative);
+        if (!content.isEmpty()) {
+            QFile file(Path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        const int before = ChartCount();
+        ExpectOpen(Path(name), filter);
+        ExpectMessages({5});
+        m_window->actionFileOpenTriggered();
+        QCOMPARE(ChartCount(), before);
+        const ScriptedPresenter::Call &box = m_script->Calls().last();
+        QCOMPARE(box.text, FindMessageRecord(5).text);
+        QVERIFY2(box.informativeText.startsWith(informative), qPrintable(box.informativeText));
+    }
+
     void openLimits()
     {
         // The 600th chart is made and the limit is reported at once.
@@ -377,6 +441,9 @@ private slots:
         QCOMPARE(Messages(), QList<int>{5});
         QCOMPARE(Count(ScriptedPresenter::Kind::Dialog), 0);
         QCOMPARE(ChartCount(), before);
+        // The window's own refusal, not the reader's question, is what the box explains.
+        QCOMPARE(m_script->Calls().last().informativeText,
+                 QStringLiteral("many.txt: more patches than any chart layout holds"));
     }
 
     void modify()

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -497,6 +498,10 @@ private slots:
         });
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(f->window->errors, QList<int>{36});
+        // The box names the file and why it was refused.
+        const QString why = asDirectory ? QStringLiteral("the file cannot be opened: file to open is a directory")
+                                        : QStringLiteral("not a standard-value file of the supported kind");
+        QCOMPARE(f->window->details, QStringList{QFileInfo(path).fileName() + QStringLiteral(": ") + why});
         QCOMPARE(cellsAfter, cellsBefore);
         QCOMPARE(result, 1);
         unsigned int count = 0;
