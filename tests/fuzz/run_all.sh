@@ -32,6 +32,8 @@ for target in "${targets[@]}"; do
   fi
 done
 mkdir -p "$out"
+# The targets run from the build's bin folder: the output folder is taken as an absolute path.
+out="$(cd "$out" && pwd)"
 
 # One target: its own working corpus and findings folder, the log kept for the summary.
 run_one() {
