@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRegExp>
+#include <QDir>
 #include <QStringList>
 
 #include <climits>
@@ -91,6 +92,24 @@ QString DefaultChartName(const QString &name, const QString &filePath)
 QString ZeroPaddedNumber(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+QString SystemErrorText(int errnum)
+{
+    return PlainSystemText(qt_error_string(errnum));
+}
+
+QString PlainSystemText(QString text)
+{
+    // Only a leading capital goes: "I/O" and the like keep their letters.
+    if (text.size() > 1 && text.at(0).isUpper() && !text.at(1).isUpper())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+QString PathFailure(const QString &path, const QString &reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 QString ConnectingOrloText()

@@ -17,6 +17,12 @@ bool ParseDottedAddress(const QString &text, QByteArray *bytes);
 // Name of an imported chart: the printable start of the given name, else of the file's base name.
 QString DefaultChartName(const QString &name, const QString &filePath);
 QString ZeroPaddedNumber(int value, int width);
+// The system's words for an errno value, starting lower-case ("no space left on device").
+QString SystemErrorText(int errnum);
+// A system text as the line under a message shows it: a leading capital made lower-case.
+QString PlainSystemText(QString text);
+// "<path in native separators>: <reason>", the line a refused write shows under its message.
+QString PathFailure(const QString &path, const QString &reason);
 
 QString ConnectingOrloText();
 QString PrescanningText();

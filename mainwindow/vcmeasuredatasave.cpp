@@ -481,7 +481,7 @@ void CVCMeasureDataSave::pushSaveClicked()
     const int result =
         conditions ? m_model->ExportDensityMeasureData(m_fullPath, m_dateText, m_templateFirstNumber, *conditions)
                    : -1;
-    m_model->ReportError(result, kMessageWriteFailed, false);
+    m_model->ReportError(result, kMessageWriteFailed, false, m_model->GetWriteFailure(result));
     if (result != 0)
         return;
     if (toFolder)
@@ -510,11 +510,12 @@ void CVCMeasureDataSave::measureDataSaveFinished(const int networkError, const i
     // Only the running upload ends the busy state.
     if (sender() && sender() != m_uploader)
         return;
+    const QString detail = m_uploader ? m_uploader->FailureDetail() : QString();
     EndUpload();
     if (networkError == 0 && result == 0)
         done(QDialog::Accepted);
     else
-        CUiPresenter::Current().Warn(this, message);
+        CUiPresenter::Current().Warn(this, message, detail);
 }
 
 void CVCMeasureDataSave::EndUpload()
