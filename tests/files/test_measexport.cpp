@@ -770,7 +770,8 @@ private slots:
         QTest::addColumn<int>("format"); // -1: the measurement file
         for (const RefusedWriteCase &c : kRefusedWrites) {
             for (int format : {0, 4, -1})
-                QTest::addRow("%s, format %d", c.name, format) << int(c.kind) << QString::fromLatin1(c.reason) << format;
+                QTest::addRow("%s, format %d", c.name, format)
+                    << int(c.kind) << QString::fromLatin1(c.reason) << format;
         }
     }
     void refusedWriteSaysWhy()
@@ -786,26 +787,24 @@ private slots:
         if (path.isEmpty())
             QSKIP("this refusal cannot be made here");
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const auto write = [&](const QString &target) {
+            const MeasurementDataSheets &m = fixture.measurement.measurement;
+            return format < 0 ? io.SaveMeasureDataFile(target, kCreated, 1, AllSwitchesOn(), m, fixture.chart.chart)
+                              : io.SaveMeasurementData(target, format, kCreated, AllSwitchesOn(), {1}, m,
+                                                       fixture.chart.chart);
+        };
         int result = 0;
         {
             std::unique_ptr<FileSizeLimit> full(RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0)
                                                                                             : nullptr);
-            const MeasurementDataSheets &m = fixture.measurement.measurement;
-            result = format < 0 ? io.SaveMeasureDataFile(path, kCreated, 1, AllSwitchesOn(), m, fixture.chart.chart)
-                                : io.SaveMeasurementData(path, format, kCreated, AllSwitchesOn(), {1}, m,
-                                                         fixture.chart.chart);
+            result = write(path);
         }
         QVERIFY(result != 0);
         QCOMPARE(io.LastWriteFailure(), PathFailure(path, reason));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
         // The next write that succeeds leaves no reason behind.
-        const QString good = dir.filePath(QStringLiteral("good.txt"));
-        QCOMPARE(format < 0 ? io.SaveMeasureDataFile(good, kCreated, 1, AllSwitchesOn(), fixture.measurement.measurement,
-                                                     fixture.chart.chart)
-                            : io.SaveMeasurementData(good, format, kCreated, AllSwitchesOn(), {1},
-                                                     fixture.measurement.measurement, fixture.chart.chart),
-                 0);
+        QCOMPARE(write(dir.filePath(QStringLiteral("good.txt"))), 0);
         QCOMPARE(io.LastWriteFailure(), QString());
     }
 

@@ -96,6 +96,11 @@ public:
         m_uploads->sends << QStringList{host, port, password, path};
         return m_uploads->sendAnswer;
     }
+    void Finish(int networkError, int result, const QString &message, const QString &detail)
+    {
+        SetFailureDetail(detail);
+        emit Finished(networkError, result, message);
+    }
 
 private:
     Uploads *m_uploads;
@@ -502,17 +507,22 @@ private slots:
         QVERIFY(QString::fromUtf8(OrloSim_CallLog()).contains(QStringLiteral("Orlo_ExitMeasurement")));
     }
 
-    // A failed upload (the printer's answer, or a Send that never started) removes the file, warns and offers
-    // the save dialog.
+    // A failed upload (the printer's answer, or a Send that never started) removes the file, warns with what the
+    // uploader says of the failure below the warning and offers the save dialog.
     void failedUploadOffersTheSaveDialog_data()
     {
         QTest::addColumn<bool>("sendAnswer");
         QTest::addColumn<int>("networkError");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("warning"); // empty: message 17
-        QTest::newRow("printer refused") << true << 0 << 1 << "Refused by the printer.";
-        QTest::newRow("network error") << true << 3 << 0 << "Host not found.";
-        QTest::newRow("send refused") << false << 0 << 0 << QString();
+        QTest::addColumn<QString>("detail");
+        const QString url = CMeasureDataPrinterSave::UploadUrl(kPrinterAddress, QStringLiteral("80"));
+        QTest::newRow("printer refused") << true << 0 << 1 << "Refused by the printer."
+                                         << url + QStringLiteral(": HTTP 403 Forbidden");
+        QTest::newRow("network error") << true << 3 << 0 << "Host not found."
+                                       << url + QStringLiteral(": host ") + kPrinterAddress +
+                                              QStringLiteral(" not found");
+        QTest::newRow("send refused") << false << 0 << 0 << QString() << QString();
     }
     void failedUploadOffersTheSaveDialog()
     {
@@ -520,6 +530,7 @@ private slots:
         QFETCH(int, networkError);
         QFETCH(int, result);
         QFETCH(QString, warning);
+        QFETCH(QString, detail);
         if (warning.isEmpty())
             warning = FindMessageRecord(17).text;
         SetSaveKind(0, {Printer(QStringLiteral("Local"), kPrinterAddress)});
@@ -532,8 +543,9 @@ private slots:
         const QString path = ResultFile(QStringLiteral("P0001.txt"));
         m_window->MeasureDataPrinterSave(kPrinterAddress, path);
         if (sendAnswer)
-            emit m_uploads.made.at(0)->Finished(networkError, result, warning);
+            static_cast<FakeUploader *>(m_uploads.made.at(0).data())->Finish(networkError, result, warning, detail);
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().at(0).informativeText, detail);
         QCOMPARE(m_uploads.sends.size(), 1);
         QCOMPARE(statuses, QList<int>{CModel::StatusDensitySave});
         QVERIFY(!QFile::exists(path));
