@@ -1,8 +1,8 @@
 #include "app/texthelpers.h"
 
+#include <QDir>
 #include <QObject>
 #include <QRegExp>
-#include <QDir>
 #include <QStringList>
 
 #include <climits>
