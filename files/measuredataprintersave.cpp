@@ -73,6 +73,7 @@ bool CMeasureDataPrinterSave::Send(const QString &host, const QString &port, con
 
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
+        m_failureDetail = PathFailure(path, PlainSystemText(file->errorString()));
         delete file;
         return false;
     }

@@ -25,7 +25,7 @@ public:
     static QByteArray EscapedFormFileName(const QString &name);
 
     // While Finished reports a failure: the address and the printer's HTTP status ("HTTP 403 Forbidden") or the
-    // network error; empty after a written upload.
+    // network error; empty after a written upload. After Send refused an unreadable file: the file and the reason.
     QString FailureDetail() const { return m_failureDetail; }
 
 signals:

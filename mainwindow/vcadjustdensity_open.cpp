@@ -198,7 +198,7 @@ void CVCAdjustDensity::StartUpload(const QString &address, const QString &port, 
         return;
     // No answer will come for an upload that never started: it fails here.
     uploader->deleteLater();
-    EndUpload(false, FindMessageRecord(kUploadNotStartedMessage).text);
+    EndUpload(false, FindMessageRecord(kUploadNotStartedMessage).text, uploader->FailureDetail());
 }
 
 void CVCAdjustDensity::SaveToPrinter(const QString &printerAddress, const QString &filePath)

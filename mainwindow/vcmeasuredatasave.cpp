@@ -500,8 +500,9 @@ void CVCMeasureDataSave::StartUpload(const QString &path)
     connect(uploader, &CMeasureDataPrinterSave::Finished, this, &CVCMeasureDataSave::measureDataSaveFinished);
     // A refused upload never finishes: end it here so the dialog is free for another try.
     if (!uploader->Send(printer.IPAddress, printer.Port, printer.Password, path) && m_uploader == uploader) {
+        const QString detail = uploader->FailureDetail();
         EndUpload();
-        CUiPresenter::Current().Warn(this, FindMessageRecord(kMessagePrinterSaveFailed).text);
+        CUiPresenter::Current().Warn(this, FindMessageRecord(kMessagePrinterSaveFailed).text, detail);
     }
 }
 

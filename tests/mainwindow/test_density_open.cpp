@@ -94,6 +94,8 @@ public:
     bool Send(const QString &host, const QString &port, const QString &password, const QString &path) override
     {
         m_uploads->sends << QStringList{host, port, password, path};
+        if (!m_uploads->sendAnswer)
+            SetFailureDetail(path + QStringLiteral(": no such file or directory"));
         return m_uploads->sendAnswer;
     }
     void Finish(int networkError, int result, const QString &message, const QString &detail)
@@ -522,7 +524,7 @@ private slots:
         QTest::newRow("network error") << true << 3 << 0 << "Host not found."
                                        << url + QStringLiteral(": host ") + kPrinterAddress +
                                               QStringLiteral(" not found");
-        QTest::newRow("send refused") << false << 0 << 0 << QString() << QString();
+        QTest::newRow("send refused") << false << 0 << 0 << QString() << ": no such file or directory";
     }
     void failedUploadOffersTheSaveDialog()
     {
@@ -541,6 +543,8 @@ private slots:
         m_script->ExpectWarn(warning);
         ExpectSaveDialog(&statuses);
         const QString path = ResultFile(QStringLiteral("P0001.txt"));
+        if (!sendAnswer)
+            detail.prepend(path);
         m_window->MeasureDataPrinterSave(kPrinterAddress, path);
         if (sendAnswer)
             static_cast<FakeUploader *>(m_uploads.made.at(0).data())->Finish(networkError, result, warning, detail);

@@ -93,6 +93,8 @@ public:
     bool Send(const QString &host, const QString &port, const QString &password, const QString &path) override
     {
         *m_sends << QStringList{host, port, password, path};
+        if (!m_answer)
+            SetFailureDetail(path + QStringLiteral(": no such file or directory"));
         return m_answer;
     }
     void Finish(int networkError, int result, const QString &message, const QString &detail = QString())
@@ -747,6 +749,8 @@ private slots:
         Child<QPushButton>(&dialog, "pushSave")->click();
 
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().last().informativeText,
+                 UploadFile("P1") + QStringLiteral(": no such file or directory"));
         QCOMPARE(FindMessageRecord(17).text, QStringLiteral("Failed to save measurement data to printer. "));
         const QList<QStringList> expectedSends{{"10.0.0.5", "30091", "pw-Local", UploadFile("P1")}};
         QCOMPARE(sends, expectedSends);
