@@ -13,10 +13,6 @@ struct ReasonRow {
 const ReasonRow kReasons[] = {
     {10040, QT_TRANSLATE_NOOP("RefusalReason", "the export folder could not be created")},
     {60001, QT_TRANSLATE_NOOP("RefusalReason", "the settings file could not be written")},
-    {60009, QT_TRANSLATE_NOOP("RefusalReason", "the data folder could not be created")},
-    {80002, QT_TRANSLATE_NOOP("RefusalReason", "a data file could not be opened, written or read")},
-    {80003, QT_TRANSLATE_NOOP("RefusalReason", "a data folder could not be created")},
-    {90001, QT_TRANSLATE_NOOP("RefusalReason", "the illuminant file could not be written")},
     {100001, QT_TRANSLATE_NOOP("RefusalReason", "the page could not be made or written")},
     {100002, QT_TRANSLATE_NOOP("RefusalReason", "the image library could not write the page")},
 };

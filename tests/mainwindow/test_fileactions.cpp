@@ -713,6 +713,21 @@ private slots:
         QCOMPARE(box.informativeText, QDir::toNativeSeparators(written) + QStringLiteral(": ") + reason);
     }
 
+    // Refused with no file of its own failing: the result code's plain reason stands below the warning.
+    void tiffWithoutPatchesSaysWhy()
+    {
+        SelectChart(m_ids.qrChart);
+        ChartDefinitionDataSheets *chart = m_model->GetChartDefinition();
+        chart->Barcode = 0;
+        chart->Sheets[0].PatchCount = 0;
+        m_script->ExpectSaveFile(QStringLiteral("Save"), Path("empty.tiff"))
+            .ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        m_window->actionSaveImageDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().last().informativeText, QStringLiteral("the page could not be made or written"));
+        QCOMPARE(QDir(m_dir->path()).entryList({"*.tiff"}, QDir::Files), QStringList());
+    }
+
     void exportWithoutPaperWhite()
     {
         SetConditions([](Setting::MeasureConditionSetting &block) {
