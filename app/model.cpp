@@ -8,6 +8,7 @@
 #include "app/model_hosts.h"
 #include "app/orlosdkcontroller.h"
 #include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "app/tanosdkcontroller.h"
@@ -442,7 +443,7 @@ int CModel::StorePrinterEntry(const Setting::PrinterInfo &entry)
     record.Printers[record.PrinterCount] = entry;
     ++record.PrinterCount;
     const int result = m_applicationData->SetMeasureDataSaveSetting(record);
-    ReportError(result, 2, false);
+    ReportError(result, 2, false, GetSettingsFailure(result));
     return result;
 }
 
@@ -475,7 +476,7 @@ const Setting::ConnectSetting *CModel::GetConnectSetting(bool *configured) const
 int CModel::SetConnectSetting(const Setting::ConnectSetting &record)
 {
     const int result = m_applicationData->SetConnectionSetting(record);
-    ReportError(result, 2, false);
+    ReportError(result, 2, false, GetSettingsFailure(result));
     return result;
 }
 
@@ -547,7 +548,7 @@ QString CModel::GetNextCalibrationTime() const
 int CModel::SetNextCalibrationReminder(const QString &time)
 {
     const int result = m_applicationData->SetNextCalibrationTime(time);
-    ReportError(result, 2, false);
+    ReportError(result, 2, false, GetSettingsFailure(result));
     return result;
 }
 
@@ -1196,13 +1197,31 @@ QString CModel::GetImportFailureDetail() const
 int CModel::ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart)
 {
     const int result = m_dataFile->WriteChartDefinition(path, chart);
-    ReportError(result, 2, false);
+    m_writeFailure = m_dataFile->LastWriteFailure();
+    ReportError(result, 2, false, GetWriteFailure(result));
     return result;
 }
 
 int CModel::ExportChartImage(const QString &path, ChartDefinitionDataSheets *chart)
 {
-    return m_dataFile->OutputChartImage(path, chart);
+    const int result = m_dataFile->OutputChartImage(path, chart);
+    m_writeFailure = m_dataFile->LastWriteFailure();
+    return result;
+}
+
+QString CModel::GetSettingsFailure(int result) const
+{
+    if (result == 0)
+        return QString();
+    const QString failure = result == CApplicationData::SaveFailed ? m_applicationData->GetSaveFailure() : QString();
+    return failure.isEmpty() ? RefusalReason(result) : failure;
+}
+
+QString CModel::GetWriteFailure(int result) const
+{
+    if (result == 0)
+        return QString();
+    return m_writeFailure.isEmpty() ? RefusalReason(result) : m_writeFailure;
 }
 
 QString CModel::ChartImagePageFileName(const QString &path, int page)
@@ -1216,15 +1235,20 @@ int CModel::WriteMeasurementExport(const QString &path, int format, const QStrin
                                    const Setting::MeasureConditionSetting &conditions, const QVector<int> &conditionIds,
                                    const MeasurementDataSheets &measurement, const ChartDefinitionDataSheets &chart)
 {
-    return m_dataFile->SaveMeasurementData(path, format, dateText, conditions, conditionIds.toList(), measurement,
-                                           chart);
+    const int result = m_dataFile->SaveMeasurementData(path, format, dateText, conditions, conditionIds.toList(),
+                                                       measurement, chart);
+    m_writeFailure = m_dataFile->LastWriteFailure();
+    return result;
 }
 
 int CModel::WriteDensityMeasureFile(const QString &path, const QString &dateText, int templateFirstNumber,
                                     const Setting::MeasureConditionSetting &conditions,
                                     const MeasurementDataSheets &measurement, const ChartDefinitionDataSheets &chart)
 {
-    return m_dataFile->SaveMeasureDataFile(path, dateText, templateFirstNumber, conditions, measurement, chart);
+    const int result =
+        m_dataFile->SaveMeasureDataFile(path, dateText, templateFirstNumber, conditions, measurement, chart);
+    m_writeFailure = m_dataFile->LastWriteFailure();
+    return result;
 }
 
 int CModel::ReadLightSourceFile(EnvironLightData *record, const QString &path, int format, QString *detail)
@@ -1234,7 +1258,7 @@ int CModel::ReadLightSourceFile(EnvironLightData *record, const QString &path, i
 
 int CModel::WriteLightSourceFile(const QString &path, int format, const EnvironLightData &record)
 {
-    return CIODataFile::WriteEnvironmentLightData(path, format, record);
+    return CIODataFile::WriteEnvironmentLightData(path, format, record, &m_writeFailure);
 }
 
 // ---- Handheld instrument and Lumet --------------------------------------------------------------------------------
@@ -1461,9 +1485,10 @@ int CModel::DeleteUserIlluminant()
 int CModel::ExportEnvironmentLight(const QString &path, int format)
 {
     EnvironLightData record;
+    m_writeFailure.clear();
     int result = GetSelectedEnvironmentLight(&record);
     if (result == 0)
         result = WriteLightSourceFile(path, format, record);
-    ReportError(result, 2, false);
+    ReportError(result, 2, false, GetWriteFailure(result));
     return result;
 }

@@ -349,6 +349,11 @@ public:
     QString GetImportFailureDetail() const;
     int ExportChartDefinition(const QString &path, ChartDefinitionDataSheets *chart);
     int ExportChartImage(const QString &path, ChartDefinitionDataSheets *chart);
+    // The line under the message of a refused chart XML, page, export or measurement-file write: the failing file
+    // and the system's reason, or else the plain reason of the result code.
+    QString GetWriteFailure(int result) const;
+    // The same for a settings save: the settings file and the system's reason.
+    QString GetSettingsFailure(int result) const;
     // The file ExportChartImage writes for page `page` (0-based) of a save to path.
     static QString ChartImagePageFileName(const QString &path, int page);
 
@@ -616,6 +621,8 @@ private:
     // The line of the report being shown, and that of the parked one.
     QString m_reportDetail;
     QString m_parkedDetail;
+    // The failing file and the system's reason of the last file write that failed; empty after one that did not.
+    QString m_writeFailure;
     // Where the data-file object's calculations note their failures while an export writes; null otherwise.
     UncalculatedConditions *m_uncalculated = nullptr;
     std::vector<EnvironLightData> m_userLights;

@@ -11,6 +11,7 @@
 #include "app/orlosdkcontroller.h"
 #include "app/patchdisplayvalues.h"
 #include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 #include "app/resourcedata.h"
 #include "app/storeconventions.h"
 #include "app/tanosdkcontroller.h"
@@ -715,9 +716,10 @@ QString CModel::MakeExportBaseName(const Setting::UserEnvironment &environment, 
 void CModel::SaveMeasurementAfterScan()
 {
     UncalculatedConditions uncalculated;
+    m_writeFailure.clear();
     const int result = AutomaticExport(&uncalculated);
     if (result != 0)
-        ReportError(result, 57, false);
+        ReportError(result, 57, false, GetWriteFailure(result));
     else
         ReportUncalculatedConditions(uncalculated);
 }
@@ -762,8 +764,10 @@ int CModel::AutomaticExport(UncalculatedConditions *uncalculated)
     if (!environment.AutoExport)
         return 0;
     const QString folder = environment.AutoExportFolder;
-    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+    if (!QDir(folder).exists() && !QDir().mkdir(folder)) {
+        m_writeFailure = PathFailure(folder, RefusalReason(kFolderFailed));
         return kFolderFailed;
+    }
 
     Setting::MeasureConditionSetting conditions =
         environment.ConditionSource == 0 ? m_applicationData->GetMeasurementCondition(0) : environment.Display;
@@ -810,6 +814,8 @@ int CModel::AutomaticExport(UncalculatedConditions *uncalculated)
         Setting::UserEnvironment next = m_applicationData->GetUserEnvironment();
         next.AutoExportSerialNumber = environment.AutoExportSerialNumber + 1;
         result = SetUserEnvironment(next);
+        if (result != 0)
+            m_writeFailure = GetSettingsFailure(result);
     }
     return result;
 }
@@ -841,7 +847,7 @@ void CModel::SaveDensityMeasurementAfterScan()
                                  m_applicationData->GetMeasurementCondition(1));
     if (result != 0) {
         // A file that cannot be written is no fault of the scanner: shown at once, the run left as it is.
-        ReportError(result, 51, true);
+        ReportError(result, 51, true, GetWriteFailure(result));
         emit MeasureDataSave();
         return;
     }
@@ -857,11 +863,12 @@ int CModel::ExportMeasureData(const QString &path, int format, const QString &da
     const Setting::MeasureConditionSetting conditions = m_applicationData->GetMeasurementCondition(0);
     const QVector<int> ids = MeasurementConditionIdsFromMask(conditions.ConditionMask);
     UncalculatedConditions uncalculated;
+    m_writeFailure.clear();
     const int result =
         WriteConditionExports(path, format, dateText, conditions, ids,
                               m_applicationData->GetUserEnvironment().AllConditionsInOneFile != 0, &uncalculated);
     if (result != 0) {
-        ReportError(result, 2, false);
+        ReportError(result, 2, false, GetWriteFailure(result));
         return result;
     }
     return ReportUncalculatedConditions(uncalculated);
@@ -879,6 +886,7 @@ int CModel::ExportDensityMeasurement(int measurementId, int chartId, const QStri
 {
     ChartDefinitionDataSheets chart;
     MeasurementDataSheets measurement;
+    m_writeFailure.clear();
     int result = m_documentData->ReadDensityChart(chartId, &chart);
     if (result == 0)
         result = m_documentData->ReadDensityMeasure(measurementId, chartId, &measurement);

@@ -84,7 +84,8 @@ int CModel::ConnectOrlo(bool search)
             result = m_orlo->Connect(&found);
             if (result == 0) {
                 connected = true;
-                ReportError(m_applicationData->SetConnectionSetting(found), 2, false);
+                const int saved = m_applicationData->SetConnectionSetting(found);
+                ReportError(saved, 2, false, GetSettingsFailure(saved));
             }
         }
         if (!connected && (foundDevice || !m_orlo->IsConnected())) {
@@ -99,7 +100,8 @@ int CModel::ConnectOrlo(bool search)
         if (result == 0) {
             Setting::ConnectSetting record = stored;
             record.DeviceName = m_orlo->GetSystemInfo();
-            ReportError(m_applicationData->SetConnectionSetting(record), 2, false);
+            const int saved = m_applicationData->SetConnectionSetting(record);
+            ReportError(saved, 2, false, GetSettingsFailure(saved));
         }
     }
     ReportError(result, 4, false);

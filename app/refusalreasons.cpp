@@ -35,6 +35,10 @@ const ReasonRow kReasons[] = {
     {70023, QT_TRANSLATE_NOOP("RefusalReason", "no RGB or CMYK fields in the data format")},
     {70024, QT_TRANSLATE_NOOP("RefusalReason", "the CGATS file cannot be laid out as asked")},
     {70025, QT_TRANSLATE_NOOP("RefusalReason", "a patch identifier has no place in the ISO 12642-2 layout")},
+    {10040, QT_TRANSLATE_NOOP("RefusalReason", "the export folder could not be created")},
+    {60001, QT_TRANSLATE_NOOP("RefusalReason", "the settings file could not be written")},
+    {100001, QT_TRANSLATE_NOOP("RefusalReason", "the page could not be made or written")},
+    {100002, QT_TRANSLATE_NOOP("RefusalReason", "the image library could not write the page")},
     {130, QT_TRANSLATE_NOOP("RefusalReason", "more patches than any chart layout holds")},
 };
 

@@ -1,6 +1,7 @@
 #include "app/storeio.h"
 
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -98,7 +99,7 @@ bool SaveFile(const QString &path, const QString &recordName, const WriteBody &b
     QSaveFile file(path);
     const auto failed = [&file, error] {
         if (error)
-            *error = file.errorString();
+            *error = PlainSystemText(file.errorString());
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))

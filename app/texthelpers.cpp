@@ -3,6 +3,7 @@
 #include "app/refusalreasons.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QObject>
@@ -107,6 +108,24 @@ QString FixedNumberText(double value, int decimals)
     if (text.startsWith(QLatin1Char('-')) && std::all_of(text.cbegin() + 1, text.cend(), zeroDigit))
         text.remove(0, 1);
     return text;
+}
+
+QString SystemErrorText(int errnum)
+{
+    return PlainSystemText(qt_error_string(errnum));
+}
+
+QString PlainSystemText(QString text)
+{
+    // Only a leading capital goes: "I/O" and the like keep their letters.
+    if (text.size() > 1 && text.at(0).isUpper() && !text.at(1).isUpper())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+QString PathFailure(const QString &path, const QString &reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 QString ConnectingOrloText()

@@ -27,6 +27,12 @@ QString FixedNumberText(double value, int decimals);
 QString ImportRefusalText(const QString &fileName, int result, const QString &detail);
 // Why a file could not be opened, in the system's words: "the file cannot be opened: permission denied".
 QString OpenFailureText(const QFileDevice &file);
+// The system's words for an errno value, starting lower-case ("no space left on device").
+QString SystemErrorText(int errnum);
+// A system text as the line under a message shows it: a leading capital made lower-case.
+QString PlainSystemText(QString text);
+// "<path in native separators>: <reason>", the line a refused write shows under its message.
+QString PathFailure(const QString &path, const QString &reason);
 
 QString ConnectingOrloText();
 QString PrescanningText();

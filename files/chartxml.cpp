@@ -639,6 +639,7 @@ int CIODataFile::ValidateForWriting(const ChartDefinitionDataSheets &chart) cons
 
 int CIODataFile::WriteChartDefinition(const QString &path, const ChartDefinitionDataSheets *chart)
 {
+    m_writeFailure.clear();
     if (!chart || ValidateForWriting(*chart) != Success)
         return ChartXmlInvalid;
 
@@ -755,5 +756,5 @@ int CIODataFile::WriteChartDefinition(const QString &path, const ChartDefinition
         if (!xml.Finish())
             return ChartXmlInvalid;
     }
-    return SaveXmlBytes(path, bytes);
+    return SaveXmlBytes(path, bytes, &m_writeFailure);
 }

@@ -227,7 +227,7 @@ QDomElement CreateXmlRoot(QDomDocument &document, const QString &rootTag, const 
     return root;
 }
 
-int SaveXmlDocument(const QString &path, const QDomDocument &document)
+int SaveXmlDocument(const QString &path, const QDomDocument &document, QString *failure)
 {
     QByteArray bytes;
     {
@@ -236,14 +236,14 @@ int SaveXmlDocument(const QString &path, const QDomDocument &document)
         document.save(stream, 2, QDomNode::EncodingFromTextStream);
         stream.flush();
     }
-    return SaveXmlBytes(path, bytes);
+    return SaveXmlBytes(path, bytes, failure);
 }
 
-int SaveXmlBytes(const QString &path, QByteArray bytes)
+int SaveXmlBytes(const QString &path, QByteArray bytes, QString *failure)
 {
     bytes.replace("\n", "\r\n");
     // The one checked writer: a failing final flush fails the save and leaves the old file in place.
-    return WriteThroughPartFile(path, bytes, CIODataFile::FileOpenFailed, CIODataFile::FileOpenFailed);
+    return WriteThroughPartFile(path, bytes, CIODataFile::FileOpenFailed, CIODataFile::FileOpenFailed, failure);
 }
 
 bool IsAnyZero(int a, int b, int c, int d)

@@ -108,10 +108,10 @@ QDomElement AppendXmlElement(QDomNode parent, const QString &tag, const QString 
 // Appends the declaration version="1.0" encoding="UTF-8" (plus the suffix) and the root element.
 QDomElement CreateXmlRoot(QDomDocument &document, const QString &rootTag, const QString &declarationSuffix);
 // UTF-8, two-space indentation, CR LF line ends; written through a temporary file so an existing file survives
-// any failure. 0 or 70001.
-int SaveXmlDocument(const QString &path, const QDomDocument &document);
+// any failure. 0 or 70001; *failure, when given, then says why ("<path>: <reason>").
+int SaveXmlDocument(const QString &path, const QDomDocument &document, QString *failure = nullptr);
 // The same for a document already serialised with LF line ends.
-int SaveXmlBytes(const QString &path, QByteArray bytes);
+int SaveXmlBytes(const QString &path, QByteArray bytes, QString *failure = nullptr);
 bool IsAnyZero(int a, int b, int c, int d);
 
 // Sort predicates on records that begin with four ints (a patch: ID, area, row, column).
@@ -368,9 +368,10 @@ public:
                              const Setting::MeasureConditionSetting &setting, const MeasurementDataSheets &measurement,
                              const ChartDefinitionDataSheets &chart);
     static bool IsRotatedMeasureDataForm(int contentFlag, int instrumentKind);
-    // Both 0, 70001 (cannot open) or 70002 (a write or the final replace failed); an existing file survives.
-    static int WriteUtf8TextFile(const QString &path, const QString &text);
-    static int WriteRotatedTextFile(const QString &path, const QString &text);
+    // Both 0, 70001 (cannot open) or 70002 (a write or the final replace failed); an existing file survives and
+    // *failure, when given, says why.
+    static int WriteUtf8TextFile(const QString &path, const QString &text, QString *failure = nullptr);
+    static int WriteRotatedTextFile(const QString &path, const QString &text, QString *failure = nullptr);
     // The same onto an open device: 0 or 70002.
     static int WriteUtf8Text(QIODevice &device, const QString &text);
     static int WriteRotatedText(QIODevice &device, const QString &text);
@@ -378,7 +379,8 @@ public:
     static QByteArray RotateTextBytes(const QString &text);
 
     // ---- Light-source spectral data files (format 0 ".uid2", 1 ".uid") ------------------------------------
-    static int WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light);
+    static int WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light,
+                                         QString *failure = nullptr);
     // *detail gets what stopped the reader, with the line where it applies.
     static int ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format,
                                         QString *detail = nullptr);
@@ -386,6 +388,10 @@ public:
     // ---- Chart page images --------------------------------------------------------------------------------
     // Every page as a TIFF at the user's bit depth: 0, 100001, 100002 or the scanner's QR code.
     int OutputChartImage(const QString &path, const ChartDefinitionDataSheets *chart);
+
+    // Why the last chart XML, page, export or measurement-file write failed, as "<path>: <the system's reason>";
+    // empty when it did not fail or the failure was no file's (a refused record, a calculation).
+    QString LastWriteFailure() const { return m_writeFailure; }
 
 private:
     int ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, ChartDefinitionData::Sheet *sheet,
@@ -396,4 +402,5 @@ private:
 
     CIODataFileHost *m_host;
     mutable QString m_failureDetail;
+    QString m_writeFailure;
 };

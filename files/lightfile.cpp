@@ -229,7 +229,8 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
 
 } // namespace
 
-int CIODataFile::WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light)
+int CIODataFile::WriteEnvironmentLightData(const QString &path, int format, const EnvironLightData &light,
+                                           QString *failure)
 {
     if (format != kFormatUid2 && format != kFormatUid)
         return LightFormatUnknown;
@@ -251,7 +252,7 @@ int CIODataFile::WriteEnvironmentLightData(const QString &path, int format, cons
     } else {
         text = ValueLines(light);
     }
-    return WriteThroughPartFile(path, MeasureExport::Utf8WithCrLf(text), FileOpenFailed, FileOpenFailed);
+    return WriteThroughPartFile(path, MeasureExport::Utf8WithCrLf(text), FileOpenFailed, FileOpenFailed, failure);
 }
 
 int CIODataFile::ReadEnvironmentLightData(EnvironLightData *light, const QString &path, int format,

@@ -265,6 +265,7 @@ int CIODataFile::SaveMeasurementData(const QString &path, int formatId, const QS
                                      const QList<int> &conditionIds, const MeasurementDataSheets &measurement,
                                      const ChartDefinitionDataSheets &chart)
 {
+    m_writeFailure.clear();
     const QString tab = QStringLiteral("\t");
     const QString comma = QStringLiteral(",");
     const int order = formatId >= 5 ? 1 : 0;

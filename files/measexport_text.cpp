@@ -155,7 +155,7 @@ int CIODataFile::WriteMeasurementText(const QString &path, const QString &separa
         keywordEnd();
     }
 
-    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed);
+    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed, &m_writeFailure);
     return written != Success ? written : result;
 }
 
@@ -279,6 +279,6 @@ int CIODataFile::WriteMeasurementCgatsText(const QString &path, const QString &s
         out.LineEnd();
     }
 
-    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed);
+    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed, &m_writeFailure);
     return written != Success ? written : result;
 }

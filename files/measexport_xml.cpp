@@ -378,7 +378,7 @@ int CIODataFile::WriteMeasurementCgatsXml(const QString &path, const QString &cr
     }
     xml.Finish();
 
-    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed);
+    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed, &m_writeFailure);
     return written != Success ? written : result;
 }
 
@@ -605,6 +605,6 @@ int CIODataFile::WriteMeasurementCxf(const QString &path, const QString &createT
     }
     xml.Finish();
 
-    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed);
+    const int written = WriteThroughPartFile(path, out.View(), FileOpenFailed, FileOpenFailed, &m_writeFailure);
     return written != Success ? written : result;
 }

@@ -1,5 +1,7 @@
 #include "files/measuredataprintersave.h"
 
+#include "app/texthelpers.h"
+
 #include <QAuthenticator>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,7 @@ bool CMeasureDataPrinterSave::Send(const QString &host, const QString &port, con
 
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
+        m_failureDetail = PathFailure(path, PlainSystemText(file->errorString()));
         delete file;
         return false;
     }
@@ -141,7 +144,20 @@ void CMeasureDataPrinterSave::onFinished()
         message = tr("Authenticator Error");
     }
 
+    QString detail;
+    if (error != QNetworkReply::NoError || result != 0) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QString reason =
+            status.isValid() ? QStringLiteral("HTTP %1 %2")
+                                   .arg(status.toInt())
+                                   .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                                   .trimmed()
+                             : PlainSystemText(errorText);
+        detail = reply->request().url().toString() + QStringLiteral(": ") + reason;
+    }
+
     m_reply = nullptr;
+    m_failureDetail = detail;
     emit Finished(error, result, message);
     reply->deleteLater();
 }

@@ -24,9 +24,16 @@ public:
     // The file name as a form submission escapes it inside filename="...".
     static QByteArray EscapedFormFileName(const QString &name);
 
+    // While Finished reports a failure: the address and the printer's HTTP status ("HTTP 403 Forbidden") or the
+    // network error; empty after a written upload. After Send refused an unreadable file: the file and the reason.
+    QString FailureDetail() const { return m_failureDetail; }
+
 signals:
     // networkError 0 and result 0 = written; a transport failure is a non-zero error with result 0.
     void Finished(int networkError, int result, QString message);
+
+protected:
+    void SetFailureDetail(const QString &detail) { m_failureDetail = detail; }
 
 public slots:
     void onAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
@@ -37,4 +44,5 @@ private:
     int m_authenticationTries = 0;
     QFile *m_file = nullptr;
     QNetworkReply *m_reply = nullptr;
+    QString m_failureDetail;
 };

@@ -59,9 +59,10 @@ int WriteAll(QIODevice &device, const QByteArray &bytes)
     return device.write(bytes) == bytes.size() ? int(CIODataFile::Success) : int(CIODataFile::MeasureFileWriteFailed);
 }
 
-int SaveThroughDevice(const QString &path, const QByteArray &bytes)
+int SaveThroughDevice(const QString &path, const QByteArray &bytes, QString *failure)
 {
-    return WriteThroughPartFile(path, bytes, CIODataFile::FileOpenFailed, CIODataFile::MeasureFileWriteFailed);
+    return WriteThroughPartFile(path, bytes, CIODataFile::FileOpenFailed, CIODataFile::MeasureFileWriteFailed,
+                                failure);
 }
 
 } // namespace
@@ -75,14 +76,15 @@ int CIODataFile::SaveMeasureDataFile(const QString &path, const QString &createT
                                      const Setting::MeasureConditionSetting &setting,
                                      const MeasurementDataSheets &measurement, const ChartDefinitionDataSheets &chart)
 {
+    m_writeFailure.clear();
     QString text;
     // Printers have always received CR LF, in both forms.
     const int built = BuildMeasureDataText(&text, QStringLiteral("\t"), QStringLiteral("\r\n"), createTime,
                                            contentFlag, setting, measurement, chart);
     if (built != Success)
         return built;
-    return IsRotatedMeasureDataForm(contentFlag, measurement.Mode) ? WriteRotatedTextFile(path, text)
-                                                                    : WriteUtf8TextFile(path, text);
+    return IsRotatedMeasureDataForm(contentFlag, measurement.Mode) ? WriteRotatedTextFile(path, text, &m_writeFailure)
+                                                                    : WriteUtf8TextFile(path, text, &m_writeFailure);
 }
 
 int CIODataFile::BuildMeasureDataText(QString *text, const QString &separator, const QString &lineEnd,
@@ -219,12 +221,12 @@ int CIODataFile::WriteRotatedText(QIODevice &device, const QString &text)
     return WriteAll(device, RotateTextBytes(text));
 }
 
-int CIODataFile::WriteUtf8TextFile(const QString &path, const QString &text)
+int CIODataFile::WriteUtf8TextFile(const QString &path, const QString &text, QString *failure)
 {
-    return SaveThroughDevice(path, text.toUtf8());
+    return SaveThroughDevice(path, text.toUtf8(), failure);
 }
 
-int CIODataFile::WriteRotatedTextFile(const QString &path, const QString &text)
+int CIODataFile::WriteRotatedTextFile(const QString &path, const QString &text, QString *failure)
 {
-    return SaveThroughDevice(path, RotateTextBytes(text));
+    return SaveThroughDevice(path, RotateTextBytes(text), failure);
 }

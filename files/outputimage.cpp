@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -375,6 +376,7 @@ int COutputImage::PageColorFormat(const ChartDefinitionDataSheets &chart, int pa
 
 int COutputImage::Output(const QString &path, const ChartDefinitionDataSheets *chart, int depthChoice)
 {
+    m_failure.clear();
     const int depth = depthChoice == 0 ? 8 : 16;
     if (!chart || chart->SheetCount <= 0 || !chart->Sheets || PageColorFormat(*chart, 0) == 0)
         return WriteFailed;
@@ -574,13 +576,25 @@ int COutputImage::WritePage(const QString &fileName, const Sheet *sheet, const M
         PlaceTile(page, tile, *sheet, depth, format);
 
     PartFile file(fileName);
-    if (!file.Reserve())
+    if (!file.Reserve()) {
+        m_failure = file.Failure();
         return fileFailed;
+    }
+    // errno right after the libtiff call that failed is the system's reason; 0 when libtiff refused on its own.
+    const auto failed = [this, &file](int errnum) {
+        if (errnum != 0) {
+            file.NoteFailure(errnum);
+            m_failure = file.Failure();
+        }
+    };
     const QuietTiffHandlers quiet; // outlives the handle: closing flushes and may report too
+    errno = 0;
     std::unique_ptr<TIFF, TiffCloser> owner(TIFFOpen(file.TempPath().constData(), "w"));
     TIFF *tif = owner.get();
-    if (!tif)
+    if (!tif) {
+        failed(errno);
         return fileFailed;
+    }
 
     const size_t rowBytes = size_t(page.width) * page.pixelBytes;
     const uint32_t rowsPerStrip = rgb || cmyk ? MagickRowsPerStrip(rowBytes, page.height) : 1;
@@ -626,15 +640,25 @@ int COutputImage::WritePage(const QString &fileName, const Sheet *sheet, const M
             page.Render(m_band.data(), top, rows);
             for (qint64 y = 0; y < rows && ok; y += rowsPerStrip) {
                 const tmsize_t bytes = tmsize_t(size_t(std::min<qint64>(rowsPerStrip, rows - y)) * rowBytes);
+                errno = 0;
                 ok = TIFFWriteRawStrip(tif, strip++, m_band.data() + size_t(y) * rowBytes, bytes) == bytes;
             }
         }
-        ok = ok && TIFFFlush(tif) == 1;
+        if (ok) {
+            errno = 0;
+            ok = TIFFFlush(tif) == 1;
+        }
+        if (!ok)
+            failed(errno);
     }
     owner.reset();
     if (!ok)
         return fileFailed;
-    return file.Commit() ? Success : WriteFailed;
+    if (!file.Commit()) {
+        m_failure = file.Failure();
+        return WriteFailed;
+    }
+    return Success;
 }
 
 void COutputImage::InitializeImageLibrary(const char *programPath)
@@ -653,5 +677,8 @@ int CIODataFile::OutputChartImage(const QString &path, const ChartDefinitionData
 {
     const Setting::UserEnvironment *environment = m_host ? m_host->GetUserEnvironment() : nullptr;
     COutputImage output(m_host);
-    return output.Output(path, chart, environment ? environment->BitDepth : Setting::UserEnvironment().BitDepth);
+    const int result =
+        output.Output(path, chart, environment ? environment->BitDepth : Setting::UserEnvironment().BitDepth);
+    m_writeFailure = result != Success ? output.LastFailure() : QString();
+    return result;
 }

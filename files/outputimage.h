@@ -41,6 +41,9 @@ public:
     // depthChoice 0: 8 bits per sample, otherwise 16. 0, 100001 (a page could not be written, a chart without
     // patches), 100002 (image library failure), or the scanner's code of the first QR picture that failed.
     int Output(const QString &path, const ChartDefinitionDataSheets *chart, int depthChoice);
+    // Why the page file of the last Output could not be written, as "<page file>: <the system's reason>"; empty
+    // when no file operation failed.
+    QString LastFailure() const { return m_failure; }
 
     // The QR tile of page `page`; an empty image when the chart carries no code. 0, the scanner's code, 100001
     // (a picture larger than the tile was sized for). Image-library errors are thrown.
@@ -82,5 +85,6 @@ private:
 
     CIODataFileHost *m_host;
     std::vector<unsigned char> m_band; // rows of the page being written, kept for the next page
+    QString m_failure;
 
 };

@@ -1,5 +1,7 @@
 #include "files/partfile.h"
 
+#include "app/texthelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +118,11 @@ void PartFile::Unlock()
     m_lock = -1;
 }
 
+void PartFile::NoteFailure(int errnum)
+{
+    m_failure = PathFailure(m_target, SystemErrorText(errnum));
+}
+
 bool PartFile::Reserve()
 {
     const QFileInfo info(m_target);
@@ -128,9 +135,12 @@ bool PartFile::Reserve()
             SetLive(m_lock, true);
             return true;
         }
-        if (errno != EEXIST) // the folder is missing or not writable
+        if (errno != EEXIST) { // the folder is missing or not writable
+            NoteFailure(errno);
             return false;
+        }
     }
+    NoteFailure(EEXIST);
     return false;
 }
 
@@ -141,8 +151,12 @@ QByteArray PartFile::TempPath() const
 
 bool PartFile::Commit()
 {
-    if (m_temp.isEmpty() || std::rename(TempPath().constData(), QFile::encodeName(m_target).constData()) != 0)
+    if (m_temp.isEmpty())
         return false;
+    if (std::rename(TempPath().constData(), QFile::encodeName(m_target).constData()) != 0) {
+        NoteFailure(errno);
+        return false;
+    }
     m_committed = true;
     Unlock();
     return true;
@@ -161,25 +175,41 @@ int RemoveStalePartFiles(const QString &folder)
     return removed;
 }
 
-int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure)
+int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure,
+                         QString *failure)
 {
+    const auto failed = [failure, &path](int code, const QString &reason) {
+        if (failure)
+            *failure = PathFailure(path, reason);
+        return code;
+    };
     // As before with QSaveFile: a folder or a read-only file at the path is not replaced.
     const QFileInfo existing(path);
-    if (existing.isDir() || (existing.exists() && !existing.isWritable()))
-        return openFailure;
+    if (existing.isDir())
+        return failed(openFailure, SystemErrorText(EISDIR));
+    if (existing.exists() && !existing.isWritable())
+        return failed(openFailure, SystemErrorText(EACCES));
     PartFile part(path);
-    if (!part.Reserve())
+    if (!part.Reserve()) {
+        if (failure)
+            *failure = part.Failure();
         return openFailure;
+    }
     QFile file(part.TempFileName());
     if (!file.open(QIODevice::WriteOnly))
-        return openFailure;
+        return failed(openFailure, PlainSystemText(file.errorString()));
     if (existing.exists())
         file.setPermissions(existing.permissions());
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return writeFailure;
+        return failed(writeFailure, PlainSystemText(file.errorString()));
     ::fsync(file.handle()); // best effort, as a file system may not support it
     file.close();
     if (file.error() != QFileDevice::NoError)
+        return failed(writeFailure, PlainSystemText(file.errorString()));
+    if (!part.Commit()) {
+        if (failure)
+            *failure = part.Failure();
         return writeFailure;
-    return part.Commit() ? 0 : writeFailure;
+    }
+    return 0;
 }

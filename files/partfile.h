@@ -25,11 +25,17 @@ public:
     // Replaces the target in one step.
     bool Commit();
 
+    // Why the last step failed, as "<target>: <the system's reason>"; empty while nothing failed. A writer that
+    // fills the temporary itself notes its own failure with NoteFailure (errno of the failing call).
+    QString Failure() const { return m_failure; }
+    void NoteFailure(int errnum);
+
 private:
     void Unlock();
 
     QString m_target;
     QString m_temp;
+    QString m_failure;
     int m_lock = -1;
     bool m_committed = false;
 };
@@ -39,5 +45,7 @@ private:
 int RemoveStalePartFiles(const QString &folder);
 
 // Writes bytes to path through a PartFile: 0; openFailure when no temporary file can be made or an existing file
-// may not be written; writeFailure when writing, flushing or replacing fails. On failure the old file stays.
-int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure);
+// may not be written; writeFailure when writing, flushing or replacing fails. On failure the old file stays and
+// *failure, when given, says why as "<path>: <reason>".
+int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure,
+                         QString *failure = nullptr);

@@ -223,8 +223,9 @@ private:
     void SaveToPrinter(const QString &printerAddress, const QString &filePath);
     // Takes queued uploads in order until one is running or none is left.
     void DrainUploads();
-    // The running upload's end: its file goes; a failure warns with message and opens the save dialog.
-    void EndUpload(bool succeeded, const QString &message);
+    // The running upload's end: its file goes; a failure warns with message (detail below it) and opens the save
+    // dialog.
+    void EndUpload(bool succeeded, const QString &message, const QString &detail = QString());
     // The scanner state that arrived during the uploads, when one did.
     void ApplyDeferredOrloStatus();
 

@@ -189,12 +189,15 @@ void CVCAdjustDensity::MeasureDataPrinterSave(const QString &printerAddress, con
 
 void CVCAdjustDensity::measureDataPrinterSaveFinished(int networkError, int result, const QString &message)
 {
-    if (auto *uploader = qobject_cast<CMeasureDataPrinterSave *>(sender()))
+    QString detail;
+    if (auto *uploader = qobject_cast<CMeasureDataPrinterSave *>(sender())) {
+        detail = uploader->FailureDetail();
         uploader->deleteLater();
+    }
     // Nothing of ours is being sent: a stray answer changes nothing.
     if (m_sentFilePath.isEmpty())
         return;
-    EndUpload(networkError == 0 && result == 0, message);
+    EndUpload(networkError == 0 && result == 0, message, detail);
 }
 
 void CVCAdjustDensity::StartUpload(const QString &address, const QString &port, const QString &password,
@@ -209,7 +212,7 @@ void CVCAdjustDensity::StartUpload(const QString &address, const QString &port, 
         return;
     // No answer will come for an upload that never started: it fails here.
     uploader->deleteLater();
-    EndUpload(false, FindMessageRecord(kUploadNotStartedMessage).text);
+    EndUpload(false, FindMessageRecord(kUploadNotStartedMessage).text, uploader->FailureDetail());
 }
 
 void CVCAdjustDensity::SaveToPrinter(const QString &printerAddress, const QString &filePath)
@@ -251,7 +254,7 @@ void CVCAdjustDensity::DrainUploads()
         ApplyDeferredOrloStatus();
 }
 
-void CVCAdjustDensity::EndUpload(bool succeeded, const QString &message)
+void CVCAdjustDensity::EndUpload(bool succeeded, const QString &message, const QString &detail)
 {
     QFile::remove(m_sentFilePath);
     m_sentFilePath.clear();
@@ -265,7 +268,7 @@ void CVCAdjustDensity::EndUpload(bool succeeded, const QString &message)
         if (state == CModel::StatusDensityWithChart || state == CModel::StatusDensityWithoutChart)
             ReleaseScannedSheet();
     } else {
-        CUiPresenter::Current().Warn(this, message);
+        CUiPresenter::Current().Warn(this, message, detail);
         MeasurementDataSheets *container = nullptr;
         const Setting::MeasureDataSave *stored = m_model->GetMeasureDataSaveSetting();
         if (m_model->GetMeasurementData(&container) == 0 && container && stored &&

@@ -288,8 +288,9 @@ void CVCMainWindow::actionSaveImageDesignationTriggered()
         return;
     // The pages are what the user asked for; a settings file that cannot be written must not cost them.
     m_model->SetLastFolder(FolderOf(fileName));
-    if (m_model->ExportChartImage(fileName, chart) != 0)
-        presenter.Warn(this, tr("Tiff image cannot be created."));
+    const int result = m_model->ExportChartImage(fileName, chart);
+    if (result != 0)
+        presenter.Warn(this, tr("Tiff image cannot be created."), m_model->GetWriteFailure(result));
 }
 
 void CVCMainWindow::actionFileSaveMeasureDataTriggered()

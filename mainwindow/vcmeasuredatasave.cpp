@@ -481,7 +481,7 @@ void CVCMeasureDataSave::pushSaveClicked()
     const int result =
         conditions ? m_model->ExportDensityMeasureData(m_fullPath, m_dateText, m_templateFirstNumber, *conditions)
                    : -1;
-    m_model->ReportError(result, kMessageWriteFailed, false);
+    m_model->ReportError(result, kMessageWriteFailed, false, m_model->GetWriteFailure(result));
     if (result != 0)
         return;
     if (toFolder)
@@ -500,8 +500,9 @@ void CVCMeasureDataSave::StartUpload(const QString &path)
     connect(uploader, &CMeasureDataPrinterSave::Finished, this, &CVCMeasureDataSave::measureDataSaveFinished);
     // A refused upload never finishes: end it here so the dialog is free for another try.
     if (!uploader->Send(printer.IPAddress, printer.Port, printer.Password, path) && m_uploader == uploader) {
+        const QString detail = uploader->FailureDetail();
         EndUpload();
-        CUiPresenter::Current().Warn(this, FindMessageRecord(kMessagePrinterSaveFailed).text);
+        CUiPresenter::Current().Warn(this, FindMessageRecord(kMessagePrinterSaveFailed).text, detail);
     }
 }
 
@@ -510,11 +511,12 @@ void CVCMeasureDataSave::measureDataSaveFinished(const int networkError, const i
     // Only the running upload ends the busy state.
     if (sender() && sender() != m_uploader)
         return;
+    const QString detail = m_uploader ? m_uploader->FailureDetail() : QString();
     EndUpload();
     if (networkError == 0 && result == 0)
         done(QDialog::Accepted);
     else
-        CUiPresenter::Current().Warn(this, message);
+        CUiPresenter::Current().Warn(this, message, detail);
 }
 
 void CVCMeasureDataSave::EndUpload()

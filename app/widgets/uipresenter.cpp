@@ -44,9 +44,15 @@ QMessageBox::StandardButton CUiPresenter::Ask(QWidget *parent, const QString &te
     return QMessageBox::warning(parent, QString(), text, buttons, defaultButton);
 }
 
-void CUiPresenter::Warn(QWidget *parent, const QString &text)
+void CUiPresenter::Warn(QWidget *parent, const QString &text, const QString &informativeText)
 {
-    QMessageBox::warning(parent, QString(), text);
+    if (informativeText.isEmpty()) {
+        QMessageBox::warning(parent, QString(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(informativeText);
+    box.exec();
 }
 
 void CUiPresenter::Inform(QWidget *parent, const QString &text)

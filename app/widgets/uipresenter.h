@@ -41,8 +41,9 @@ public:
                                             QMessageBox::StandardButtons buttons = QMessageBox::Yes |
                                                                                    QMessageBox::No,
                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    // A warning box with an empty title and OK.
-    virtual void Warn(QWidget *parent, const QString &text);
+    // A warning box with an empty title and OK; the informative text, when given, says why.
+    virtual void Warn(QWidget *parent, const QString &text, const QString &informativeText);
+    void Warn(QWidget *parent, const QString &text) { Warn(parent, text, QString()); }
     // An information box with an empty title and OK.
     virtual void Inform(QWidget *parent, const QString &text);
     // A message-table record with its icon and OK.

@@ -500,6 +500,9 @@ private slots:
         QTEST(f.model->StorePrinterEntry(entry), "result");
         QTEST(f.model->GetMeasureDataSaveSetting()->PrinterCount, "count");
         QTEST(f.window->errors, "messages");
+        if (settingsFileBlocked)
+            QCOMPARE(f.window->details,
+                     QStringList{QDir::toNativeSeparators(path) + QStringLiteral(": not a regular file")});
         if (stored == 5) {
             QVERIFY(!f.model->FindPrinter(entry.IPAddress, nullptr));
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -825,6 +825,8 @@ private slots:
         SetExport(true, Home() + "/two/levels", 1, 1);
         CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
         QCOMPARE(window->errors, QList<int>{57});
+        QCOMPARE(window->details, QStringList{QDir::toNativeSeparators(Home() + "/two/levels") +
+                                              QStringLiteral(": the export folder could not be created")});
     }
 
     void automaticExportNeverOverwrites()

@@ -8,6 +8,7 @@
 #include "app/illuminantdata.h"
 #include "app/orlosdkcontroller.h"
 #include "app/tanosdkcontroller.h"
+#include "app/texthelpers.h"
 #include "files/iodatafile.h"
 
 #include "PellSim.h"
@@ -270,6 +271,7 @@ private slots:
         if (op == Register && b == 1)
             OrloSim_FailNext("Orlo_RegisterUserIlluminant", 1);
         f.window->errors.clear();
+        f.window->details.clear();
         OrloSim_ClearCallLog();
 
         switch (op) {
@@ -331,6 +333,13 @@ private slots:
         if ((op == ImportFile || op == ReplaceFromFile) && result != 0)
             QCOMPARE(f.window->details, QStringList{QStringLiteral("Broken.uid2: not an illuminant data file: no "
                                                                    "#DATA_IDENTIFIER,ENVIRON_LIGHT_DATA line")});
+        // A write into a missing folder says which file failed and why, under the message or to the window.
+        if (file.startsWith(QLatin1String("missing/"))) {
+            const bool pages = op == ExportChartImage;
+            const QString failed = pages ? files.filePath(QStringLiteral("missing/page_001.tif")) : path;
+            QCOMPARE(pages ? model->GetWriteFailure(got) : f.window->details.value(0),
+                     PathFailure(failed, QStringLiteral("no such file or directory")));
+        }
 
         // The store as the next start finds it.
         CIlluminantData reloaded(AppDataDir());

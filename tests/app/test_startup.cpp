@@ -327,8 +327,7 @@ private slots:
         QVERIFY2(!output.contains("error"), output);
         QCOMPARE(child.exitCode(), 254); // -2
         QVERIFY2(errors.contains(QStringLiteral("Failed to save the file.")), qPrintable(errors));
-        QVERIFY2(errors.contains(QDir::toNativeSeparators(settings) + QStringLiteral(": ") +
-                                 QString::fromLocal8Bit(std::strerror(EFBIG))),
+        QVERIFY2(errors.contains(QDir::toNativeSeparators(settings) + QStringLiteral(": file too large")),
                  qPrintable(errors));
 
         QFile after(settings);

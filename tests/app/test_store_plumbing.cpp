@@ -3,6 +3,7 @@
 
 #include "app/storeconventions.h"
 #include "app/storeio.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -216,6 +218,33 @@ private slots:
         QVERIFY(Store::SaveFile(path, QStringLiteral("UserLight"), WriteBody));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\x01\x00", 2) + StreamBytes(WriteBody));
+    }
+
+    // A refused save says why in the system's words, starting lower-case.
+    void saveFileSaysWhy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const RefusedWriteCase &c : kRefusedWrites)
+            QTest::newRow(c.name) << int(c.kind)
+                                  << (c.kind == RefusedWrite::FolderInTheWay ? QStringLiteral("not a regular file")
+                                                                              : QString::fromLatin1(c.reason));
+    }
+    void saveFileSaysWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = PrepareRefusedWrite(dir.path(), RefusedWrite(kind), QStringLiteral("Setting.bin"));
+        if (path.isEmpty())
+            QSKIP("this refusal cannot be made here");
+        QString error;
+        {
+            const std::unique_ptr<FileSizeLimit> full(
+                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            QVERIFY(!Store::SaveFile(path, QStringLiteral("Setting"), WriteBody, &error));
+        }
+        QCOMPARE(error, reason);
     }
 
     void saveFileCannotReplaceDirectory()

@@ -2,9 +2,11 @@
 // independent CGATS and CxF readers make of the files.
 
 #include "measfixture.h"
+#include "refusedwrites.h"
 
 #include "files/measexport.h"
 #include "files/partfile.h"
+#include "app/texthelpers.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -757,6 +760,52 @@ private slots:
         QStringList expected = {QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // A refused write names the file and the system's reason; an existing file and the folder stay as they were.
+    void refusedWriteSaysWhy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("format"); // -1: the measurement file
+        for (const RefusedWriteCase &c : kRefusedWrites) {
+            for (int format : {0, 4, -1})
+                QTest::addRow("%s, format %d", c.name, format)
+                    << int(c.kind) << QString::fromLatin1(c.reason) << format;
+        }
+    }
+    void refusedWriteSaysWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QFETCH(int, format);
+        Fixture fixture;
+        MeasureHost host;
+        CIODataFile io(&host);
+        QTemporaryDir dir;
+        const QString path = PrepareRefusedWrite(dir.path(), RefusedWrite(kind), QStringLiteral("out.txt"));
+        if (path.isEmpty())
+            QSKIP("this refusal cannot be made here");
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const auto write = [&](const QString &target) {
+            const MeasurementDataSheets &m = fixture.measurement.measurement;
+            return format < 0 ? io.SaveMeasureDataFile(target, kCreated, 1, AllSwitchesOn(), m, fixture.chart.chart)
+                              : io.SaveMeasurementData(target, format, kCreated, AllSwitchesOn(), {1}, m,
+                                                       fixture.chart.chart);
+        };
+        int result = 0;
+        {
+            std::unique_ptr<FileSizeLimit> full(RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0)
+                                                                                            : nullptr);
+            result = write(path);
+        }
+        QVERIFY(result != 0);
+        QCOMPARE(io.LastWriteFailure(), PathFailure(path, reason));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+        // The next write that succeeds leaves no reason behind.
+        QCOMPARE(write(dir.filePath(QStringLiteral("good.txt"))), 0);
+        QCOMPARE(io.LastWriteFailure(), QString());
     }
 
     void cgatsTextInksAndWeighting_data()

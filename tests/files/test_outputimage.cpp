@@ -2,10 +2,12 @@
 // the QR tile and the failures that must leave no partial page behind.
 
 #include "pagefixtures.h"
+#include "refusedwrites.h"
 
 #include "app/helpers.h"
 #include "app/recordhelpers.h"
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
 #include "files/outputimage.h"
 
 #include <Magick++.h>
@@ -162,33 +164,6 @@ QStringList PageFiles(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// No file may grow past `bytes` while this lives; writes beyond fail even for root, unlike permissions.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        m_set = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        m_set = m_set && setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_old {};
-    void (*m_handler)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -759,22 +734,43 @@ void TestOutputImage::unwritableTarget_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("expected");
-    QTest::newRow("RGB") << int(FormatRGB) << 100002;
-    QTest::newRow("CMYK") << int(FormatCMYK) << 100002;
-    QTest::newRow("6 inks") << int(Format6Color) << 100001;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    const QList<QPair<const char *, QPair<int, int>>> formats = {
+        {"RGB", {FormatRGB, 100002}}, {"CMYK", {FormatCMYK, 100002}}, {"6 inks", {Format6Color, 100001}}};
+    for (const auto &format : formats) {
+        for (const RefusedWriteCase &c : kRefusedWrites) {
+            // A full disk: writeFailsPartway. A folder in the way is found only when the page replaces it.
+            const int expected = c.kind == RefusedWrite::FolderInTheWay ? 100001 : format.second.second;
+            if (c.kind != RefusedWrite::FullDisk)
+                QTest::addRow("%s, %s", format.first, c.name)
+                    << format.second.first << expected << int(c.kind) << QString::fromLatin1(c.reason);
+        }
+    }
 }
 
+// The page file is not made, the folder is left as it was and the failure names the page file and the reason.
 void TestOutputImage::unwritableTarget()
 {
     QFETCH(int, format);
     QFETCH(int, expected);
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
     PageHost host;
     ChartGuard guard;
     PageLayout layout;
     layout.format = format;
     layout.values = {QVector<float>(8, 50)};
     MakeChart(&guard.chart, {layout});
-    QCOMPARE(COutputImage(&host).Output(Path("missing/u.tif"), &guard.chart, 0), expected);
+    const QString page = PrepareRefusedWrite(m_dir.path(), RefusedWrite(kind), QStringLiteral("u_001.tif"));
+    if (page.isEmpty())
+        QSKIP("this refusal cannot be made here");
+    const QString path = QFileInfo(page).path() + QStringLiteral("/u.tif");
+    const QStringList before = PageFiles(m_dir.path());
+    COutputImage output(&host);
+    QCOMPARE(output.Output(path, &guard.chart, 0), expected);
+    QCOMPARE(output.LastFailure(), PathFailure(page, reason));
+    QCOMPARE(PageFiles(m_dir.path()), before);
     QVERIFY(!QFileInfo::exists(Path("missing")));
 }
 
@@ -872,12 +868,14 @@ void TestOutputImage::writeFailsPartway()
     old.write("older page");
     old.close();
     int result = -1;
+    COutputImage output(&host);
     {
         const FileSizeLimit limit(midPage ? largeSize / 2 : largeSize - 1);
         QVERIFY(limit.IsSet());
-        result = COutputImage(&host).Output(Path("w.tif"), &guard.chart, 0);
+        result = output.Output(Path("w.tif"), &guard.chart, 0);
     }
     QCOMPARE(result, expected);
+    QCOMPARE(output.LastFailure(), PathFailure(Path("w_002.tif"), QStringLiteral("file too large")));
     QCOMPARE(PageFiles(m_dir.path()), QStringList({"w_001.tif", "w_002.tif"}));
     QVERIFY(ReadTiff(Path("w_001.tif")).ok);
     QVERIFY(old.open(QIODevice::ReadOnly));

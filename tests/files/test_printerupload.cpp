@@ -22,6 +22,7 @@ struct Outcome {
     int error = -1;
     int result = -1;
     QString message;
+    QString detail;
     int emitted = 0;
 };
 
@@ -52,6 +53,7 @@ Outcome Upload(const QString &path, quint16 port)
         outcome.result = spy.at(0).at(1).toInt();
         outcome.message = spy.at(0).at(2).toString();
     }
+    outcome.detail = saver.FailureDetail();
     return outcome;
 }
 
@@ -129,6 +131,7 @@ private slots:
         QSignalSpy spy(&saver, &CMeasureDataPrinterSave::Finished);
         QVERIFY(!saver.Send(QStringLiteral("127.0.0.1"), QStringLiteral("30091"), QStringLiteral("pw"),
                             dir.filePath("missing.txt")));
+        QCOMPARE(saver.FailureDetail(), dir.filePath("missing.txt") + QStringLiteral(": no such file or directory"));
         // Nothing listens on port 1; the first upload stays pending while a second one is refused.
         const QString path = WriteFile(dir, "a.txt", "data");
         QVERIFY(saver.Send(QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("pw"), path));
@@ -256,6 +259,31 @@ private slots:
         QVERIFY(withAuthorization >= 1);
     }
 
+    // A failed upload names the address with the printer's HTTP status; a written one says nothing.
+    void failureDetail_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("status"); // empty: no detail
+        QTest::newRow("forbidden") << "status403" << "HTTP 403 Forbidden";
+        QTest::newRow("server error") << "status500" << "HTTP 500 Internal Server Error";
+        QTest::newRow("always unauthorized") << "unauthorized" << "HTTP 401 Unauthorized";
+        QTest::newRow("failure page") << "sentence1" << "HTTP 200 OK";
+        QTest::newRow("success page") << "sentence0" << QString();
+    }
+    void failureDetail()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, status);
+        QTemporaryDir dir;
+        Server server;
+        START_SERVER(server, mode, dir);
+        const Outcome outcome = Upload(WriteFile(dir, "m.txt", "x"), server.Port());
+        QCOMPARE(outcome.emitted, 1);
+        const QString url = CMeasureDataPrinterSave::UploadUrl(QStringLiteral("127.0.0.1:%1").arg(server.Port()),
+                                                               QString());
+        QCOMPARE(outcome.detail, status.isEmpty() ? QString() : url + QStringLiteral(": ") + status);
+    }
+
     void transportFailures()
     {
         QTemporaryDir dir;
@@ -281,6 +309,8 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), int(QNetworkReply::ConnectionRefusedError));
         QCOMPARE(spy.at(0).at(1).toInt(), 0);
+        const QString url = CMeasureDataPrinterSave::UploadUrl(QStringLiteral("127.0.0.1:") + port, QString());
+        QCOMPARE(saver.FailureDetail(), url + QStringLiteral(": connection refused"));
     }
 };
 

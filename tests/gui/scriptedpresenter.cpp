@@ -199,12 +199,13 @@ QMessageBox::StandardButton ScriptedPresenter::Ask(QWidget *parent, const QStrin
     return QMessageBox::NoButton;
 }
 
-void ScriptedPresenter::Warn(QWidget *parent, const QString &text)
+void ScriptedPresenter::Warn(QWidget *parent, const QString &text, const QString &informativeText)
 {
     Call call;
     call.kind = Kind::Warn;
     call.parent = parent;
     call.text = text;
+    call.informativeText = informativeText;
     call.icon = MessageIconWarning;
     call.buttons = QMessageBox::Ok;
     Expected e;

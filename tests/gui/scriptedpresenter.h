@@ -63,7 +63,8 @@ public:
 
     QMessageBox::StandardButton Ask(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
-    void Warn(QWidget *parent, const QString &text) override;
+    void Warn(QWidget *parent, const QString &text, const QString &informativeText) override;
+    using CUiPresenter::Warn;
     void Inform(QWidget *parent, const QString &text) override;
     void ShowRecord(QWidget *parent, const RecordBox &box) override;
     using CUiPresenter::ShowRecord;

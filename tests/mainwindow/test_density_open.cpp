@@ -94,7 +94,14 @@ public:
     bool Send(const QString &host, const QString &port, const QString &password, const QString &path) override
     {
         m_uploads->sends << QStringList{host, port, password, path};
+        if (!m_uploads->sendAnswer)
+            SetFailureDetail(path + QStringLiteral(": no such file or directory"));
         return m_uploads->sendAnswer;
+    }
+    void Finish(int networkError, int result, const QString &message, const QString &detail)
+    {
+        SetFailureDetail(detail);
+        emit Finished(networkError, result, message);
     }
 
 private:
@@ -502,17 +509,22 @@ private slots:
         QVERIFY(QString::fromUtf8(OrloSim_CallLog()).contains(QStringLiteral("Orlo_ExitMeasurement")));
     }
 
-    // A failed upload (the printer's answer, or a Send that never started) removes the file, warns and offers
-    // the save dialog.
+    // A failed upload (the printer's answer, or a Send that never started) removes the file, warns with what the
+    // uploader says of the failure below the warning and offers the save dialog.
     void failedUploadOffersTheSaveDialog_data()
     {
         QTest::addColumn<bool>("sendAnswer");
         QTest::addColumn<int>("networkError");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("warning"); // empty: message 17
-        QTest::newRow("printer refused") << true << 0 << 1 << "Refused by the printer.";
-        QTest::newRow("network error") << true << 3 << 0 << "Host not found.";
-        QTest::newRow("send refused") << false << 0 << 0 << QString();
+        QTest::addColumn<QString>("detail");
+        const QString url = CMeasureDataPrinterSave::UploadUrl(kPrinterAddress, QStringLiteral("80"));
+        QTest::newRow("printer refused") << true << 0 << 1 << "Refused by the printer."
+                                         << url + QStringLiteral(": HTTP 403 Forbidden");
+        QTest::newRow("network error") << true << 3 << 0 << "Host not found."
+                                       << url + QStringLiteral(": host ") + kPrinterAddress +
+                                              QStringLiteral(" not found");
+        QTest::newRow("send refused") << false << 0 << 0 << QString() << ": no such file or directory";
     }
     void failedUploadOffersTheSaveDialog()
     {
@@ -520,6 +532,7 @@ private slots:
         QFETCH(int, networkError);
         QFETCH(int, result);
         QFETCH(QString, warning);
+        QFETCH(QString, detail);
         if (warning.isEmpty())
             warning = FindMessageRecord(17).text;
         SetSaveKind(0, {Printer(QStringLiteral("Local"), kPrinterAddress)});
@@ -530,10 +543,13 @@ private slots:
         m_script->ExpectWarn(warning);
         ExpectSaveDialog(&statuses);
         const QString path = ResultFile(QStringLiteral("P0001.txt"));
+        if (!sendAnswer)
+            detail.prepend(path);
         m_window->MeasureDataPrinterSave(kPrinterAddress, path);
         if (sendAnswer)
-            emit m_uploads.made.at(0)->Finished(networkError, result, warning);
+            static_cast<FakeUploader *>(m_uploads.made.at(0).data())->Finish(networkError, result, warning, detail);
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().at(0).informativeText, detail);
         QCOMPARE(m_uploads.sends.size(), 1);
         QCOMPARE(statuses, QList<int>{CModel::StatusDensitySave});
         QVERIFY(!QFile::exists(path));

@@ -11,6 +11,7 @@
 #include "app/storeconventions.h"
 #include "chart/vccreatechart.h"
 #include "mainwindow/vcmainwindow.h"
+#include "tests/files/refusedwrites.h"
 #include "tests/mainwindow/datalistitems.h"
 #include "programfixture.h"
 #include "scriptedpresenter.h"
@@ -722,6 +723,76 @@ private slots:
         m_window->actionFileSaveMeasureDataTriggered();
         QVERIFY(QFileInfo(single).size() > 0);
         QVERIFY(!QFile::exists(m_model->BuildMeasurementFileName(single, 0)));
+    }
+
+    // A save the system refuses keeps its box and says below it which file failed and why.
+    void refusedSavesSayWhy_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const char *action : {"xml", "tiff", "export"}) {
+            for (const RefusedWriteCase &c : kRefusedWrites)
+                QTest::addRow("%s, %s", action, c.name) << action << int(c.kind) << QString::fromLatin1(c.reason);
+        }
+    }
+    void refusedSavesSayWhy()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
+        environment.AllConditionsInOneFile = 1;
+        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
+        const bool tiff = action == QLatin1String("tiff");
+        // The file the window's choice makes: the TIFF save writes page files beside the chosen name.
+        const QString written = PrepareRefusedWrite(m_dir->path(), RefusedWrite(kind),
+                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"));
+        if (written.isEmpty())
+            QSKIP("this refusal cannot be made here");
+        const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;
+
+        m_script->ExpectSaveFile(QStringLiteral("Save"), chosen);
+        if (tiff && RefusedWrite(kind) == RefusedWrite::FolderInTheWay)
+            m_script->ExpectAsk(QStringLiteral("out.tiff") + kOverwrite, QMessageBox::Yes);
+        if (tiff)
+            m_script->ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        else
+            ExpectMessages({2});
+        {
+            const std::unique_ptr<FileSizeLimit> full(
+                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            if (action == QLatin1String("xml")) {
+                SelectChart(m_ids.qrChart);
+                m_window->actionSaveFileDesignationTriggered();
+            } else if (tiff) {
+                // Without its QR code: the code's picture is the scanner's to write.
+                SelectChart(m_ids.qrChart);
+                m_model->GetChartDefinition()->Barcode = 0;
+                m_window->actionSaveImageDesignationTriggered();
+            } else {
+                Designation()->setCurrentItem(FindMeasure(m_ids.completeMeasure));
+                m_window->actionFileSaveMeasureDataTriggered();
+            }
+        }
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const ScriptedPresenter::Call &box = m_script->Calls().last();
+        QCOMPARE(box.informativeText, QDir::toNativeSeparators(written) + QStringLiteral(": ") + reason);
+    }
+
+    // Refused with no file of its own failing: the result code's plain reason stands below the warning.
+    void tiffWithoutPatchesSaysWhy()
+    {
+        SelectChart(m_ids.qrChart);
+        ChartDefinitionDataSheets *chart = m_model->GetChartDefinition();
+        chart->Barcode = 0;
+        chart->Sheets[0].PatchCount = 0;
+        m_script->ExpectSaveFile(QStringLiteral("Save"), Path("empty.tiff"))
+            .ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        m_window->actionSaveImageDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().last().informativeText, QStringLiteral("the page could not be made or written"));
+        QCOMPARE(QDir(m_dir->path()).entryList({"*.tiff"}, QDir::Files), QStringList());
     }
 
     void exportWithoutPaperWhite()

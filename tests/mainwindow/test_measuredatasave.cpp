@@ -13,6 +13,7 @@
 #include "modelfixture.h"
 #include "printerserver.h"
 #include "scriptedpresenter.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -92,9 +93,15 @@ public:
     bool Send(const QString &host, const QString &port, const QString &password, const QString &path) override
     {
         *m_sends << QStringList{host, port, password, path};
+        if (!m_answer)
+            SetFailureDetail(path + QStringLiteral(": no such file or directory"));
         return m_answer;
     }
-    void Finish(int networkError, int result, const QString &message) { emit Finished(networkError, result, message); }
+    void Finish(int networkError, int result, const QString &message, const QString &detail = QString())
+    {
+        SetFailureDetail(detail);
+        emit Finished(networkError, result, message);
+    }
 
 private:
     bool m_answer;
@@ -491,6 +498,41 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }
 
+    // A write the system refuses reports message 51 with the file and the system's reason as its line.
+    void saveFailureSaysWhy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const RefusedWriteCase &c : kRefusedWrites)
+            QTest::newRow(c.name) << int(c.kind) << QString::fromLatin1(c.reason);
+    }
+    void saveFailureSaysWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        const QString path = PrepareRefusedWrite(dir->path(), RefusedWrite(kind), QStringLiteral("P1.txt"));
+        if (path.isEmpty())
+            QSKIP("this refusal cannot be made here");
+        ScriptedPresenter script;
+        if (RefusedWrite(kind) == RefusedWrite::FolderInTheWay)
+            script.ExpectAsk(QStringLiteral("P1.txt already exists. Are you sure you want to overwrite?"),
+                             QMessageBox::Yes);
+        Store({QFileInfo(path).path()}, {});
+        CVCMeasureDataSave dialog(Model());
+        dialog.Prepare(kDate, 1, 0, 7, 0);
+        dialog.SetPrintID(QStringLiteral("P1"));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        {
+            const std::unique_ptr<FileSizeLimit> full(
+                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            Child<QPushButton>(&dialog, "pushSave")->click();
+        }
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(f->window->errors, QList<int>{51});
+        QCOMPARE(f->window->details, QStringList{QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason});
+        QCOMPARE(finished.size(), 0);
+    }
+
     void saveToFolder_data()
     {
         QTest::addColumn<int>("templateFirstNumber");
@@ -707,6 +749,8 @@ private slots:
         Child<QPushButton>(&dialog, "pushSave")->click();
 
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().last().informativeText,
+                 UploadFile("P1") + QStringLiteral(": no such file or directory"));
         QCOMPARE(FindMessageRecord(17).text, QStringLiteral("Failed to save measurement data to printer. "));
         const QList<QStringList> expectedSends{{"10.0.0.5", "30091", "pw-Local", UploadFile("P1")}};
         QCOMPARE(sends, expectedSends);
@@ -727,9 +771,13 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("written") << 0 << 0 << "" << true;
-        QTest::newRow("printer refused") << 0 << 1 << "Failed to write data." << false;
-        QTest::newRow("transport error") << 1 << 0 << "Connection refused" << false;
+        QTest::addColumn<QString>("detail"); // what the uploader says of the failure
+        const QString url = CMeasureDataPrinterSave::UploadUrl(QStringLiteral("10.0.0.5"), QStringLiteral("80"));
+        QTest::newRow("written") << 0 << 0 << "" << true << QString();
+        QTest::newRow("printer refused") << 0 << 1 << "Failed to write data." << false
+                                         << url + QStringLiteral(": HTTP 403 Forbidden");
+        QTest::newRow("transport error") << 1 << 0 << "Connection refused" << false
+                                         << url + QStringLiteral(": connection refused");
     }
     void uploadEnd()
     {
@@ -737,6 +785,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, message);
         QFETCH(bool, accepted);
+        QFETCH(QString, detail);
         ScriptedPresenter script;
         UseFakeUploader(true);
         CVCMeasureDataSave dialog(Model());
@@ -760,8 +809,10 @@ private slots:
         Child<QRadioButton>(&dialog, "radioFolder")->setChecked(true);
         if (!accepted)
             script.ExpectWarn(message);
-        uploader->Finish(networkError, result, message);
+        uploader->Finish(networkError, result, message, detail);
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        if (!accepted)
+            QCOMPARE(script.Calls().last().informativeText, detail);
         QVERIFY(!QFileInfo::exists(UploadFile("P1")));
         QCOMPARE(QDir(dir->filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
         QCOMPARE(finished.size(), accepted ? 1 : 0);

@@ -74,6 +74,9 @@ class Handler(BaseHTTPRequestHandler):
         if MODE == "unauthorized":
             self.reply(401, page("Unauthorized"), {"WWW-Authenticate": 'Basic realm="printer"'})
             return
+        if MODE.startswith("status"):
+            self.reply(int(MODE[len("status"):]), page("Refused."), {})
+            return
         if MODE.startswith("sentence"):
             content = page("Result: " + SENTENCES[int(MODE[len("sentence"):])])
         elif MODE == "first":
