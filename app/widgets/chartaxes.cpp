@@ -16,6 +16,8 @@ namespace {
 // neighbouring labels some clear space keeps them apart to the eye.
 constexpr qreal kLabelPadding = 10;
 constexpr qreal kLabelGap = 4;
+// What the chart takes from a vertical axis label's share of the plot height (at most 7 px, found by trial).
+constexpr qreal kVerticalLabelPadding = 7;
 
 // A tick value as the axis prints it with its label format.
 QString TickLabel(const QString &format, double value)
@@ -105,6 +107,27 @@ void FitTitles(QChartView *view)
             width = std::max(width, needed - plot.width());
         else
             height = std::max(height, needed - plot.height());
+    }
+    // A vertical axis beside the plot needs its widest tick label and its title: where the chart squeezes them,
+    // it shortens the labels.
+    for (const QAbstractAxis *axis : chart->axes(Qt::Vertical)) {
+        const auto *values = qobject_cast<const QValueAxis *>(axis);
+        if (!values || !values->isVisible() || !values->labelsVisible() || values->tickCount() < 2)
+            continue;
+        const QFontMetricsF labels(values->labelsFont());
+        qreal widest = 0;
+        for (int i = 0; i < values->tickCount(); ++i) {
+            const double value = values->min() + i * (values->max() - values->min()) / (values->tickCount() - 1);
+            widest = std::max(widest, labels.horizontalAdvance(TickLabel(values->labelFormat(), value)));
+        }
+        const qreal title = values->isTitleVisible() && !values->titleText().isEmpty()
+                                ? QFontMetricsF(values->titleFont()).height()
+                                : 0;
+        const qreal beside = chart->size().width() - plot.width();
+        width = std::max(width, widest + kLabelPadding + title + 2 * labels.averageCharWidth() - beside);
+        // The chart gives each label an equal share of the plot's height, less its padding, and shortens a label
+        // whose line is taller than that.
+        height = std::max(height, values->tickCount() * (labels.height() + kVerticalLabelPadding) - plot.height());
     }
     // What the chart has besides the plot (labels, titles, margins) stays: the plot gets the rest. The chart
     // takes the view's size.
