@@ -160,9 +160,7 @@ QString ImportRefusalText(const QString &fileName, int result, const QString &de
 
 QString OpenFailureText(const QFileDevice &file)
 {
-    QString reason = file.errorString();
-    if (!reason.isEmpty())
-        reason[0] = reason.at(0).toLower();
+    const QString reason = PlainSystemText(file.errorString());
     return reason.isEmpty() ? QCoreApplication::translate("RefusalReason", "the file cannot be opened")
                             : QCoreApplication::translate("RefusalReason", "the file cannot be opened: %1").arg(reason);
 }
