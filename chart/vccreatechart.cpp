@@ -172,6 +172,8 @@ void CVCCreateChart::ConnectWidgets()
     connect(ui->pushDeleteLayoutPatchArea, &QToolButton::clicked, this, &CVCCreateChart::DeleteChartDataPatchArea);
     connect(ui->pushDeleteLayoutPatchArea, &QToolButton::clicked, this, &CVCCreateChart::patchAreaCountChanged);
     connect(ui->treeLayout, &QTreeWidget::currentItemChanged, this, &CVCCreateChart::treeLayoutCurrentItemChanged);
+    // What the user opens shows whole.
+    connect(ui->treeLayout, &QTreeWidget::itemExpanded, this, [this] { ui->treeLayout->resizeColumnToContents(0); });
     connect(ui->tabChartCanvas, &QTabWidget::currentChanged, this, &CVCCreateChart::tabChartCanvasCurrentChanged);
 
     m_core.PatchStored = [this](int listIndex, int pageNo, int areaNo, int rowNo, int columnNo) {
@@ -331,9 +333,13 @@ void CVCCreateChart::WriteAreaItems(int slot)
     if (!page || !item)
         return;
     const CreateChartArea &area = page->Areas[size_t(slot)];
+    const bool shown = !item->isHidden();
     item->setHidden(area.PatchCount <= 0);
     if (area.PatchCount <= 0)
         return;
+    // A newly shown area brings the deepest item texts of the tree.
+    if (!shown)
+        ui->treeLayout->resizeColumnToContents(0);
     AreaChild(slot, GroupLeftTop, 0)->setText(1, LengthText(area.LeftTopX));
     AreaChild(slot, GroupLeftTop, 1)->setText(1, LengthText(area.LeftTopY));
     AreaChild(slot, GroupCount, 0)->setText(1, QString::number(area.RowCount));

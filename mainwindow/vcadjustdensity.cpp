@@ -36,6 +36,7 @@ CVCAdjustDensity::CVCAdjustDensity(CModel *model, QWidget *parent)
     m_measureDataSave = new CVCMeasureDataSave(model, this);
     m_progressMessage = new CVCProgressMessage(this);
     ui->setupUi(this);
+    KeepDockTabTitlesWhole(this);
     InitWindow();
     ConnectModelSignals();
 }

@@ -61,6 +61,7 @@ CVCMainWindow::CVCMainWindow(CModel *model, QWidget *parent, const QString &prog
       m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
 {
     ui->setupUi(this);
+    KeepDockTabTitlesWhole(this);
     m_startupConnectionTimer->setSingleShot(true);
     m_startupConnectionTimer->setInterval(kStartupConnectionDelayMs);
     connect(m_startupConnectionTimer, &QTimer::timeout, this, &CVCMainWindow::StartupConnection);

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
+#include <QChildEvent>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -61,6 +63,34 @@ int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &sampl
         width += columnWidth;
     }
     return width;
+}
+
+namespace {
+
+// The main window makes a tab bar for each group of tabbed docks and sets it to shorten titles before it is polished.
+class DockTabTitles : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child())) {
+                bar->setElideMode(Qt::ElideNone);
+                bar->setUsesScrollButtons(true);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepDockTabTitlesWhole(QMainWindow *window)
+{
+    window->installEventFilter(new DockTabTitles(window));
 }
 
 int FindComboIndexByData(const QComboBox *combo, int value)

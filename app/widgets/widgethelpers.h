@@ -22,6 +22,9 @@ int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &sampl
 int FindComboIndexByData(const QComboBox *combo, int value);
 // The user data of item i as int; -1 when i is out of range.
 int ComboDataAt(const QComboBox *combo, int i);
+// The tabs of the window's tabbed docks show their whole titles; where they do not fit side by side, the tab bar
+// scrolls instead of shortening them.
+void KeepDockTabTitlesWhole(QMainWindow *window);
 // Checks a dock's View action from the dock's visibility without the action toggling the dock back: a dock hidden
 // only behind another dock's tab is still open.
 void SyncDockViewAction(QMainWindow *window, QDockWidget *dock, QAction *action, bool visible);

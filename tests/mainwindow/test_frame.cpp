@@ -38,6 +38,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QtTest>
 
 #include <cstring>
@@ -489,6 +490,12 @@ private slots:
         QCOMPARE(settingsShown.last().at(0).toBool(), false);
         QVERIFY(Child<QAction>("actionViewMeasureSetting")->isChecked());
         QVERIFY(Child<QAction>("actionViewMeasureData")->isChecked());
+        // The dock tabs keep their whole titles and scroll where they do not fit.
+        QTRY_VERIFY(!m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        for (const QTabBar *bar : m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QTRY_COMPARE(bar->elideMode(), Qt::ElideNone);
+            QVERIFY(bar->usesScrollButtons());
+        }
 
         graph->close();
         QVERIFY(!Child<QAction>("actionViewSpectrumGraph")->isChecked());

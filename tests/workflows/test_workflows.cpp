@@ -4,6 +4,9 @@
 #include "workflowsteps.h"
 
 #include "tests/gui/programfixture.h"
+#include "tests/gui/textfit.h"
+
+#include <QApplication>
 
 #include <QMainWindow>
 
@@ -14,6 +17,13 @@ namespace {
 void Play(const char *name, const std::function<void(WorkflowRun &)> &runFunction)
 {
     WorkflowRun run(QString::fromLatin1(name));
+    // Where the screenshot entry takes a picture, every shown text is whole.
+    run.CheckAtShots([](const QString &screen) {
+        QStringList cut;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            cut << FindCutTexts(window);
+        return cut.isEmpty() ? QString() : screen + QStringLiteral(": cut text: ") + cut.join(QStringLiteral("; "));
+    });
     runFunction(run);
     QVERIFY2(!run.Failed(), qPrintable(run.Failure()));
 }

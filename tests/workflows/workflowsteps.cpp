@@ -166,7 +166,7 @@ bool WorkflowRun::WaitFor(const std::function<bool()> &condition)
 QString WorkflowRun::Shoot(const QString &screen)
 {
     if (!m_shoot)
-        return QString();
+        return m_check ? m_check(screen) : QString();
     return m_shoot(screen) ? QString() : QStringLiteral("no picture %1").arg(screen);
 }
 

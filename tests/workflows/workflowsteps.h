@@ -77,6 +77,8 @@ public:
     // program mode, pictures through shoot, kept files in outDir.
     WorkflowRun(const QString &name, Shooter shoot, const QString &outDir);
     ~WorkflowRun();
+    // In the QTest flow, what a picture would show is checked instead: check gives a problem text or nothing.
+    void CheckAtShots(std::function<QString(const QString &screen)> check) { m_check = std::move(check); }
     WorkflowRun(const WorkflowRun &) = delete;
     WorkflowRun &operator=(const WorkflowRun &) = delete;
 
@@ -137,6 +139,7 @@ private:
     QString m_step;
     QString m_failure;
     Shooter m_shoot;
+    std::function<QString(const QString &screen)> m_check;
     QString m_outDir;
     QString m_splashShot;
     int m_fed = 0;
