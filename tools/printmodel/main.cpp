@@ -6,7 +6,8 @@
 // Each overprint's reflectance is a logistic of a cubic B-spline (smooth, strictly between 0 and 1); the paper
 // is an unbrightened base plus a fixed brightener emission band. Levenberg-Marquardt minimises the CIEDE2000
 // differences of all patches (colour from libvexcolor's D50, 2 degree weighting), held near plausible ink
-// spectra by a weak prior, with the paper's UV-cut b* held 4.5 above its full-light b*.
+// spectra by a prior, with no overprint lighter than what it covers and the paper's UV-cut b* 4.5 above its
+// full-light b*. The run is deterministic: the same input gives the same file.
 
 #include "characterization.h"
 #include "printmodel.h"
