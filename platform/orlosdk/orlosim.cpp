@@ -31,11 +31,16 @@ constexpr int kNotConnected = 1003;
 constexpr int kBadArgument = 1005;
 constexpr int kWrongState = 1006;
 
-// Swatch colours of the fourteen reference tiles, two strips of seven.
-constexpr uint8_t kTileRgb[14][3] = {{255, 255, 255}, {221, 221, 221}, {147, 147, 147}, {140, 140, 140},
-                                     {71, 71, 71},    {148, 74, 75},   {255, 0, 0},     {255, 165, 0},
-                                     {255, 255, 0},   {0, 128, 0},     {87, 136, 72},   {0, 255, 255},
-                                     {0, 0, 128},     {0, 0, 0}};
+// Inks (C, M, Y, K) of the fourteen reference tiles, two strips of seven: WHITE, PALE GREY, MID GREY,
+// DIFF. GREY, DEEP GREY, DEEP PINK, RED; ORANGE, YELLOW, GREEN, DIFF. GREEN, CYAN, DEEP BLUE, BLACK. The greys
+// are grey-balanced on the print model (a touch of yellow takes the paper's brightener blue out); the chromatic
+// tiles match their swatch colours where print reaches them and are the nearest solids and overprints elsewhere.
+constexpr simprint::Inks kTileInks[14] = {
+    {0.000f, 0.005f, 0.040f, 0.000f}, {0.010f, 0.015f, 0.045f, 0.100f}, {0.015f, 0.020f, 0.050f, 0.500f},
+    {0.010f, 0.015f, 0.045f, 0.540f}, {0.020f, 0.025f, 0.050f, 0.865f}, {0.075f, 0.700f, 0.500f, 0.415f},
+    {0.000f, 1.000f, 1.000f, 0.000f}, {0.000f, 0.450f, 1.000f, 0.000f}, {0.000f, 0.000f, 1.000f, 0.000f},
+    {0.800f, 0.000f, 1.000f, 0.250f}, {0.605f, 0.030f, 0.815f, 0.300f}, {1.000f, 0.000f, 0.000f, 0.000f},
+    {1.000f, 1.000f, 0.000f, 0.200f}, {0.035f, 0.045f, 0.055f, 1.000f}};
 
 struct Event {
     int code = 0, value = 0, count = 0;
@@ -1002,10 +1007,8 @@ int JIG_TileMeasurement(float* blocks, int count)
     if (sim.Status().state != 1)
         return kWrongState;
     const int strip = sim.tileStrip >= 0 ? sim.tileStrip : sim.nextStrip;
-    for (int t = 0; t < 7; ++t) {
-        const uint8_t* rgb = kTileRgb[strip * 7 + t];
-        simprint::MakeBlock(simprint::InksFromRgb(rgb[0], rgb[1], rgb[2]), blocks + t * ORLO_BLOCK_SIZE);
-    }
+    for (int t = 0; t < 7; ++t)
+        simprint::MakeBlock(kTileInks[strip * 7 + t], blocks + t * ORLO_BLOCK_SIZE);
     if (sim.tileStrip < 0)
         sim.nextStrip ^= 1;
     return 0;

@@ -1,54 +1,38 @@
 #include "simprint.h"
 
+#include "printmodel.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace simprint {
 namespace {
 
-// Paper: flat white with an optical-brightener rise at 420-460 nm (lost under the UV-cut condition).
-constexpr float kPaper[kBandCount] = {
-    0.780f, 0.800f, 0.820f, 0.840f, 0.860f, 0.870f, 0.875f, 0.880f, 0.882f, 0.884f, 0.886f, 0.888f,
-    0.889f, 0.890f, 0.891f, 0.892f, 0.893f, 0.894f, 0.895f, 0.896f, 0.897f, 0.898f, 0.899f, 0.900f,
-    0.900f, 0.901f, 0.901f, 0.902f, 0.902f, 0.903f, 0.903f, 0.904f, 0.904f, 0.905f, 0.905f, 0.905f};
-constexpr float kBrightener[kBandCount] = {
-    0.000f, 0.000f, 0.010f, 0.030f, 0.060f, 0.070f, 0.060f, 0.040f, 0.020f, 0.008f, 0.000f, 0.000f,
-    0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f,
-    0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f, 0.000f};
-
-// Transmittance of a solid layer of each ink (380..730 nm).
-constexpr float kCyan[kBandCount] = {
-    0.700f, 0.740f, 0.780f, 0.820f, 0.850f, 0.870f, 0.880f, 0.880f, 0.870f, 0.850f, 0.800f, 0.720f,
-    0.600f, 0.470f, 0.340f, 0.230f, 0.150f, 0.100f, 0.070f, 0.050f, 0.040f, 0.035f, 0.030f, 0.030f,
-    0.030f, 0.030f, 0.032f, 0.035f, 0.040f, 0.050f, 0.065f, 0.085f, 0.110f, 0.140f, 0.180f, 0.220f};
-constexpr float kMagenta[kBandCount] = {
-    0.600f, 0.640f, 0.660f, 0.660f, 0.640f, 0.600f, 0.520f, 0.420f, 0.300f, 0.180f, 0.100f, 0.060f,
-    0.040f, 0.030f, 0.028f, 0.028f, 0.030f, 0.040f, 0.070f, 0.150f, 0.300f, 0.500f, 0.680f, 0.800f,
-    0.860f, 0.890f, 0.900f, 0.905f, 0.910f, 0.910f, 0.910f, 0.910f, 0.910f, 0.910f, 0.910f, 0.910f};
-constexpr float kYellow[kBandCount] = {
-    0.050f, 0.040f, 0.035f, 0.030f, 0.030f, 0.030f, 0.032f, 0.035f, 0.045f, 0.080f, 0.180f, 0.380f,
-    0.600f, 0.760f, 0.850f, 0.890f, 0.905f, 0.910f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f,
-    0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f, 0.915f};
-constexpr float kBlack[kBandCount] = {
-    0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f,
-    0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.031f, 0.031f,
-    0.031f, 0.031f, 0.032f, 0.032f, 0.032f, 0.033f, 0.033f, 0.034f, 0.034f, 0.035f, 0.035f, 0.036f};
-
 float Clamp01(float v)
 {
     return std::isfinite(v) ? std::min(1.0f, std::max(0.0f, v)) : 0.0f;
+}
+
+const PreparedPrintModel& Model()
+{
+    static const PreparedPrintModel prepared = [] {
+        PreparedPrintModel m;
+        PreparePrintModel(kFittedPrintModel, &m);
+        return m;
+    }();
+    return prepared;
 }
 
 } // namespace
 
 void Reflectance(const Inks& inks, bool uvExcluded, float out[kBandCount])
 {
-    const float c = Clamp01(inks.c), m = Clamp01(inks.m), y = Clamp01(inks.y), k = Clamp01(inks.k);
-    for (int i = 0; i < kBandCount; ++i) {
-        const float paper = kPaper[i] + (uvExcluded ? 0.0f : kBrightener[i]);
-        out[i] = paper * std::pow(kCyan[i], c) * std::pow(kMagenta[i], m) * std::pow(kYellow[i], y) *
-                 std::pow(kBlack[i], k);
-    }
+    static_assert(kBandCount == kModelBands, "one band grid");
+    const double coverage[4] = {Clamp01(inks.c), Clamp01(inks.m), Clamp01(inks.y), Clamp01(inks.k)};
+    double r[kModelBands];
+    PrintReflectance(Model(), coverage, uvExcluded, r);
+    for (int i = 0; i < kBandCount; ++i)
+        out[i] = static_cast<float>(r[i]);
 }
 
 void MakeBlock(const Inks& inks, float out[kBlockSize])

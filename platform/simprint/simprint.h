@@ -1,6 +1,7 @@
 #pragma once
 // The spectral print model shared by the simulated chart scanner and the simulated handheld: ink amounts on
-// paper become a 36-point reflectance (380-730 nm, 10 nm) and the instruments' 152-value result block.
+// brightened coated paper become a 36-point reflectance (380-730 nm, 10 nm) and the instruments' 152-value
+// result block, so the same patch reads the same on every simulated instrument.
 
 #include <cstdint>
 
@@ -15,7 +16,8 @@ struct Inks {
     float c = 0, m = 0, y = 0, k = 0;
 };
 
-// Reflectance of the paper with the inks printed on it; uvExcluded drops the paper's brightener rise.
+// Reflectance of the paper with the inks printed on it (printmodel.h). uvExcluded: under a UV-cut light, where
+// the paper's brightener, which shows as far as ink leaves the paper bare, has nothing to convert.
 void Reflectance(const Inks& inks, bool uvExcluded, float out[kBandCount]);
 
 // Values 0-35 the reflectance, 36-71 the UV-excluded reflectance, 72-151 fixed non-zero constants.

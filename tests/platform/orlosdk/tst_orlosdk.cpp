@@ -1186,6 +1186,55 @@ private slots:
                                 [](float v) { return v != 0; }));
     }
 
+    // The reference tiles read as their names say (D50, 2 degree, as the tile measurement computes them): greys
+    // neutral, chromatic tiles in their hue (a range in degrees; none for a grey).
+    void referenceTiles_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<double>("hueFrom");
+        QTest::addColumn<double>("hueTo");
+        const double grey = std::nan("");
+        const char* const greys[] = {"WHITE", "PALE GREY", "MID GREY", "DIFF. GREY", "DEEP GREY"};
+        for (int t = 0; t < 5; ++t)
+            QTest::newRow(greys[t]) << t << grey << grey;
+        QTest::newRow("DEEP PINK") << 5 << -15.0 << 35.0;
+        QTest::newRow("RED") << 6 << 20.0 << 50.0;
+        QTest::newRow("ORANGE") << 7 << 50.0 << 80.0;
+        QTest::newRow("YELLOW") << 8 << 80.0 << 105.0;
+        QTest::newRow("GREEN") << 9 << 120.0 << 160.0;
+        QTest::newRow("DIFF. GREEN") << 10 << 110.0 << 160.0;
+        QTest::newRow("CYAN") << 11 << 190.0 << 245.0;
+        QTest::newRow("DEEP BLUE") << 12 << 260.0 << 310.0;
+        QTest::newRow("BLACK") << 13 << grey << grey;
+    }
+
+    void referenceTiles()
+    {
+        QFETCH(int, tile);
+        QFETCH(double, hueFrom);
+        QFETCH(double, hueTo);
+        connectManual();
+        OrloSim_ForceStatus(-1, -1, -1, 1);
+        std::vector<float> blocks(14 * ORLO_BLOCK_SIZE);
+        QCOMPARE(JIG_TileMeasurement(blocks.data(), 7), 0);
+        QCOMPARE(JIG_TileMeasurement(blocks.data() + 7 * ORLO_BLOCK_SIZE, 7), 0);
+        CalColorRecord rec{};
+        rec.type = 0;
+        rec.observer = 0;
+        rec.illuminant = 2;
+        QCOMPARE(SpectrumToColor(blocks.data() + tile * ORLO_BLOCK_SIZE, 36, &rec), 0);
+        const float a = rec.values[1], b = rec.values[2];
+        const QString lab = QStringLiteral("L* %1 a* %2 b* %3").arg(rec.values[0]).arg(a).arg(b);
+        if (std::isnan(hueFrom)) {
+            QVERIFY2(std::abs(a) <= 1.5f && std::abs(b) <= 1.5f, qPrintable(lab));
+            return;
+        }
+        double hue = std::atan2(b, a) * 180.0 / M_PI;
+        if (hue < hueFrom)
+            hue += 360.0;
+        QVERIFY2(std::hypot(a, b) >= 15.0f && hue <= hueTo, qPrintable(lab));
+    }
+
     void deltaE2000_data()
     {
         // Sharma, Wu and Dalal, Color Res. Appl. 30(1):21-30 (2005), Table 1.
