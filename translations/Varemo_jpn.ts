@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>番号</translation>
+        <translation>総数</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -660,15 +660,15 @@ After setting, please close the cover.</source>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation>%1 として保存しました。</translation>
+        <translation>%1 として保管しました。</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation>通常のファイルではないため、そのままにしてあります。</translation>
+        <translation>通常のファイルではないため、元の場所に残しました。</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation>そのままにしてあります。</translation>
+        <translation>元の場所に残しました。</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
@@ -949,7 +949,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation>原点</translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>Assign ID</source>
@@ -1001,11 +1001,11 @@ Please set export path.</source>
     </message>
     <message>
         <source>Scramble</source>
-        <translation>ランダム配置</translation>
+        <translation>スクランブル</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation>パッチ色 </translation>
+        <translation>パッチ色</translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
@@ -1555,7 +1555,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Number</source>
-        <translation>番号</translation>
+        <translation>総数</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1652,11 +1652,11 @@ Please set export path.</source>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation>次回このメッセージを表示するまで: </translation>
+        <translation>このメッセージを </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation>日</translation>
+        <translation>日後に再表示</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1714,7 +1714,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Paper</source>
-        <translation>用紙</translation>
+        <translation>紙白</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
@@ -2227,7 +2227,7 @@ Use a paper size that is within the specified paper size range.</source>
     </message>
     <message>
         <source>Visual</source>
-        <translation>見た目の順</translation>
+        <translation>ビジュアル</translation>
     </message>
     <message>
         <source>Randam</source>
