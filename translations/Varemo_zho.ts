@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation>已超过注册数据的上限。</translation>
+        <translation>注册数据已超出上限。</translation>
     </message>
     <message>
         <source>Access Error</source>
@@ -241,7 +241,7 @@
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation>等待中。请插入色卡。</translation>
+        <translation>正在等待。请插入色卡。</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation>另一台计算机正在连接。</translation>
+        <translation>其他计算机正在连接。</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Measured Point</source>
-        <translation>已测量点</translation>
+        <translation>实测点</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>编号</translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -546,7 +546,7 @@ Do want to save chart definition data?</source>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation>标准</translation>
+        <translation>标准值</translation>
     </message>
     <message>
         <source>Save</source>
@@ -589,11 +589,11 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation>测试</translation>
+        <translation>测试值</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>标准</translation>
+        <translation>标准值</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -664,7 +664,7 @@ After setting, please close the cover.</source>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation>它不是普通文件，已保留在原处。</translation>
+        <translation>该文件不是普通文件，已保留在原处。</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
@@ -684,7 +684,7 @@ After setting, please close the cover.</source>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation>它未被列入数据列表。</translation>
+        <translation>未将其列入数据列表。</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
@@ -981,7 +981,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation>撤消</translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -1233,7 +1233,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation>已测量点</translation>
+        <translation>实测点</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
@@ -1555,7 +1555,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Number</source>
-        <translation>编号</translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -2317,7 +2317,7 @@ of measurement</source>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation>不补偿位置偏差</translation>
+        <translation>不补偿位置偏移</translation>
     </message>
     <message>
         <source>Automatic data export</source>
