@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation>Bitte führen Sie das Testchart mit der Oberkante voran in Orlo ein.</translation>
+        <translation>Bitte führen Sie das Chart mit der Oberkante voran in Orlo ein.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -241,7 +241,7 @@
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation>Bereit. Bitte führen Sie das Testchart ein.</translation>
+        <translation>Bereit. Bitte führen Sie das Chart ein.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation>Die IP-Adresse muss zwischen 0 und 255 liegen</translation>
+        <translation>Die Werte der IP-Adresse müssen zwischen 0 und 255 liegen</translation>
     </message>
 </context>
 <context>
@@ -804,7 +804,7 @@ Bitte prüfen Sie die Messpunkte.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation>Die IP-Adresse muss zwischen 0 und 255 liegen</translation>
+        <translation>Die Werte der IP-Adresse müssen zwischen 0 und 255 liegen</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
@@ -1055,7 +1055,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation>Spektrale Bestrahlungsstärke (Verlauf)</translation>
+        <translation>Verlauf der spektralen Bestrahlungsstärke</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1201,7 +1201,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation>Mess-Software Varemo</translation>
+        <translation>Messsoftware Varemo</translation>
     </message>
     <message>
         <source>Chart Layout</source>
