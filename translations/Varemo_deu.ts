@@ -5,2468 +5,2486 @@
     <name>AddMeasurePointDialog</name>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
 </context>
 <context>
     <name>AdjustDensity</name>
     <message>
         <source>Density balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteabgleich</translation>
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte führen Sie das Chart mit der Oberkante voran in Orlo ein.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messgerät</translation>
     </message>
     <message>
         <source>Chart List</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartliste</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Felder</translation>
     </message>
     <message>
         <source>Add Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart hinzufügen</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messeinstellungen</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Chart List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Chartliste“</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Messeinstellungen“</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Messdaten“</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteverbindung</translation>
     </message>
     <message>
         <source>Measurement Data Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten speichern</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung neu starten</translation>
     </message>
 </context>
 <context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>zh</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>es</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Custom Language1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Sprache 1</translation>
     </message>
     <message>
         <source>Custom Language2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Sprache 2</translation>
     </message>
     <message>
         <source>Custom Language3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Sprache 3</translation>
     </message>
 </context>
 <context>
     <name>CMeasureDataPrinterSave</name>
     <message>
         <source>Failed to write data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Data size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenmenge ist zu groß.</translation>
     </message>
     <message>
         <source>Cannot insert characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen können nicht eingefügt werden.</translation>
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl registrierbarer Daten wurde überschritten.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsfehler</translation>
     </message>
     <message>
         <source>Authenticator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierungsfehler</translation>
     </message>
 </context>
 <context>
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit. Bitte führen Sie das Chart ein.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiereinzug läuft...</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Pre-scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabscan läuft...</translation>
     </message>
     <message>
         <source>Pre-scanning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabscan abgeschlossen.</translation>
     </message>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung läuft...</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abdeckung ist geöffnet.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierstau.</translation>
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer PC ist verbunden.</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbedingung: %1</translation>
     </message>
 </context>
 <context>
     <name>CResourceData</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
         <source>Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>US Letter (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (Hochformat)</translation>
     </message>
     <message>
         <source>US Letter (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (Querformat)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>A4 (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (Hochformat)</translation>
     </message>
     <message>
         <source>A4 (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (Querformat)</translation>
     </message>
     <message>
         <source>A3+ (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3+ (Hochformat)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder mehrere Felder konnten nicht gemessen werden.</translation>
     </message>
 </context>
 <context>
     <name>CVCAdjustDensity</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen bearbeiten</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Daten löschen?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich, da Messdaten vorhanden sind.</translation>
     </message>
     <message>
         <source>Failed to decode QR code normally. Measurement will be canceled. Please try again or try without QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code konnte nicht korrekt dekodiert werden. Die Messung wird abgebrochen. Bitte versuchen Sie es erneut oder messen Sie ohne QR-Code.</translation>
     </message>
     <message>
         <source>There is no chart definition data matching QR code. Measurement will be performed using chart definition data with closest size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Chartdefinitionsdaten, die zum QR-Code passen. Die Messung wird mit den Chartdefinitionsdaten der nächstliegenden Größe durchgeführt.</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartlayout</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Punkt</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdatendatei wird gesendet...</translation>
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Drucker konnte nicht registriert werden, da bereits die Höchstzahl an Druckern registriert ist.</translation>
     </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
     <message>
         <source>COM Port Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des COM-Ports</translation>
     </message>
     <message>
         <source>Please enter COM Port Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des COM-Ports ein.</translation>
     </message>
     <message>
         <source>Please enter Network Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Netzwerknamen ein.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der IP-Adresse müssen zwischen 0 und 255 liegen</translation>
     </message>
 </context>
 <context>
     <name>CVCCreateChart</name>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierlayout</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenformat</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenanzahl</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldanzahl</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldgröße</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldabstand</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Pasted Data is the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingefügten Daten sind fehlerhaft.</translation>
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die IDs automatisch zuweisen?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Chartdefinitionsdaten speichern?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code liegt außerhalb des Druckbereichs.
+Möchten Sie die Chartdefinitionsdaten speichern?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code überlappt den Feldbereich.
+Möchten Sie die Chartdefinitionsdaten speichern?</translation>
     </message>
 </context>
 <context>
     <name>CVCIlluminantSetting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen bearbeiten</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Lichtartdaten löschen?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrale Bestrahlungsstärke</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbed.</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachter</translation>
     </message>
     <message>
         <source>Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtart</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source> degree</source>
-        <translation type="unfinished"></translation>
+        <translation> Grad</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTileMeasurement</name>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung läuft...</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie die Abdeckung von Orlo und legen Sie Kachelstreifen Nr. 1 ein.
+Schließen Sie danach die Abdeckung.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie die Abdeckung von Orlo und legen Sie Kachelstreifen Nr. 2 ein.
+Schließen Sie danach die Abdeckung.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abdeckung ist geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentToleranceSetting</name>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
 </context>
 <context>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <source> (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nm)</translation>
     </message>
     <message>
         <source>Reflectance</source>
-        <translation type="unfinished"></translation>
+        <translation>Remission</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabscan
+   Feldkoordinaten werden erkannt...</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit Orlo wird hergestellt...</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine reguläre Datei; sie wurde an ihrem Ort belassen.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde an ihrem Ort belassen.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Benutzerlichtarten beginnt leer.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Diagnoseverlauf beginnt leer.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wird nicht in die Datenliste aufgenommen.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dateien konnten beim Programmstart nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen bearbeiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart bearbeiten</translation>
     </message>
     <message>
         <source>Save Tiff image data</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilddaten speichern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbereich</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart registrieren</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Daten löschen?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbares Chart %1</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want register job, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Chart hat zu viele Seiten. Um den Auftrag zu registrieren, verwenden Sie bitte weniger als %1 Seiten.</translation>
     </message>
     <message>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Auftragsname geändert wird, muss das Chart neu gedruckt werden, da sich auch der QR-Code ändert.
+Möchten Sie den Auftragsnamen ändern?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich, da Messdaten vorhanden sind.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chartname ist zu lang. Um das TIFF-Bild des Charts mit QR-Code zu speichern, verwenden Sie bitte weniger als 16 Zeichen.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Chart hat zu viele Seiten. Um das TIFF-Bild des Charts mit QR-Code zu speichern, verwenden Sie bitte weniger als %1 Seiten.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld liegt außerhalb des Druckbereichs.
+Möchten Sie die Bilddaten speichern?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das TIFF-Bild kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
 Check the measurement points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messpunkte wurden möglicherweise nicht korrekt erkannt.
+Bitte prüfen Sie die Messpunkte.</translation>
     </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>CVCNetworkSetting</name>
     <message>
         <source>Network name is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Netzwerkname eingegeben.</translation>
     </message>
     <message>
         <source>Invalid character is contained in network name. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerkname enthält ein ungültiges Zeichen. </translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der IP-Adresse müssen zwischen 0 und 255 liegen</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie Orlo neu.</translation>
     </message>
 </context>
 <context>
     <name>CVCSetting</name>
     <message>
         <source>The change of the language becomes effective only after the next start of the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachänderung wird erst beim nächsten Start der Software wirksam.</translation>
     </message>
     <message>
         <source>File name is empty.
 Please set file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist leer.
+Bitte geben Sie einen Dateinamen an.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein unzulässiges Zeichen enthalten.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanalname ist leer.</translation>
     </message>
     <message>
         <source>Export path is empty.
 Please set export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportpfad ist leer.
+Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Please set the full path of the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den vollständigen Pfad des Exportordners an.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad</translation>
     </message>
 </context>
 <context>
     <name>ConnectSettingDialog</name>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Geräteverbindung</translation>
     </message>
     <message>
         <source>Connection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Geräteliste auswählen</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Port/Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Port/Adresse</translation>
     </message>
     <message>
         <source>Specify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät angeben</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkname</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CreateChartDialog</name>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart erstellen</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich hinzufügen</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich löschen</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Assign ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zuweisen</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Flip chart vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart vertikal spiegeln</translation>
     </message>
     <message>
         <source>Flip chart horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart horizontal spiegeln</translation>
     </message>
     <message>
         <source>Exchange columns and rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten und Zeilen tauschen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>ID &lt;-&gt; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &lt;-&gt; Farbe</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig anordnen</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Feldfarbe </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ID wird bereits verwendet. Bitte geben Sie eine andere an.</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlichtart einstellen</translation>
     </message>
     <message>
         <source>Illuminant Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Lichtartdaten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Illuminant Data List in instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtartdaten im Messgerät</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der spektralen Bestrahlungsstärke</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>InputChartLayoutDialog</name>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartlayout</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldanzahl</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
     <message>
         <source>Standard Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzeinstellung</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelmessung</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzwert</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTestDialog</name>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät diagnostizieren</translation>
     </message>
     <message>
         <source>Set Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz festlegen</translation>
     </message>
     <message>
         <source>Set Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz festlegen</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostizieren</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis exportieren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTileMeasurementDialog</name>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelmessung</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>InstrumentToleranceSettingDialog</name>
     <message>
         <source>Tolerance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzeinstellung</translation>
     </message>
     <message>
         <source>Set Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte setzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Messsoftware Varemo</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartlayout</translation>
     </message>
     <message>
         <source>0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Punkt</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkte bearbeiten</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messgerät</translation>
     </message>
     <message>
         <source>Tool(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenliste</translation>
     </message>
     <message>
         <source>Chart definition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartdefinitionsdaten</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Felder</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbereich</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>&lt;Freeform Chart&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Freiform-Chart&gt;</translation>
     </message>
     <message>
         <source>New Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Chart</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart bearbeiten</translation>
     </message>
     <message>
         <source>toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messeinstellungen</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Spectral Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralkurve</translation>
     </message>
     <message>
         <source>New Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Chartdatei</translation>
     </message>
     <message>
         <source>Open Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartdatei öffnen</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Datenliste“</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Messeinstellungen“</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Messdaten“</translation>
     </message>
     <message>
         <source>Spectral Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Spektralkurve“</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Messoptionen</translation>
     </message>
     <message>
         <source>Measurement Option Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Messoptionen</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Environment Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungseinstellungen</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteverbindung</translation>
     </message>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Geräteverbindung</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>User Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlichtart</translation>
     </message>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlichtart einstellen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät diagnostizieren</translation>
     </message>
     <message>
         <source>Density balance/Color density control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteabgleich/Farbdichtesteuerung</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Orlo Connect/Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlo verbinden/trennen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>MeasureDataSaveDialog</name>
     <message>
         <source>Save Measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten speichern</translation>
     </message>
     <message>
         <source>Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation type="unfinished"></translation>
+        <translation>PrintID</translation>
     </message>
     <message>
         <source>Additional File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Dateiname</translation>
     </message>
     <message>
         <source>Auto saving of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten automatisch speichern</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messergebnis nach der Messung automatisch senden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ModifyChartDialog</name>
     <message>
         <source>Modify Chart Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart ändern</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierlayout</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenformat</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenanzahl</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldanzahl</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldgröße</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldabstand</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbereich bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart registrieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart zuschneiden</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingDialog</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkname</translation>
     </message>
     <message>
         <source>Acquire an IP address automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse automatisch beziehen</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende IP-Adresse verwenden</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgateway</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PeriodicCalibrationDialog</name>
     <message>
         <source>Periodic Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßige Kalibrierung</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die regelmäßige Kalibrierung ist fällig.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an das nächstgelegene Servicecenter.</translation>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung erneut anzeigen nach </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PrinterAddDialog</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker hinzufügen</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fit in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendungsdaten konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Failed to load the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung mit Orlo ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Chartdefinitionsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The length of item name is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Eintragsnamens liegt außerhalb des zulässigen Bereichs.</translation>
     </message>
     <message>
         <source>Failed to register Job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht registriert werden.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Benutzerlichtartdaten registriert.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messbedingungen konnten nicht eingestellt werden.</translation>
     </message>
     <message>
         <source>Failed to connect to instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung mit dem Messgerät ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to connect to devices via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung mit den Geräten über VexSDK ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lichtartdaten konnten nicht über TanoSDK abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lichtartdaten konnten nicht über VexSDK abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lichtartdatendatei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lichtartdaten konnten nicht in OrloSDK registriert werden.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten konnten nicht vom Messgerät abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to save measurement data to printer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten konnten nicht auf dem Drucker gespeichert werden. </translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Feldbereiche übersteigt 50. Bitte löschen Sie Feldbereiche, bis es höchstens 50 sind.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkeinstellung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abdeckung ist geöffnet.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierstau.</translation>
     </message>
     <message>
         <source>Pre-scanning failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorabscan ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Measurement failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>No response from the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Sensor.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse der Felderkennung konnten nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Chartbild konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten konnten nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Felder gefunden.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder wurden nicht gemessen.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Verbindung.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feldpositionen konnten nicht erkannt werden.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Weißreferenzfeld wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten konnten nicht berechnet werden.</translation>
     </message>
     <message>
         <source>Chart is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Chart ist zu lang.</translation>
     </message>
     <message>
         <source>Failed to import standard file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenzdatei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Incorrect value is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein ungültiger Wert eingegeben.</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens einen Eintrag aus.</translation>
     </message>
     <message>
         <source>Failed to measure tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kachelmessung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please select save location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Speicherort aus.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die PrintID ein.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Druckernamen ein.</translation>
     </message>
     <message>
         <source>Please enter Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein.</translation>
     </message>
     <message>
         <source>Please enter the correct IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige IP-Adresse ein.</translation>
     </message>
     <message>
         <source>Please enter the correct Port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige Portnummer ein.</translation>
     </message>
     <message>
         <source>Manual file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Handbuchdatei ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein unzulässiges Zeichen enthalten.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datengruppe mit diesem Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Liste aus.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Listenname darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
 Check whether disk is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den freien Speicherplatz.
+Bitte prüfen Sie, ob der Datenträger schreibgeschützt ist.</translation>
     </message>
     <message>
         <source>reached the maximum number.
 Please create a new data group.</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Höchstzahl erreicht.
+Bitte erstellen Sie eine neue Datengruppe.</translation>
     </message>
     <message>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Höchstzahl an Chartdefinitionsdaten erreicht.
+Bitte löschen Sie ein anderes Chart, bevor Sie ein neues registrieren.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Speicher reserviert werden.</translation>
     </message>
     <message>
         <source>Please enter Data Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Datengruppe ein.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlo wurde nicht erkannt.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Ausgabe der Messdaten ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to register chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Chart konnte nicht registriert werden.</translation>
     </message>
     <message>
         <source>In order to output the measurement data, one or more measurement conditions need to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Ausgabe der Messdaten muss mindestens eine Messbedingung aktiviert sein.</translation>
     </message>
     <message>
         <source>When QR code is added, underscore cannot be used as a chart name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein QR-Code hinzugefügt wird, darf der Chartname keinen Unterstrich enthalten.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Messpunkte. Wenn ihre Positionen korrekt sind, können Sie die Warnung ignorieren und die Messung mit [Messung] fortsetzen. Wurden die Messpositionen nicht richtig erkannt, stellen Sie sicher, dass das Chart und das ausgewählte definierte Chart die empfohlenen Chartbedingungen erfüllen.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Feldbereiche oder Felder stimmt nicht mit dem ausgewählten definierten Chart überein. Prüfen Sie die Messpunkte und klicken Sie bei Bedarf auf [Messung], um fortzufahren.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Zeilen oder Spalten im Feldbereich stimmt nicht mit dem ausgewählten definierten Chart überein. Prüfen Sie die Messpunkte und klicken Sie bei Bedarf auf [Messung], um fortzufahren.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie das ausgewählte definierte Chart sowie Ausrichtung, Skalierung, Ränder und Druckbedingungen, die beim Drucken verwendet wurden.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass das Chart und das ausgewählte definierte Chart die empfohlenen Chartbedingungen erfüllen, und wiederholen Sie dann die Messung.</translation>
     </message>
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe/Dichte der Felder stimmt nicht mit dem ausgewählten definierten Chart überein.
+Prüfen Sie die Messpunkte. Wenn sie korrekt sind, setzen Sie die Messung fort.</translation>
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Messpunkte. Wenn ihre Positionen korrekt sind, können Sie die Warnung ignorieren und die Messung durchführen. Wenn Sie außerdem im Dialog „Einstellungen“ auf der Registerkarte „Messoptionen“ die Option „Keine Warnung zu Farbinformationen der Definitionsdaten anzeigen“ aktivieren, wird diese Meldung nicht mehr angezeigt. (Siehe „Dialog Einstellungen: Registerkarte Messoptionen“ im Benutzerhandbuch.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des Feldbereichs stimmt nicht mit dem ausgewählten definierten Chart überein.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chartinhalt stimmt nicht mit dem ausgewählten definierten Chart überein.</translation>
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt zu viele Feldbereiche.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt zu viele Felder.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie eine Chart-Papierlänge innerhalb des angegebenen Längenbereichs und wiederholen Sie die Messung.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Chartbilddaten konnten nicht korrekt erfasst werden.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der Computer die Systemanforderungen von Varemo erfüllt, starten Sie den Computer neu und wiederholen Sie die Messung. Wenn das Problem weiterhin besteht, wenden Sie sich an den nächstgelegenen autorisierten Kundendienst von VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler bei der Bildverarbeitung zur Felderkennung.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass das Chart und das ausgewählte definierte Chart die empfohlenen Chartbedingungen erfüllen, prüfen Sie die Druckbedingungen und wiederholen Sie dann die Messung. Wenn das Problem weiterhin besteht, wenden Sie sich an den nächstgelegenen autorisierten Kundendienst von VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die temporäre Datei konnte nicht auf dem Datenträger gespeichert werden.</translation>
     </message>
     <message>
         <source>Computer memory is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher des Computers reicht nicht aus.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der Computer die Systemanforderungen von Varemo erfüllt.
+Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Orlo für einige Sekunden aus, schalten Sie es wieder ein und wiederholen Sie die Messung. Wenn das Problem weiterhin besteht, wenden Sie sich an den nächstgelegenen autorisierten Kundendienst von VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit Orlo wird hergestellt...</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabscan
+   Feldkoordinaten werden erkannt...</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
 </context>
 <context>
     <name>RefusalReason</name>
     <message>
         <source>not a standard-value file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Referenzwertdatei des unterstützten Typs</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>not well-formed XML</source>
-        <translation type="unfinished"></translation>
+        <translation>kein wohlgeformtes XML</translation>
     </message>
     <message>
         <source>the XML document is no chart format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>das XML-Dokument hat kein Chartformat, das dieses Programm liest</translation>
     </message>
     <message>
         <source>the chart definition is damaged or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>die Chartdefinition ist beschädigt oder widersprüchlich</translation>
     </message>
     <message>
         <source>the chart layout in the file is incomplete or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>das Chartlayout in der Datei ist unvollständig oder widersprüchlich</translation>
     </message>
     <message>
         <source>a required element is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein erforderliches Element fehlt</translation>
     </message>
     <message>
         <source>a field is missing or a value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld fehlt oder ein Wert liegt außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>not an illuminant data file of a known format</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lichtartdatendatei eines bekannten Formats</translation>
     </message>
     <message>
         <source>the illuminant data file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lichtartdatendatei ist beschädigt</translation>
     </message>
     <message>
         <source>a value that must be a number is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert, der eine Zahl sein muss, ist keine</translation>
     </message>
     <message>
         <source>not a CxF3 file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>keine CxF3-Datei des unterstützten Typs</translation>
     </message>
     <message>
         <source>a colour value of a CxF3 object is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Farbwert eines CxF3-Objekts fehlt oder ist keine Zahl</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die CxF3-Objektliste fehlt oder ist beschädigt</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>die Felder füllen die Seiten des Layouts nicht aus</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>die Felder füllen die Spalten des Layouts nicht aus</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die CGATS-Datei des Profilierungswerkzeugs kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the sample names give no layout</source>
-        <translation type="unfinished"></translation>
+        <translation>die Feldnamen ergeben kein Layout</translation>
     </message>
     <message>
         <source>an identifier or colour value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kennung oder ein Farbwert ist keine Zahl</translation>
     </message>
     <message>
         <source>the CGATS file gives no usable chart layout</source>
-        <translation type="unfinished"></translation>
+        <translation>die CGATS-Datei ergibt kein verwendbares Chartlayout</translation>
     </message>
     <message>
         <source>the instrument information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>die Messgeräteinformationen sind unvollständig</translation>
     </message>
     <message>
         <source>no RGB or CMYK fields in the data format</source>
-        <translation type="unfinished"></translation>
+        <translation>keine RGB- oder CMYK-Felder im Datenformat</translation>
     </message>
     <message>
         <source>the CGATS file cannot be laid out as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>die CGATS-Datei kann nicht wie gewünscht angeordnet werden</translation>
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Feldkennung hat keinen Platz im Layout nach ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Exportordner konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>the settings file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the page could not be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite konnte nicht erstellt oder geschrieben werden</translation>
     </message>
     <message>
         <source>the image library could not write the page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildbibliothek konnte die Seite nicht schreiben</translation>
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Felder, als ein Chartlayout aufnehmen kann</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>
     <message>
         <source>Select Printer, Adjustment item, and Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker, Abgleichelement und Messgerät auswählen</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldreihenfolge auswählen</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldreihenfolge</translation>
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuell</translation>
     </message>
     <message>
         <source>Randam</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
 </context>
 <context>
     <name>SelectMeasDataEnvironmentDialog</name>
     <message>
         <source>Select Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Datengruppe auswählen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SettingDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Messoptionen</translation>
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbehandlung (nur automatischer Blatteinzug)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung fortsetzen</translation>
     </message>
     <message>
         <source>Pause measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung unterbrechen</translation>
     </message>
     <message>
         <source>Chart recognition measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung mit Charterkennung</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbereich</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Confirm chart recognition result
 before start of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Charterkennung
+vor Messbeginn bestätigen</translation>
     </message>
     <message>
         <source>Orlo Job measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlo-Auftragsmessung</translation>
     </message>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart nach Abschluss
+der Messung deaktivieren</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Warnung zu Farbinformationen der Definitionsdaten anzeigen</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlausrichtung nicht kompensieren</translation>
     </message>
     <message>
         <source>Automatic data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Datenexport</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Datenliste verwenden</translation>
     </message>
     <message>
         <source>Use the following name</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgenden Namen verwenden</translation>
     </message>
     <message>
         <source>Measurement Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbedingung</translation>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen des Hauptfensters verwenden</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen rechts verwenden</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportpfad</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart erstellen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>5 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Farben</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Farben</translation>
     </message>
     <message>
         <source>7 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Farben</translation>
     </message>
     <message>
         <source>8 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Farben</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Datengruppe</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Einträge im Fenster „Datenliste“</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Felder</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportmethode für Messdatendateien</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei je Messbedingung exportieren</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine einzige Datei mit allen Messbedingungen exportieren</translation>
     </message>
     <message>
         <source>Export Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei exportieren</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtiefe des Bildes</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Bit</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteverbindung</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start automatisch mit Orlo verbinden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>VersionDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>
