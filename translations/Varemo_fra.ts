@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Add Chart</source>
@@ -327,7 +327,7 @@
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation>Un ou plusieurs patchs n&apos;ont pas pu être mesurés.</translation>
+        <translation>Une ou plusieurs plages n&apos;ont pas pu être mesurées.</translation>
     </message>
 </context>
 <context>
@@ -428,15 +428,15 @@
     </message>
     <message>
         <source>Patch Area</source>
-        <translation>Zone de patchs</translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation>En haut à gauche</translation>
+        <translation>Coin supérieur gauche</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Row</source>
@@ -452,11 +452,11 @@
     </message>
     <message>
         <source>Patch Size</source>
-        <translation>Taille des patchs</translation>
+        <translation>Taille des plages</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation>Espacement des patchs</translation>
+        <translation>Espacement des plages</translation>
     </message>
     <message>
         <source>Save</source>
@@ -491,7 +491,7 @@ Voulez-vous enregistrer la définition de charte ?</translation>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation>Le code QR chevauche la zone de patchs.
+        <translation>Le code QR chevauche la zone de plages.
 Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
 </context>
@@ -573,7 +573,7 @@ Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation>Verdict</translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
@@ -652,7 +652,7 @@ Ensuite, veuillez refermer le capot.</translation>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
         <translation>Prénumérisation
-   Détection des coordonnées des patchs…</translation>
+   Détection des coordonnées des plages…</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
@@ -684,7 +684,7 @@ Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation>Il n&apos;est pas repris dans la liste des données.</translation>
+        <translation>Il est exclu de la liste des données.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
@@ -759,7 +759,7 @@ Modifier le nom du travail ?</translation>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation>Un patch dépasse de la zone d&apos;impression.
+        <translation>Une plage dépasse de la zone d&apos;impression.
 Voulez-vous enregistrer l&apos;image ?</translation>
     </message>
     <message>
@@ -825,7 +825,7 @@ Veuillez indiquer un nom de fichier.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation>Un caractère non autorisé est présent.</translation>
+        <translation>Le texte contient un caractère non autorisé.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
@@ -937,15 +937,15 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation>Zone de patchs</translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation>Ajouter une zone de patchs</translation>
+        <translation>Ajouter une zone de plages</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation>Supprimer la zone de patchs</translation>
+        <translation>Supprimer la zone de plages</translation>
     </message>
     <message>
         <source>Original</source>
@@ -1005,7 +1005,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation>Couleur du patch </translation>
+        <translation>Couleur de la plage </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
@@ -1086,7 +1086,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1277,7 +1277,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Measurement Area</source>
@@ -1480,7 +1480,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation>Envoyer automatiquement le résultat après la mesure</translation>
+        <translation>Envoyer automatiquement les résultats après la mesure</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1535,15 +1535,15 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation>Zone de patchs</translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation>En haut à gauche</translation>
+        <translation>Coin supérieur gauche</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Row</source>
@@ -1559,18 +1559,18 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation>Taille des patchs</translation>
+        <translation>Taille des plages</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation>Espacement des patchs</translation>
+        <translation>Espacement des plages</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation>Modifier la zone de patchs</translation>
+        <translation>Modifier la zone de plages</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1594,7 +1594,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation>Détourer la charte</translation>
+        <translation>Recadrer la charte</translation>
     </message>
 </context>
 <context>
@@ -1644,11 +1644,11 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation>Il est temps de procéder à l&apos;étalonnage périodique.</translation>
+        <translation>L&apos;étalonnage périodique est arrivé à échéance.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation>Veuillez contacter le centre de service le plus proche.</translation>
+        <translation>Veuillez contacter le service après-vente le plus proche.</translation>
     </message>
     <message>
         <source>Show this message after </source>
@@ -1786,7 +1786,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation>Le nombre de zones de patchs dépasse 50. Veuillez supprimer des zones de patchs pour ne pas dépasser 50.</translation>
+        <translation>Le nombre de zones de plages dépasse 50. Veuillez supprimer des zones de plages pour ne pas dépasser 50.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
@@ -1818,7 +1818,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation>Échec de la récupération des résultats de reconnaissance des patchs.</translation>
+        <translation>Échec de la récupération des résultats de reconnaissance des plages.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
@@ -1830,11 +1830,11 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation>Aucun patch trouvé.</translation>
+        <translation>Aucune plage trouvée.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation>Les patchs n&apos;ont pas été mesurés.</translation>
+        <translation>Les plages n&apos;ont pas été mesurées.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
@@ -1842,11 +1842,11 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation>Échec de la détection des positions des patchs.</translation>
+        <translation>Échec de la détection des positions des plages.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation>Le patch de référence du blanc est introuvable.</translation>
+        <translation>La plage de référence du blanc est introuvable.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
@@ -1902,7 +1902,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation>Un caractère non autorisé est présent.</translation>
+        <translation>Le texte contient un caractère non autorisé.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
@@ -1972,11 +1972,11 @@ Veuillez supprimer une autre charte avant d&apos;enregistrer la nouvelle.</trans
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation>Le nombre de zones de patchs ou de patchs ne correspond pas à celui de la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
+        <translation>Le nombre de zones de plages ou de plages ne correspond pas à celui de la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation>Le nombre de lignes ou de colonnes de la zone de patchs ne correspond pas à la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
+        <translation>Le nombre de lignes ou de colonnes de la zone de plages ne correspond pas à la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
@@ -1989,7 +1989,7 @@ Veuillez supprimer une autre charte avant d&apos;enregistrer la nouvelle.</trans
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation>La couleur/densité des patchs ne correspond pas à la charte définie sélectionnée.
+        <translation>La couleur/densité des plages ne correspond pas à la charte définie sélectionnée.
 Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.</translation>
     </message>
     <message>
@@ -1998,7 +1998,7 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation>La taille de la zone de patchs ne correspond pas à la charte définie sélectionnée.</translation>
+        <translation>La taille de la zone de plages ne correspond pas à la charte définie sélectionnée.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
@@ -2006,11 +2006,11 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation>Il y a trop de zones de patchs.</translation>
+        <translation>Il y a trop de zones de plages.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation>Il y a trop de patchs.</translation>
+        <translation>Il y a trop de plages.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
@@ -2022,15 +2022,15 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation>Vérifiez que l&apos;ordinateur satisfait la configuration requise pour Varemo, puis redémarrez l&apos;ordinateur et recommencez la mesure. Si le problème persiste, contactez le centre de service agréé VELMAR OSTRAND le plus proche.</translation>
+        <translation>Vérifiez que l&apos;ordinateur satisfait la configuration requise pour Varemo, puis redémarrez l&apos;ordinateur et recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation>Erreur inattendue lors du traitement d&apos;image pour la détection des patchs.</translation>
+        <translation>Erreur inattendue lors du traitement d&apos;image pour la détection des plages.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation>Vérifiez que la charte et la charte définie sélectionnée respectent les conditions recommandées pour les chartes, contrôlez les conditions d&apos;impression, puis recommencez la mesure. Si le problème persiste, contactez le centre de service agréé VELMAR OSTRAND le plus proche.</translation>
+        <translation>Vérifiez que la charte et la charte définie sélectionnée respectent les conditions recommandées pour les chartes, contrôlez les conditions d&apos;impression, puis recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
@@ -2052,7 +2052,7 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation>Éteignez l&apos;Orlo pendant quelques secondes, puis rallumez-le et recommencez la mesure. Si le problème persiste, contactez le centre de service agréé VELMAR OSTRAND le plus proche.</translation>
+        <translation>Éteignez l&apos;Orlo pendant quelques secondes, puis rallumez-le et recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
@@ -2062,7 +2062,7 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
         <translation>Prénumérisation
-   Détection des coordonnées des patchs…</translation>
+   Détection des coordonnées des plages…</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -2129,11 +2129,11 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation>les patchs ne remplissent pas les pages de la disposition</translation>
+        <translation>les plages ne remplissent pas les pages de la disposition</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation>les patchs ne remplissent pas les colonnes de la disposition</translation>
+        <translation>les plages ne remplissent pas les colonnes de la disposition</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
@@ -2165,7 +2165,7 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation>un identifiant de patch n&apos;a pas de place dans la disposition ISO 12642-2</translation>
+        <translation>un identifiant de plage n&apos;a pas de place dans la disposition ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
@@ -2185,7 +2185,7 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation>plus de patchs que n&apos;en contient aucune disposition de charte</translation>
+        <translation>plus de plages que n&apos;en contient aucune disposition de charte</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
@@ -2219,11 +2219,11 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation>Sélectionner l&apos;ordre des patchs</translation>
+        <translation>Sélectionner l&apos;ordre des plages</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation>Ordre des patchs</translation>
+        <translation>Ordre des plages</translation>
     </message>
     <message>
         <source>Visual</source>
@@ -2269,7 +2269,7 @@ Utilisez un format de papier compris dans la plage de formats indiquée.</transl
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation>Gestion des erreurs (chargeur automatique uniquement)</translation>
+        <translation>Gestion des erreurs (chargeur automatique de feuilles uniquement)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
@@ -2345,7 +2345,7 @@ de la mesure</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation>Utiliser les conditions de droite</translation>
+        <translation>Utiliser les conditions à droite</translation>
     </message>
     <message>
         <source>Format</source>
@@ -2429,7 +2429,7 @@ de la mesure</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation>Nombre de patchs</translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
@@ -2437,11 +2437,11 @@ de la mesure</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation>Un fichier par condition de mesure</translation>
+        <translation>Exporter un fichier par condition de mesure</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation>Un seul fichier avec toutes les conditions de mesure</translation>
+        <translation>Exporter un seul fichier avec toutes les conditions de mesure</translation>
     </message>
     <message>
         <source>Export Image File</source>
