@@ -2014,7 +2014,7 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation>Utilisez une longueur de papier de charte comprise dans la plage de longueurs indiquée, puis recommencez la mesure.</translation>
+        <translation>Utilisez un papier de charte dont la longueur respecte les limites indiquées, puis recommencez la mesure.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
@@ -2044,7 +2044,7 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
         <translation>Vérifiez que l&apos;ordinateur satisfait la configuration requise pour Varemo.
-Utilisez un format de papier compris dans la plage de formats indiquée.</translation>
+Utilisez un format de papier compris dans les limites indiquées.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
