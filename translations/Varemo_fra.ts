@@ -5,2468 +5,2486 @@
     <name>AddMeasurePointDialog</name>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point de mesure</translation>
     </message>
     <message>
         <source>Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de mesure</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
 </context>
 <context>
     <name>AdjustDensity</name>
     <message>
         <source>Density balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des densités</translation>
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer la charte dans l&apos;Orlo par le haut de la charte.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrument</translation>
     </message>
     <message>
         <source>Chart List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des chartes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Add Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une charte</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de mesure</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Chart List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Liste des chartes</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Paramètres de mesure</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Données de mesure</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion de l&apos;instrument</translation>
     </message>
     <message>
         <source>Measurement Data Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des données de mesure</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer la mesure</translation>
     </message>
 </context>
 <context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>zh</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>es</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois simplifié</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais</translation>
     </message>
     <message>
         <source>Custom Language1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue personnalisée 1</translation>
     </message>
     <message>
         <source>Custom Language2</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue personnalisée 2</translation>
     </message>
     <message>
         <source>Custom Language3</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue personnalisée 3</translation>
     </message>
 </context>
 <context>
     <name>CMeasureDataPrinterSave</name>
     <message>
         <source>Failed to write data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture des données.</translation>
     </message>
     <message>
         <source>Data size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des données est trop importante.</translation>
     </message>
     <message>
         <source>Cannot insert characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;insérer les caractères.</translation>
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite des données enregistrables est dépassée.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès</translation>
     </message>
     <message>
         <source>Authenticator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;authentification</translation>
     </message>
 </context>
 <context>
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente. Veuillez insérer la charte.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation du papier…</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur fatale s&apos;est produite.</translation>
     </message>
     <message>
         <source>Pre-scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation…</translation>
     </message>
     <message>
         <source>Pre-scanning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation terminée.</translation>
     </message>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure en cours…</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capot est ouvert.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bourrage papier.</translation>
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre ordinateur est connecté.</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de mesure : %1</translation>
     </message>
 </context>
 <context>
     <name>CResourceData</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>US Letter (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (portrait)</translation>
     </message>
     <message>
         <source>US Letter (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (paysage)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloïd</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>A4 (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (portrait)</translation>
     </message>
     <message>
         <source>A4 (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (paysage)</translation>
     </message>
     <message>
         <source>A3+ (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3+ (portrait)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs plages n&apos;ont pas pu être mesurées.</translation>
     </message>
 </context>
 <context>
     <name>CVCAdjustDensity</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer les données sélectionnées ?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible, car des données de mesure existent.</translation>
     </message>
     <message>
         <source>Failed to decode QR code normally. Measurement will be canceled. Please try again or try without QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code QR n&apos;a pas pu être décodé correctement. La mesure va être annulée. Veuillez réessayer, ou réessayer sans code QR.</translation>
     </message>
     <message>
         <source>There is no chart definition data matching QR code. Measurement will be performed using chart definition data with closest size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune définition de charte ne correspond au code QR. La mesure sera effectuée avec la définition de charte de taille la plus proche.</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de la charte</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point mesuré</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du fichier de données de mesure…</translation>
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer une nouvelle imprimante : le nombre maximal d&apos;imprimantes est déjà atteint.</translation>
     </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
     <message>
         <source>COM Port Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du port COM</translation>
     </message>
     <message>
         <source>Please enter COM Port Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom du port COM.</translation>
     </message>
     <message>
         <source>Please enter Network Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom réseau.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP doit être comprise entre 0 et 255</translation>
     </message>
 </context>
 <context>
     <name>CVCCreateChart</name>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du papier</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pages</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin supérieur gauche</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des plages</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des plages</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Pasted Data is the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données collées sont erronées.</translation>
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous attribuer les ID automatiquement ?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code QR dépasse de la zone d&apos;impression.
+Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code QR chevauche la zone de plages.
+Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
 </context>
 <context>
     <name>CVCIlluminantSetting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer les données d&apos;illuminant ?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement énergétique spectral</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cond. de mesure</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Observateur</translation>
     </message>
     <message>
         <source>Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminant</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <source> degree</source>
-        <translation type="unfinished"></translation>
+        <translation> degrés</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTileMeasurement</name>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure en cours…</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n° 1.
+Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n° 2.
+Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capot est ouvert.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentToleranceSetting</name>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart</translation>
     </message>
 </context>
 <context>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde</translation>
     </message>
     <message>
         <source> (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nm)</translation>
     </message>
     <message>
         <source>Reflectance</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflectance</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation
+   Détection des coordonnées des plages…</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l&apos;Orlo…</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire ; il a été laissé à son emplacement.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été laissé à son emplacement.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut sont utilisés à la place.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des illuminants utilisateur est vide au départ.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des diagnostics est vide au départ.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est exclu de la liste des données.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers n&apos;ont pas pu être lus au démarrage du programme.</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la charte</translation>
     </message>
     <message>
         <source>Save Tiff image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image TIFF</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de mesure</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la charte</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer les données sélectionnées ?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charte illisible %1</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want register job, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charte comporte trop de pages. Pour enregistrer un travail, la charte doit comporter moins de %1 pages.</translation>
     </message>
     <message>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le nom du travail est modifié, la charte doit être réimprimée, car le code QR change également.
+Modifier le nom du travail ?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible, car des données de mesure existent.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la charte est trop long. Pour enregistrer l&apos;image TIFF de la charte avec un code QR, le nom doit comporter moins de 16 caractères.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charte comporte trop de pages. Pour enregistrer l&apos;image TIFF de la charte avec un code QR, la charte doit comporter moins de %1 pages.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une plage dépasse de la zone d&apos;impression.
+Voulez-vous enregistrer l&apos;image ?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;image TIFF.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
 Check the measurement points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points de mesure n&apos;ont peut-être pas été reconnus correctement.
+Vérifiez les points de mesure.</translation>
     </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>CVCNetworkSetting</name>
     <message>
         <source>Network name is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom réseau n&apos;est pas saisi.</translation>
     </message>
     <message>
         <source>Invalid character is contained in network name. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom réseau contient un caractère non valide. </translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP doit être comprise entre 0 et 255</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l&apos;Orlo.</translation>
     </message>
 </context>
 <context>
     <name>CVCSetting</name>
     <message>
         <source>The change of the language becomes effective only after the next start of the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le changement de langue ne prendra effet qu&apos;au prochain démarrage du logiciel.</translation>
     </message>
     <message>
         <source>File name is empty.
 Please set file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier est vide.
+Veuillez indiquer un nom de fichier.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient un caractère non autorisé.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du canal est vide.</translation>
     </message>
     <message>
         <source>Export path is empty.
 Please set export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin d&apos;exportation est vide.
+Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Please set the full path of the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer le chemin complet du dossier d&apos;exportation.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
     </message>
     <message>
         <source>Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ConnectSettingDialog</name>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de connexion de l&apos;instrument</translation>
     </message>
     <message>
         <source>Connection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de connexion</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner dans la liste des appareils</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Port/Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Port/Adresse</translation>
     </message>
     <message>
         <source>Specify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer l&apos;appareil</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom réseau</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CreateChartDialog</name>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une charte</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la page</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une zone de plages</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la zone de plages</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Assign ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer les ID</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Flip chart vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la charte verticalement</translation>
     </message>
     <message>
         <source>Flip chart horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la charte horizontalement</translation>
     </message>
     <message>
         <source>Exchange columns and rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Permuter lignes et colonnes</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>ID &lt;-&gt; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &lt;-&gt; Couleur</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la plage </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ID est déjà utilisé. Indiquez-en un autre.</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des illuminants utilisateur</translation>
     </message>
     <message>
         <source>Illuminant Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des données d&apos;illuminant</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Illuminant Data List in instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des données d&apos;illuminant de l&apos;instrument</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe d&apos;éclairement énergétique spectral</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>InputChartLayoutDialog</name>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de la charte</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
     <message>
         <source>Standard Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de référence</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des carreaux</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de référence</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTestDialog</name>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de l&apos;instrument</translation>
     </message>
     <message>
         <source>Set Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la référence</translation>
     </message>
     <message>
         <source>Set Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la tolérance</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostiquer</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le résultat</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTileMeasurementDialog</name>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des carreaux</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>InstrumentToleranceSettingDialog</name>
     <message>
         <source>Tolerance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de tolérance</translation>
     </message>
     <message>
         <source>Set Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de mesure Varemo</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de la charte</translation>
     </message>
     <message>
         <source>0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point mesuré</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les points de mesure</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrument</translation>
     </message>
     <message>
         <source>Tool(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des données</translation>
     </message>
     <message>
         <source>Chart definition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition de charte</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de mesure</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>&lt;Freeform Chart&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Charte libre&gt;</translation>
     </message>
     <message>
         <source>New Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle charte</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la charte</translation>
     </message>
     <message>
         <source>toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de mesure</translation>
     </message>
     <message>
         <source>Spectral Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique spectral</translation>
     </message>
     <message>
         <source>New Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier de charte</translation>
     </message>
     <message>
         <source>Open Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de charte</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Liste des données</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Paramètres de mesure</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Données de mesure</translation>
     </message>
     <message>
         <source>Spectral Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Graphique spectral</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de mesure</translation>
     </message>
     <message>
         <source>Measurement Option Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des options de mesure</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement</translation>
     </message>
     <message>
         <source>Environment Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;environnement</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion de l&apos;instrument</translation>
     </message>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de connexion de l&apos;instrument</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres réseau</translation>
     </message>
     <message>
         <source>User Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminant utilisateur</translation>
     </message>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des illuminants utilisateur</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de l&apos;instrument</translation>
     </message>
     <message>
         <source>Density balance/Color density control</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des densités/Contrôle des densités couleur</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Orlo Connect/Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion/Déconnexion de l&apos;Orlo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>MeasureDataSaveDialog</name>
     <message>
         <source>Save Measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données de mesure</translation>
     </message>
     <message>
         <source>Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation type="unfinished"></translation>
+        <translation>PrintID</translation>
     </message>
     <message>
         <source>Additional File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier complémentaire</translation>
     </message>
     <message>
         <source>Auto saving of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement automatique des données de mesure</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer automatiquement les résultats après la mesure</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ModifyChartDialog</name>
     <message>
         <source>Modify Chart Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la charte</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du papier</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pages</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de plages</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin supérieur gauche</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des plages</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des plages</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la zone de plages</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la charte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point de mesure</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer la charte</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingDialog</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres réseau</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom réseau</translation>
     </message>
     <message>
         <source>Acquire an IP address automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir une adresse IP automatiquement</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;adresse IP suivante</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Passerelle par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PeriodicCalibrationDialog</name>
     <message>
         <source>Periodic Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage périodique</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étalonnage périodique est arrivé à échéance.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter le service après-vente le plus proche.</translation>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à nouveau ce message dans </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation type="unfinished"></translation>
+        <translation>jours.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PrinterAddDialog</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une imprimante</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fit in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolu</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement des données de l&apos;application.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du fichier.</translation>
     </message>
     <message>
         <source>Failed to load the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement du fichier.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion à l&apos;Orlo.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier de définition de charte.</translation>
     </message>
     <message>
         <source>The length of item name is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du nom de l&apos;élément est hors limites.</translation>
     </message>
     <message>
         <source>Failed to register Job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du travail.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée d&apos;illuminant utilisateur n&apos;est enregistrée.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage des conditions de mesure.</translation>
     </message>
     <message>
         <source>Failed to connect to instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion à l&apos;instrument.</translation>
     </message>
     <message>
         <source>Failed to connect to devices via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion aux appareils via VexSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération des données d&apos;illuminant via TanoSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération des données d&apos;illuminant via VexSDK.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation du fichier de données d&apos;illuminant.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement des données d&apos;illuminant dans OrloSDK.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération des données de mesure depuis l&apos;instrument.</translation>
     </message>
     <message>
         <source>Failed to save measurement data to printer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement des données de mesure sur l&apos;imprimante. </translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de zones de plages dépasse 50. Veuillez supprimer des zones de plages pour ne pas dépasser 50.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration réseau.</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur fatale s&apos;est produite.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capot est ouvert.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bourrage papier.</translation>
     </message>
     <message>
         <source>Pre-scanning failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la prénumérisation.</translation>
     </message>
     <message>
         <source>Measurement failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mesure.</translation>
     </message>
     <message>
         <source>No response from the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse du capteur.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération des résultats de reconnaissance des plages.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération de l&apos;image de la charte.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la récupération des données de mesure.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune plage trouvée.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plages n&apos;ont pas été mesurées.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la détection des positions des plages.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de référence du blanc est introuvable.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du calcul des données de mesure.</translation>
     </message>
     <message>
         <source>Chart is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charte est trop longue.</translation>
     </message>
     <message>
         <source>Failed to import standard file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation du fichier de référence.</translation>
     </message>
     <message>
         <source>Incorrect value is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur saisie est incorrecte.</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un élément.</translation>
     </message>
     <message>
         <source>Failed to measure tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mesure des carreaux.</translation>
     </message>
     <message>
         <source>Please select save location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner l&apos;emplacement d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le PrintID.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Please enter Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe.</translation>
     </message>
     <message>
         <source>Please enter the correct IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse IP correcte.</translation>
     </message>
     <message>
         <source>Please enter the correct Port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un numéro de port correct.</translation>
     </message>
     <message>
         <source>Manual file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du manuel n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient un caractère non autorisé.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe de données portant ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner la liste.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la liste ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
 Check whether disk is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l&apos;espace disque disponible.
+Vérifiez si le disque est protégé en écriture.</translation>
     </message>
     <message>
         <source>reached the maximum number.
 Please create a new data group.</source>
-        <translation type="unfinished"></translation>
+        <translation>a atteint le nombre maximal.
+Veuillez créer un nouveau groupe de données.</translation>
     </message>
     <message>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>a atteint le nombre maximal de définitions de charte.
+Veuillez supprimer une autre charte avant d&apos;enregistrer la nouvelle.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;allocation de mémoire.</translation>
     </message>
     <message>
         <source>Please enter Data Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le groupe de données.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Orlo n&apos;a pas pu être détecté.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation automatique des données de mesure.</translation>
     </message>
     <message>
         <source>Failed to register chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de la charte.</translation>
     </message>
     <message>
         <source>In order to output the measurement data, one or more measurement conditions need to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour exporter les données de mesure, au moins une condition de mesure doit être activée.</translation>
     </message>
     <message>
         <source>When QR code is added, underscore cannot be used as a chart name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu&apos;un code QR est ajouté, le nom de la charte ne peut pas contenir de trait de soulignement.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les points de mesure. Si leurs positions sont correctes, vous pouvez ignorer l&apos;avertissement et poursuivre la mesure en cliquant sur [Mesure]. Si les positions de mesure n&apos;ont pas été correctement détectées, vérifiez que la charte et la charte définie sélectionnée respectent les conditions recommandées pour les chartes.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de zones de plages ou de plages ne correspond pas à celui de la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de lignes ou de colonnes de la zone de plages ne correspond pas à la charte définie sélectionnée. Vérifiez les points de mesure et cliquez sur [Mesure] pour poursuivre si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la charte définie sélectionnée ou l&apos;orientation, la mise à l&apos;échelle, les marges ou les conditions d&apos;impression utilisées à l&apos;impression.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la charte et la charte définie sélectionnée respectent les conditions recommandées pour les chartes, puis recommencez la mesure.</translation>
     </message>
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur/densité des plages ne correspond pas à la charte définie sélectionnée.
+Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.</translation>
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les points de mesure. Si leurs positions sont correctes, vous pouvez ignorer l&apos;avertissement et effectuer les mesures. Par ailleurs, si vous cochez « Ne pas afficher d&apos;avertissement sur les informations de couleur des données de définition » dans l&apos;onglet Options de mesure de la boîte de dialogue Paramètres, ce message ne s&apos;affichera plus. (Voir « Boîte de dialogue Paramètres : onglet Options de mesure » dans le mode d&apos;emploi.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de la zone de plages ne correspond pas à la charte définie sélectionnée.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de la charte ne correspond pas à la charte définie sélectionnée.</translation>
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a trop de zones de plages.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a trop de plages.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez un papier de charte dont la longueur respecte les limites indiquées, puis recommencez la mesure.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d&apos;image de la charte n&apos;ont pas pu être obtenues correctement.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l&apos;ordinateur satisfait la configuration requise pour Varemo, puis redémarrez l&apos;ordinateur et recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue lors du traitement d&apos;image pour la détection des plages.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la charte et la charte définie sélectionnée respectent les conditions recommandées pour les chartes, contrôlez les conditions d&apos;impression, puis recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier temporaire n&apos;a pas pu être enregistré sur le disque.</translation>
     </message>
     <message>
         <source>Computer memory is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de l&apos;ordinateur est insuffisante.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l&apos;ordinateur satisfait la configuration requise pour Varemo.
+Utilisez un format de papier compris dans les limites indiquées.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez l&apos;Orlo pendant quelques secondes, puis rallumez-le et recommencez la mesure. Si le problème persiste, contactez le service après-vente agréé VELMAR OSTRAND le plus proche.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l&apos;Orlo…</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation
+   Détection des coordonnées des plages…</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
 </context>
 <context>
     <name>RefusalReason</name>
     <message>
         <source>not a standard-value file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier de valeurs de référence d&apos;un type pris en charge</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>not well-formed XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML mal formé</translation>
     </message>
     <message>
         <source>the XML document is no chart format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>le document XML n&apos;est pas dans un format de charte lu par ce programme</translation>
     </message>
     <message>
         <source>the chart definition is damaged or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>la définition de charte est endommagée ou incohérente</translation>
     </message>
     <message>
         <source>the chart layout in the file is incomplete or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>la disposition de charte du fichier est incomplète ou incohérente</translation>
     </message>
     <message>
         <source>a required element is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément obligatoire manque</translation>
     </message>
     <message>
         <source>a field is missing or a value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ manque ou une valeur est hors limites</translation>
     </message>
     <message>
         <source>not an illuminant data file of a known format</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier de données d&apos;illuminant d&apos;un format connu</translation>
     </message>
     <message>
         <source>the illuminant data file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données d&apos;illuminant est endommagé</translation>
     </message>
     <message>
         <source>a value that must be a number is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur qui doit être un nombre n&apos;en est pas un</translation>
     </message>
     <message>
         <source>not a CxF3 file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier CxF3 d&apos;un type pris en charge</translation>
     </message>
     <message>
         <source>a colour value of a CxF3 object is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur colorimétrique d&apos;un objet CxF3 manque ou n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste d&apos;objets CxF3 manque ou est endommagée</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>les plages ne remplissent pas les pages de la disposition</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>les plages ne remplissent pas les colonnes de la disposition</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier CGATS de l&apos;outil de profilage est illisible</translation>
     </message>
     <message>
         <source>the sample names give no layout</source>
-        <translation type="unfinished"></translation>
+        <translation>les noms d&apos;échantillons ne donnent aucune disposition</translation>
     </message>
     <message>
         <source>an identifier or colour value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un identifiant ou une valeur colorimétrique n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the CGATS file gives no usable chart layout</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier CGATS ne donne aucune disposition de charte exploitable</translation>
     </message>
     <message>
         <source>the instrument information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>les informations sur l&apos;instrument sont incomplètes</translation>
     </message>
     <message>
         <source>no RGB or CMYK fields in the data format</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun champ RVB ou CMJN dans le format des données</translation>
     </message>
     <message>
         <source>the CGATS file cannot be laid out as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier CGATS ne peut pas être disposé comme demandé</translation>
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation type="unfinished"></translation>
+        <translation>un identifiant de plage n&apos;a pas de place dans la disposition ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier d&apos;exportation</translation>
     </message>
     <message>
         <source>the settings file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le fichier de paramètres</translation>
     </message>
     <message>
         <source>the page could not be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer ou d&apos;écrire la page</translation>
     </message>
     <message>
         <source>the image library could not write the page</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque d&apos;images n&apos;a pas pu écrire la page</translation>
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de plages que n&apos;en contient aucune disposition de charte</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>
     <message>
         <source>Select Printer, Adjustment item, and Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;imprimante, l&apos;élément de réglage et l&apos;instrument</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;ordre des plages</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des plages</translation>
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuel</translation>
     </message>
     <message>
         <source>Randam</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
 </context>
 <context>
     <name>SelectMeasDataEnvironmentDialog</name>
     <message>
         <source>Select Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le groupe de données</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SettingDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de mesure</translation>
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des erreurs (chargeur automatique de feuilles uniquement)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre la mesure</translation>
     </message>
     <message>
         <source>Pause measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la mesure</translation>
     </message>
     <message>
         <source>Chart recognition measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure avec reconnaissance de la charte</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de mesure</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Confirm chart recognition result
 before start of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le résultat de la reconnaissance
+avant le début de la mesure</translation>
     </message>
     <message>
         <source>Orlo Job measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de travail Orlo</translation>
     </message>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la charte à la fin
+de la mesure</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher d&apos;avertissement sur les informations de couleur des données de définition</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas compenser le désalignement</translation>
     </message>
     <message>
         <source>Automatic data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation automatique des données</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom de la liste des données</translation>
     </message>
     <message>
         <source>Use the following name</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom suivant</translation>
     </message>
     <message>
         <source>Measurement Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de mesure</translation>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les conditions de l&apos;écran principal</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les conditions à droite</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin d&apos;exportation</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement</translation>
     </message>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une charte</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>5 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>5 couleurs</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 couleurs</translation>
     </message>
     <message>
         <source>7 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>7 couleurs</translation>
     </message>
     <message>
         <source>8 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>8 couleurs</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de données</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments affichés dans la fenêtre Liste des données</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de plages</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;exportation des fichiers de données de mesure</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier par condition de mesure</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un seul fichier avec toutes les conditions de mesure</translation>
     </message>
     <message>
         <source>Export Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le fichier image</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de couleur de l&apos;image</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion de l&apos;appareil</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter automatiquement à l&apos;Orlo au démarrage.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>VersionDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
