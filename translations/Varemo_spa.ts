@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Width</source>
-        <translation>Anchura</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation>Altura</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Page Count</source>
@@ -1523,11 +1523,11 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation>Anchura</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation>Altura</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Page Count</source>
@@ -1838,7 +1838,7 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation>Tiempo de conexión agotado.</translation>
+        <translation>Se ha agotado el tiempo de espera de conexión.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
