@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation>Inserire la tabella nell'Orlo dal bordo superiore.</translation>
+        <translation>Inserire la tabella nell'Orlo a partire dal bordo superiore.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -676,11 +676,11 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation>L'elenco degli illuminanti utente parte vuoto.</translation>
+        <translation>L'elenco degli illuminanti utente sarà inizialmente vuoto.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation>La cronologia delle diagnosi parte vuota.</translation>
+        <translation>La cronologia delle diagnosi sarà inizialmente vuota.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation>Włóż tablicę do urządzenia Orlo górną krawędzią.</translation>
+        <translation>Włóż tablicę do urządzenia Orlo górną krawędzią do przodu.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1710,7 +1710,7 @@ Ustaw ścieżkę eksportu.</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation>Absolutny</translation>
+        <translation>Bezwzględny</translation>
     </message>
     <message>
         <source>Paper</source>
