@@ -5,2468 +5,2486 @@
     <name>AddMeasurePointDialog</name>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto di misura</translation>
     </message>
     <message>
         <source>Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
 </context>
 <context>
     <name>AdjustDensity</name>
     <message>
         <source>Density balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento densità</translation>
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la tabella nell'Orlo a partire dal bordo superiore.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumento</translation>
     </message>
     <message>
         <source>Chart List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco tabelle</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>Add Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tabella</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di misurazione</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misurazione</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <source>Chart List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Elenco tabelle</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Impostazioni di misurazione</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Dati di misurazione</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione strumento</translation>
     </message>
     <message>
         <source>Measurement Data Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dati di misurazione</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia misurazione</translation>
     </message>
 </context>
 <context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>zh</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>es</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese semplificato</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <source>Custom Language1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua personalizzata 1</translation>
     </message>
     <message>
         <source>Custom Language2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua personalizzata 2</translation>
     </message>
     <message>
         <source>Custom Language3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua personalizzata 3</translation>
     </message>
 </context>
 <context>
     <name>CMeasureDataPrinterSave</name>
     <message>
         <source>Failed to write data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere i dati.</translation>
     </message>
     <message>
         <source>Data size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dei dati eccessiva.</translation>
     </message>
     <message>
         <source>Cannot insert characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inserire caratteri.</translation>
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il limite dei dati registrabili.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accesso</translation>
     </message>
     <message>
         <source>Authenticator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di autenticazione</translation>
     </message>
 </context>
 <context>
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa. Inserire la tabella.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione carta...</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore irreversibile.</translation>
     </message>
     <message>
         <source>Pre-scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione...</translation>
     </message>
     <message>
         <source>Pre-scanning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione completata.</translation>
     </message>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione in corso...</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il coperchio è aperto.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inceppamento carta.</translation>
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro PC è connesso.</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di misura: %1</translation>
     </message>
 </context>
 <context>
     <name>CResourceData</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <source>US Letter (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (verticale)</translation>
     </message>
     <message>
         <source>US Letter (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (orizzontale)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>A4 (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (verticale)</translation>
     </message>
     <message>
         <source>A4 (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (orizzontale)</translation>
     </message>
     <message>
         <source>A3+ (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3+ (verticale)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile misurare una o più tacche.</translation>
     </message>
 </context>
 <context>
     <name>CVCAdjustDensity</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i dati selezionati?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare: esistono dati di misurazione.</translation>
     </message>
     <message>
         <source>Failed to decode QR code normally. Measurement will be canceled. Please try again or try without QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare correttamente il codice QR. La misurazione verrà annullata. Riprovare o provare senza codice QR.</translation>
     </message>
     <message>
         <source>There is no chart definition data matching QR code. Measurement will be performed using chart definition data with closest size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di definizione tabella corrisponde al codice QR. La misurazione verrà eseguita con i dati di definizione della tabella di dimensioni più simili.</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout tabella</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti misurati</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del file dei dati di misurazione...</translation>
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare una nuova stampante: è già stato registrato il numero massimo di stampanti.</translation>
     </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
     <message>
         <source>COM Port Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome porta COM</translation>
     </message>
     <message>
         <source>Please enter COM Port Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della porta COM.</translation>
     </message>
     <message>
         <source>Please enter Network Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome di rete.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP: valori da 0 a 255</translation>
     </message>
 </context>
 <context>
     <name>CVCCreateChart</name>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout pagina</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pagine</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area tacche</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione tacca</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura tacche</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Pasted Data is the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati incollati contengono un errore.</translation>
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare gli ID automaticamente?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice QR è fuori dall'area di stampa.
+Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice QR si sovrappone all'area tacche.
+Salvare i dati di definizione della tabella?</translation>
     </message>
 </context>
 <context>
     <name>CVCIlluminantSetting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i dati dell'illuminante?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza d'onda</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>Irradianza spettrale</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cond. di misura</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservatore</translation>
     </message>
     <message>
         <source>Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminante</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <source> degree</source>
-        <translation type="unfinished"></translation>
+        <translation> gradi</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTileMeasurement</name>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione in corso...</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire il coperchio dell'Orlo e inserire la striscia di piastrelle n. 1.
+Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire il coperchio dell'Orlo e inserire la striscia di piastrelle n. 2.
+Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il coperchio è aperto.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentToleranceSetting</name>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
 </context>
 <context>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza d'onda</translation>
     </message>
     <message>
         <source> (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nm)</translation>
     </message>
     <message>
         <source>Reflectance</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflettanza</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione
+   Rilevamento delle coordinate delle tacche...</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione all'Orlo...</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservato come %1.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale ed è stato lasciato dov'era.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato lasciato dov'era.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono invece usate le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'elenco degli illuminanti utente sarà inizialmente vuoto.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle diagnosi sarà inizialmente vuota.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene escluso dall'elenco dati.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file non sono stati letti all'avvio del programma.</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tabella</translation>
     </message>
     <message>
         <source>Save Tiff image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva dati immagine TIFF</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di misura</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tabella</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i dati selezionati?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella illeggibile %1</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want register job, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella ha troppe pagine. Per registrare il lavoro, usare meno di %1 pagine.</translation>
     </message>
     <message>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se si modifica il nome del lavoro, la tabella deve essere ristampata perché cambia anche il codice QR.
+Modificare il nome del lavoro?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare: esistono dati di misurazione.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della tabella è troppo lungo. Per salvare l'immagine TIFF della tabella con codice QR, usare meno di 16 caratteri.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella ha troppe pagine. Per salvare l'immagine TIFF della tabella con codice QR, usare meno di %1 pagine.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tacca è fuori dall'area di stampa.
+Salvare i dati dell'immagine?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l'immagine TIFF.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
 Check the measurement points.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti di misura potrebbero non essere stati riconosciuti correttamente.
+Controllare i punti di misura.</translation>
     </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
     <name>CVCNetworkSetting</name>
     <message>
         <source>Network name is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di rete non immesso.</translation>
     </message>
     <message>
         <source>Invalid character is contained in network name. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di rete contiene un carattere non valido. </translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP: valori da 0 a 255</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare l'Orlo.</translation>
     </message>
 </context>
 <context>
     <name>CVCSetting</name>
     <message>
         <source>The change of the language becomes effective only after the next start of the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica della lingua ha effetto solo al successivo avvio del programma.</translation>
     </message>
     <message>
         <source>File name is empty.
 Please set file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file è vuoto.
+Impostare un nome file.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente un carattere non consentito.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del canale è vuoto.</translation>
     </message>
     <message>
         <source>Export path is empty.
 Please set export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso di esportazione è vuoto.
+Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Please set the full path of the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il percorso completo della cartella di esportazione.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di salvataggio</translation>
     </message>
 </context>
 <context>
     <name>ConnectSettingDialog</name>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione dello strumento</translation>
     </message>
     <message>
         <source>Connection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di connessione</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dall'elenco dispositivi</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <source>Port/Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta/Indirizzo</translation>
     </message>
     <message>
         <source>Specify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifica dispositivo</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di rete</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CreateChartDialog</name>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tabella</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina pagina</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area tacche</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi area tacche</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina area tacche</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
     <message>
         <source>Assign ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna ID</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Flip chart vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi tabella verticalmente</translation>
     </message>
     <message>
         <source>Flip chart horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi tabella orizzontalmente</translation>
     </message>
     <message>
         <source>Exchange columns and rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia colonne e righe</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>ID &lt;-&gt; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &lt;-&gt; Colore</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Colore tacca </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ID è già in uso. Specificarne un altro.</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione illuminante utente</translation>
     </message>
     <message>
         <source>Illuminant Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dati illuminanti</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Illuminant Data List in instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dati illuminanti nello strumento</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di irradianza spettrale</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>InputChartLayoutDialog</name>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout tabella</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
     <message>
         <source>Standard Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione valori standard</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione piastrelle</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore standard</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTestDialog</name>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosi strumento</translation>
     </message>
     <message>
         <source>Set Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta standard</translation>
     </message>
     <message>
         <source>Set Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tolleranza</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta risultato</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTileMeasurementDialog</name>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione piastrelle</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>InstrumentToleranceSettingDialog</name>
     <message>
         <source>Tolerance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione tolleranza</translation>
     </message>
     <message>
         <source>Set Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta valori predefiniti</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Varemo – software di misurazione</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout tabella</translation>
     </message>
     <message>
         <source>0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti misurati</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica punti di misura</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumento</translation>
     </message>
     <message>
         <source>Tool(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilità</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dati</translation>
     </message>
     <message>
         <source>Chart definition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di definizione tabella</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di misura</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>&lt;Freeform Chart&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tabella a forma libera&gt;</translation>
     </message>
     <message>
         <source>New Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova tabella</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tabella</translation>
     </message>
     <message>
         <source>toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di misurazione</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misurazione</translation>
     </message>
     <message>
         <source>Spectral Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico spettrale</translation>
     </message>
     <message>
         <source>New Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo file tabella</translation>
     </message>
     <message>
         <source>Open Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file tabella</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta dati</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <source>Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Elenco dati</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Impostazioni di misurazione</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Dati di misurazione</translation>
     </message>
     <message>
         <source>Spectral Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra Grafico spettrale</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di misurazione</translation>
     </message>
     <message>
         <source>Measurement Option Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni opzioni di misurazione</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Environment Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni ambiente</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione strumento</translation>
     </message>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione dello strumento</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rete</translation>
     </message>
     <message>
         <source>User Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminante utente</translation>
     </message>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione illuminante utente</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosi strumento</translation>
     </message>
     <message>
         <source>Density balance/Color density control</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento densità/Controllo densità colore</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Orlo Connect/Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti/Disconnetti Orlo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>MeasureDataSaveDialog</name>
     <message>
         <source>Save Measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva dati di misurazione</translation>
     </message>
     <message>
         <source>Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di salvataggio</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID di stampa</translation>
     </message>
     <message>
         <source>Additional File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file aggiuntivo</translation>
     </message>
     <message>
         <source>Auto saving of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico dei dati di misurazione</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia automaticamente il risultato dopo la misurazione</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ModifyChartDialog</name>
     <message>
         <source>Modify Chart Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tabella</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout pagina</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pagine</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area tacche</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione tacca</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura tacche</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica area tacche</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tabella</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto di misura</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia tabella</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingDialog</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rete</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di rete</translation>
     </message>
     <message>
         <source>Acquire an IP address automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni automaticamente un indirizzo IP</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizza il seguente indirizzo IP</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway predefinito</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PeriodicCalibrationDialog</name>
     <message>
         <source>Periodic Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione periodica</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>È il momento della calibrazione periodica.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattare il centro di assistenza più vicino.</translation>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo questo messaggio tra </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation type="unfinished"></translation>
+        <translation>giorni.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PrinterAddDialog</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi stampante</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome stampante</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fit in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoluto</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i dati dell'applicazione.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file.</translation>
     </message>
     <message>
         <source>Failed to load the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi all'Orlo.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di definizione della tabella.</translation>
     </message>
     <message>
         <source>The length of item name is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza del nome della voce non rientra nei limiti.</translation>
     </message>
     <message>
         <source>Failed to register Job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il lavoro.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati dell'illuminante utente non sono registrati.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare le condizioni di misura.</translation>
     </message>
     <message>
         <source>Failed to connect to instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi allo strumento.</translation>
     </message>
     <message>
         <source>Failed to connect to devices via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi ai dispositivi tramite VexSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i dati dell'illuminante tramite TanoSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i dati dell'illuminante tramite VexSDK.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file dei dati dell'illuminante.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare i dati dell'illuminante in OrloSDK.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i dati di misurazione dallo strumento.</translation>
     </message>
     <message>
         <source>Failed to save measurement data to printer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati di misurazione nella stampante. </translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di aree tacche supera 50. Eliminare aree tacche fino ad averne 50 o meno.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di rete non riuscita.</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore irreversibile.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il coperchio è aperto.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inceppamento carta.</translation>
     </message>
     <message>
         <source>Pre-scanning failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione non riuscita.</translation>
     </message>
     <message>
         <source>Measurement failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione non riuscita.</translation>
     </message>
     <message>
         <source>No response from the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dal sensore.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i risultati del riconoscimento delle tacche.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l'immagine della tabella.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i dati di misurazione.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna tacca trovata.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tacche non sono state misurate.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout di connessione.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare le posizioni delle tacche.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tacca di riferimento del bianco non trovata.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare i dati di misurazione.</translation>
     </message>
     <message>
         <source>Chart is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella è troppo lunga.</translation>
     </message>
     <message>
         <source>Failed to import standard file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file dei valori standard.</translation>
     </message>
     <message>
         <source>Incorrect value is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore immesso non è corretto.</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare almeno una voce.</translation>
     </message>
     <message>
         <source>Failed to measure tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione della piastrella non riuscita.</translation>
     </message>
     <message>
         <source>Please select save location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la posizione di salvataggio.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere l'ID di stampa.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della stampante.</translation>
     </message>
     <message>
         <source>Please enter Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la password.</translation>
     </message>
     <message>
         <source>Please enter the correct IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un indirizzo IP corretto.</translation>
     </message>
     <message>
         <source>Please enter the correct Port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un numero di porta corretto.</translation>
     </message>
     <message>
         <source>Manual file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del manuale non esiste.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente un carattere non consentito.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un gruppo di dati con lo stesso nome.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l'elenco.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell'elenco non può essere vuoto.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
 Check whether disk is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare lo spazio libero su disco.
+Controllare che il disco non sia protetto da scrittura.</translation>
     </message>
     <message>
         <source>reached the maximum number.
 Please create a new data group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha raggiunto il numero massimo.
+Creare un nuovo gruppo di dati.</translation>
     </message>
     <message>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha raggiunto il numero massimo di dati di definizione tabella.
+Registrare una nuova tabella dopo averne eliminata un'altra.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile allocare la memoria.</translation>
     </message>
     <message>
         <source>Please enter Data Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il gruppo di dati.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare l'Orlo.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione automatica dei dati di misurazione non riuscita.</translation>
     </message>
     <message>
         <source>Failed to register chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare la tabella.</translation>
     </message>
     <message>
         <source>In order to output the measurement data, one or more measurement conditions need to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per esportare i dati di misurazione è necessario attivare almeno una condizione di misura.</translation>
     </message>
     <message>
         <source>When QR code is added, underscore cannot be used as a chart name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando si aggiunge il codice QR, il nome della tabella non può contenere il carattere di sottolineatura.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare i punti di misura; se le posizioni sono corrette, è possibile ignorare l'avviso e continuare la misurazione premendo [Misurazione]. Se le posizioni di misura non sono state rilevate correttamente, verificare che la tabella e la tabella definita selezionata soddisfino le condizioni consigliate per le tabelle.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di aree tacche o di tacche non corrisponde a quello della tabella definita selezionata. Controllare i punti di misura e, se lo si desidera, premere [Misurazione] per continuare.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di righe o colonne dell'area tacche non corrisponde alla tabella definita selezionata. Controllare i punti di misura e, se lo si desidera, premere [Misurazione] per continuare.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare la tabella definita selezionata oppure l'orientamento, la scala, i margini o le condizioni di stampa utilizzati per la stampa.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che la tabella e la tabella definita selezionata soddisfino le condizioni consigliate per le tabelle, quindi ripetere la misurazione.</translation>
     </message>
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore/la densità delle tacche non corrisponde alla tabella definita selezionata.
+Controllare i punti di misura. Se sono corretti, continuare la misurazione.</translation>
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare i punti di misura. Se le posizioni sono corrette, è possibile ignorare l'avviso ed eseguire la misurazione. Inoltre, selezionando "Non visualizzare l'avviso sulle informazioni colore dei dati di definizione" nella scheda Opzioni di misurazione della finestra Impostazioni, questo messaggio non verrà più visualizzato. (Vedere "Finestra Impostazioni: scheda Opzioni di misurazione" nel manuale di istruzioni.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensioni dell'area tacche non corrispondono alla tabella definita selezionata.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto della tabella non corrisponde alla tabella definita selezionata.</translation>
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe aree tacche.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe tacche.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare una tabella con lunghezza della carta compresa nell'intervallo specificato e ripetere la misurazione.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere correttamente i dati dell'immagine della tabella.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il computer soddisfi i requisiti di sistema di Varemo, quindi riavviare il computer e ripetere la misurazione. Se il problema persiste, contattare il centro di assistenza autorizzato VELMAR OSTRAND più vicino.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto durante l'elaborazione dell'immagine per il rilevamento delle tacche.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che la tabella e la tabella definita selezionata soddisfino le condizioni consigliate per le tabelle e controllare le condizioni di stampa, quindi ripetere la misurazione. Se il problema persiste, contattare il centro di assistenza autorizzato VELMAR OSTRAND più vicino.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file temporaneo su disco.</translation>
     </message>
     <message>
         <source>Computer memory is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria del computer insufficiente.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il computer soddisfi i requisiti di sistema di Varemo.
+Usare un formato carta compreso nell'intervallo specificato.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere l'Orlo per alcuni secondi, quindi riaccenderlo e ripetere la misurazione. Se il problema persiste, contattare il centro di assistenza autorizzato VELMAR OSTRAND più vicino.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione all'Orlo...</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione
+   Rilevamento delle coordinate delle tacche...</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
 </context>
 <context>
     <name>RefusalReason</name>
     <message>
         <source>not a standard-value file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file di valori standard del tipo supportato</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il file</translation>
     </message>
     <message>
         <source>not well-formed XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML non ben formato</translation>
     </message>
     <message>
         <source>the XML document is no chart format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>il documento XML non è in un formato di tabella leggibile da questo programma</translation>
     </message>
     <message>
         <source>the chart definition is damaged or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>la definizione della tabella è danneggiata o incoerente</translation>
     </message>
     <message>
         <source>the chart layout in the file is incomplete or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>il layout della tabella nel file è incompleto o incoerente</translation>
     </message>
     <message>
         <source>a required element is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca un elemento obbligatorio</translation>
     </message>
     <message>
         <source>a field is missing or a value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>manca un campo o un valore è fuori intervallo</translation>
     </message>
     <message>
         <source>not an illuminant data file of a known format</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file di dati illuminante di formato noto</translation>
     </message>
     <message>
         <source>the illuminant data file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di dati illuminante è danneggiato</translation>
     </message>
     <message>
         <source>a value that must be a number is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore che deve essere numerico non lo è</translation>
     </message>
     <message>
         <source>not a CxF3 file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file CxF3 del tipo supportato</translation>
     </message>
     <message>
         <source>a colour value of a CxF3 object is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore colore di un oggetto CxF3 manca o non è numerico</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l'elenco degli oggetti CxF3 manca o è danneggiato</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>le tacche non riempiono le pagine del layout</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>le tacche non riempiono le colonne del layout</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file CGATS dello strumento di profilazione</translation>
     </message>
     <message>
         <source>the sample names give no layout</source>
-        <translation type="unfinished"></translation>
+        <translation>i nomi dei campioni non definiscono un layout</translation>
     </message>
     <message>
         <source>an identifier or colour value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un identificatore o un valore colore non è numerico</translation>
     </message>
     <message>
         <source>the CGATS file gives no usable chart layout</source>
-        <translation type="unfinished"></translation>
+        <translation>il file CGATS non fornisce un layout di tabella utilizzabile</translation>
     </message>
     <message>
         <source>the instrument information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>le informazioni sullo strumento sono incomplete</translation>
     </message>
     <message>
         <source>no RGB or CMYK fields in the data format</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun campo RGB o CMYK nel formato dati</translation>
     </message>
     <message>
         <source>the CGATS file cannot be laid out as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile disporre il file CGATS come richiesto</translation>
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation type="unfinished"></translation>
+        <translation>un identificatore di tacca non trova posto nel layout ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella di esportazione</translation>
     </message>
     <message>
         <source>the settings file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il file delle impostazioni</translation>
     </message>
     <message>
         <source>the page could not be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare o scrivere la pagina</translation>
     </message>
     <message>
         <source>the image library could not write the page</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria di immagini non ha potuto scrivere la pagina</translation>
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>più tacche di quante ne contenga qualsiasi layout di tabella</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il file: %1</translation>
     </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>
     <message>
         <source>Select Printer, Adjustment item, and Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona stampante, voce di regolazione e strumento</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona ordine tacche</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine tacche</translation>
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Visivo</translation>
     </message>
     <message>
         <source>Randam</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
 </context>
 <context>
     <name>SelectMeasDataEnvironmentDialog</name>
     <message>
         <source>Select Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gruppo di dati</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SettingDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di misurazione</translation>
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione errori (solo alimentatore automatico)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua la misurazione</translation>
     </message>
     <message>
         <source>Pause measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi la misurazione</translation>
     </message>
     <message>
         <source>Chart recognition measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione con riconoscimento tabella</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di misura</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Confirm chart recognition result
 before start of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il risultato del riconoscimento tabella
+prima di avviare la misurazione</translation>
     </message>
     <message>
         <source>Orlo Job measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione lavoro Orlo</translation>
     </message>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la tabella al termine
+della misurazione</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation type="unfinished"></translation>
+        <translation>Non visualizzare l'avviso sulle informazioni colore dei dati di definizione</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Non compensare il disallineamento</translation>
     </message>
     <message>
         <source>Automatic data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione automatica dei dati</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il nome dell'elenco dati</translation>
     </message>
     <message>
         <source>Use the following name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il seguente nome</translation>
     </message>
     <message>
         <source>Measurement Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di misura</translation>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le condizioni della finestra principale</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le condizioni a destra</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di esportazione</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tabella</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio colore</translation>
     </message>
     <message>
         <source>5 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>5 colori</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 colori</translation>
     </message>
     <message>
         <source>7 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>7 colori</translation>
     </message>
     <message>
         <source>8 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>8 colori</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di dati</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci visualizzate nella finestra Elenco dati</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tacche</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di esportazione dei file di dati di misurazione</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta un file per ogni condizione di misura</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta un unico file con tutte le condizioni di misura</translation>
     </message>
     <message>
         <source>Export Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file immagine</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità colore dell'immagine</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bit</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bit</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione dispositivo</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti automaticamente all'Orlo all'avvio.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>VersionDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

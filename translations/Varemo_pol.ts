@@ -5,2468 +5,2486 @@
     <name>AddMeasurePointDialog</name>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj punkt pomiarowy</translation>
     </message>
     <message>
         <source>Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
 </context>
 <context>
     <name>AdjustDensity</name>
     <message>
         <source>Density balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans gęstości</translation>
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włóż tablicę do urządzenia Orlo górną krawędzią do przodu.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzyrząd</translation>
     </message>
     <message>
         <source>Chart List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tablic</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Add Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj tablicę</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia pomiaru</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pomiarowe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>Chart List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno listy tablic</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno ustawień pomiaru</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno danych pomiarowych</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z przyrządem</translation>
     </message>
     <message>
         <source>Measurement Data Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis danych pomiarowych</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom pomiar ponownie</translation>
     </message>
 </context>
 <context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>zh</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>es</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japoński</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński uproszczony</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Custom Language1</source>
-        <translation type="unfinished"></translation>
+        <translation>Język użytkownika 1</translation>
     </message>
     <message>
         <source>Custom Language2</source>
-        <translation type="unfinished"></translation>
+        <translation>Język użytkownika 2</translation>
     </message>
     <message>
         <source>Custom Language3</source>
-        <translation type="unfinished"></translation>
+        <translation>Język użytkownika 3</translation>
     </message>
 </context>
 <context>
     <name>CMeasureDataPrinterSave</name>
     <message>
         <source>Failed to write data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych.</translation>
     </message>
     <message>
         <source>Data size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt duży rozmiar danych.</translation>
     </message>
     <message>
         <source>Cannot insert characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wstawić znaków.</translation>
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit rejestrowanych danych.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd dostępu</translation>
     </message>
     <message>
         <source>Authenticator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd uwierzytelniania</translation>
     </message>
 </context>
 <context>
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie. Włóż tablicę.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podawanie papieru...</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd krytyczny.</translation>
     </message>
     <message>
         <source>Pre-scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie wstępne...</translation>
     </message>
     <message>
         <source>Pre-scanning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie wstępne zakończone.</translation>
     </message>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa pomiar...</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrywa jest otwarta.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacięcie papieru.</translation>
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączony jest inny komputer.</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek pomiaru: %1</translation>
     </message>
 </context>
 <context>
     <name>CResourceData</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Istnieje</translation>
     </message>
     <message>
         <source>US Letter (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (pionowo)</translation>
     </message>
     <message>
         <source>US Letter (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (poziomo)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>A4 (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (pionowo)</translation>
     </message>
     <message>
         <source>A4 (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (poziomo)</translation>
     </message>
     <message>
         <source>A3+ (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3+ (pionowo)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestandardowy</translation>
     </message>
 </context>
 <context>
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmierzyć co najmniej jednego pola.</translation>
     </message>
 </context>
 <context>
     <name>CVCAdjustDensity</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwę</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć zaznaczone dane?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć, ponieważ istnieją dane pomiarowe.</translation>
     </message>
     <message>
         <source>Failed to decode QR code normally. Measurement will be canceled. Please try again or try without QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się poprawnie odczytać kodu QR. Pomiar zostanie anulowany. Spróbuj ponownie lub wykonaj pomiar bez kodu QR.</translation>
     </message>
     <message>
         <source>There is no chart definition data matching QR code. Measurement will be performed using chart definition data with closest size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych definicji tablicy pasujących do kodu QR. Pomiar zostanie wykonany z użyciem danych definicji tablicy o najbliższym rozmiarze.</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ tablicy</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone punkty</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie pliku danych pomiarowych...</translation>
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zarejestrować nowej drukarki, ponieważ zarejestrowano już maksymalną liczbę drukarek.</translation>
     </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
     <message>
         <source>COM Port Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa portu COM</translation>
     </message>
     <message>
         <source>Please enter COM Port Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę portu COM.</translation>
     </message>
     <message>
         <source>Please enter Network Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę sieciową.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP: wartości od 0 do 255</translation>
     </message>
 </context>
 <context>
     <name>CVCCreateChart</name>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ strony</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod QR</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar strony</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba stron</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pól</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pola</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp pól</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Pasted Data is the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejone dane zawierają błąd.</translation>
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy przypisać identyfikatory automatycznie?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać dane definicji tablicy?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod QR znajduje się poza obszarem drukowania.
+Czy zapisać dane definicji tablicy?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod QR nachodzi na obszar pól.
+Czy zapisać dane definicji tablicy?</translation>
     </message>
 </context>
 <context>
     <name>CVCIlluminantSetting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwę</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć dane iluminantu?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość fali</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmowe natężenie napromienienia</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek pom.</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwator</translation>
     </message>
     <message>
         <source>Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminant</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
     <message>
         <source> degree</source>
-        <translation type="unfinished"></translation>
+        <translation> st.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTileMeasurement</name>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa pomiar...</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pokrywę urządzenia Orlo i włóż pasek płytek nr 1.
+Następnie zamknij pokrywę.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pokrywę urządzenia Orlo i włóż pasek płytek nr 2.
+Następnie zamknij pokrywę.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrywa jest otwarta.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentToleranceSetting</name>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
 </context>
 <context>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość fali</translation>
     </message>
     <message>
         <source> (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nm)</translation>
     </message>
     <message>
         <source>Reflectance</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik odbicia</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie wstępne
+   Wykrywanie współrzędnych pól...</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z urządzeniem Orlo...</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano jako %1.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik; pozostawiono go na miejscu.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostawiono go na miejscu.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego używane są ustawienia domyślne.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista iluminantów użytkownika będzie początkowo pusta.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia diagnostyki będzie początkowo pusta.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto go na liście danych.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy uruchamianiu programu nie udało się odczytać niektórych plików.</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwę</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj tablicę</translation>
     </message>
     <message>
         <source>Save Tiff image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz TIFF</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pomiaru</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestruj tablicę</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć zaznaczone dane?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieczytelna tablica %1</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want register job, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica ma zbyt wiele stron. Aby zarejestrować zadanie, użyj mniej niż %1 stron.</translation>
     </message>
     <message>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zmianie nazwy zadania tablicę trzeba wydrukować ponownie, ponieważ zmienia się również kod QR.
+Czy zmienić nazwę zadania?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć, ponieważ istnieją dane pomiarowe.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa tablicy jest za długa. Aby zapisać obraz TIFF tablicy z kodem QR, użyj mniej niż 16 znaków.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica ma zbyt wiele stron. Aby zapisać obraz TIFF tablicy z kodem QR, użyj mniej niż %1 stron.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole znajduje się poza obszarem drukowania.
+Czy zapisać dane obrazu?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć obrazu TIFF.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
 Check the measurement points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty pomiarowe mogły zostać rozpoznane niepoprawnie.
+Sprawdź punkty pomiarowe.</translation>
     </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
 </context>
 <context>
     <name>CVCNetworkSetting</name>
     <message>
         <source>Network name is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wprowadzono nazwy sieciowej.</translation>
     </message>
     <message>
         <source>Invalid character is contained in network name. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sieciowa zawiera niedozwolony znak. </translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP: wartości od 0 do 255</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie urządzenie Orlo.</translation>
     </message>
 </context>
 <context>
     <name>CVCSetting</name>
     <message>
         <source>The change of the language becomes effective only after the next start of the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana języka zacznie obowiązywać dopiero po ponownym uruchomieniu programu.</translation>
     </message>
     <message>
         <source>File name is empty.
 Please set file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku jest pusta.
+Ustaw nazwę pliku.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawiera niedozwolony znak.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kanału jest pusta.</translation>
     </message>
     <message>
         <source>Export path is empty.
 Please set export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka eksportu jest pusta.
+Ustaw ścieżkę eksportu.</translation>
     </message>
     <message>
         <source>Please set the full path of the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw pełną ścieżkę folderu eksportu.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
     <message>
         <source>Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka zapisu</translation>
     </message>
 </context>
 <context>
     <name>ConnectSettingDialog</name>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączenia z przyrządem</translation>
     </message>
     <message>
         <source>Connection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda połączenia</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz z listy urządzeń</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie</translation>
     </message>
     <message>
         <source>Port/Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Port/adres</translation>
     </message>
     <message>
         <source>Specify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ urządzenie</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sieciowa</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CreateChartDialog</name>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz tablicę</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj stronę</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń stronę</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pól</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obszar pól</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń obszar pól</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał</translation>
     </message>
     <message>
         <source>Assign ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz ID</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Flip chart vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć tablicę w pionie</translation>
     </message>
     <message>
         <source>Flip chart horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć tablicę w poziomie</translation>
     </message>
     <message>
         <source>Exchange columns and rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień kolumny i wiersze</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>ID &lt;-&gt; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &lt;-&gt; Kolor</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymieszaj</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pola </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten identyfikator jest już używany. Podaj inny.</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
 </context>
 <context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia iluminantu użytkownika</translation>
     </message>
     <message>
         <source>Illuminant Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista danych iluminantów</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Illuminant Data List in instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista danych iluminantów w przyrządzie</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa widmowego natężenia napromienienia</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>InputChartLayoutDialog</name>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ tablicy</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
     <message>
         <source>Standard Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wzorca</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar płytek</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość wzorcowa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTestDialog</name>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka przyrządu</translation>
     </message>
     <message>
         <source>Set Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wzorzec</translation>
     </message>
     <message>
         <source>Set Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tolerancję</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnozuj</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wynik</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTileMeasurementDialog</name>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar płytek</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
     <name>InstrumentToleranceSettingDialog</name>
     <message>
         <source>Tolerance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia tolerancji</translation>
     </message>
     <message>
         <source>Set Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wartości domyślne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Program pomiarowy Varemo</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ tablicy</translation>
     </message>
     <message>
         <source>0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone punkty</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj punkty pomiarowe</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzyrząd</translation>
     </message>
     <message>
         <source>Tool(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista danych</translation>
     </message>
     <message>
         <source>Chart definition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane definicji tablicy</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pomiaru</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>&lt;Freeform Chart&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tablica dowolna&gt;</translation>
     </message>
     <message>
         <source>New Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa tablica</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj tablicę</translation>
     </message>
     <message>
         <source>toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia pomiaru</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pomiarowe</translation>
     </message>
     <message>
         <source>Spectral Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres widmowy</translation>
     </message>
     <message>
         <source>New Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik tablicy</translation>
     </message>
     <message>
         <source>Open Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik tablicy</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dane</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno listy danych</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno ustawień pomiaru</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno danych pomiarowych</translation>
     </message>
     <message>
         <source>Spectral Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno wykresu widmowego</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje pomiaru</translation>
     </message>
     <message>
         <source>Measurement Option Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia opcji pomiaru</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko</translation>
     </message>
     <message>
         <source>Environment Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia środowiska</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z przyrządem</translation>
     </message>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączenia z przyrządem</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia sieci</translation>
     </message>
     <message>
         <source>User Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminant użytkownika</translation>
     </message>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia iluminantu użytkownika</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka przyrządu</translation>
     </message>
     <message>
         <source>Density balance/Color density control</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans gęstości/kontrola gęstości kolorów</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Orlo Connect/Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz/rozłącz Orlo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>MeasureDataSaveDialog</name>
     <message>
         <source>Save Measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dane pomiarowe</translation>
     </message>
     <message>
         <source>Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce zapisu</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID wydruku</translation>
     </message>
     <message>
         <source>Additional File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa nazwa pliku</translation>
     </message>
     <message>
         <source>Auto saving of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny zapis danych pomiarowych</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wysyłaj wynik po pomiarze</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>ModifyChartDialog</name>
     <message>
         <source>Modify Chart Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Modyfikacja tablicy</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ strony</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar strony</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba stron</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pól</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pola</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp pól</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj obszar pól</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestruj tablicę</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj punkt pomiarowy</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij tablicę</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingDialog</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia sieci</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sieciowa</translation>
     </message>
     <message>
         <source>Acquire an IP address automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyskaj adres IP automatycznie</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj następującego adresu IP</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsieci</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brama domyślna</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>PeriodicCalibrationDialog</name>
     <message>
         <source>Periodic Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja okresowa</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadszedł czas kalibracji okresowej.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontaktuj się z najbliższym serwisem.</translation>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ten komunikat ponownie za </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation type="unfinished"></translation>
+        <translation>dni.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>PrinterAddDialog</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj drukarkę</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa drukarki</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fit in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do okna</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezwzględny</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać danych aplikacji.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>Failed to load the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z urządzeniem Orlo.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku definicji tablicy.</translation>
     </message>
     <message>
         <source>The length of item name is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość nazwy pozycji jest poza zakresem.</translation>
     </message>
     <message>
         <source>Failed to register Job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zarejestrować zadania.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane iluminantu użytkownika nie są zarejestrowane.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić warunków pomiaru.</translation>
     </message>
     <message>
         <source>Failed to connect to instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z przyrządem.</translation>
     </message>
     <message>
         <source>Failed to connect to devices via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z urządzeniami przez VexSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać danych iluminantu przez TanoSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać danych iluminantu przez VexSDK.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaimportować pliku danych iluminantu.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zarejestrować danych iluminantu w OrloSDK.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać danych pomiarowych z przyrządu.</translation>
     </message>
     <message>
         <source>Failed to save measurement data to printer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych pomiarowych w drukarce. </translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba obszarów pól przekracza 50. Usuń obszary pól, aby było ich najwyżej 50.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja sieci nie powiodła się.</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd krytyczny.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrywa jest otwarta.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacięcie papieru.</translation>
     </message>
     <message>
         <source>Pre-scanning failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie wstępne nie powiodło się.</translation>
     </message>
     <message>
         <source>Measurement failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar nie powiódł się.</translation>
     </message>
     <message>
         <source>No response from the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi z czujnika.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać wyników rozpoznawania pól.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać obrazu tablicy.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać danych pomiarowych.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pól.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola nie zostały zmierzone.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit czasu połączenia.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wykryć położenia pól.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pola odniesienia bieli.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się obliczyć danych pomiarowych.</translation>
     </message>
     <message>
         <source>Chart is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica jest za długa.</translation>
     </message>
     <message>
         <source>Failed to import standard file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaimportować pliku wzorca.</translation>
     </message>
     <message>
         <source>Incorrect value is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzono nieprawidłową wartość.</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej jedną pozycję.</translation>
     </message>
     <message>
         <source>Failed to measure tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar płytki nie powiódł się.</translation>
     </message>
     <message>
         <source>Please select save location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz miejsce zapisu.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź ID wydruku.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę drukarki.</translation>
     </message>
     <message>
         <source>Please enter Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź hasło.</translation>
     </message>
     <message>
         <source>Please enter the correct IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź prawidłowy adres IP.</translation>
     </message>
     <message>
         <source>Please enter the correct Port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź prawidłowy numer portu.</translation>
     </message>
     <message>
         <source>Manual file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik podręcznika nie istnieje.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawiera niedozwolony znak.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa danych o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz listę.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa listy nie może być pusta.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
 Check whether disk is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ilość wolnego miejsca na dysku.
+Sprawdź, czy dysk nie jest zabezpieczony przed zapisem.</translation>
     </message>
     <message>
         <source>reached the maximum number.
 Please create a new data group.</source>
-        <translation type="unfinished"></translation>
+        <translation>– osiągnięto maksymalną liczbę.
+Utwórz nową grupę danych.</translation>
     </message>
     <message>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>– osiągnięto maksymalną liczbę danych definicji tablic.
+Zarejestruj nową tablicę po usunięciu innej.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przydzielić pamięci.</translation>
     </message>
     <message>
         <source>Please enter Data Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź grupę danych.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto urządzenia Orlo.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny eksport danych pomiarowych nie powiódł się.</translation>
     </message>
     <message>
         <source>Failed to register chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zarejestrować tablicy.</translation>
     </message>
     <message>
         <source>In order to output the measurement data, one or more measurement conditions need to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wyeksportować dane pomiarowe, należy włączyć co najmniej jeden warunek pomiaru.</translation>
     </message>
     <message>
         <source>When QR code is added, underscore cannot be used as a chart name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dodaniu kodu QR nazwa tablicy nie może zawierać podkreślenia.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieznany błąd.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź punkty pomiarowe; jeśli ich położenie jest prawidłowe, można zignorować ostrzeżenie i kontynuować pomiar, klikając [Pomiar]. Jeśli punkty pomiarowe nie zostały poprawnie wykryte, upewnij się, że tablica i wybrana tablica zdefiniowana spełniają zalecane warunki dla tablic.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba obszarów pól lub pól nie zgadza się z wybraną tablicą zdefiniowaną. Sprawdź punkty pomiarowe i w razie potrzeby kliknij [Pomiar], aby kontynuować.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy lub kolumn w obszarze pól nie zgadza się z wybraną tablicą zdefiniowaną. Sprawdź punkty pomiarowe i w razie potrzeby kliknij [Pomiar], aby kontynuować.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wybraną tablicę zdefiniowaną albo orientację, skalowanie, marginesy lub warunki drukowania użyte przy wydruku.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że tablica i wybrana tablica zdefiniowana spełniają zalecane warunki dla tablic, a następnie ponów pomiar.</translation>
     </message>
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor/gęstość pól nie zgadza się z wybraną tablicą zdefiniowaną.
+Sprawdź punkty pomiarowe. Jeśli są prawidłowe, kontynuuj pomiar.</translation>
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź punkty pomiarowe. Jeśli ich położenie jest prawidłowe, można zignorować ostrzeżenie i wykonać pomiar. Ponadto po zaznaczeniu opcji „Nie wyświetlaj ostrzeżenia o informacjach o kolorach w danych definicji” na karcie Opcje pomiaru w oknie Ustawienia ten komunikat nie będzie wyświetlany. (Zobacz „Okno Ustawienia: karta Opcje pomiaru” w instrukcji obsługi).</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar obszaru pól nie zgadza się z wybraną tablicą zdefiniowaną.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość tablicy nie zgadza się z wybraną tablicą zdefiniowaną.</translation>
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele obszarów pól.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele pól.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tablicy o długości papieru mieszczącej się w określonym zakresie i ponów pomiar.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się poprawnie uzyskać danych obrazu tablicy.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że komputer spełnia wymagania systemowe programu Varemo, a następnie uruchom ponownie komputer i ponów pomiar. Jeśli problem nie ustąpi, skontaktuj się z najbliższym autoryzowanym serwisem VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany błąd podczas przetwarzania obrazu w celu wykrycia pól.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że tablica i wybrana tablica zdefiniowana spełniają zalecane warunki dla tablic, sprawdź warunki drukowania, a następnie ponów pomiar. Jeśli problem nie ustąpi, skontaktuj się z najbliższym autoryzowanym serwisem VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku tymczasowego na dysku.</translation>
     </message>
     <message>
         <source>Computer memory is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci komputera.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że komputer spełnia wymagania systemowe programu Varemo.
+Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany błąd</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz urządzenie Orlo na kilka sekund, włącz je ponownie i ponów pomiar. Jeśli problem nie ustąpi, skontaktuj się z najbliższym autoryzowanym serwisem VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z urządzeniem Orlo...</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie wstępne
+   Wykrywanie współrzędnych pól...</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
 </context>
 <context>
     <name>RefusalReason</name>
     <message>
         <source>not a standard-value file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik wartości wzorcowych obsługiwanego typu</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>not well-formed XML</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowo sformułowany XML</translation>
     </message>
     <message>
         <source>the XML document is no chart format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument XML nie zawiera tablicy w formacie obsługiwanym przez ten program</translation>
     </message>
     <message>
         <source>the chart definition is damaged or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>definicja tablicy jest uszkodzona lub niespójna</translation>
     </message>
     <message>
         <source>the chart layout in the file is incomplete or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>układ tablicy w pliku jest niepełny lub niespójny</translation>
     </message>
     <message>
         <source>a required element is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wymaganego elementu</translation>
     </message>
     <message>
         <source>a field is missing or a value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pola danych lub wartość poza zakresem</translation>
     </message>
     <message>
         <source>not an illuminant data file of a known format</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik danych iluminantu w znanym formacie</translation>
     </message>
     <message>
         <source>the illuminant data file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>plik danych iluminantu jest uszkodzony</translation>
     </message>
     <message>
         <source>a value that must be a number is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość, która powinna być liczbą, nie jest liczbą</translation>
     </message>
     <message>
         <source>not a CxF3 file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik CxF3 obsługiwanego typu</translation>
     </message>
     <message>
         <source>a colour value of a CxF3 object is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wartości koloru obiektu CxF3 lub nie jest ona liczbą</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>brak listy obiektów CxF3 lub jest ona uszkodzona</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>pola nie wypełniają stron układu</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>pola nie wypełniają kolumn układu</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku CGATS narzędzia do profilowania</translation>
     </message>
     <message>
         <source>the sample names give no layout</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwy próbek nie określają układu</translation>
     </message>
     <message>
         <source>an identifier or colour value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>identyfikator lub wartość koloru nie jest liczbą</translation>
     </message>
     <message>
         <source>the CGATS file gives no usable chart layout</source>
-        <translation type="unfinished"></translation>
+        <translation>plik CGATS nie zawiera użytecznego układu tablicy</translation>
     </message>
     <message>
         <source>the instrument information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>informacje o przyrządzie są niepełne</translation>
     </message>
     <message>
         <source>no RGB or CMYK fields in the data format</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pól danych RGB ani CMYK w formacie danych</translation>
     </message>
     <message>
         <source>the CGATS file cannot be laid out as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można rozmieścić pliku CGATS w żądany sposób</translation>
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation type="unfinished"></translation>
+        <translation>identyfikator pola nie ma miejsca w układzie ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu eksportu</translation>
     </message>
     <message>
         <source>the settings file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku ustawień</translation>
     </message>
     <message>
         <source>the page could not be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć ani zapisać strony</translation>
     </message>
     <message>
         <source>the image library could not write the page</source>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazów nie mogła zapisać strony</translation>
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej pól, niż mieści jakikolwiek układ tablicy</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć pliku: %1</translation>
     </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>
     <message>
         <source>Select Printer, Adjustment item, and Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz drukarkę, pozycję regulacji i przyrząd</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolejność pól</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność pól</translation>
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualna</translation>
     </message>
     <message>
         <source>Randam</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowa</translation>
     </message>
 </context>
 <context>
     <name>SelectMeasDataEnvironmentDialog</name>
     <message>
         <source>Select Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę danych</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>SettingDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje pomiaru</translation>
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa błędów (tylko automatyczny podajnik arkuszy)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj pomiar</translation>
     </message>
     <message>
         <source>Pause measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj pomiar</translation>
     </message>
     <message>
         <source>Chart recognition measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar z rozpoznawaniem tablicy</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar pomiaru</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Confirm chart recognition result
 before start of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź wynik rozpoznania tablicy
+przed rozpoczęciem pomiaru</translation>
     </message>
     <message>
         <source>Orlo Job measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar zadania Orlo</translation>
     </message>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz tablicę po zakończeniu
+pomiaru</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wyświetlaj ostrzeżenia o informacjach o kolorach w danych definicji</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie kompensuj przesunięcia</translation>
     </message>
     <message>
         <source>Automatic data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny eksport danych</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj nazwy z listy danych</translation>
     </message>
     <message>
         <source>Use the following name</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj następującej nazwy</translation>
     </message>
     <message>
         <source>Measurement Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek pomiaru</translation>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj warunków z okna głównego</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj warunków po prawej</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka eksportu</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko</translation>
     </message>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz tablicę</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestrzeń barw</translation>
     </message>
     <message>
         <source>5 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>5 kolorów</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 kolorów</translation>
     </message>
     <message>
         <source>7 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>7 kolorów</translation>
     </message>
     <message>
         <source>8 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>8 kolorów</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa danych</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy wyświetlane w oknie listy danych</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda eksportu plików danych pomiarowych</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj osobny plik dla każdego warunku pomiaru</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj jeden plik ze wszystkimi warunkami pomiaru</translation>
     </message>
     <message>
         <source>Export Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik obrazu</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia kolorów obrazu</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bitów</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitów</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z urządzeniem</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie łącz z urządzeniem Orlo przy uruchamianiu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>VersionDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>
