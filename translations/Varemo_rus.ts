@@ -573,7 +573,7 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Judgement</source>
-        <translation>Оценка</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
@@ -949,7 +949,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation>Исходная</translation>
+        <translation>Исходный</translation>
     </message>
     <message>
         <source>Assign ID</source>
@@ -2304,7 +2304,7 @@ before start of measurement</source>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation>Деактивировать шкалу после
+        <translation>Отключать шкалу после
 завершения измерения</translation>
     </message>
     <message>
@@ -2341,11 +2341,11 @@ of measurement</source>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation>Условия главного окна</translation>
+        <translation>Использовать условия главного окна</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation>Условия справа</translation>
+        <translation>Использовать условия справа</translation>
     </message>
     <message>
         <source>Format</source>
@@ -2421,7 +2421,7 @@ of measurement</source>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation>Элементы окна списка данных</translation>
+        <translation>Отображаемые элементы окна списка данных</translation>
     </message>
     <message>
         <source>Date</source>
