@@ -5,2468 +5,2486 @@
     <name>AddMeasurePointDialog</name>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку измерения</translation>
     </message>
     <message>
         <source>Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
 </context>
 <context>
     <name>AdjustDensity</name>
     <message>
         <source>Density balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс плотностей</translation>
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте шкалу в Orlo верхним краем вперёд.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прибор</translation>
     </message>
     <message>
         <source>Chart List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список шкал</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>Add Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить шкалу</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерений</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Chart List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно списка шкал</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно параметров измерения</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно данных измерений</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение прибора</translation>
     </message>
     <message>
         <source>Measurement Data Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение данных измерений</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить измерение</translation>
     </message>
 </context>
 <context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>zh</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>es</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Custom Language1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский язык 1</translation>
     </message>
     <message>
         <source>Custom Language2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский язык 2</translation>
     </message>
     <message>
         <source>Custom Language3</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский язык 3</translation>
     </message>
 </context>
 <context>
     <name>CMeasureDataPrinterSave</name>
     <message>
         <source>Failed to write data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные.</translation>
     </message>
     <message>
         <source>Data size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком большой объём данных.</translation>
     </message>
     <message>
         <source>Cannot insert characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно вставить символы.</translation>
     </message>
     <message>
         <source>Exceeded the limit of registration data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышен лимит регистрируемых данных.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа</translation>
     </message>
     <message>
         <source>Authenticator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка аутентификации</translation>
     </message>
 </context>
 <context>
     <name>CModel</name>
     <message>
         <source>Waiting. please insert chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание. Вставьте шкалу.</translation>
     </message>
     <message>
         <source>Feeding paper...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача бумаги...</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла критическая ошибка.</translation>
     </message>
     <message>
         <source>Pre-scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное сканирование...</translation>
     </message>
     <message>
         <source>Pre-scanning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное сканирование завершено.</translation>
     </message>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт измерение...</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Крышка открыта.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замятие бумаги.</translation>
     </message>
     <message>
         <source>Another PC is connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключается другой компьютер.</translation>
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие измерения: %1</translation>
     </message>
 </context>
 <context>
     <name>CResourceData</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть</translation>
     </message>
     <message>
         <source>US Letter (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (книжная)</translation>
     </message>
     <message>
         <source>US Letter (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter (альбомная)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>A4 (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (книжная)</translation>
     </message>
     <message>
         <source>A4 (Landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (альбомная)</translation>
     </message>
     <message>
         <source>A3+ (Portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>A3+ (книжная)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Произвольный</translation>
     </message>
 </context>
 <context>
     <name>CTanoSDKController</name>
     <message>
         <source>One or more patches could not be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось измерить одно или несколько полей.</translation>
     </message>
 </context>
 <context>
     <name>CVCAdjustDensity</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные данные?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно удалить: существуют данные измерений.</translation>
     </message>
     <message>
         <source>Failed to decode QR code normally. Measurement will be canceled. Please try again or try without QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось правильно распознать QR-код. Измерение будет отменено. Повторите попытку или выполните измерение без QR-кода.</translation>
     </message>
     <message>
         <source>There is no chart definition data matching QR code. Measurement will be performed using chart definition data with closest size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных описания шкалы, соответствующих QR-коду. Измерение будет выполнено по описанию шкалы с наиболее близким размером.</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет шкалы</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренные точки</translation>
     </message>
     <message>
         <source>Measurement Data File Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файла данных измерений...</translation>
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать новый принтер: уже зарегистрировано максимальное число принтеров.</translation>
     </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
     <message>
         <source>COM Port Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя COM-порта</translation>
     </message>
     <message>
         <source>Please enter COM Port Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя COM-порта.</translation>
     </message>
     <message>
         <source>Please enter Network Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сетевое имя.</translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения IP-адреса: 0 - 255</translation>
     </message>
 </context>
 <context>
     <name>CVCCreateChart</name>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет листа</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат страницы</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число страниц</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область полей</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый верхний угол</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер поля</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор между полями</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Pasted Data is the error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставленные данные содержат ошибку.</translation>
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить ID автоматически?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить данные описания шкалы?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код выходит за пределы области печати.
+Сохранить данные описания шкалы?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код перекрывает область полей.
+Сохранить данные описания шкалы?</translation>
     </message>
 </context>
 <context>
     <name>CVCIlluminantSetting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить данные источника освещения?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина волны</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>Спектральная облучённость</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> уже существует. Перезаписать?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Meas. Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Усл. измер.</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Наблюдатель</translation>
     </message>
     <message>
         <source>Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность</translation>
     </message>
     <message>
         <source> degree</source>
-        <translation type="unfinished"></translation>
+        <translation> град.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentTileMeasurement</name>
     <message>
         <source>Now measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт измерение...</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте крышку Orlo и установите полосу эталонных плиток № 1.
+После установки закройте крышку.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте крышку Orlo и установите полосу эталонных плиток № 2.
+После установки закройте крышку.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Крышка открыта.</translation>
     </message>
 </context>
 <context>
     <name>CVCInstrumentToleranceSetting</name>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность</translation>
     </message>
 </context>
 <context>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина волны</translation>
     </message>
     <message>
         <source> (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nm)</translation>
     </message>
     <message>
         <source>Reflectance</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент отражения</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное сканирование
+   Определение координат полей...</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к Orlo...</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сохранён как %1.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл; он оставлен на месте.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл оставлен на месте.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместо них используются настройки по умолчанию.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пользовательских источников освещения будет пустым.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>История диагностики будет пустой.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не включён в список данных.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске программы не удалось прочитать некоторые файлы.</translation>
     </message>
     <message>
         <source>Edit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить шкалу</translation>
     </message>
     <message>
         <source>Save Tiff image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение TIFF</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область измерения</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарегистрировать шкалу</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные данные?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать шкалу %1</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want register job, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала содержит слишком много страниц. Чтобы зарегистрировать задание, число страниц должно быть меньше %1.</translation>
     </message>
     <message>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>При изменении имени задания шкалу необходимо напечатать заново, так как изменится и QR-код.
+Изменить имя задания?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно удалить: существуют данные измерений.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> уже существует. Перезаписать?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное имя шкалы. Чтобы сохранить изображение шкалы в формате TIFF с QR-кодом, имя должно содержать менее 16 символов.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала содержит слишком много страниц. Чтобы сохранить изображение шкалы в формате TIFF с QR-кодом, число страниц должно быть меньше %1.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле выходит за пределы области печати.
+Сохранить данные изображения?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать изображение TIFF.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
 Check the measurement points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки измерения могли быть распознаны неправильно.
+Проверьте точки измерения.</translation>
     </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> уже существует. Перезаписать?</translation>
     </message>
 </context>
 <context>
     <name>CVCNetworkSetting</name>
     <message>
         <source>Network name is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не введено сетевое имя.</translation>
     </message>
     <message>
         <source>Invalid character is contained in network name. </source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевое имя содержит недопустимый символ. </translation>
     </message>
     <message>
         <source>IP Address is 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения IP-адреса: 0 - 255</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите Orlo.</translation>
     </message>
 </context>
 <context>
     <name>CVCSetting</name>
     <message>
         <source>The change of the language becomes effective only after the next start of the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение языка вступит в силу только после перезапуска программы.</translation>
     </message>
     <message>
         <source>File name is empty.
 Please set file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано имя файла.
+Укажите имя файла.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержится недопустимый символ.</translation>
     </message>
     <message>
         <source>Channel name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано имя канала.</translation>
     </message>
     <message>
         <source>Export path is empty.
 Please set export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан путь экспорта.
+Укажите путь экспорта.</translation>
     </message>
     <message>
         <source>Please set the full path of the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите полный путь к папке экспорта.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> уже существует. Перезаписать?</translation>
     </message>
     <message>
         <source>Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь сохранения</translation>
     </message>
 </context>
 <context>
     <name>ConnectSettingDialog</name>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения прибора</translation>
     </message>
     <message>
         <source>Connection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ подключения</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать из списка устройств</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Port/Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт/адрес</translation>
     </message>
     <message>
         <source>Specify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Указать устройство</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевое имя</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CreateChartDialog</name>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание шкалы</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить страницу</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить страницу</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область полей</translation>
     </message>
     <message>
         <source>Add patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить область полей</translation>
     </message>
     <message>
         <source>Delete patch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить область полей</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный</translation>
     </message>
     <message>
         <source>Assign ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить ID</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Flip chart vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить шкалу по вертикали</translation>
     </message>
     <message>
         <source>Flip chart horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить шкалу по горизонтали</translation>
     </message>
     <message>
         <source>Exchange columns and rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять местами столбцы и строки</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>ID &lt;-&gt; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &lt;-&gt; Цвет</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемешать</translation>
     </message>
     <message>
         <source>Patch Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет поля </translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот ID уже используется. Укажите другой.</translation>
     </message>
 </context>
 <context>
     <name>FileActions</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation> уже существует. Перезаписать?</translation>
     </message>
 </context>
 <context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские источники освещения</translation>
     </message>
     <message>
         <source>Illuminant Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список данных источников освещения</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Illuminant Data List in instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Список данных источников освещения в приборе</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая спектральной облучённости</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>InputChartLayoutDialog</name>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет шкалы</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
     <message>
         <source>Standard Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка эталона</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение плиток</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталонное значение</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTestDialog</name>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика прибора</translation>
     </message>
     <message>
         <source>Set Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать эталон</translation>
     </message>
     <message>
         <source>Set Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать допуск</translation>
     </message>
     <message>
         <source>Diagnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт результатов</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>InstrumentTileMeasurementDialog</name>
     <message>
         <source>Tile Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение плиток</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>InstrumentToleranceSettingDialog</name>
     <message>
         <source>Tolerance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка допусков</translation>
     </message>
     <message>
         <source>Set Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Measurement Utility Software Varemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа для измерений Varemo</translation>
     </message>
     <message>
         <source>Chart Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет шкалы</translation>
     </message>
     <message>
         <source>0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Measured Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренные точки</translation>
     </message>
     <message>
         <source>Edit measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактировать точки измерения</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Settings(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Instrument(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прибор</translation>
     </message>
     <message>
         <source>Tool(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список данных</translation>
     </message>
     <message>
         <source>Chart definition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные описания шкалы</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область измерения</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>&lt;Freeform Chart&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Произвольная шкала&gt;</translation>
     </message>
     <message>
         <source>New Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая шкала</translation>
     </message>
     <message>
         <source>Edit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить шкалу</translation>
     </message>
     <message>
         <source>toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерений</translation>
     </message>
     <message>
         <source>Spectral Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Спектральный график</translation>
     </message>
     <message>
         <source>New Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл шкалы</translation>
     </message>
     <message>
         <source>Open Chart File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл шкалы</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно списка данных</translation>
     </message>
     <message>
         <source>Measurement Settings Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно параметров измерения</translation>
     </message>
     <message>
         <source>Measurement Data Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно данных измерений</translation>
     </message>
     <message>
         <source>Spectral Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно спектрального графика</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции измерения</translation>
     </message>
     <message>
         <source>Measurement Option Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка опций измерения</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Environment Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры среды</translation>
     </message>
     <message>
         <source>Instrument Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение прибора</translation>
     </message>
     <message>
         <source>Instrument Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения прибора</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры сети</translation>
     </message>
     <message>
         <source>User Illuminant</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский источник освещения</translation>
     </message>
     <message>
         <source>User Illuminant Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские источники освещения</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Diagnose instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика прибора</translation>
     </message>
     <message>
         <source>Density balance/Color density control</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс плотностей/контроль цветовой плотности</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Orlo Connect/Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить/отключить Orlo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>MeasureDataSaveDialog</name>
     <message>
         <source>Save Measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение данных измерений</translation>
     </message>
     <message>
         <source>Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Место сохранения</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation type="unfinished"></translation>
+        <translation>PrintID</translation>
     </message>
     <message>
         <source>Additional File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнение к имени файла</translation>
     </message>
     <message>
         <source>Auto saving of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосохранение данных измерений</translation>
     </message>
     <message>
         <source>Send measurement result automatically after measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически отправлять результаты после измерения</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ModifyChartDialog</name>
     <message>
         <source>Modify Chart Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение шкалы</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Paper Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет листа</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат страницы</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Page Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число страниц</translation>
     </message>
     <message>
         <source>Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область полей</translation>
     </message>
     <message>
         <source>Left Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый верхний угол</translation>
     </message>
     <message>
         <source>Patch Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Patch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер поля</translation>
     </message>
     <message>
         <source>Patch Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор между полями</translation>
     </message>
 </context>
 <context>
     <name>ModifyPatchAreaDialog</name>
     <message>
         <source>Edit Patch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить область полей</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Register Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарегистрировать шкалу</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Add Measure Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку измерения</translation>
     </message>
     <message>
         <source>Clipping Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка шкалы</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingDialog</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры сети</translation>
     </message>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевое имя</translation>
     </message>
     <message>
         <source>Acquire an IP address automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить IP-адрес автоматически</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать следующий IP-адрес</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной шлюз</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PeriodicCalibrationDialog</name>
     <message>
         <source>Periodic Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодическая калибровка</translation>
     </message>
     <message>
         <source>Time for Periodic Calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора выполнить периодическую калибровку.</translation>
     </message>
     <message>
         <source>Please contact the closest Service Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь в ближайший сервисный центр.</translation>
     </message>
     <message>
         <source>Show this message after </source>
-        <translation type="unfinished"></translation>
+        <translation>Показать это сообщение через </translation>
     </message>
     <message>
         <source>Days.</source>
-        <translation type="unfinished"></translation>
+        <translation>дн.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PrinterAddDialog</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить принтер</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя принтера</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fit in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютная</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Бумага</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить данные приложения.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл.</translation>
     </message>
     <message>
         <source>Failed to load the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к Orlo.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл описания шкалы.</translation>
     </message>
     <message>
         <source>The length of item name is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина имени элемента вне допустимого диапазона.</translation>
     </message>
     <message>
         <source>Failed to register Job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать задание.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные пользовательского источника освещения не зарегистрированы.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать условия измерения.</translation>
     </message>
     <message>
         <source>Failed to connect to instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к прибору.</translation>
     </message>
     <message>
         <source>Failed to connect to devices via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к устройствам через VexSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные источника освещения через TanoSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные источника освещения через VexSDK.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл данных источника освещения.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать данные источника освещения в OrloSDK.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные измерений с прибора.</translation>
     </message>
     <message>
         <source>Failed to save measurement data to printer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные измерений на принтер. </translation>
     </message>
     <message>
         <source>The number of patch areas exceeds 50. Please delete patch areas so number is 50 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число областей полей превышает 50. Удалите лишние области, чтобы их осталось не более 50.</translation>
     </message>
     <message>
         <source>Network settings failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить параметры сети.</translation>
     </message>
     <message>
         <source>A fatal error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла критическая ошибка.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Крышка открыта.</translation>
     </message>
     <message>
         <source>Paper is jammed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замятие бумаги.</translation>
     </message>
     <message>
         <source>Pre-scanning failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка предварительного сканирования.</translation>
     </message>
     <message>
         <source>Measurement failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка измерения.</translation>
     </message>
     <message>
         <source>No response from the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от датчика.</translation>
     </message>
     <message>
         <source>Failed to get the patch recognition results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить результаты распознавания полей.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить изображение шкалы.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные измерений.</translation>
     </message>
     <message>
         <source>No patches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля не найдены.</translation>
     </message>
     <message>
         <source>Patches were not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля не были измерены.</translation>
     </message>
     <message>
         <source>Connect timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания подключения.</translation>
     </message>
     <message>
         <source>Failed to detect patch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить положение полей.</translation>
     </message>
     <message>
         <source>White reference patch was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдено поле эталона белого.</translation>
     </message>
     <message>
         <source>Failed to calculate measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось рассчитать данные измерений.</translation>
     </message>
     <message>
         <source>Chart is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинная шкала.</translation>
     </message>
     <message>
         <source>Failed to import standard file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл эталона.</translation>
     </message>
     <message>
         <source>Incorrect value is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введено недопустимое значение.</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один элемент.</translation>
     </message>
     <message>
         <source>Failed to measure tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось измерить плитку.</translation>
     </message>
     <message>
         <source>Please select save location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите место сохранения.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите PrintID.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя принтера.</translation>
     </message>
     <message>
         <source>Please enter Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль.</translation>
     </message>
     <message>
         <source>Please enter the correct IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите правильный IP-адрес.</translation>
     </message>
     <message>
         <source>Please enter the correct Port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите правильный номер порта.</translation>
     </message>
     <message>
         <source>Manual file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл руководства не найден.</translation>
     </message>
     <message>
         <source>Unusable character is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержится недопустимый символ.</translation>
     </message>
     <message>
         <source>Same data group name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа данных с таким именем уже существует.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите список.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя списка не может быть пустым.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
 Check whether disk is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, достаточно ли свободного места на диске.
+Проверьте, не защищён ли диск от записи.</translation>
     </message>
     <message>
         <source>reached the maximum number.
 Please create a new data group.</source>
-        <translation type="unfinished"></translation>
+        <translation>достигнуто максимальное количество.
+Создайте новую группу данных.</translation>
     </message>
     <message>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>достигнуто максимальное количество данных описания шкал.
+Удалите другую шкалу, а затем зарегистрируйте новую.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выделить память.</translation>
     </message>
     <message>
         <source>Please enter Data Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите группу данных.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обнаружить Orlo.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка автоматического вывода данных измерений.</translation>
     </message>
     <message>
         <source>Failed to register chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать шкалу.</translation>
     </message>
     <message>
         <source>In order to output the measurement data, one or more measurement conditions need to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вывода данных измерений необходимо включить хотя бы одно условие измерения.</translation>
     </message>
     <message>
         <source>When QR code is added, underscore cannot be used as a chart name.</source>
-        <translation type="unfinished"></translation>
+        <translation>При добавлении QR-кода в имени шкалы нельзя использовать символ подчёркивания.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте точки измерения. Если их положение верно, предупреждение можно проигнорировать и продолжить измерение, нажав [Измерение]. Если точки измерения определены неправильно, убедитесь, что шкала и выбранное описание шкалы соответствуют рекомендуемым требованиям к шкалам.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число областей полей или полей не соответствует выбранному описанию шкалы. Проверьте точки измерения и, если нужно продолжить, нажмите [Измерение].</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число строк или столбцов в области полей не соответствует выбранному описанию шкалы. Проверьте точки измерения и, если нужно продолжить, нажмите [Измерение].</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте выбранное описание шкалы, а также ориентацию, масштаб, отступы или условия печати.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что шкала и выбранное описание шкалы соответствуют рекомендуемым требованиям, и повторите измерение.</translation>
     </message>
     <message>
         <source>Patch color/density does not match selected defined chart.
 Check measurement points. If they are correct, continue with measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет/плотность полей не соответствует выбранному описанию шкалы.
+Проверьте точки измерения. Если они верны, продолжите измерение.</translation>
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте точки измерения. Если их положение верно, предупреждение можно проигнорировать и выполнить измерение. Чтобы это сообщение больше не показывалось, установите флажок «Не показывать предупреждение о цветовой информации данных описания» на вкладке «Опции измерения» диалогового окна «Настройки». (См. раздел «Диалоговое окно „Настройки“: вкладка „Опции измерения“» в руководстве пользователя.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер области полей не соответствует выбранному описанию шкалы.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое шкалы не соответствует выбранному описанию шкалы.</translation>
     </message>
     <message>
         <source>There are too many patch areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много областей полей.</translation>
     </message>
     <message>
         <source>There are too many patches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много полей.</translation>
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте шкалу, длина листа которой находится в допустимом диапазоне, и повторите измерение.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось правильно получить данные изображения шкалы.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что компьютер соответствует системным требованиям Varemo, затем перезагрузите компьютер и повторите измерение. Если проблема сохраняется, обратитесь в ближайший авторизованный сервисный центр VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка при обработке изображения для обнаружения полей.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что шкала и выбранное описание шкалы соответствуют рекомендуемым требованиям, проверьте условия печати и повторите измерение. Если проблема сохраняется, обратитесь в ближайший авторизованный сервисный центр VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Temporary file could not be saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить временный файл на диск.</translation>
     </message>
     <message>
         <source>Computer memory is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти компьютера.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что компьютер соответствует системным требованиям Varemo.
+Используйте формат бумаги в допустимом диапазоне.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите Orlo на несколько секунд, затем снова включите его и повторите измерение. Если проблема сохраняется, обратитесь в ближайший авторизованный сервисный центр VELMAR OSTRAND.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к Orlo...</translation>
     </message>
     <message>
         <source>Pre-scanning
    Detecting coordinate of patches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное сканирование
+   Определение координат полей...</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
 </context>
 <context>
     <name>RefusalReason</name>
     <message>
         <source>not a standard-value file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>не файл эталонных значений поддерживаемого типа</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть файл</translation>
     </message>
     <message>
         <source>not well-formed XML</source>
-        <translation type="unfinished"></translation>
+        <translation>некорректный XML</translation>
     </message>
     <message>
         <source>the XML document is no chart format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>документ XML не содержит шкалу в поддерживаемом формате</translation>
     </message>
     <message>
         <source>the chart definition is damaged or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>описание шкалы повреждено или противоречиво</translation>
     </message>
     <message>
         <source>the chart layout in the file is incomplete or inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>макет шкалы в файле неполон или противоречив</translation>
     </message>
     <message>
         <source>a required element is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует обязательный элемент</translation>
     </message>
     <message>
         <source>a field is missing or a value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует поле данных или значение вне диапазона</translation>
     </message>
     <message>
         <source>not an illuminant data file of a known format</source>
-        <translation type="unfinished"></translation>
+        <translation>не файл данных источника освещения известного формата</translation>
     </message>
     <message>
         <source>the illuminant data file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>файл данных источника освещения повреждён</translation>
     </message>
     <message>
         <source>a value that must be a number is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>значение, которое должно быть числом, не является числом</translation>
     </message>
     <message>
         <source>not a CxF3 file of the supported kind</source>
-        <translation type="unfinished"></translation>
+        <translation>не файл CxF3 поддерживаемого типа</translation>
     </message>
     <message>
         <source>a colour value of a CxF3 object is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>цветовое значение объекта CxF3 отсутствует или не является числом</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>список объектов CxF3 отсутствует или повреждён</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>поля не заполняют страницы макета</translation>
     </message>
     <message>
         <source>the patches do not fill the columns of the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>поля не заполняют столбцы макета</translation>
     </message>
     <message>
         <source>the profiling tool&apos;s CGATS file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл CGATS программы профилирования</translation>
     </message>
     <message>
         <source>the sample names give no layout</source>
-        <translation type="unfinished"></translation>
+        <translation>по именам образцов не удаётся определить макет</translation>
     </message>
     <message>
         <source>an identifier or colour value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>идентификатор или цветовое значение не является числом</translation>
     </message>
     <message>
         <source>the CGATS file gives no usable chart layout</source>
-        <translation type="unfinished"></translation>
+        <translation>файл CGATS не содержит пригодного макета шкалы</translation>
     </message>
     <message>
         <source>the instrument information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>неполные сведения о приборе</translation>
     </message>
     <message>
         <source>no RGB or CMYK fields in the data format</source>
-        <translation type="unfinished"></translation>
+        <translation>в формате данных нет полей RGB или CMYK</translation>
     </message>
     <message>
         <source>the CGATS file cannot be laid out as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>файл CGATS невозможно разместить по заданному макету</translation>
     </message>
     <message>
         <source>a patch identifier has no place in the ISO 12642-2 layout</source>
-        <translation type="unfinished"></translation>
+        <translation>идентификатору поля нет места в макете ISO 12642-2</translation>
     </message>
     <message>
         <source>the export folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать папку экспорта</translation>
     </message>
     <message>
         <source>the settings file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать файл настроек</translation>
     </message>
     <message>
         <source>the page could not be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать или записать страницу</translation>
     </message>
     <message>
         <source>the image library could not write the page</source>
-        <translation type="unfinished"></translation>
+        <translation>библиотеке изображений не удалось записать страницу</translation>
     </message>
     <message>
         <source>more patches than any chart layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>полей больше, чем вмещает любой макет шкалы</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть файл: %1</translation>
     </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>
     <message>
         <source>Select Printer, Adjustment item, and Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите принтер, параметр настройки и прибор</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SelectCgatsFormatDialog</name>
     <message>
         <source>Select Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор порядка полей</translation>
     </message>
     <message>
         <source>Patch Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок полей</translation>
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный</translation>
     </message>
     <message>
         <source>Randam</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайный</translation>
     </message>
 </context>
 <context>
     <name>SelectMeasDataEnvironmentDialog</name>
     <message>
         <source>Select Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор группы данных</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SettingDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Measurement Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции измерения</translation>
     </message>
     <message>
         <source>Error handling (Auto Sheet Feeder only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка ошибок (только для автоподатчика листов)</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить измерение</translation>
     </message>
     <message>
         <source>Pause measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить измерение</translation>
     </message>
     <message>
         <source>Chart recognition measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение с распознаванием шкалы</translation>
     </message>
     <message>
         <source>Measurement Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область измерения</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Confirm chart recognition result
 before start of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать результат распознавания
+шкалы перед началом измерения</translation>
     </message>
     <message>
         <source>Orlo Job measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение заданий Orlo</translation>
     </message>
     <message>
         <source>Disable chart after completion
 of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключать шкалу после
+завершения измерения</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показывать предупреждение о цветовой информации данных описания</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Не компенсировать смещение</translation>
     </message>
     <message>
         <source>Automatic data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический экспорт данных</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать имя из списка данных</translation>
     </message>
     <message>
         <source>Use the following name</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать следующее имя</translation>
     </message>
     <message>
         <source>Measurement Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие измерения</translation>
     </message>
     <message>
         <source>Use main screen conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать условия главного окна</translation>
     </message>
     <message>
         <source>Use conditions at right</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать условия справа</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь экспорта</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Create Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание шкалы</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовое пространство</translation>
     </message>
     <message>
         <source>5 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>5 цветов</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 цветов</translation>
     </message>
     <message>
         <source>7 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>7 цветов</translation>
     </message>
     <message>
         <source>8 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>8 цветов</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Data Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа данных</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Display items of Data List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемые элементы окна списка данных</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Number of Patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Число полей</translation>
     </message>
     <message>
         <source>Export method of measurement data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ экспорта файлов данных измерений</translation>
     </message>
     <message>
         <source>Export files by each measurement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельный файл для каждого условия измерения</translation>
     </message>
     <message>
         <source>Export single file including all measurement conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Один файл со всеми условиями измерения</translation>
     </message>
     <message>
         <source>Export Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла изображения</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина цвета изображения</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение устройства</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически подключаться к Orlo при запуске.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>VersionDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>
