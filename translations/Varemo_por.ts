@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation>Introduza a carta no Orlo pelo topo da carta.</translation>
+        <translation>Introduza a carta no Orlo pela parte superior da carta.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -672,7 +672,7 @@ Depois de a colocar, feche a tampa.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
-        <translation>São utilizadas as definições predefinidas.</translation>
+        <translation>Em vez disso, são utilizadas as predefinições.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
@@ -2125,7 +2125,7 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation>a lista de objetos CxF3 falta ou está danificada</translation>
+        <translation>a lista de objetos CxF3 está em falta ou danificada</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
