@@ -2068,6 +2068,54 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
         <source>Measurement</source>
         <translation>Messung</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation> Grad</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Feldfarbe </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Dichte-Weißref.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Dichtestatus</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Beobachter</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Lichtart</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Spektraldaten</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Messbedingung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Measurement condition: %1</source>
-        <translation>Condition de mesure : %1</translation>
+        <translation>Condition de mesure&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation>Voulez-vous supprimer les données sélectionnées ?</translation>
+        <translation>Voulez-vous supprimer les données sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
-        <translation>Impossible d&apos;enregistrer une nouvelle imprimante : le nombre maximal d&apos;imprimantes est déjà atteint.</translation>
+        <translation>Impossible d&apos;enregistrer une nouvelle imprimante&#xa0;: le nombre maximal d&apos;imprimantes est déjà atteint.</translation>
     </message>
 </context>
 <context>
@@ -476,23 +476,23 @@
     </message>
     <message>
         <source>Do you want to assign ID automatically?</source>
-        <translation>Voulez-vous attribuer les ID automatiquement ?</translation>
+        <translation>Voulez-vous attribuer les ID automatiquement&#xa0;?</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation>Voulez-vous enregistrer la définition de charte ?</translation>
+        <translation>Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
         <translation>Le code QR dépasse de la zone d&apos;impression.
-Voulez-vous enregistrer la définition de charte ?</translation>
+Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
         <translation>Le code QR chevauche la zone de plages.
-Voulez-vous enregistrer la définition de charte ?</translation>
+Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation>Voulez-vous supprimer les données d&apos;illuminant ?</translation>
+        <translation>Voulez-vous supprimer les données d&apos;illuminant&#xa0;?</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -535,7 +535,7 @@ Voulez-vous enregistrer la définition de charte ?</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -613,13 +613,13 @@ Voulez-vous enregistrer la définition de charte ?</translation>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n° 1.
+        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n°&#xa0;1.
 Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n° 2.
+        <translation>Veuillez ouvrir le capot de l&apos;Orlo et mettre en place la bande de carreaux n°&#xa0;2.
 Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
@@ -664,7 +664,7 @@ Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire ; il a été laissé à son emplacement.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;; il a été laissé à son emplacement.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
@@ -720,7 +720,7 @@ Ensuite, veuillez refermer le capot.</translation>
     </message>
     <message>
         <source>Do you want to delete selected data?</source>
-        <translation>Voulez-vous supprimer les données sélectionnées ?</translation>
+        <translation>Voulez-vous supprimer les données sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <source>Unreadable chart %1</source>
@@ -734,7 +734,7 @@ Ensuite, veuillez refermer le capot.</translation>
         <source>If the job name is changed, the chart has to be printed again because QR code is also changed.
 Is the job name changed?</source>
         <translation>Si le nom du travail est modifié, la charte doit être réimprimée, car le code QR change également.
-Modifier le nom du travail ?</translation>
+Modifier le nom du travail&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot delete, because measurement data exist.</source>
@@ -742,7 +742,7 @@ Modifier le nom du travail ?</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Open</source>
@@ -760,7 +760,7 @@ Modifier le nom du travail ?</translation>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
         <translation>Une plage dépasse de la zone d&apos;impression.
-Voulez-vous enregistrer l&apos;image ?</translation>
+Voulez-vous enregistrer l&apos;image&#xa0;?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
@@ -789,7 +789,7 @@ Vérifiez les points de mesure.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -843,7 +843,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save Path</source>
@@ -1020,7 +1020,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source> already exists. Are you sure you want to overwrite?</source>
-        <translation> existe déjà. Voulez-vous vraiment le remplacer ?</translation>
+        <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +1994,7 @@ Vérifiez les points de mesure. S&apos;ils sont corrects, poursuivez la mesure.<
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation>Vérifiez les points de mesure. Si leurs positions sont correctes, vous pouvez ignorer l&apos;avertissement et effectuer les mesures. Par ailleurs, si vous cochez « Ne pas afficher d&apos;avertissement sur les informations de couleur des données de définition » dans l&apos;onglet Options de mesure de la boîte de dialogue Paramètres, ce message ne s&apos;affichera plus. (Voir « Boîte de dialogue Paramètres : onglet Options de mesure » dans le mode d&apos;emploi.)</translation>
+        <translation>Vérifiez les points de mesure. Si leurs positions sont correctes, vous pouvez ignorer l&apos;avertissement et effectuer les mesures. Par ailleurs, si vous cochez «&#xa0;Ne pas afficher d&apos;avertissement sur les informations de couleur des données de définition&#xa0;» dans l&apos;onglet Options de mesure de la boîte de dialogue Paramètres, ce message ne s&apos;affichera plus. (Voir «&#xa0;Boîte de dialogue Paramètres&#xa0;: onglet Options de mesure&#xa0;» dans le mode d&apos;emploi.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
@@ -2067,6 +2067,54 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
     <message>
         <source>Measurement</source>
         <translation>Mesure</translation>
+    </message>
+    <message>
+        <source> degree</source>
+        <translation> degrés</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Couleur de la plage </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Réf. blanc densité</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Statut de densité</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Observateur</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Illuminant</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Données spectrales</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Condition de mesure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2237,7 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation>impossible d&apos;ouvrir le fichier : %1</translation>
+        <translation>impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>

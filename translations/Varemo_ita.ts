@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please insert chart into Orlo from the top of the chart.</source>
-        <translation>Inserire la tabella nell'Orlo a partire dal bordo superiore.</translation>
+        <translation>Inserire la tabella nell&apos;Orlo a partire dal bordo superiore.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -485,13 +485,13 @@
     <message>
         <source>QR Code exists out of a print range.
 Do want to save chart definition data?</source>
-        <translation>Il codice QR è fuori dall'area di stampa.
+        <translation>Il codice QR è fuori dall&apos;area di stampa.
 Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>QR code is overlapped with patch area.
 Do want to save chart definition data?</source>
-        <translation>Il codice QR si sovrappone all'area tacche.
+        <translation>Il codice QR si sovrappone all&apos;area tacche.
 Salvare i dati di definizione della tabella?</translation>
     </message>
 </context>
@@ -511,7 +511,7 @@ Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>Do you want to delete Illuminant Data?</source>
-        <translation>Eliminare i dati dell'illuminante?</translation>
+        <translation>Eliminare i dati dell&apos;illuminante?</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -523,7 +523,7 @@ Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation>Lunghezza d'onda</translation>
+        <translation>Lunghezza d&apos;onda</translation>
     </message>
     <message>
         <source>Spectral Irradiance</source>
@@ -613,14 +613,14 @@ Salvare i dati di definizione della tabella?</translation>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.1.
 After setting, please close the cover.</source>
-        <translation>Aprire il coperchio dell'Orlo e inserire la striscia di piastrelle n. 1.
-Dopo l'inserimento, chiudere il coperchio.</translation>
+        <translation>Aprire il coperchio dell&apos;Orlo e inserire la striscia di piastrelle n. 1.
+Dopo l&apos;inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>Please open cover of Orlo and set Tile Strip No.2.
 After setting, please close the cover.</source>
-        <translation>Aprire il coperchio dell'Orlo e inserire la striscia di piastrelle n. 2.
-Dopo l'inserimento, chiudere il coperchio.</translation>
+        <translation>Aprire il coperchio dell&apos;Orlo e inserire la striscia di piastrelle n. 2.
+Dopo l&apos;inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>Cover is opened.</source>
@@ -638,7 +638,7 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     <name>CVCMainWindow</name>
     <message>
         <source>Wavelength</source>
-        <translation>Lunghezza d'onda</translation>
+        <translation>Lunghezza d&apos;onda</translation>
     </message>
     <message>
         <source> (nm)</source>
@@ -656,7 +656,7 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation>Connessione all'Orlo...</translation>
+        <translation>Connessione all&apos;Orlo...</translation>
     </message>
     <message>
         <source>Kept as %1.</source>
@@ -664,11 +664,11 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>It is not a regular file and was left where it is.</source>
-        <translation>Non è un file normale ed è stato lasciato dov'era.</translation>
+        <translation>Non è un file normale ed è stato lasciato dov&apos;era.</translation>
     </message>
     <message>
         <source>It was left where it is.</source>
-        <translation>È stato lasciato dov'era.</translation>
+        <translation>È stato lasciato dov&apos;era.</translation>
     </message>
     <message>
         <source>The default settings are used instead.</source>
@@ -676,7 +676,7 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>The list of user illuminants starts empty.</source>
-        <translation>L'elenco degli illuminanti utente sarà inizialmente vuoto.</translation>
+        <translation>L&apos;elenco degli illuminanti utente sarà inizialmente vuoto.</translation>
     </message>
     <message>
         <source>The diagnosis history starts empty.</source>
@@ -684,11 +684,11 @@ Dopo l'inserimento, chiudere il coperchio.</translation>
     </message>
     <message>
         <source>It is left out of the data list.</source>
-        <translation>Viene escluso dall'elenco dati.</translation>
+        <translation>Viene escluso dall&apos;elenco dati.</translation>
     </message>
     <message>
         <source>Some files could not be read when the program started.</source>
-        <translation>Alcuni file non sono stati letti all'avvio del programma.</translation>
+        <translation>Alcuni file non sono stati letti all&apos;avvio del programma.</translation>
     </message>
     <message>
         <source>Edit Name</source>
@@ -750,21 +750,21 @@ Modificare il nome del lavoro?</translation>
     </message>
     <message>
         <source>The chart name is too long. If you want save the TIFF image of the chart with QR code, please be less than 16 characters.</source>
-        <translation>Il nome della tabella è troppo lungo. Per salvare l'immagine TIFF della tabella con codice QR, usare meno di 16 caratteri.</translation>
+        <translation>Il nome della tabella è troppo lungo. Per salvare l&apos;immagine TIFF della tabella con codice QR, usare meno di 16 caratteri.</translation>
     </message>
     <message>
         <source>The chart is too many pages. If you want save the TIFF image of the chart with QR code, please be less than %1 pages.</source>
-        <translation>La tabella ha troppe pagine. Per salvare l'immagine TIFF della tabella con codice QR, usare meno di %1 pagine.</translation>
+        <translation>La tabella ha troppe pagine. Per salvare l&apos;immagine TIFF della tabella con codice QR, usare meno di %1 pagine.</translation>
     </message>
     <message>
         <source>A patch exists out of a print range.
 Do want to save image data?</source>
-        <translation>Una tacca è fuori dall'area di stampa.
-Salvare i dati dell'immagine?</translation>
+        <translation>Una tacca è fuori dall&apos;area di stampa.
+Salvare i dati dell&apos;immagine?</translation>
     </message>
     <message>
         <source>Tiff image cannot be created.</source>
-        <translation>Impossibile creare l'immagine TIFF.</translation>
+        <translation>Impossibile creare l&apos;immagine TIFF.</translation>
     </message>
     <message>
         <source>Measurement points might not be recognized correctly.
@@ -808,7 +808,7 @@ Controllare i punti di misura.</translation>
     </message>
     <message>
         <source>Please reboot Orlo.</source>
-        <translation>Riavviare l'Orlo.</translation>
+        <translation>Riavviare l&apos;Orlo.</translation>
     </message>
 </context>
 <context>
@@ -862,7 +862,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Select from device list</source>
-        <translation>Seleziona dall'elenco dispositivi</translation>
+        <translation>Seleziona dall&apos;elenco dispositivi</translation>
     </message>
     <message>
         <source>Serial No.</source>
@@ -1009,7 +1009,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
-        <translation>L'ID è già in uso. Specificarne un altro.</translation>
+        <translation>L&apos;ID è già in uso. Specificarne un altro.</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1718,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Failed to load the application data.</source>
-        <translation>Impossibile caricare i dati dell'applicazione.</translation>
+        <translation>Impossibile caricare i dati dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
@@ -1730,7 +1730,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Failed to connect to Orlo.</source>
-        <translation>Impossibile connettersi all'Orlo.</translation>
+        <translation>Impossibile connettersi all&apos;Orlo.</translation>
     </message>
     <message>
         <source>Failed to read the chart definition file.</source>
@@ -1746,7 +1746,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>User illuminant data is not registered.</source>
-        <translation>I dati dell'illuminante utente non sono registrati.</translation>
+        <translation>I dati dell&apos;illuminante utente non sono registrati.</translation>
     </message>
     <message>
         <source>Failed to set measurement conditions.</source>
@@ -1762,19 +1762,19 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via TanoSDK.</source>
-        <translation>Impossibile ottenere i dati dell'illuminante tramite TanoSDK.</translation>
+        <translation>Impossibile ottenere i dati dell&apos;illuminante tramite TanoSDK.</translation>
     </message>
     <message>
         <source>Failed to get the illuminant data via VexSDK.</source>
-        <translation>Impossibile ottenere i dati dell'illuminante tramite VexSDK.</translation>
+        <translation>Impossibile ottenere i dati dell&apos;illuminante tramite VexSDK.</translation>
     </message>
     <message>
         <source>Failed to import the illuminant data file.</source>
-        <translation>Impossibile importare il file dei dati dell'illuminante.</translation>
+        <translation>Impossibile importare il file dei dati dell&apos;illuminante.</translation>
     </message>
     <message>
         <source>Failed to register illuminant data to OrloSDK.</source>
-        <translation>Impossibile registrare i dati dell'illuminante in OrloSDK.</translation>
+        <translation>Impossibile registrare i dati dell&apos;illuminante in OrloSDK.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data from instrument.</source>
@@ -1822,7 +1822,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Failed to get the chart image.</source>
-        <translation>Impossibile ottenere l'immagine della tabella.</translation>
+        <translation>Impossibile ottenere l&apos;immagine della tabella.</translation>
     </message>
     <message>
         <source>Failed to get the measurement data.</source>
@@ -1878,7 +1878,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Immettere l'ID di stampa.</translation>
+        <translation>Immettere l&apos;ID di stampa.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>
@@ -1910,11 +1910,11 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Please select the list.</source>
-        <translation>Selezionare l'elenco.</translation>
+        <translation>Selezionare l&apos;elenco.</translation>
     </message>
     <message>
         <source>The list name cannot be blank.</source>
-        <translation>Il nome dell'elenco non può essere vuoto.</translation>
+        <translation>Il nome dell&apos;elenco non può essere vuoto.</translation>
     </message>
     <message>
         <source>Check remaining disk free space.
@@ -1932,7 +1932,7 @@ Creare un nuovo gruppo di dati.</translation>
         <source>reached the maximum number of chart definition data.
 Please register a new chart after deleting other chart.</source>
         <translation>ha raggiunto il numero massimo di dati di definizione tabella.
-Registrare una nuova tabella dopo averne eliminata un'altra.</translation>
+Registrare una nuova tabella dopo averne eliminata un&apos;altra.</translation>
     </message>
     <message>
         <source>Failed to allocate memory.</source>
@@ -1944,7 +1944,7 @@ Registrare una nuova tabella dopo averne eliminata un'altra.</translation>
     </message>
     <message>
         <source>Orlo could not be detected.</source>
-        <translation>Impossibile rilevare l'Orlo.</translation>
+        <translation>Impossibile rilevare l&apos;Orlo.</translation>
     </message>
     <message>
         <source>Automatic output of measurement data is failed.</source>
@@ -1968,7 +1968,7 @@ Registrare una nuova tabella dopo averne eliminata un'altra.</translation>
     </message>
     <message>
         <source>Check the measurement points, and if their positions are correct, the warning message can be ignored and measurement continued by pressing [Measurement]. If the measurement positions were not properly detected, make sure that the chart and selected defined chart satisfy recommended chart conditions.</source>
-        <translation>Controllare i punti di misura; se le posizioni sono corrette, è possibile ignorare l'avviso e continuare la misurazione premendo [Misurazione]. Se le posizioni di misura non sono state rilevate correttamente, verificare che la tabella e la tabella definita selezionata soddisfino le condizioni consigliate per le tabelle.</translation>
+        <translation>Controllare i punti di misura; se le posizioni sono corrette, è possibile ignorare l&apos;avviso e continuare la misurazione premendo [Misurazione]. Se le posizioni di misura non sono state rilevate correttamente, verificare che la tabella e la tabella definita selezionata soddisfino le condizioni consigliate per le tabelle.</translation>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
@@ -1976,11 +1976,11 @@ Registrare una nuova tabella dopo averne eliminata un'altra.</translation>
     </message>
     <message>
         <source>The number of rows or columns in the patch area do not match the selected defined chart. Check the measurement points and press [Measurement] to continue if desired.</source>
-        <translation>Il numero di righe o colonne dell'area tacche non corrisponde alla tabella definita selezionata. Controllare i punti di misura e, se lo si desidera, premere [Misurazione] per continuare.</translation>
+        <translation>Il numero di righe o colonne dell&apos;area tacche non corrisponde alla tabella definita selezionata. Controllare i punti di misura e, se lo si desidera, premere [Misurazione] per continuare.</translation>
     </message>
     <message>
         <source>Check the selected defined chart or the orientation, scaling, margins, or printing conditions used for printing.</source>
-        <translation>Controllare la tabella definita selezionata oppure l'orientamento, la scala, i margini o le condizioni di stampa utilizzati per la stampa.</translation>
+        <translation>Controllare la tabella definita selezionata oppure l&apos;orientamento, la scala, i margini o le condizioni di stampa utilizzati per la stampa.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and then try taking the measurement again.</source>
@@ -1994,11 +1994,11 @@ Controllare i punti di misura. Se sono corretti, continuare la misurazione.</tra
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation>Controllare i punti di misura. Se le posizioni sono corrette, è possibile ignorare l'avviso ed eseguire la misurazione. Inoltre, selezionando "Non visualizzare l'avviso sulle informazioni colore dei dati di definizione" nella scheda Opzioni di misurazione della finestra Impostazioni, questo messaggio non verrà più visualizzato. (Vedere "Finestra Impostazioni: scheda Opzioni di misurazione" nel manuale di istruzioni.)</translation>
+        <translation>Controllare i punti di misura. Se le posizioni sono corrette, è possibile ignorare l&apos;avviso ed eseguire la misurazione. Inoltre, selezionando &quot;Non visualizzare l&apos;avviso sulle informazioni colore dei dati di definizione&quot; nella scheda Opzioni di misurazione della finestra Impostazioni, questo messaggio non verrà più visualizzato. (Vedere &quot;Finestra Impostazioni: scheda Opzioni di misurazione&quot; nel manuale di istruzioni.)</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
-        <translation>Le dimensioni dell'area tacche non corrispondono alla tabella definita selezionata.</translation>
+        <translation>Le dimensioni dell&apos;area tacche non corrispondono alla tabella definita selezionata.</translation>
     </message>
     <message>
         <source>Chart  content does not match selected defined chart.</source>
@@ -2014,11 +2014,11 @@ Controllare i punti di misura. Se sono corretti, continuare la misurazione.</tra
     </message>
     <message>
         <source>Use a chart paper length that is within the specified length range and try taking the measurement again.</source>
-        <translation>Usare una tabella con lunghezza della carta compresa nell'intervallo specificato e ripetere la misurazione.</translation>
+        <translation>Usare una tabella con lunghezza della carta compresa nell&apos;intervallo specificato e ripetere la misurazione.</translation>
     </message>
     <message>
         <source>Chart image data could not be properly obtained.</source>
-        <translation>Impossibile ottenere correttamente i dati dell'immagine della tabella.</translation>
+        <translation>Impossibile ottenere correttamente i dati dell&apos;immagine della tabella.</translation>
     </message>
     <message>
         <source>Make sure that the computer satisfies the system requirements for Varemo, and then reboot the computer and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
@@ -2026,7 +2026,7 @@ Controllare i punti di misura. Se sono corretti, continuare la misurazione.</tra
     </message>
     <message>
         <source>Unexpected error during image processing for patch detection.</source>
-        <translation>Errore imprevisto durante l'elaborazione dell'immagine per il rilevamento delle tacche.</translation>
+        <translation>Errore imprevisto durante l&apos;elaborazione dell&apos;immagine per il rilevamento delle tacche.</translation>
     </message>
     <message>
         <source>Make sure that the chart and selected defined chart satisfy recommended chart conditions and check the printing conditions, and then try taking the measurement again.  If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
@@ -2044,7 +2044,7 @@ Controllare i punti di misura. Se sono corretti, continuare la misurazione.</tra
         <source>Make sure that the computer satisfies the system requirements for Varemo.
 Use a paper size that is within the specified paper size range.</source>
         <translation>Verificare che il computer soddisfi i requisiti di sistema di Varemo.
-Usare un formato carta compreso nell'intervallo specificato.</translation>
+Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
@@ -2052,11 +2052,11 @@ Usare un formato carta compreso nell'intervallo specificato.</translation>
     </message>
     <message>
         <source>Switch the Orlo off for several seconds and then switch it back on and try taking the measurement again. If the condition persists, contact the nearest VELMAR OSTRAND authorized service facility.</source>
-        <translation>Spegnere l'Orlo per alcuni secondi, quindi riaccenderlo e ripetere la misurazione. Se il problema persiste, contattare il centro di assistenza autorizzato VELMAR OSTRAND più vicino.</translation>
+        <translation>Spegnere l&apos;Orlo per alcuni secondi, quindi riaccenderlo e ripetere la misurazione. Se il problema persiste, contattare il centro di assistenza autorizzato VELMAR OSTRAND più vicino.</translation>
     </message>
     <message>
         <source>Connecting to Orlo...</source>
-        <translation>Connessione all'Orlo...</translation>
+        <translation>Connessione all&apos;Orlo...</translation>
     </message>
     <message>
         <source>Pre-scanning
@@ -2067,6 +2067,54 @@ Usare un formato carta compreso nell'intervallo specificato.</translation>
     <message>
         <source>Measurement</source>
         <translation>Misurazione</translation>
+    </message>
+    <message>
+        <source> degree</source>
+        <translation> gradi</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Colore tacca </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Rif. bianco dens.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Status densità</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Spazio colore</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Osservatore</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Illuminante</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Dati spettrali</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Condizione di misura</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -2125,7 +2173,7 @@ Usare un formato carta compreso nell'intervallo specificato.</translation>
     </message>
     <message>
         <source>the CxF3 object list is missing or damaged</source>
-        <translation>l'elenco degli oggetti CxF3 manca o è danneggiato</translation>
+        <translation>l&apos;elenco degli oggetti CxF3 manca o è danneggiato</translation>
     </message>
     <message>
         <source>the patches do not fill the pages of the layout</source>
@@ -2313,7 +2361,7 @@ della misurazione</translation>
     </message>
     <message>
         <source>Do not display warning about definition data color information</source>
-        <translation>Non visualizzare l'avviso sulle informazioni colore dei dati di definizione</translation>
+        <translation>Non visualizzare l&apos;avviso sulle informazioni colore dei dati di definizione</translation>
     </message>
     <message>
         <source>Do not compensate for misalignment</source>
@@ -2329,7 +2377,7 @@ della misurazione</translation>
     </message>
     <message>
         <source>Use Data List name</source>
-        <translation>Usa il nome dell'elenco dati</translation>
+        <translation>Usa il nome dell&apos;elenco dati</translation>
     </message>
     <message>
         <source>Use the following name</source>
@@ -2449,7 +2497,7 @@ della misurazione</translation>
     </message>
     <message>
         <source>Color depth of image</source>
-        <translation>Profondità colore dell'immagine</translation>
+        <translation>Profondità colore dell&apos;immagine</translation>
     </message>
     <message>
         <source>8 bit</source>
@@ -2465,7 +2513,7 @@ della misurazione</translation>
     </message>
     <message>
         <source>Automatically connect to Orlo at starting-up.</source>
-        <translation>Connetti automaticamente all'Orlo all'avvio.</translation>
+        <translation>Connetti automaticamente all&apos;Orlo all&apos;avvio.</translation>
     </message>
     <message>
         <source>OK</source>

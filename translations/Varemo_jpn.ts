@@ -2068,6 +2068,54 @@ Use a paper size that is within the specified paper size range.</source>
         <source>Measurement</source>
         <translation>測定</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>パッチ色</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>濃度</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>濃度白基準</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>濃度ステータス</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>色空間</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>視野</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>光源</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>分光データ</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>測定条件</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -2068,6 +2068,54 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
         <source>Measurement</source>
         <translation>Pomiar</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation> st.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Kolor pola </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Odn. bieli gęst.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Status gęstości</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Przestrzeń barw</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Obserwator</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Iluminant</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Dane spektralne</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Warunek pomiaru</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -2068,6 +2068,54 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
         <source>Measurement</source>
         <translation>Medição</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation> graus</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Cor da amostra </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Ref. branco dens.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Status de densidade</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espaço de cor</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Observador</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Iluminante</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Dados espectrais</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Condição de medição</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

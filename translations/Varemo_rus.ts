@@ -2068,6 +2068,54 @@ Use a paper size that is within the specified paper size range.</source>
         <source>Measurement</source>
         <translation>Измерение</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation> град.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Цвет поля </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Опорный белый пл.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Статус плотности</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Цветовое пространство</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Наблюдатель</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Спектральные данные</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Условие измерения</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -1994,7 +1994,7 @@ Compruebe los puntos de medición. Si son correctos, continúe con la medición.
     </message>
     <message>
         <source>Check measurement points. If their positions are correct, the warning can be ignored and measurements performed. In addition, selecting &quot;Do not display warning about definition data color information&quot; in the Measurement Option tab of the Settings dialog will cause this message to not be displayed. (See &quot;Settings Dialog: Measurement Option tab&quot; in the instruction manual.)</source>
-        <translation>Compruebe los puntos de medición. Si sus posiciones son correctas, puede ignorar la advertencia y realizar la medición. Además, si selecciona "No mostrar advertencia sobre la información de color de los datos de definición" en la pestaña Opciones de medición del cuadro de diálogo Configuración, este mensaje dejará de mostrarse. (Consulte "Cuadro de diálogo Configuración: pestaña Opciones de medición" en el manual de instrucciones).</translation>
+        <translation>Compruebe los puntos de medición. Si sus posiciones son correctas, puede ignorar la advertencia y realizar la medición. Además, si selecciona &quot;No mostrar advertencia sobre la información de color de los datos de definición&quot; en la pestaña Opciones de medición del cuadro de diálogo Configuración, este mensaje dejará de mostrarse. (Consulte &quot;Cuadro de diálogo Configuración: pestaña Opciones de medición&quot; en el manual de instrucciones).</translation>
     </message>
     <message>
         <source>Patch area size does not match selected defined chart.</source>
@@ -2067,6 +2067,54 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
     <message>
         <source>Measurement</source>
         <translation>Medición</translation>
+    </message>
+    <message>
+        <source> degree</source>
+        <translation> grados</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>Color del parche </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>Ref. blanco dens.</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>Estado de densidad</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espacio de color</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Observador</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>Iluminante</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>Datos espectrales</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>Condición de medición</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

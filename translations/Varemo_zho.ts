@@ -2068,6 +2068,54 @@ Use a paper size that is within the specified paper size range.</source>
         <source>Measurement</source>
         <translation>测量</translation>
     </message>
+    <message>
+        <source> degree</source>
+        <translation> 度</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Patch Color</source>
+        <translation>色块颜色 </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Den. White Ref.</source>
+        <translation>密度白参考</translation>
+    </message>
+    <message>
+        <source>Density Status</source>
+        <translation>密度状态</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>色彩空间</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>观察者</translation>
+    </message>
+    <message>
+        <source>Illuminant</source>
+        <translation>光源</translation>
+    </message>
+    <message>
+        <source>Spectral data</source>
+        <translation>光谱数据</translation>
+    </message>
+    <message>
+        <source>Measurement Condition</source>
+        <translation>测量条件</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -30,14 +30,9 @@ constexpr int kColorSpaceCount = 3;
 constexpr int kDensityChannelCount = 4;
 const QChar kAverageSign(0x2300);
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString DegreeSuffix()
 {
-    return Tr(" degree");
+    return QCoreApplication::translate("QObject", " degree");
 }
 
 Qt::CheckState CheckStateOf(int field)
@@ -139,22 +134,22 @@ void BuildMeasureConditionTree(QTreeWidget *tree)
         return item;
     };
 
-    QTreeWidgetItem *id = addTop(Tr("ID"), false);
-    AddChild(id, Tr("Patch Color"), true, kEditorPatchColor);
+    QTreeWidgetItem *id = addTop(QCoreApplication::translate("QObject", "ID"), false);
+    AddChild(id, QCoreApplication::translate("QObject", "Patch Color"), true, kEditorPatchColor);
 
-    QTreeWidgetItem *density = addTop(Tr("Density"), true);
-    AddChild(density, Tr("Den. White Ref."), false, kEditorWhiteReference);
-    AddChild(density, Tr("Density Status"), false, kEditorDensityStatus);
+    QTreeWidgetItem *density = addTop(QCoreApplication::translate("QObject", "Density"), true);
+    AddChild(density, QCoreApplication::translate("QObject", "Den. White Ref."), false, kEditorWhiteReference);
+    AddChild(density, QCoreApplication::translate("QObject", "Density Status"), false, kEditorDensityStatus);
 
-    QTreeWidgetItem *colorSpace = addTop(Tr("Color space"), true);
+    QTreeWidgetItem *colorSpace = addTop(QCoreApplication::translate("QObject", "Color space"), true);
     for (int i = 0; i < kColorSpaceCount; ++i)
         AddChild(colorSpace, ColorSpaceName(i), true);
-    AddChild(colorSpace, Tr("Observer"), false, kEditorObserver);
-    AddChild(colorSpace, Tr("Illuminant"), false, kEditorIlluminant);
+    AddChild(colorSpace, QCoreApplication::translate("QObject", "Observer"), false, kEditorObserver);
+    AddChild(colorSpace, QCoreApplication::translate("QObject", "Illuminant"), false, kEditorIlluminant);
 
-    addTop(Tr("Spectral data"), true);
+    addTop(QCoreApplication::translate("QObject", "Spectral data"), true);
 
-    QTreeWidgetItem *conditions = addTop(Tr("Measurement Condition"), false);
+    QTreeWidgetItem *conditions = addTop(QCoreApplication::translate("QObject", "Measurement Condition"), false);
     const UserIlluminantSlots none{};
     for (int i = 0; i < kStandardConditionCount; ++i)
         AddChild(conditions, MeasurementConditionName(i, none), true);
@@ -454,7 +449,7 @@ void ShowPatchValues(QTreeWidget *valueTree, const QTreeWidget *conditionTree, c
                 continue;
             const int column = valueTree->columnCount();
             valueTree->setColumnCount(column + 1);
-            header->setText(column, Tr("Value") + QLatin1Char('(') + child->text(0) + QLatin1Char(')'));
+            header->setText(column, QCoreApplication::translate("QObject", "Value") + QLatin1Char('(') + child->text(0) + QLatin1Char(')'));
         }
     }
 

@@ -8,7 +8,11 @@
 #include "pipeguard.h"
 #include "qtsingleapplication.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -171,6 +175,63 @@ private slots:
         // The translator went with the run.
         BuildMessageTables();
         QCOMPARE(FindMessageRecord(2).text, QStringLiteral("Failed to save the file."));
+    }
+
+    // The shipped translations: chosen and started with, the menus and the numbered messages are in that language,
+    // and the Language box offers the ten languages in table order, each by its own name and its English name.
+    void shippedLanguages_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"jpn", "deu", "rus", "zho"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void shippedLanguages()
+    {
+        QFETCH(QString, code);
+        const QString program = QStringLiteral(VAREMO_BIN_DIR);
+        QTranslator expected;
+        QVERIFY(expected.load(program + QStringLiteral("/Varemo_") + code));
+        WriteFile(CLanguage::ChoiceFilePath(), code.toLatin1());
+
+        QStringList menus;
+        QString message;
+        QStringList list;
+        CUiPresenter::Install(&g_quiet);
+        const int result = RunApplication(
+            *qobject_cast<QtSingleApplication *>(qApp), [](int, const ErrorMessageRecord &) {},
+            [&](int step) {
+                if (step != kStepEventLoop)
+                    return;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *main = qobject_cast<QMainWindow *>(window))
+                        for (const QAction *action : main->menuBar()->actions())
+                            menus << action->text();
+                message = FindMessageRecord(2).text;
+                list = CLanguage(nullptr, program).GetLanguageList();
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            },
+            program);
+        CUiPresenter::Install(nullptr);
+        QCOMPARE(result, 0);
+        const QString file = expected.translate("MainWindow", "&File");
+        QVERIFY(!file.isEmpty() && file != QLatin1String("&File"));
+        QVERIFY2(menus.contains(file), qPrintable(menus.join(QLatin1Char(' '))));
+        const QString saveFailed = expected.translate("QObject", "Failed to save the file.");
+        QVERIFY(!saveFailed.isEmpty());
+        QCOMPARE(message, saveFailed);
+
+        QCOMPARE(list.size(), 10);
+        const QStringList codes = {"eng", "jpn", "zho", "deu", "fra", "spa", "ita", "pol", "rus", "por"};
+        const QStringList english = {"English", "Japanese", "Simplified Chinese", "German", "French",
+                                     "Spanish", "Italian", "Polish", "Russian", "Portuguese"};
+        for (int row = 0; row < codes.size(); ++row) {
+            const QString name = expected.translate("CLanguage", qPrintable(english[row]));
+            QVERIFY2(list[row].endsWith(QLatin1Char('(') + name + QStringLiteral("):") + codes[row]),
+                     qPrintable(list[row]));
+        }
+        QVERIFY2(list[1].startsWith(QStringLiteral("日本語(")), qPrintable(list[1]));
+        QVERIFY2(list[8].startsWith(QStringLiteral("Русский(")), qPrintable(list[8]));
+        BuildMessageTables();
     }
 };
 
