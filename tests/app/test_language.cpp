@@ -213,8 +213,8 @@ private slots:
             program);
         CUiPresenter::Install(nullptr);
         QCOMPARE(result, 0);
-        const QString file = expected.translate("MainWindow", "&File");
-        QVERIFY(!file.isEmpty() && file != QLatin1String("&File"));
+        const QString file = expected.translate("MainWindow", "File(&F)");
+        QVERIFY(!file.isEmpty() && file != QLatin1String("File(&F)"));
         QVERIFY2(menus.contains(file), qPrintable(menus.join(QLatin1Char(' '))));
         const QString saveFailed = expected.translate("QObject", "Failed to save the file.");
         QVERIFY(!saveFailed.isEmpty());
