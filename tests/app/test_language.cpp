@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,14 @@ class QuietPresenter : public CUiPresenter
 {
 public:
     void ShowRecord(QWidget *, const RecordBox &) override {}
+    // A nested dialog is not run: its first tab's text is kept, as the user would see it.
+    int Exec(QDialog *dialog) override
+    {
+        if (const auto *tabs = dialog->findChild<QTabWidget *>())
+            firstTab = tabs->tabText(0);
+        return QDialog::Rejected;
+    }
+    QString firstTab;
 };
 QuietPresenter g_quiet;
 
@@ -208,6 +217,9 @@ private slots:
                             menus << action->text();
                 message = FindMessageRecord(2).text;
                 list = CLanguage(nullptr, program).GetLanguageList();
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *action = window->findChild<QAction *>(QStringLiteral("actionMeasureOptionSetting")))
+                        action->trigger();
                 QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             },
             program);
@@ -219,6 +231,11 @@ private slots:
         const QString saveFailed = expected.translate("QObject", "Failed to save the file.");
         QVERIFY(!saveFailed.isEmpty());
         QCOMPARE(message, saveFailed);
+        // The settings dialog opened from the menu.
+        const QString optionTab = expected.translate("SettingDialog", "Measurement Option");
+        QVERIFY(!optionTab.isEmpty() && optionTab != QLatin1String("Measurement Option"));
+        QCOMPARE(g_quiet.firstTab, optionTab);
+        g_quiet.firstTab.clear();
 
         QCOMPARE(list.size(), 10);
         const QStringList codes = {"eng", "jpn", "zho", "deu", "fra", "spa", "ita", "pol", "rus", "por"};
