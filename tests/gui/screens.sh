@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Shoots the screens of the driver's entries: tests/gui/screens.sh [--only PREFIX] [--dry-run] OUTDIR [BUILDDIR]
+# Shoots the screens of the driver's entries:
+#   tests/gui/screens.sh [--only PREFIX] [--dry-run] [--language CODE] OUTDIR [BUILDDIR]
 # Each entry runs in its own driver process with a fresh HOME and fresh simulator folders, under Xvfb, and writes
 # OUTDIR/<entry>/<screen>.png. --dry-run installs nothing and walks the same screens offscreen without pictures.
+# --language starts every entry in that language (a file code such as jpn), as if the user had chosen it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 usage() {
-  echo "usage: $0 [--only PREFIX] [--dry-run] OUTDIR [BUILDDIR]" >&2
+  echo "usage: $0 [--only PREFIX] [--dry-run] [--language CODE] OUTDIR [BUILDDIR]" >&2
   exit 2
 }
 only=""
 dry=0
+language=""
 while (($#)); do
   case "$1" in
     --only) (($# >= 2)) || usage; only="$2"; shift 2 ;;
     --dry-run) dry=1; shift ;;
+    --language) (($# >= 2)) || usage; language="$2"; shift 2 ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -48,6 +52,10 @@ for entry in "${entries[@]}"; do
   fi
   home="$work/$entry/home"
   mkdir -p "$home" "$work/$entry/feeder" "$work/$entry/trigger" "$out/$entry"
+  if [[ -n "$language" ]]; then
+    mkdir -p "$home/.local/share/VELMAR OSTRAND/Varemo"
+    printf '%s' "$language" >"$home/.local/share/VELMAR OSTRAND/Varemo/Language.bin"
+  fi
   rm -f "$out/$entry"/*.png
   run=(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$home"
        VEX_HID_BACKEND=sim ORLO_SIM_FEEDER="$work/$entry/feeder" PELL_SIM_TRIGGER="$work/$entry/trigger/HandheldTrigger.txt"
