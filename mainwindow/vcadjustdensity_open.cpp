@@ -58,18 +58,9 @@ bool CVCAdjustDensity::OpenAdjustDensity()
 {
     m_opened = false;
     restoreGeometry(m_model->GetWindowGeometry(kWindowIndex));
-    // Until the user arranges the docks, the chart list is as wide as its headers and dates; the window grows as
-    // much as that needs beside the canvas and the docks on the right.
-    if (!restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion)) {
-        const int list = TreeWidthForColumns(ui->treeChartList, {{1, QStringLiteral("0000/00/00 00:00:00")}});
-        const int separators = 2 * style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        const int needed = list + centralWidget()->minimumSizeHint().width() +
-                           qMax(ui->dockMeasurementCondition->sizeHint().width(),
-                                ui->dockMeasurementData->sizeHint().width()) + separators;
-        if (needed > width())
-            resize(needed, height());
-        resizeDocks({ui->dockChartList}, {list}, Qt::Horizontal);
-    }
+    if (!restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion))
+        FitListDockAtFirstStart(this, ui->dockChartList, {ui->treeChartList},
+                                {ui->dockMeasurementCondition, ui->dockMeasurementData});
     const QByteArray checks = m_model->GetWindowCheckState(kWindowIndex);
     if (!checks.isEmpty())
         ui->statusBar->setVisible(checks.at(0) != 0);

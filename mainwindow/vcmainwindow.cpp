@@ -252,19 +252,9 @@ int CVCMainWindow::RestoreWindowState()
     if (!checks.isEmpty())
         ui->statusBar->setVisible(checks.at(0) != 0);
     const int result = m_model->ReadAllDocuments() != 0 ? kReadDocumentsFailedMessage : 0;
-    // Until the user arranges the docks, the data list is as wide as its headers and dates; the window grows as
-    // much as that needs beside the canvas and the docks on the right.
-    if (!arranged) {
-        const QMap<int, QString> samples{{1, QStringLiteral("0000/00/00 00:00:00")}};
-        const int list = qMax(TreeWidthForColumns(ui->treeDesignation, samples),
-                              TreeWidthForColumns(ui->treeRecognition, samples));
-        const int separators = 2 * style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        const int needed = list + centralWidget()->minimumSizeHint().width() +
-                           ui->dockMeasureSetting->sizeHint().width() + separators;
-        if (needed > width())
-            resize(needed, height());
-        resizeDocks({ui->dockDataList}, {list}, Qt::Horizontal);
-    }
+    if (!arranged)
+        FitListDockAtFirstStart(this, ui->dockDataList, {ui->treeDesignation, ui->treeRecognition},
+                                {ui->dockMeasureSetting});
     return result;
 }
 

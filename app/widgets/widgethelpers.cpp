@@ -65,6 +65,23 @@ int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &sampl
     return width;
 }
 
+void FitListDockAtFirstStart(QMainWindow *window, QDockWidget *dock, const QList<QTreeWidget *> &trees,
+                             const QList<QDockWidget *> &beside)
+{
+    const QMap<int, QString> samples{{1, QStringLiteral("0000/00/00 00:00:00")}};
+    int list = 0;
+    for (const QTreeWidget *tree : trees)
+        list = qMax(list, TreeWidthForColumns(tree, samples));
+    int besideWidth = 0;
+    for (const QDockWidget *other : beside)
+        besideWidth = qMax(besideWidth, other->sizeHint().width());
+    const int separators = 2 * window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    const int needed = list + window->centralWidget()->minimumSizeHint().width() + besideWidth + separators;
+    if (needed > window->width())
+        window->resize(needed, window->height());
+    window->resizeDocks({dock}, {list}, Qt::Horizontal);
+}
+
 namespace {
 
 // The main window makes a tab bar for each group of tabbed docks and sets it to shorten titles before it is polished.

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers every window uses on its own widgets.
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -22,6 +23,11 @@ int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &sampl
 int FindComboIndexByData(const QComboBox *combo, int value);
 // The user data of item i as int; -1 when i is out of range.
 int ComboDataAt(const QComboBox *combo, int i);
+// At the first start, before the user arranges the docks: the list dock is as wide as the widest of its trees'
+// headers, with room for a date in column 1, and the window grows as much as that needs beside its central
+// widget and the widest of the docks beside it.
+void FitListDockAtFirstStart(QMainWindow *window, QDockWidget *dock, const QList<QTreeWidget *> &trees,
+                             const QList<QDockWidget *> &beside);
 // The tabs of the window's tabbed docks show their whole titles; where they do not fit side by side, the tab bar
 // scrolls instead of shortening them.
 void KeepDockTabTitlesWhole(QMainWindow *window);
