@@ -711,6 +711,29 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }
 
+    // The manual the build writes, found from the real program folder (test programs live there too): for
+    // English, and for a language without a manual of its own through the default language.
+    void manualOfTheBuild_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("eng");
+        QTest::newRow("German, falling back") << QStringLiteral("deu");
+    }
+    void manualOfTheBuild()
+    {
+#ifndef VAREMO_MANUAL_PDF
+        QSKIP("docs/manual holds no chapters, so the build writes no manual");
+#else
+        QFETCH(QString, language);
+        MakeWindow(true);
+        QVERIFY(m_model->SetLanguage(language));
+        ScriptedPresenter script;
+        script.ExpectUrl(QUrl::fromLocalFile(QStringLiteral(VAREMO_MANUAL_PDF)));
+        Child<QAction>("actionHelp")->trigger();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+#endif
+    }
+
     // The start-up hands its program folder to the window.
     void manualOfTheStartedProgram()
     {

@@ -1,0 +1,210 @@
+// The user manual's PDF: the one the build wrote from docs/manual, read back with poppler's tools, and the
+// manual tool on small manuals of its own: what it renders and what it refuses.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Result MakeManual(const QString &folder, const QString &output)
+{
+    return Run(QStringLiteral(VAREMO_MANUALPDF), {folder, output, QStringLiteral("9.8.7")});
+}
+
+// The text of the PDF (or of its pages first..last) with every run of white space one space, as a reader searches.
+QString PdfText(const QString &pdf, int first = 0, int last = 0)
+{
+    QStringList arguments = {QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
+    const Result result = Run(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    return result.exitCode == 0 ? result.out.simplified() : QString();
+}
+
+// pdfimages' list: one row per embedded picture, as width -> horizontal resolution (pixels per inch on the page).
+QMap<int, int> PictureResolutions(const QString &pdf)
+{
+    const Result result = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QMap<int, int> resolutions;
+    for (const QString &line : result.out.split(QLatin1Char('\n')).mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 12)
+            resolutions.insert(columns[3].toInt(), columns[12].toInt());
+    }
+    return resolutions;
+}
+
+int PageCount(const QString &pdf)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(Run(QStringLiteral("pdfinfo"), {pdf}).out).captured(1).toInt();
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WritePicture(const QString &path, int width, int height)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    return image.save(path, "PNG");
+}
+
+} // namespace
+
+class TestManualPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The manual the build wrote: every chapter heading of the sources (read now, so the check follows the
+    // content) in the contents and in the body, the section the program's warning names, and pictures.
+    void builtManual()
+    {
+#ifndef VAREMO_MANUAL_PDF
+        QSKIP("docs/manual holds no chapters, so the build writes no manual");
+#else
+        const QString pdf = QStringLiteral(VAREMO_MANUAL_PDF);
+        QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(pdf));
+        const QString text = PdfText(pdf);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        const QDir sources(QStringLiteral(VAREMO_MANUAL_SOURCES));
+        const QStringList chapters = sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
+        QVERIFY(!chapters.isEmpty());
+        for (const QString &chapter : chapters) {
+            QTextDocument parsed;
+            parsed.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapter))));
+            QCOMPARE(parsed.begin().blockFormat().headingLevel(), 1);
+            const QString title = parsed.begin().text().simplified();
+            QVERIFY2(text.count(title) >= 2, qPrintable(chapter + QStringLiteral(": ") + title));
+        }
+        QVERIFY(text.contains(QStringLiteral("Settings Dialog: Measurement Option tab")));
+        QVERIFY(!PictureResolutions(pdf).isEmpty());
+#endif
+    }
+
+    // Title page, contents with page numbers, each chapter on a page of its own; a picture wider than the text
+    // is narrowed to it, a small one keeps its screen size (96 pixels an inch) and is not enlarged.
+    void rendering()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("manual"));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/wide.png"), 2000, 300));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/small.png"), 240, 120));
+        QVERIFY(WriteFile(folder + QStringLiteral("/01-pictures.md"),
+                          "# Pictures\n\nA wide one:\n\n![Wide](images/wide.png)\n\n![Small](images/small.png)\n\n"
+                          "## Table\n\n| Key | Value |\n|---|---|\n| a | `1` |\n"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/02-second.md"), "# Second chapter\n\nText.\n"));
+        // Only NN-name.md files are chapters.
+        QVERIFY(WriteFile(folder + QStringLiteral("/README.md"), "not a chapter\n"));
+        const QString pdf = dir.filePath(QStringLiteral("out/manual.pdf"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("out"))));
+
+        const Result result = MakeManual(folder, pdf);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QCOMPARE(PageCount(pdf), 4);
+        QVERIFY(PdfText(pdf, 1, 1).contains(QStringLiteral("Varemo User Manual Version 9.8.7")));
+        const QString contents = PdfText(pdf, 2, 2);
+        QVERIFY2(contents.contains(QStringLiteral("Contents Pictures 3 Table 3 Second chapter 4")),
+                 qPrintable(contents));
+        QVERIFY(PdfText(pdf, 3, 3).contains(QStringLiteral("Pictures A wide one:")));
+        QVERIFY(!PdfText(pdf, 3, 3).contains(QStringLiteral("Second chapter")));
+        QVERIFY(PdfText(pdf, 4, 4).startsWith(QStringLiteral("Second chapter Text.")));
+        QVERIFY(!PdfText(pdf).contains(QStringLiteral("not a chapter")));
+
+        const QMap<int, int> resolutions = PictureResolutions(pdf);
+        QCOMPARE(resolutions.size(), 2);
+        // Narrower than the sheet (210 mm), wider than half of it.
+        QVERIFY2(resolutions.value(2000) > 2000 / (210 / 25.4) && resolutions.value(2000) < 2000 / (105 / 25.4),
+                 qPrintable(QString::number(resolutions.value(2000))));
+        QCOMPARE(resolutions.value(240), 96);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("manual.pdf")});
+    }
+
+    // A broken manual never ships: non-zero exit, a message naming the file, no output written, and an earlier
+    // output left as it was.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("chapters"); // written as 01-a.md, 02-b.md, ...
+        QTest::addColumn<QString>("named");        // in the message
+        const QString good = QStringLiteral("# Good\n\n![Picture](images/present.png)\n");
+        QTest::newRow("missing picture") << QStringList{good, QStringLiteral("# B\n\nSee ![this](images/gone.png).\n")}
+                                         << QStringLiteral("02-b.md: picture \"images/gone.png\" does not exist");
+        QTest::newRow("picture that is none") << QStringList{QStringLiteral("# A\n\n![x](images/broken.png)\n")}
+                                              << QStringLiteral("01-a.md: picture \"images/broken.png\"");
+        QTest::newRow("picture outside the folder")
+            << QStringList{QStringLiteral("# A\n\n![x](/tmp/present.png)\n")} << QStringLiteral("01-a.md: picture");
+        QTest::newRow("text before the heading")
+            << QStringList{good, QStringLiteral("Intro\n\n# B\n")} << QStringLiteral("02-b.md: does not start");
+        QTest::newRow("level-2 heading first")
+            << QStringList{QStringLiteral("## A\n\nText.\n")} << QStringLiteral("01-a.md: does not start");
+        QTest::newRow("empty chapter") << QStringList{QString()} << QStringLiteral("01-a.md: does not start");
+        QTest::newRow("no chapters") << QStringList{} << QStringLiteral("manual: no chapters");
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, chapters);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("manual"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/present.png"), 50, 50));
+        QVERIFY(WriteFile(folder + QStringLiteral("/images/broken.png"), "no picture"));
+        for (int i = 0; i < chapters.size(); ++i) {
+            const QString name = QStringLiteral("%1-%2.md").arg(i + 1, 2, 10, QLatin1Char('0')).arg(QChar('a' + i));
+            QVERIFY(WriteFile(folder + QLatin1Char('/') + name, chapters[i].toUtf8()));
+        }
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+
+        const Result fresh = MakeManual(folder, out + QStringLiteral("/new.pdf"));
+        QCOMPARE(fresh.exitCode, 1);
+        QVERIFY2(fresh.err.contains(named), qPrintable(fresh.err));
+        QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        QVERIFY(WriteFile(out + QStringLiteral("/old.pdf"), "%PDF-1.4 the earlier manual"));
+        QCOMPARE(MakeManual(folder, out + QStringLiteral("/old.pdf")).exitCode, 1);
+        QCOMPARE(ReadFile(out + QStringLiteral("/old.pdf")), QByteArray("%PDF-1.4 the earlier manual"));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
+    }
+};
+
+QTEST_MAIN(TestManualPdf)
+#include "test_manualpdf.moc"
