@@ -61,6 +61,7 @@ done
 mkdir -p "$images"
 for line in "${pictures[@]}"; do
   read -r source name <<<"$line"
-  cp "$shots/$source.png" "$images/$name.png"
+  # The driver shoots the whole screen; the black around the program's windows is cut away.
+  convert "$shots/$source.png" -bordercolor black -border 1 -trim +repage "$images/$name.png"
 done
 echo "${#pictures[@]} pictures in $images"

@@ -59,6 +59,19 @@ QMap<int, int> PictureResolutions(const QString &pdf)
     return resolutions;
 }
 
+// The pictures the PDF holds, by object number (the pages that show one share it).
+QSet<int> PictureObjects(const QString &pdf)
+{
+    const Result result = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QSet<int> objects;
+    for (const QString &line : result.out.split(QLatin1Char('\n')).mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 10)
+            objects.insert(columns[10].toInt());
+    }
+    return objects;
+}
+
 int PageCount(const QString &pdf)
 {
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
@@ -107,15 +120,26 @@ private slots:
         const QDir sources(QStringLiteral(VAREMO_MANUAL_SOURCES));
         const QStringList chapters = sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
         QVERIFY(!chapters.isEmpty());
+        // Every heading and every picture reaches the pages: a layout that loses blocks loses some of them.
+        QSet<QString> pictures;
         for (const QString &chapter : chapters) {
             QTextDocument parsed;
             parsed.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapter))));
             QCOMPARE(parsed.begin().blockFormat().headingLevel(), 1);
             const QString title = parsed.begin().text().simplified();
             QVERIFY2(text.count(title) >= 2, qPrintable(chapter + QStringLiteral(": ") + title));
+            for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+                const QString heading = block.text().simplified();
+                if (block.blockFormat().headingLevel() > 1)
+                    QVERIFY2(text.contains(heading), qPrintable(chapter + QStringLiteral(": ") + heading));
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isImageFormat())
+                        pictures.insert(it.fragment().charFormat().toImageFormat().name());
+                }
+            }
         }
         QVERIFY(text.contains(QStringLiteral("Settings Dialog: Measurement Option tab")));
-        QVERIFY(!PictureResolutions(pdf).isEmpty());
+        QCOMPARE(PictureObjects(pdf).size(), pictures.size());
 #endif
     }
 

@@ -317,6 +317,8 @@ void KeepHeadingsWithText(QTextDocument *document)
                 QTextBlockFormat breakBefore = format;
                 breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 QTextCursor(block).setBlockFormat(breakBefore);
+                // Qt relays out only from the changed block and can leave the blocks after it without lines.
+                document->markContentsDirty(0, document->characterCount());
                 moved = true;
                 break; // the pages after it have moved
             }
