@@ -1088,10 +1088,6 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
         <source>Patch Count</source>
         <translation>Nombre de plages</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>ID d&apos;impression</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1878,7 +1874,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Veuillez saisir le PrintID.</translation>
+        <translation>Veuillez saisir l&apos;ID d&apos;impression.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

@@ -1088,10 +1088,6 @@ Impostare il percorso di esportazione.</translation>
         <source>Patch Count</source>
         <translation>Numero di tacche</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>

@@ -1088,10 +1088,6 @@ Ustaw ścieżkę eksportu.</translation>
         <source>Patch Count</source>
         <translation>Liczba pól</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
