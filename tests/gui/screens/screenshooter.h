@@ -2,6 +2,8 @@
 // What an entry of the screenshot driver gets: the running program's model and main window, and the shots.
 // An entry is a named script of screens; it runs inside the program's event loop.
 
+#include "translated.h"
+
 #include <QList>
 #include <QString>
 
