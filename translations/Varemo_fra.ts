@@ -546,7 +546,7 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation>Référence</translation>
+        <translation>Étalon</translation>
     </message>
     <message>
         <source>Save</source>
@@ -593,7 +593,7 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Référence</translation>
+        <translation>Étalon</translation>
     </message>
     <message>
         <source>Difference</source>
