@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Nummer</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Nummer</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Patch Size</source>

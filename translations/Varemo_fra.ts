@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numéro</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numéro</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numero</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numero</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numer</translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Ustaw ścieżkę eksportu.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numer</translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Defina o caminho de exportação.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Номер</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1551,7 +1551,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Number</source>
-        <translation>Номер</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Patch Size</source>
