@@ -50,7 +50,8 @@ endfunction()
 # Adds one entry of the screenshot driver varemo_screens (tests/gui/screens/) and writes its screen list to
 # <build>/screens/<entry>.screens, from which tests/gui/screens.sh knows the pictures to check. The first entry
 # of a folder also registers <folder>_screens_walk: the script's dry run of the folder's entries, offscreen, in
-# the environment of every test. The end-to-end entries (workflows_) are walked by their own test instead.
+# the environment of every test, and <folder>_screens_walk_<code> the same in each translated language (label
+# language), whose texts must fit too. The end-to-end entries (workflows_) are walked by their own test instead.
 function(varemo_add_screen_entry)
   cmake_parse_arguments(S "" "NAME" "SOURCES;SCREENS;LIBS" ${ARGN})
   target_sources(varemo_screens PRIVATE ${S_SOURCES})
@@ -70,9 +71,19 @@ function(varemo_add_screen_entry)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/gui/screens.sh --dry-run --only ${_folder}_
                    ${CMAKE_BINARY_DIR}/screens-walk/${_folder} ${CMAKE_BINARY_DIR}
            WORKING_DIRECTORY ${VAREMO_BIN_DIR})
-  # Each walk builds the driver first: two walks at once would relink it under each other.
-  set_tests_properties(${_folder}_screens_walk PROPERTIES
-    TIMEOUT 600
-    RESOURCE_LOCK varemo_screens_driver
-    ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT}")
+  set_tests_properties(${_folder}_screens_walk PROPERTIES TIMEOUT 600 ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT}")
+  # English is the source language, walked above.
+  file(GLOB _translations ${CMAKE_SOURCE_DIR}/translations/Varemo_*.ts)
+  foreach(_translation IN LISTS _translations)
+    string(REGEX REPLACE "^.*Varemo_(.*)\\.ts$" "\\1" _code ${_translation})
+    if(_code STREQUAL "eng")
+      continue()
+    endif()
+    add_test(NAME ${_folder}_screens_walk_${_code}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/gui/screens.sh --dry-run --language ${_code} --only ${_folder}_
+                     ${CMAKE_BINARY_DIR}/screens-walk/${_folder}-${_code} ${CMAKE_BINARY_DIR}
+             WORKING_DIRECTORY ${VAREMO_BIN_DIR})
+    set_tests_properties(${_folder}_screens_walk_${_code} PROPERTIES
+      TIMEOUT 600 LABELS language ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT}")
+  endforeach()
 endfunction()

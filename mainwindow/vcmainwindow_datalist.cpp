@@ -3,6 +3,7 @@
 #include "mainwindow/vcmainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/constants.h"
 #include "app/widgets/uipresenter.h"
 
 #include <QBrush>
@@ -31,10 +32,10 @@ const QColor kErrorColor(239, 182, 197);
 // Marks the stand-in item of a chart whose file cannot be read.
 constexpr int kUnreadableChartRole = Qt::UserRole + 1;
 
+// "Auto" in the user's language, the grid sizes as they are.
 QString DiameterName(int mode)
 {
-    static const char *const names[] = {"Auto", "1x1", "2x2", "3x3", "4x4"};
-    return mode >= 0 && mode < int(sizeof names / sizeof names[0]) ? QString::fromLatin1(names[mode]) : QString();
+    return ChartGridModeName(mode);
 }
 
 QStringList ItemTexts(const QString &name, const QString &time, int count, int diameter)

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Nummer</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Bitte geben Sie einen Exportpfad an.</translation>
         <source>Patch Count</source>
         <translation>Feldanzahl</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>Druck-ID</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1555,7 +1551,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Nummer</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1878,7 +1874,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Bitte geben Sie die PrintID ein.</translation>
+        <translation>Bitte geben Sie die Druck-ID ein.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

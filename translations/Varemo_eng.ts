@@ -1078,10 +1078,6 @@ Please set export path.</source>
         <source>Patch Count</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numéro</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -546,7 +546,7 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     <name>CVCInstrumentStandardValueSetting</name>
     <message>
         <source>Standard</source>
-        <translation>Référence</translation>
+        <translation>Étalon</translation>
     </message>
     <message>
         <source>Save</source>
@@ -593,7 +593,7 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Référence</translation>
+        <translation>Étalon</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -1088,10 +1088,6 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
         <source>Patch Count</source>
         <translation>Nombre de plages</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>ID d&apos;impression</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1555,7 +1551,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numéro</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1878,7 +1874,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Veuillez saisir le PrintID.</translation>
+        <translation>Veuillez saisir l&apos;ID d&apos;impression.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

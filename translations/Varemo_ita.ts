@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numero</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Impostare il percorso di esportazione.</translation>
         <source>Patch Count</source>
         <translation>Numero di tacche</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1555,7 +1551,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numero</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -1088,10 +1088,6 @@ Please set export path.</source>
         <source>Patch Count</source>
         <translation>パッチ数</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Numer</translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Ustaw ścieżkę eksportu.</translation>
         <source>Patch Count</source>
         <translation>Liczba pól</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1555,7 +1551,7 @@ Ustaw ścieżkę eksportu.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Numer</translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Patch Size</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Defina o caminho de exportação.</translation>
         <source>Patch Count</source>
         <translation>N.º de amostras</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Defina o caminho de exportação.</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>ID de impressão</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1555,7 +1551,7 @@ Defina o caminho de exportação.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1878,7 +1874,7 @@ Defina o caminho de exportação.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Introduza o PrintID.</translation>
+        <translation>Introduza o ID de impressão.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

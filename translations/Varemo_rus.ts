@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Номер</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Please set export path.</source>
         <source>Patch Count</source>
         <translation>Число полей</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>ID печати</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1555,7 +1551,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Number</source>
-        <translation>Номер</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1878,7 +1874,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Введите PrintID.</translation>
+        <translation>Введите ID печати.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1088,10 +1088,6 @@ Especifique una ruta de exportación.</translation>
         <source>Patch Count</source>
         <translation>Número de parches</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>ID de impresión</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1555,7 +1551,7 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Número</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Patch Size</source>
@@ -1878,7 +1874,7 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>Introduzca el PrintID.</translation>
+        <translation>Introduzca el ID de impresión.</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

@@ -1088,10 +1088,6 @@ Please set export path.</source>
         <source>Patch Count</source>
         <translation>色块数</translation>
     </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
 </context>
 <context>
     <name>InstrumentStandardValueSettingDialog</name>
@@ -1468,7 +1464,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>PrintID</source>
-        <translation>PrintID</translation>
+        <translation>印刷 ID</translation>
     </message>
     <message>
         <source>Additional File name</source>
@@ -1878,7 +1874,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Please enter PrintID.</source>
-        <translation>请输入 PrintID。</translation>
+        <translation>请输入印刷 ID。</translation>
     </message>
     <message>
         <source>Please enter Printer Name.</source>

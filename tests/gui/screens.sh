@@ -33,7 +33,8 @@ build="$(cd "$build" && pwd)"
 if ((!dry)); then
   bash "$root/tools/ensure-packages.sh" "$root/tools/screenshot-packages.txt"
 fi
-cmake --build "$build" --target varemo_screens
+# Walks may run at once (CTest runs one per folder and language): one builds the driver while the others wait.
+flock "$build/.varemo_screens.lock" cmake --build "$build" --target varemo_screens
 driver="$build/bin/varemo_screens"
 
 mapfile -t entries < <("$driver" --list)

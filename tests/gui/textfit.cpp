@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -426,8 +427,12 @@ void CheckWidget(QStringList &found, const QWidget *widget)
         CheckTabBar(found, bar);
     else if (const auto *header = qobject_cast<const QHeaderView *>(widget))
         CheckHeader(found, header);
-    else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
-        CheckItemView(found, view);
+    else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        // Qt's file dialog lists the folder's files with their sizes and dates in columns the user sizes: those
+        // are the file system's texts, not the program's.
+        if (!qobject_cast<const QFileDialog *>(view->window()))
+            CheckItemView(found, view);
+    }
 }
 
 } // namespace

@@ -377,7 +377,7 @@ public:
     {
         bool seen = false;
         for (const Seen &state : m_seen) {
-            if (state.text != QLatin1String("Pre-scanning..."))
+            if (state.text != Tr("CModel", "Pre-scanning..."))
                 continue;
             if (!state.progressShown || !state.listLocked)
                 return false;
@@ -512,13 +512,13 @@ void CreateChart(Walk &w)
             return;
         }
         QTreeWidgetItem *qr = layout->topLevelItem(0)->child(0);
-        if (qr->text(1) != QLatin1String("None")) {
+        if (qr->text(1) != Tr("CResourceData", "None")) {
             ClickItem(layout, qr);
-            problem = ChooseInCombo(qobject_cast<QComboBox *>(layout->itemWidget(qr, 1)), QStringLiteral("None"));
+            problem = ChooseInCombo(qobject_cast<QComboBox *>(layout->itemWidget(qr, 1)), Tr("CResourceData", "None"));
             if (!problem.isEmpty())
                 return;
         }
-        if (qr->text(1) != QLatin1String("None")) {
+        if (qr->text(1) != Tr("CResourceData", "None")) {
             problem = QStringLiteral("the QR code reads \"%1\"").arg(qr->text(1));
             return;
         }
@@ -551,13 +551,13 @@ void CreateChart(Walk &w)
     WF_VERIFY(run, most.chopped(1).toInt() > least.chopped(1).toInt());
 
     run.Step(QStringLiteral("measurement area"));
-    WF_DO(run, ItemMenu(w.charts, made, {QStringLiteral("Measurement Area"), QStringLiteral("2x2")}));
+    WF_DO(run, ItemMenu(w.charts, made, {Tr("CVCMainWindow", "Measurement Area"), QStringLiteral("2x2")}));
     WF_WAIT(run, w.charts->topLevelItem(before)->text(3) == QLatin1String("2x2"));
 
     run.Step(QStringLiteral("rename"));
     made = w.charts->topLevelItem(before);
     ClickItem(w.charts, made);
-    WF_DO(run, ItemMenu(w.charts, made, {QStringLiteral("Edit Name")}));
+    WF_DO(run, ItemMenu(w.charts, made, {Tr("CVCMainWindow", "Edit Name")}));
     QLineEdit *edit = nullptr;
     for (QLineEdit *open : w.charts->viewport()->findChildren<QLineEdit *>()) {
         if (open->isVisible())
@@ -638,7 +638,7 @@ void ImportCharts(Walk &w)
         if (import.second)
             answers << import.second;
         ModalSteps dialogs(answers);
-        WF_DO(run, TriggerMenu(w.window, QStringLiteral("File"), QStringLiteral("Open Chart File")));
+        WF_DO(run, TriggerMenu(w.window, "menuFile", "actionFileOpen"));
         WF_DO(run, problem);
         WF_DO(run, dialogs.Problem());
         WF_WAIT(run, w.charts->topLevelItemCount() == before + 1);
@@ -661,10 +661,16 @@ QString WaitStatuses(WorkflowRun &run, const StatusLog &statuses, const QStringL
     return QStringLiteral("the status bar showed only: %1").arg(statuses.Texts().join(QStringLiteral(" | ")));
 }
 
-const QString kWaiting = QStringLiteral("Waiting. please insert chart.");
-const QString kFeeding = QStringLiteral("Feeding paper...");
-const QString kPrescanning = QStringLiteral("Pre-scanning...");
-const QString kMeasuring = QStringLiteral("Now measuring...");
+const char kWaiting[] = "Waiting. please insert chart.";
+const char kFeeding[] = "Feeding paper...";
+const char kPrescanning[] = "Pre-scanning...";
+const char kMeasuring[] = "Now measuring...";
+
+// The status text as the status bar shows it.
+QString Status(const char *source)
+{
+    return Tr("CModel", source);
+}
 
 // The tool-bar connect: once refused by the scanner (the connection settings come, Cancel), then for real.
 void Connect(Walk &w)
@@ -713,7 +719,7 @@ void Connect(Walk &w)
 
     run.Step(QStringLiteral("connect"));
     WF_DO(run, ConnectScanner(run, w.window));
-    WF_WAIT(run, StatusLabel(w.window)->text() == kWaiting);
+    WF_WAIT(run, StatusLabel(w.window)->text() == Status(kWaiting));
     WF_DO(run, run.Shoot(QStringLiteral("charts_03_connected")));
 }
 
@@ -727,7 +733,7 @@ void MeasureTwoPages(Walk &w)
     WF_VERIFY(run, chart);
     StatusLog statuses(run, w.window);
     TickItem(w.charts, chart);
-    WF_WAIT(run, chart->checkState(0) == Qt::Checked && StatusLabel(w.window)->text() == kWaiting);
+    WF_WAIT(run, chart->checkState(0) == Qt::Checked && StatusLabel(w.window)->text() == Status(kWaiting));
 
     run.Step(QStringLiteral("save tiff"));
     const QString folder = run.WorkDir() + QStringLiteral("/pages");
@@ -737,7 +743,7 @@ void MeasureTwoPages(Walk &w)
     {
         ModalSteps save(
             {FileAnswer(folder + QStringLiteral("/TwoPagesQR.tiff"), QStringLiteral("tiff File (*.tiff)"), &problem)});
-        WF_DO(run, ItemMenu(w.charts, chart, {QStringLiteral("Save Tiff image data")}));
+        WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Save Tiff image data")}));
         WF_DO(run, problem);
         WF_DO(run, save.Problem());
     }
@@ -750,7 +756,8 @@ void MeasureTwoPages(Walk &w)
     statuses.ShootPrescanAs(QStringLiteral("charts_04_prescanning"));
     statuses.ShootHalfMeasuredAs(QStringLiteral("charts_05_measuring"));
     WF_DO(run, run.FeedSheet(w.pageFiles.at(0)));
-    WF_DO(run, WaitStatuses(run, statuses, {kFeeding, kPrescanning, kMeasuring, kWaiting}));
+    WF_DO(run, WaitStatuses(run, statuses,
+                            {Status(kFeeding), Status(kPrescanning), Status(kMeasuring), Status(kWaiting)}));
     WF_DO(run, statuses.Problem());
     WF_WAIT(run, chart->childCount() == 1 && w.charts->isEnabled() && !ShownProgressBox());
     // Half-way through the page, part of its patches were coloured.
@@ -779,13 +786,14 @@ void MeasureTwoPages(Walk &w)
     OrloSim_SetNextRecognition(0, &layout, points.data(), int(points.size()));
     // The scanner waits for the user's answer: it reports no run of its own while the warning is up.
     OrloSim_ForceStatus(0, -1, -1, -1);
-    const ModalSteps::Answer measureAnyway = ClickBoxButton(QStringLiteral("Measurement"), QString(), &problem);
+    const ModalSteps::Answer measureAnyway = ClickBoxButton(Tr("QObject", "Measurement"), QString(), &problem);
     ModalSteps mismatch({[&](QWidget *box) {
         OrloSim_ForceStatus(-1, -1, -1, -1);
         measureAnyway(box);
     }});
     WF_DO(run, run.FeedSheet(w.pageFiles.at(1)));
-    WF_DO(run, WaitStatuses(run, statuses, {kFeeding, kPrescanning, kMeasuring, kWaiting}));
+    WF_DO(run, WaitStatuses(run, statuses,
+                            {Status(kFeeding), Status(kPrescanning), Status(kMeasuring), Status(kWaiting)}));
     WF_DO(run, problem);
     WF_DO(run, mismatch.Problem());
     WF_DO(run, statuses.Problem());
@@ -947,8 +955,8 @@ void Inspect(Walk &w)
         ModalSteps noPaper({ClickBoxButton(QStringLiteral("OK"), FindMessageRecord(33).text, &problem)});
         ClickItem(settings, whiteReference);
         auto *combo = qobject_cast<QComboBox *>(settings->itemWidget(whiteReference, 1));
-        WF_VERIFY(run, combo && combo->currentText() == QLatin1String("Absolute"));
-        WF_VERIFY(run, combo->findText(QStringLiteral("Paper")) == combo->currentIndex() + 1);
+        WF_VERIFY(run, combo && combo->currentText() == Tr("QObject", "Absolute"));
+        WF_VERIFY(run, combo->findText(Tr("QObject", "Paper")) == combo->currentIndex() + 1);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         WF_WAIT(run, !noPaper.Seen().isEmpty());
@@ -956,15 +964,15 @@ void Inspect(Walk &w)
         WF_DO(run, noPaper.Problem());
         WF_DO(run, problem);
     }
-    WF_WAIT(run, whiteReference->text(1) == QLatin1String("Absolute"));
+    WF_WAIT(run, whiteReference->text(1) == Tr("QObject", "Absolute"));
 
     run.Step(QStringLiteral("observer 10 degree"));
     QTreeWidgetItem *observer = settings->topLevelItem(kConditionRowColorSpace)->child(3);
     ClickItem(settings, observer);
-    WF_DO(run,
-          ChooseInCombo(qobject_cast<QComboBox *>(settings->itemWidget(observer, 1)), QStringLiteral("10 degree")));
+    const QString tenDegree = QStringLiteral("10") + Tr("QObject", " degree");
+    WF_DO(run, ChooseInCombo(qobject_cast<QComboBox *>(settings->itemWidget(observer, 1)), tenDegree));
     ClickItem(settings, settings->topLevelItem(kConditionRowSpectral));
-    WF_VERIFY(run, observer->text(1) == QLatin1String("10 degree"));
+    WF_VERIFY(run, observer->text(1) == tenDegree);
     WF_DO(run, ClickPatch(view, 0, 2, 3));
     WF_DO(run, CheckShownPatch(w.window, 24, 40, 90, 255));
 
@@ -1168,7 +1176,7 @@ void SetSingleFile(Walk &w, bool single)
                           Qt::LeftButton);
         QTest::mouseClick(Named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     }});
-    WF_DO(run, TriggerMenu(w.window, QStringLiteral("Settings"), QStringLiteral("Environment")));
+    WF_DO(run, TriggerMenu(w.window, "menuSetting", "actionEnvironSetting"));
     WF_DO(run, problem);
     WF_DO(run, settings.Problem());
 }
@@ -1187,7 +1195,7 @@ void SaveExportDelete(Walk &w)
     ClickItem(w.charts, chart);
     {
         ModalSteps save({FileAnswer(xml, QStringLiteral("xml File (*.xml)"), &problem)});
-        WF_DO(run, ItemMenu(w.charts, chart, {QStringLiteral("Save")}));
+        WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Save")}));
         WF_DO(run, problem);
         WF_DO(run, save.Problem());
     }
@@ -1212,9 +1220,9 @@ void SaveExportDelete(Walk &w)
         ModalSteps save({FileAnswer(tiff, QStringLiteral("tiff File (*.tiff)"), &problem),
                          ClickBoxButton(QStringLiteral("Yes"),
                                         QFileInfo(tiff).fileName() +
-                                            QStringLiteral(" already exists. Are you sure you want to overwrite?"),
+                                            Tr("FileActions", " already exists. Are you sure you want to overwrite?"),
                                         &problem)});
-        WF_DO(run, ItemMenu(w.charts, chart, {QStringLiteral("Save Tiff image data")}));
+        WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Save Tiff image data")}));
         WF_DO(run, problem);
         WF_DO(run, save.Problem());
     }
@@ -1251,7 +1259,7 @@ void SaveExportDelete(Walk &w)
         const QString extension = filters.at(filter).section(QLatin1Char('.'), -1).chopped(1);
         const QString path = folder + QStringLiteral("/all_%1.%2").arg(filter).arg(extension);
         ModalSteps save({FileAnswer(path, filters.at(filter), &problem)});
-        WF_DO(run, TriggerMenu(w.window, QStringLiteral("File"), QStringLiteral("Export Data")));
+        WF_DO(run, TriggerMenu(w.window, "menuFile", "actionFileSaveMeasureData"));
         WF_DO(run, problem);
         WF_DO(run, save.Problem());
         WF_DO(run, CheckExport(filter, path, 24, conditions));
@@ -1270,7 +1278,7 @@ void SaveExportDelete(Walk &w)
                 problem = shot;
             FileAnswer(perCondition + QStringLiteral("/each.txt"), filters.at(3), &problem)(modal);
         }});
-        WF_DO(run, TriggerMenu(w.window, QStringLiteral("File"), QStringLiteral("Export Data")));
+        WF_DO(run, TriggerMenu(w.window, "menuFile", "actionFileSaveMeasureData"));
         WF_DO(run, problem);
         WF_DO(run, save.Problem());
     }
@@ -1288,12 +1296,12 @@ void SaveExportDelete(Walk &w)
     const int charts = w.charts->topLevelItemCount();
     ClickItem(w.charts, chart);
     {
-        const QString sure = QStringLiteral("Do you want to delete selected data?");
+        const QString sure = Tr("CVCMainWindow", "Do you want to delete selected data?");
         ModalSteps refused(
             {ClickBoxButton(QStringLiteral("Yes"), sure, &problem),
-             ClickBoxButton(QStringLiteral("OK"), QStringLiteral("Cannot delete, because measurement data exist."),
+             ClickBoxButton(QStringLiteral("OK"), Tr("CVCMainWindow", "Cannot delete, because measurement data exist."),
                             &problem)});
-        WF_DO(run, ItemMenu(w.charts, chart, {QStringLiteral("Delete")}));
+        WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Delete")}));
         WF_DO(run, problem);
         WF_DO(run, refused.Problem());
     }
@@ -1305,8 +1313,9 @@ void SaveExportDelete(Walk &w)
     ClickItem(w.charts, measurement);
     {
         ModalSteps sure(
-            {ClickBoxButton(QStringLiteral("Yes"), QStringLiteral("Do you want to delete selected data?"), &problem)});
-        WF_DO(run, ItemMenu(w.charts, measurement, {QStringLiteral("Delete")}));
+            {ClickBoxButton(QStringLiteral("Yes"), Tr("CVCMainWindow", "Do you want to delete selected data?"),
+                            &problem)});
+        WF_DO(run, ItemMenu(w.charts, measurement, {Tr("CVCMainWindow", "Delete")}));
         WF_DO(run, problem);
         WF_DO(run, sure.Problem());
     }
@@ -1316,8 +1325,9 @@ void SaveExportDelete(Walk &w)
     ClickItem(w.charts, chart);
     {
         ModalSteps sure(
-            {ClickBoxButton(QStringLiteral("Yes"), QStringLiteral("Do you want to delete selected data?"), &problem)});
-        WF_DO(run, ItemMenu(w.charts, chart, {QStringLiteral("Delete")}));
+            {ClickBoxButton(QStringLiteral("Yes"), Tr("CVCMainWindow", "Do you want to delete selected data?"),
+                            &problem)});
+        WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Delete")}));
         WF_DO(run, problem);
         WF_DO(run, sure.Problem());
     }
@@ -1353,7 +1363,7 @@ void RunCharts(WorkflowRun &run)
         WF_CHECK(run);
 
         run.Step(QStringLiteral("exit"));
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("program end"));
     WF_VERIFY(run, run.WalkRan());

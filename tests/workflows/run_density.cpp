@@ -49,7 +49,13 @@ namespace {
 const QString kTemplate = QStringLiteral("Production Printer Density Balance");
 const QString kChart = QStringLiteral("A4_1");
 const QString kResultName = QStringLiteral("P0001_Cyan.txt");
-const QString kSendingText = QStringLiteral("Measurement Data File Sending...");
+const char kSendingText[] = "Measurement Data File Sending...";
+
+// The box the density window shows while it sends a result.
+QString Sending()
+{
+    return Tr("CVCAdjustDensity", kSendingText);
+}
 
 template <typename T>
 T *Named(QWidget *parent, const char *name)
@@ -358,7 +364,7 @@ void RunDensity(WorkflowRun &run)
                 return;
             // No scanner is stored in a fresh HOME: the connect fails, then the connection settings open and the
             // listed scanner is chosen.
-            refused = std::make_unique<ModalWatch>(BoxSaying(QStringLiteral("Failed to connect to Orlo")),
+            refused = std::make_unique<ModalWatch>(BoxSaying(Tr("QObject", "Failed to connect to Orlo.")),
                                                    [](QWidget *box) {
                                                        QTest::mouseClick(
                                                            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok),
@@ -374,7 +380,7 @@ void RunDensity(WorkflowRun &run)
             ClickButton(dialog, "okButton");
         });
         WF_DO(run,
-              TriggerMenu(window, QStringLiteral("Tool"), QStringLiteral("Density balance/Color density control")));
+              TriggerMenu(window, "menuTool", "actionToolAdjustDensity"));
         WF_DO(run, select.Problem(QStringLiteral("template selection")));
         CVCAdjustDensity *density = DensityWindow();
         WF_VERIFY(run, density && density->isVisible());
@@ -412,7 +418,7 @@ void RunDensity(WorkflowRun &run)
             rowsAfterDelete = TableColumn(table);
             ClickButton(dialog, "okButton");
         });
-        WF_DO(run, TriggerMenu(density, QStringLiteral("Settings"), QStringLiteral("Measurement Data Save")));
+        WF_DO(run, TriggerMenu(density, "menuSetting", "actionMeasureDataSave"));
         WF_DO(run, folderProblem);
         WF_DO(run, folders.Problem(QStringLiteral("save settings")));
         WF_VERIFY(run, rowsAfterDelete == (QStringList{documents, thirdFolder}));
@@ -441,7 +447,7 @@ void RunDensity(WorkflowRun &run)
                 printerRow << (table->item(0, c) ? table->item(0, c)->text() : QString());
             ClickButton(dialog, "okButton");
         });
-        WF_DO(run, TriggerMenu(density, QStringLiteral("Settings"), QStringLiteral("Measurement Data Save")));
+        WF_DO(run, TriggerMenu(density, "menuSetting", "actionMeasureDataSave"));
         WF_DO(run, again.Problem(QStringLiteral("save settings")));
         WF_DO(run, shot);
         WF_VERIFY(run, reopenedRows == (QStringList{documents, thirdFolder}));
@@ -481,16 +487,16 @@ void RunDensity(WorkflowRun &run)
                 measuringShot = run.Shoot(QStringLiteral("density_02_measuring"));
             });
         WF_DO(run, run.FeedSheet(printed));
-        WF_WAIT(run, chartItem->childCount() == 1 && VisibleBox(density, kSendingText));
+        WF_WAIT(run, chartItem->childCount() == 1 && VisibleBox(density, Sending()));
         QObject::disconnect(half);
         WF_DO(run, measuringShot);
         WF_VERIFY(run, halfColoured.first > 0 && halfColoured.first < halfColoured.second);
         if (run.ProgramMode()) {
-            WF_VERIFY(run, QTest::qWaitForWindowExposed(VisibleBox(density, kSendingText), run.WaitMs()));
+            WF_VERIFY(run, QTest::qWaitForWindowExposed(VisibleBox(density, Sending()), run.WaitMs()));
             WF_DO(run, run.Shoot(QStringLiteral("density_03_sending")));
             printer.Pause(false);
         }
-        WF_WAIT(run, !VisibleBox(density, kSendingText) && !printer.Uploaded(kResultName).isEmpty());
+        WF_WAIT(run, !VisibleBox(density, Sending()) && !printer.Uploaded(kResultName).isEmpty());
         WF_WAIT(run, list->isEnabled());
         uploaded = printer.Uploaded(kResultName);
         WF_VERIFY(run, !QFile::exists(AppDataDir() + QLatin1Char('/') + kResultName));
@@ -509,7 +515,10 @@ void RunDensity(WorkflowRun &run)
                        : QStringLiteral("the print's QR code reads \"%1\"").arg(QString::fromLatin1(unknownCode)));
         QString questionShot;
         std::unique_ptr<ModalWatch> cancelSave;
-        ModalWatch question(BoxSaying(QStringLiteral("There is no chart definition data matching QR code")),
+        const QString unmatched = Tr("CVCAdjustDensity", "There is no chart definition data matching QR code. "
+                                                         "Measurement will be performed using chart definition data "
+                                                         "with closest size.");
+        ModalWatch question(BoxSaying(unmatched),
                             [&](QWidget *modal) {
                                 questionShot = run.Shoot(QStringLiteral("density_04_qr_unmatched"));
                                 cancelSave = std::make_unique<ModalWatch>(OfClass("CVCMeasureDataSave"),
@@ -529,7 +538,9 @@ void RunDensity(WorkflowRun &run)
 
         // ---- An undecodable code: warning, the run stopped ---------------------------------------------------------
         run.Step(QStringLiteral("undecodable code"));
-        ModalWatch undecodable(BoxSaying(QStringLiteral("Failed to decode QR code normally")), [](QWidget *modal) {
+        const QString cancelled = Tr("CVCAdjustDensity", "Failed to decode QR code normally. Measurement will be "
+                                                          "canceled. Please try again or try without QR code.");
+        ModalWatch undecodable(BoxSaying(cancelled), [](QWidget *modal) {
             QTest::mouseClick(qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Cancel), Qt::LeftButton);
         });
         OrloSim_SetCaptureFail(1);
@@ -579,13 +590,13 @@ void RunDensity(WorkflowRun &run)
 
         // ---- Closed: the main window is back --------------------------------------------------------------------
         run.Step(QStringLiteral("close"));
-        WF_DO(run, TriggerMenu(density, QStringLiteral("File"), QStringLiteral("Close")));
+        WF_DO(run, TriggerMenu(density, "menuFile", "actionFileClose"));
         WF_VERIFY(run, !density->isVisible());
         QTreeWidgetItem *current = Named<QTreeWidget>(window, "treeRecognition")->currentItem();
-        mainBack = window->isVisible() && current && current->text(0) == QLatin1String("<Freeform Chart>");
+        mainBack = window->isVisible() && current && current->text(0) == Tr("MainWindow", "<Freeform Chart>");
 
         run.Step(QStringLiteral("exit"));
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("program end"));
     WF_VERIFY(run, run.WalkRan());

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kFreeform = QStringLiteral("<Freeform Chart>");
+const char kFreeform[] = "<Freeform Chart>";
 const QString kChartName = QStringLiteral("chart_list");
 const QString kCsvFilter = QStringLiteral("csv File (*.csv)");
 const QString kTiffFilter = QStringLiteral("tiff File (*.tiff)");
@@ -212,7 +212,7 @@ void RunFreeform(WorkflowRun &run)
         {
             QString problem;
             ModalAnswer open([&](QWidget *dialog) { problem = AnswerFileDialog(dialog, csv, kCsvFilter); });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Open Chart File")));
+            WF_DO(run, TriggerMenu(window, "menuFile", "actionFileOpen"));
             WF_DO(run, problem);
             WF_DO(run, open.Problem());
         }
@@ -230,7 +230,7 @@ void RunFreeform(WorkflowRun &run)
         {
             QString problem;
             ModalAnswer save([&](QWidget *dialog) { problem = AnswerFileDialog(dialog, tiff, kTiffFilter); });
-            WF_DO(run, ContextMenuEntry(charts, chart, QStringLiteral("Save Tiff image data")));
+            WF_DO(run, ContextMenuEntry(charts, chart, Tr("CVCMainWindow", "Save Tiff image data")));
             WF_DO(run, problem);
             WF_DO(run, save.Problem());
         }
@@ -244,7 +244,7 @@ void RunFreeform(WorkflowRun &run)
         for (int i = 0; i < charts->topLevelItemCount(); ++i)
             WF_VERIFY(run, charts->topLevelItem(i)->checkState(0) == Qt::Unchecked);
         QTreeWidgetItem *freeform = recognition->topLevelItem(0);
-        WF_VERIFY(run, freeform && freeform->text(0) == kFreeform);
+        WF_VERIFY(run, freeform && freeform->text(0) == Tr("MainWindow", kFreeform));
         ClickItem(recognition, freeform);
         WF_VERIFY(run, recognition->currentItem() == freeform);
         WF_VERIFY(run, !charts->currentItem());
@@ -287,7 +287,7 @@ void RunFreeform(WorkflowRun &run)
         WF_VERIFY(run, recognition->selectedItems().size() == 2);
         {
             UnexpectedBox box;
-            WF_DO(run, ContextMenuEntry(recognition, measured[1], QStringLiteral("Register Chart")));
+            WF_DO(run, ContextMenuEntry(recognition, measured[1], Tr("CVCMainWindow", "Register Chart")));
             WF_WAIT(run, charts->topLevelItemCount() == 2 || box.Problem().size());
             WF_DO(run, box.Problem());
         }
@@ -315,7 +315,7 @@ void RunFreeform(WorkflowRun &run)
         }
 
         run.Step(QStringLiteral("exit"));
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("program ended"));
     WF_VERIFY(run, run.WalkRan());

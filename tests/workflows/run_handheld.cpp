@@ -356,7 +356,7 @@ void RunHandheld(WorkflowRun &run)
             QTest::mouseClick(Named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         });
         WF_DO(run,
-              TriggerMenu(window, QStringLiteral("Tool"), QStringLiteral("Density balance/Color density control")));
+              TriggerMenu(window, "menuTool", "actionToolAdjustDensity"));
         WF_DO(run, select.Problem());
         WF_DO(run, choice);
         WF_WAIT(run, density->isVisible() && !window->isVisible());
@@ -444,7 +444,7 @@ void RunHandheld(WorkflowRun &run)
             QTest::mouseClick(saveButton, Qt::LeftButton);
         });
         ClickItem(list, measureItem);
-        WF_DO(run, ContextMenuEntry(list, measureItem, QStringLiteral("Save")));
+        WF_DO(run, ContextMenuEntry(list, measureItem, Tr("CVCAdjustDensity", "Save")));
         WF_DO(run, save.Problem());
         WF_DO(run, saveProblem);
         WF_VERIFY(run, QDir(resultFolder).entryList(QDir::Files) == QStringList{QStringLiteral("P0002.txt")});
@@ -474,7 +474,7 @@ void RunHandheld(WorkflowRun &run)
         WF_VERIFY(run, chartItem->childCount() == 1);
 
         run.Step(QStringLiteral("disconnect"));
-        WF_DO(run, TriggerMenu(density, QStringLiteral("Instrument"), QStringLiteral("Disconnect")));
+        WF_DO(run, TriggerMenu(density, "menuOrlo", "actionOrloDisconnect"));
         WF_VERIFY(run, Access::HandyConnectLabel(density)->text().isEmpty());
         WF_VERIFY(run, form->actionOrloConnect->isVisible() && !form->actionOrloDisconnect->isVisible());
         WF_VERIFY(run, !model->IsHandyConnected());
@@ -482,9 +482,9 @@ void RunHandheld(WorkflowRun &run)
         WF_VERIFY(run, !QString::fromUtf8(PellSim_CallLog()).contains(QLatin1String("ZUGetButtonStatus")));
 
         run.Step(QStringLiteral("close"));
-        WF_DO(run, TriggerMenu(density, QStringLiteral("File"), QStringLiteral("Close")));
+        WF_DO(run, TriggerMenu(density, "menuFile", "actionFileClose"));
         WF_WAIT(run, window->isVisible() && !density->isVisible());
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("ended"));
     WF_VERIFY(run, run.WalkRan());

@@ -373,7 +373,7 @@ void RunSettings(WorkflowRun &run)
         const int chartsBefore = charts->topLevelItemCount();
         {
             ModalAnswer open([&](QWidget *dialog) { WF_DO(run, AnswerFileDialog(dialog, fixture)); });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Open Chart File")));
+            WF_DO(run, TriggerMenu(window, "menuFile", "actionFileOpen"));
             WF_DO(run, open.Problem());
         }
         WF_WAIT(run, charts->topLevelItemCount() == chartsBefore + 1);
@@ -404,7 +404,7 @@ void RunSettings(WorkflowRun &run)
                 WF_VERIFY(run, dialog->isVisible()); // Return ends the edit, not the dialog
                 QTest::mouseClick(ok, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Settings"), QStringLiteral("Environment")));
+            WF_DO(run, TriggerMenu(window, "menuSetting", "actionEnvironSetting"));
             WF_DO(run, environment.Problem());
         }
         const QColor inkAlone = LabOnScreen(kInk5);
@@ -423,7 +423,7 @@ void RunSettings(WorkflowRun &run)
                 if (auto *cancel = ButtonOf(dialog, "pushCancel"))
                     QTest::mouseClick(cancel, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Settings"), QStringLiteral("Instrument Connection")));
+            WF_DO(run, TriggerMenu(window, "menuSetting", "actionSettingConnect"));
             WF_DO(run, connection.Problem());
             WF_VERIFY(run, listed >= 1);
         }
@@ -442,7 +442,7 @@ void RunSettings(WorkflowRun &run)
                 WF_VERIFY(run, lumet && lumet->text(0) == QLatin1String("Lumet"));
                 WF_DO(run, ClickCheckBox(instruments, lumet, 0));
                 WF_WAIT(run, lumet->childCount() == 3);
-                WF_VERIFY(run, lumet->text(1) == QLatin1String("Connect : 12345678"));
+                WF_VERIFY(run, lumet->text(1) == Tr("CVCIlluminantSetting", "Connect") + QStringLiteral(" : 12345678"));
                 QStringList rows;
                 for (int i = 0; i < lumet->childCount(); ++i)
                     rows << lumet->child(i)->text(0);
@@ -459,7 +459,7 @@ void RunSettings(WorkflowRun &run)
                 WF_DO(run, run.Shoot(QStringLiteral("settings_01_lumet_rows")));
                 QTest::mouseClick(close, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Settings"), QStringLiteral("User Illuminant")));
+            WF_DO(run, TriggerMenu(window, "menuSetting", "actionSettingUserIlluminant"));
             WF_DO(run, illuminants.Problem());
         }
 
@@ -474,12 +474,12 @@ void RunSettings(WorkflowRun &run)
         // With the illuminant "Auto" each condition's colour is taken under its own light: the user condition's
         // under the light from the Lumet.
         run.Step(QStringLiteral("illuminant Auto"));
-        QTreeWidgetItem *illuminantRow = ItemNamed(conditions, QStringLiteral("Illuminant"));
+        QTreeWidgetItem *illuminantRow = ItemNamed(conditions, Tr("QObject", "Illuminant"));
         WF_VERIFY(run, illuminantRow != nullptr);
         ClickItem(conditions, illuminantRow);
         QComboBox *illuminantChoice = nullptr;
         WF_WAIT(run, (illuminantChoice = qobject_cast<QComboBox *>(conditions->itemWidget(illuminantRow, 1))));
-        WF_DO(run, ChooseInCombo(illuminantChoice, QStringLiteral("Auto")));
+        WF_DO(run, ChooseInCombo(illuminantChoice, Tr("QObject", "Auto")));
 
         run.Step(QStringLiteral("connect"));
         WF_DO(run, ConnectScanner(run, window));
@@ -493,7 +493,7 @@ void RunSettings(WorkflowRun &run)
                 if (auto *cancel = ButtonOf(dialog, "cancelButton"))
                     QTest::mouseClick(cancel, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Settings"), QStringLiteral("Network")));
+            WF_DO(run, TriggerMenu(window, "menuSetting", "actionSettingNetwork"));
             WF_DO(run, network.Problem());
             WF_VERIFY(run, !networkName.isEmpty());
         }
@@ -508,7 +508,7 @@ void RunSettings(WorkflowRun &run)
             ModalAnswer save([&](QWidget *dialog) {
                 WF_DO(run, AnswerFileDialog(dialog, pageFolder + QStringLiteral("/five_inks.tiff")));
             });
-            WF_DO(run, ContextMenuEntry(charts, chartItem(), QStringLiteral("Save Tiff image data")));
+            WF_DO(run, ContextMenuEntry(charts, chartItem(), Tr("CVCMainWindow", "Save Tiff image data")));
             WF_DO(run, save.Problem());
         }
         const QStringList pages = QDir(pageFolder).entryList({QStringLiteral("*.tiff")}, QDir::Files);
@@ -567,15 +567,15 @@ void RunSettings(WorkflowRun &run)
                 WF_VERIFY(run, row != nullptr);
                 ClickItem(userList, row);
                 BoxAnswer yes(dialog, [](QMessageBox *box) { ClickButton(box, QMessageBox::Yes); });
-                WF_DO(run, ContextMenuEntry(userList, row, QStringLiteral("Delete")));
+                WF_DO(run, ContextMenuEntry(userList, row, Tr("CVCIlluminantSetting", "Delete")));
                 WF_DO(run, yes.Problem());
                 question = yes.Text();
                 rowsLeft = userList->topLevelItemCount();
                 QTest::mouseClick(close, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Settings"), QStringLiteral("User Illuminant")));
+            WF_DO(run, TriggerMenu(window, "menuSetting", "actionSettingUserIlluminant"));
             WF_DO(run, illuminants.Problem());
-            WF_VERIFY(run, question == QLatin1String("Do you want to delete Illuminant Data?"));
+            WF_VERIFY(run, question == Tr("CVCIlluminantSetting", "Do you want to delete Illuminant Data?"));
             WF_VERIFY(run, rowsLeft == 0);
         }
         WF_VERIFY(run, ItemNamed(conditions, QLatin1String(kUserIlluminant)) == nullptr);
@@ -590,7 +590,7 @@ void RunSettings(WorkflowRun &run)
                 if (auto *cancel = ButtonOf(dialog, "cancelButton"))
                     QTest::mouseClick(cancel, Qt::LeftButton);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Tool"), QStringLiteral("Diagnose instrument")));
+            WF_DO(run, TriggerMenu(window, "menuTool", "actionToolInstrumentTest"));
             WF_DO(run, standard.Problem());
             WF_VERIFY(run, standardValues);
         }
@@ -608,13 +608,13 @@ void RunSettings(WorkflowRun &run)
                 text = box->text();
                 ClickButton(box, QMessageBox::Ok);
             });
-            WF_DO(run, TriggerMenu(window, QStringLiteral("Help"), QStringLiteral("Manual")));
+            WF_DO(run, TriggerMenu(window, "menuHelp", "actionHelp"));
             WF_DO(run, missing.Problem());
-            WF_VERIFY(run, text == QLatin1String("Manual file does not exist."));
+            WF_VERIFY(run, text == Tr("QObject", "Manual file does not exist."));
         }
 
         run.Step(QStringLiteral("exit"));
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("end"));
     WF_VERIFY(run, run.WalkRan());

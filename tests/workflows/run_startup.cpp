@@ -89,9 +89,9 @@ void RunStartup(WorkflowRun &run)
 
         run.Step(QStringLiteral("main window"));
         WF_VERIFY(run, window->isVisible());
-        WF_VERIFY(run, window->windowTitle() == QLatin1String("Measurement Utility Software Varemo"));
+        WF_VERIFY(run, window->windowTitle() == Tr("MainWindow", "Measurement Utility Software Varemo"));
         QTreeWidgetItem *current = Named<QTreeWidget>(window, "treeRecognition")->currentItem();
-        WF_VERIFY(run, current && current->text(0) == QLatin1String("<Freeform Chart>"));
+        WF_VERIFY(run, current && current->text(0) == Tr("MainWindow", "<Freeform Chart>"));
 
         run.Step(QStringLiteral("about"));
         bool stayedOnReturn = false;
@@ -103,16 +103,16 @@ void RunStartup(WorkflowRun &run)
             if (auto *close = Named<QPushButton>(dialog, "cancelButton"))
                 QTest::mouseClick(close, Qt::LeftButton);
         });
-        WF_DO(run, TriggerMenu(window, QStringLiteral("Help"), QStringLiteral("About")));
+        WF_DO(run, TriggerMenu(window, "menuHelp", "actionHelpVersion"));
         WF_DO(run, about.Problem());
-        WF_VERIFY(run, title == QLatin1String("About"));
+        WF_VERIFY(run, title == Tr("VersionDialog", "About"));
         WF_VERIFY(run, stayedOnReturn);
         WF_VERIFY(run, !QApplication::activeModalWidget());
 
         run.Step(QStringLiteral("status bar off"));
         QAction *statusAction = Named<QAction>(window, "actionViewStatusBar");
         WF_VERIFY(run, statusAction->isChecked() && window->statusBar()->isVisible());
-        WF_DO(run, TriggerMenu(window, QStringLiteral("View"), QStringLiteral("Status bar")));
+        WF_DO(run, TriggerMenu(window, "menuView", "actionViewStatusBar"));
         WF_VERIFY(run, !statusAction->isChecked());
         WF_VERIFY(run, !window->statusBar()->isVisible());
 
@@ -125,7 +125,7 @@ void RunStartup(WorkflowRun &run)
 
         run.Step(QStringLiteral("exit"));
         left = LayoutOf(window);
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
         WF_VERIFY(run, !window->isVisible());
     });
     run.Step(QStringLiteral("first start"));
@@ -147,7 +147,7 @@ void RunStartup(WorkflowRun &run)
             WF_DO(run, run.Shoot(QStringLiteral("startup_03_raised")));
         }
         run.Step(QStringLiteral("exit again"));
-        WF_DO(run, TriggerMenu(window, QStringLiteral("File"), QStringLiteral("Exit")));
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     run.Step(QStringLiteral("second start"));
     WF_VERIFY(run, run.WalkRan());

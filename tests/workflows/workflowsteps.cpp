@@ -249,35 +249,32 @@ int WorkflowRun::Start(const Walk &walk)
     return result;
 }
 
-QString TriggerMenu(QMainWindow *window, const QString &menuTitle, const QString &actionText)
+QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actionName)
 {
     QMenuBar *bar = window->menuBar();
-    QMenu *menu = nullptr;
-    for (QAction *action : bar->actions()) {
-        if (action->menu() && PlainText(action->text()) == menuTitle)
-            menu = action->menu();
-    }
+    auto *menu = bar->findChild<QMenu *>(QLatin1String(menuName));
     if (!menu)
-        return QStringLiteral("no menu \"%1\"").arg(menuTitle);
-    const QRect title = bar->actionGeometry(menu->menuAction());
-    if (!title.isValid())
-        return QStringLiteral("menu \"%1\" not on the menu bar").arg(menuTitle);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+        return QStringLiteral("no menu %1").arg(QLatin1String(menuName));
+    const QString title = PlainText(menu->title());
+    const QRect place = bar->actionGeometry(menu->menuAction());
+    if (!place.isValid())
+        return QStringLiteral("menu \"%1\" not on the menu bar").arg(title);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kWorkflowWaitMs))
-        return QStringLiteral("menu \"%1\" did not open").arg(menuTitle);
+        return QStringLiteral("menu \"%1\" did not open").arg(title);
     QAction *entry = nullptr;
     for (QAction *action : menu->actions()) {
-        if (!action->isSeparator() && action->isVisible() && PlainText(action->text()) == actionText)
+        if (!action->isSeparator() && action->isVisible() && action->objectName() == QLatin1String(actionName))
             entry = action;
     }
     if (!entry || !entry->isEnabled()) {
         menu->hide();
-        return QStringLiteral("no enabled entry \"%1\" in menu \"%2\"").arg(actionText, menuTitle);
+        return QStringLiteral("no enabled entry %1 in menu \"%2\"").arg(QLatin1String(actionName), title);
     }
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     if (menu->isVisible()) {
         menu->hide();
-        return QStringLiteral("menu \"%1\" stayed open after \"%2\"").arg(menuTitle, actionText);
+        return QStringLiteral("menu \"%1\" stayed open after \"%2\"").arg(title, PlainText(entry->text()));
     }
     return QString();
 }
@@ -489,7 +486,7 @@ QString ConnectScanner(WorkflowRun &run, CVCMainWindow *window)
     };
     ModalAnswer failure([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box || box->text() != QLatin1String("Failed to connect to Orlo.") || !box->button(QMessageBox::Ok)) {
+        if (!box || box->text() != Tr("QObject", "Failed to connect to Orlo.") || !box->button(QMessageBox::Ok)) {
             problem = QStringLiteral("\"%1\" came in place of the connection failure")
                           .arg(box ? box->text() : dialog->windowTitle());
             return;

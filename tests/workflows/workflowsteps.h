@@ -12,10 +12,12 @@
 //     {
 //         run.Start([&](CVCMainWindow *window) {
 //             run.Step(QStringLiteral("about"));
-//             WF_DO(run, TriggerMenu(window, QStringLiteral("Help"), QStringLiteral("About")));
+//             WF_DO(run, TriggerMenu(window, "menuHelp", "actionHelpVersion"));
 //         });
 //         WF_VERIFY(run, run.WalkRan());
 //     }
+
+#include "translated.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -148,10 +150,11 @@ private:
     Splash m_splash;
 };
 
-// Opens the menu-bar menu whose title (without its mnemonic) is menuTitle by a click on its title, then clicks the
-// entry of that text. A modal dialog opened by the entry runs inside the click; answer it with a ModalAnswer made
-// before.
-QString TriggerMenu(QMainWindow *window, const QString &menuTitle, const QString &actionText);
+// Opens the menu-bar menu of that object name by a click on its title, then clicks its entry, the action of that
+// object name: by names, so that a run walks the program in every language alike. A modal dialog opened by the entry
+// runs inside the click; answer it with a ModalAnswer made before.
+QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actionName);
+
 
 // Answers the next modal dialog from inside its modal loop; a dialog the answer leaves open is closed so that nothing
 // blocks, and Problem() says so. The answer looks for the dialog only while this object lives.

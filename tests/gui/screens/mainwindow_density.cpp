@@ -369,7 +369,7 @@ bool Measured(ScreenShooter &shooter, Scene *scene)
     if (window->findChild<CVCProgressMessage *>()->isVisible())
         return ScreenFailed(screen + QStringLiteral(": the progress box stayed"));
     auto *tabs = Child<QTabWidget>(window, "tabChartCanvas");
-    if (tabs->currentIndex() != 0 || tabs->tabText(1) != QStringLiteral("Measured Point") ||
+    if (tabs->currentIndex() != 0 || tabs->tabText(1) != Tr("CVCAdjustDensity", "Measured Point") ||
         Child<QPushButton>(window, "pushMeasurementPointPage")->text() != QStringLiteral("1 / 1"))
         return ScreenFailed(screen + QStringLiteral(": the Measured Point tab shows no page"));
     return shooter.Capture(screen, ShownViews(window));
@@ -378,7 +378,7 @@ bool Measured(ScreenShooter &shooter, Scene *scene)
 QMessageBox *NoticeBox(QWidget *window)
 {
     for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
-        if (box->isVisible() && box->text() == QLatin1String(kSending))
+        if (box->isVisible() && box->text() == Tr("CVCAdjustDensity", kSending))
             return box;
     }
     return nullptr;
@@ -437,7 +437,7 @@ bool SaveDialog(ScreenShooter &shooter, const Scene &scene, const QString &scree
     bool shown = false;
     bool ok = false;
     QObject guard;
-    const bool chosen = ChooseFromMenu(item, QStringLiteral("Save"), [&] {
+    const bool chosen = ChooseFromMenu(item, Tr("CVCAdjustDensity", "Save"), [&] {
         WhenShown(&guard, OpenModal<CVCMeasureDataSave>, [&](QWidget *widget) {
             shown = true;
             ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, script, close);
@@ -490,7 +490,8 @@ bool SaveSettings(ScreenShooter &shooter)
             if (Child<QPushButton>(dialog, "pushSave")->isVisible() || !Child<QPushButton>(dialog, "okButton")->isVisible())
                 return ScreenFailed(screen + QStringLiteral(": not the setting mode"));
             if (!Child<QRadioButton>(dialog, "radioPrinter")->isChecked() || table->rowCount() != 1 ||
-                headers != QStringList{QStringLiteral("Name"), QStringLiteral("IP"), QStringLiteral("Port")} ||
+                headers != QStringList{Tr("CVCMeasureDataSave", "Name"), QStringLiteral("IP"),
+                                       Tr("CVCMeasureDataSave", "Port")} ||
                 table->item(0, 1)->text() != QLatin1String(kPrinterAddress))
                 return ScreenFailed(screen + QStringLiteral(": the printer table reads %1").arg(headers.join(',')));
             return true;

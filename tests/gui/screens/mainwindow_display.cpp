@@ -512,7 +512,7 @@ bool MatchingWarning(ScreenShooter &shooter)
         shown = true;
         ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, [&](QDialog *dialog) {
             auto *box = qobject_cast<QMessageBox *>(dialog);
-            if (box->text() != advice.message || box->button(QMessageBox::Ok)->text() != QStringLiteral("Measurement"))
+            if (box->text() != advice.message || box->button(QMessageBox::Ok)->text() != Tr("QObject", "Measurement"))
                 return ScreenFailed(screen + QStringLiteral(": the box says \"%1\"").arg(box->text()));
             return Child<QTabWidget>(window, "tabChartCanvas")->currentIndex() == 1 ||
                    ScreenFailed(screen + QStringLiteral(": the Measured Point tab is not shown"));
@@ -580,7 +580,8 @@ bool TiffOverwrite(ScreenShooter &shooter, const Documents &docs)
         return ScreenFailed(screen + QStringLiteral(": the page file was not made"));
     existing.close();
     Pick(chart);
-    const QString question = QFileInfo(path).fileName() + QStringLiteral(" already exists.");
+    const QString question =
+        QFileInfo(path).fileName() + Tr("FileActions", " already exists. Are you sure you want to overwrite?");
     bool saved = false;
     bool asked = false;
     bool reopened = false;
@@ -594,14 +595,14 @@ bool TiffOverwrite(ScreenShooter &shooter, const Documents &docs)
         asked = true;
         ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, [&](QDialog *dialog) {
             const QString text = qobject_cast<QMessageBox *>(dialog)->text();
-            return text.startsWith(question) ||
+            return text == question ||
                    ScreenFailed(screen + QStringLiteral(": the box says \"%1\"").arg(text));
         }, [&](QDialog *dialog) {
             WhenShown(&guard, OpenModal<QFileDialog>, again);
             qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::No)->click();
         });
     };
-    const bool chosen = ChooseFromMenu(chart, QStringLiteral("Save Tiff image data"), [&] {
+    const bool chosen = ChooseFromMenu(chart, Tr("CVCMainWindow", "Save Tiff image data"), [&] {
         WhenShown(&guard, OpenModal<QFileDialog>, [&](QWidget *widget) {
             auto *dialog = qobject_cast<QFileDialog *>(widget);
             saved = true;
@@ -633,7 +634,7 @@ bool ExportDialog(ScreenShooter &shooter, const Documents &docs)
     bool shown = false;
     bool ok = false;
     QObject guard;
-    const bool chosen = ChooseFromMenu(measure, QStringLiteral("Save"), [&] {
+    const bool chosen = ChooseFromMenu(measure, Tr("CVCMainWindow", "Save"), [&] {
         WhenShown(&guard, OpenModal<QFileDialog>, [&](QWidget *widget) {
             shown = true;
             ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen,

@@ -314,7 +314,7 @@ bool ChartMenu(ScreenShooter &shooter, const SeededStore &ids)
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
         shown = true;
         auto *menu = qobject_cast<QMenu *>(popup);
-        QAction *area = MenuEntry(menu, QStringLiteral("Measurement Area"));
+        QAction *area = MenuEntry(menu, Tr("CVCMainWindow", "Measurement Area"));
         QMenu *submenu = area ? area->menu() : nullptr;
         if (!submenu) {
             ok = ScreenFailed(screen + QStringLiteral(": the chart menu has no Measurement Area"));
@@ -346,7 +346,7 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     bool chosen = false;
     QObject guard;
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
-        chosen = ChooseEntry(qobject_cast<QMenu *>(popup), QStringLiteral("Edit Name"));
+        chosen = ChooseEntry(qobject_cast<QMenu *>(popup), Tr("CVCMainWindow", "Edit Name"));
         CloseMenus();
     });
     RequestMenu(chart);
@@ -382,7 +382,9 @@ bool PageWarning(ScreenShooter &shooter, const SeededStore &ids)
         // The shot is taken here rather than by ShootShownDialog: the chart just selected behind the box is
         // waited for too.
         ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(box), QString(), [&](QDialog *) {
-            if (!qobject_cast<QMessageBox *>(box)->text().contains(QStringLiteral("less than 100 pages")))
+            const QString warning = Tr("CVCMainWindow", "The chart is too many pages. If you want register job, "
+                                                        "please be less than %1 pages.");
+            if (qobject_cast<QMessageBox *>(box)->text() != warning.arg(100))
                 return ScreenFailed(screen + QStringLiteral(": the box does not warn of 100 pages"));
             return shooter.Capture(screen, ShownViews(window));
         });
@@ -448,11 +450,11 @@ bool DeleteRefused(ScreenShooter &shooter, const SeededStore &ids)
     QObject guard;
     // Each step looks for the next box before it acts: the box opens inside the action.
     const auto refusal = [&](QWidget *box) {
-        refused = BoxSays(box, QStringLiteral("Cannot delete, because measurement data exist."), screen);
+        refused = BoxSays(box, Tr("CVCMainWindow", "Cannot delete, because measurement data exist."), screen);
         ok = refused && ShootShownDialog(shooter, qobject_cast<QDialog *>(box), screen);
     };
     const auto question = [&](QWidget *box) {
-        confirmed = BoxSays(box, QStringLiteral("Do you want to delete selected data?"), screen);
+        confirmed = BoxSays(box, Tr("CVCMainWindow", "Do you want to delete selected data?"), screen);
         if (confirmed) {
             WhenShown(&guard, OpenBox, refusal);
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
@@ -460,7 +462,7 @@ bool DeleteRefused(ScreenShooter &shooter, const SeededStore &ids)
     };
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
         WhenShown(&guard, OpenBox, question);
-        chosen = ChooseEntry(qobject_cast<QMenu *>(popup), QStringLiteral("Delete"));
+        chosen = ChooseEntry(qobject_cast<QMenu *>(popup), Tr("CVCMainWindow", "Delete"));
         CloseMenus();
     });
     RequestMenu(chart);

@@ -163,8 +163,11 @@ bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &sc
         ok = ScreenFailed(what + QStringLiteral(": dialog not exposed"));
     else
         ok = (!script || script(dialog)) && (screen.isEmpty() || shooter.Capture(screen, {}));
+    // After a failed step the dialog is rejected: its own close could open a box that nothing answers.
     if (dialog->isVisible()) {
-        if (close)
+        if (!ok)
+            dialog->reject();
+        else if (close)
             close(dialog);
         else
             QTest::keyClick(dialog, Qt::Key_Escape);

@@ -2,6 +2,8 @@
 // What an entry of the screenshot driver gets: the running program's model and main window, and the shots.
 // An entry is a named script of screens; it runs inside the program's event loop.
 
+#include "translated.h"
+
 #include <QList>
 #include <QString>
 
@@ -73,7 +75,8 @@ using DialogClose = std::function<void(QDialog *dialog)>;
 
 // Shoots a dialog that is already in its modal loop: waits until it is exposed, runs the script (which sets the
 // scene), takes the shot (none for an empty screen name), then closes the dialog with close, else with Escape, as
-// a user would. False with the failure reported when a step fails or the dialog stays open.
+// a user would; after a failed step it rejects the dialog. False with the failure reported when a step fails or the
+// dialog stays open.
 bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &screen,
                       const DialogScript &script = nullptr, const DialogClose &close = nullptr);
 

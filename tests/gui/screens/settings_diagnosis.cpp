@@ -166,7 +166,7 @@ bool ExportShownEntry(QDialog *d, const QString &folder)
         return ScreenFailed(QStringLiteral("cannot make ") + folder);
     QFile::remove(path);
     ScriptedPresenter save;
-    save.ExpectSaveFile(QStringLiteral("Save"), path);
+    save.ExpectSaveFile(Tr("CVCInstrumentTest", "Save"), path);
     QTest::mouseClick(push, Qt::LeftButton);
     if (!save.Done())
         return ScreenFailed(QStringLiteral("diagnosis: export: ") + save.Problems());

@@ -66,7 +66,8 @@ bool IlluminantLumet(ScreenShooter &shooter)
         if (!lumet)
             return ScreenFailed(screen + QStringLiteral(": no Lumet entry"));
         lumet->setCheckState(0, Qt::Checked);
-        if (lumet->text(1) != QStringLiteral("Connect : 12345678") || lumet->childCount() != 3 ||
+        const QString connected = Tr("CVCIlluminantSetting", "Connect") + QStringLiteral(" : 12345678");
+        if (lumet->text(1) != connected || lumet->childCount() != 3 ||
             lumet->child(0)->text(0) != QStringLiteral("001") || lumet->child(2)->text(0) != QStringLiteral("003"))
             return ScreenFailed(screen + QStringLiteral(": the Lumet's stored measurements are not listed"));
         instruments->setCurrentItem(lumet->child(1));
@@ -89,7 +90,7 @@ bool IlluminantUser(ScreenShooter &shooter)
         if (!handheld || !users || !copy)
             return ScreenFailed(screen + QStringLiteral(": the form is incomplete"));
         handheld->setCheckState(0, Qt::Checked);
-        if (handheld->text(1) != QStringLiteral("Connect : Calen(1234567)"))
+        if (handheld->text(1) != Tr("CVCIlluminantSetting", "Connect") + QStringLiteral(" : Calen(1234567)"))
             return ScreenFailed(screen + QStringLiteral(": the handheld is not connected"));
         QTest::mouseClick(copy, Qt::LeftButton);
         if (users->topLevelItemCount() != 1 || users->topLevelItem(0)->text(0) != QStringLiteral("UserIlluminant1"))
