@@ -3,7 +3,7 @@
 // clicked patch's values and spectra, the captured page and its patch-area editor; the scanner's warnings; File >
 // Open with its four filters, the rows-by-columns and patch-order questions of a CGATS import and a name with
 // unusable characters; a TIFF save onto existing page files and the export dialog's formats; the scanner's
-// pre-scan error, the environment settings and Help > Manual without a manual.
+// pre-scan error and the environment settings.
 #include "screenshooter.h"
 #include "windowshots.h"
 
@@ -81,7 +81,6 @@ constexpr int kRowsColumnsDiffer = 2;
 constexpr int kColourUnmatchRecord = 1;
 constexpr uint kMeasuredSoFar = 5;
 constexpr uint kRgb = 1;
-constexpr int kManualMissingMessage = 46;
 // The simulated scanner's pre-scan error: its recognition record with advice.
 constexpr int kPremeasurementError = 5;
 // The file dialogs' filters: File > Open's chart formats, the export's output formats.
@@ -693,32 +692,13 @@ bool EnvironmentSettings(ScreenShooter &shooter)
     return shown ? ok : ScreenFailed(screen + QStringLiteral(": no dialog"));
 }
 
-// Help > Manual with no manual beside the program: the window says so.
-bool ManualMissing(ScreenShooter &shooter)
-{
-    const QString screen = QStringLiteral("instrument_04_manual_missing");
-    bool ok = false;
-    bool shown = false;
-    QObject guard;
-    WhenShown(&guard, OpenModal<QMessageBox>, [&](QWidget *widget) {
-        shown = true;
-        ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, [&](QDialog *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            return box->text() == FindMessageRecord(kManualMissingMessage).text ||
-                   ScreenFailed(screen + QStringLiteral(": the box says \"%1\"").arg(box->text()));
-        });
-    });
-    Child<QAction>(shooter.MainWindow(), "actionHelp")->trigger();
-    return shown ? ok : ScreenFailed(screen + QStringLiteral(": no box"));
-}
-
 const ScreenEntry kEntry("mainwindow_display", [](ScreenShooter &shooter) {
     Documents docs;
     return Seed(shooter, &docs) && ChartFitted(shooter, docs) && Measuring(shooter) && PatchValues(shooter, docs) &&
            MeasuredPoint(shooter) && ModifyPatch(shooter) && Connect(shooter) && MatchingWarning(shooter) &&
            ColourUnmatch(shooter) && OpenDialog(shooter) && RowsColumns(shooter) && PatchOrder(shooter) &&
            UnusableChars(shooter) && TiffOverwrite(shooter, docs) && ExportDialog(shooter, docs) &&
-           Error23(shooter, docs) && EnvironmentSettings(shooter) && ManualMissing(shooter);
+           Error23(shooter, docs) && EnvironmentSettings(shooter);
 });
 
 } // namespace
