@@ -186,6 +186,18 @@ private slots:
         QCOMPARE(FindMessageRecord(2).text, QStringLiteral("Failed to save the file."));
     }
 
+    // Every shipped translation file loads, and each but English (the source language) translates the menus.
+    void shippedFilesLoad()
+    {
+        for (const char *code : {"eng", "jpn", "zho", "deu", "fra", "spa", "ita", "pol", "rus", "por"}) {
+            QTranslator translator;
+            const QString file = QStringLiteral(VAREMO_BIN_DIR "/Varemo_") + QLatin1String(code);
+            QVERIFY2(translator.load(file) && !translator.isEmpty(), code);
+            const QString menu = translator.translate("MainWindow", "File(&F)");
+            QVERIFY2(qstrcmp(code, "eng") == 0 ? menu.isEmpty() : !menu.isEmpty(), code);
+        }
+    }
+
     // The shipped translations: chosen and started with, the menus and the numbered messages are in that language,
     // and the Language box offers the ten languages in table order, each by its own name and its English name.
     void shippedLanguages_data()
