@@ -30,7 +30,7 @@ pictures=(
   "settings_dialogs/settings_environment            settings-environment"
   "settings_dialogs/datagroup                       select-data-group"
   "settings_dialogs/connect_list                    instrument-connection-list"
-  "settings_dialogs/connect_specify                 instrument-connection-specify"
+  "settings_dialogs/connect_specify                 instrument-connection-address"
   "settings_dialogs/network                         network-settings"
   "settings_dialogs/printer                         add-printer"
   "settings_illuminant/illuminant_lumet             user-illuminant-lumet"
