@@ -32,15 +32,9 @@ const QColor kErrorColor(239, 182, 197);
 // Marks the stand-in item of a chart whose file cannot be read.
 constexpr int kUnreadableChartRole = Qt::UserRole + 1;
 
-// "Auto" in the user's language, the grid sizes as they are.
-QString DiameterName(int mode)
-{
-    return ChartGridModeName(mode);
-}
-
 QStringList ItemTexts(const QString &name, const QString &time, int count, int diameter)
 {
-    return {name, time, QString::number(count), DiameterName(diameter)};
+    return {name, time, QString::number(count), ChartGridModeName(diameter)};
 }
 
 QStringList ChartTexts(const ChartDesigData &record)
@@ -131,7 +125,7 @@ void CVCMainWindow::BuildDataListMenus()
             &CVCMainWindow::actionDeleteDesignationTriggered);
     QMenu *area = chart->addMenu(tr("Measurement Area"));
     for (int mode = 0; mode < 5; ++mode) {
-        QAction *action = area->addAction(DiameterName(mode));
+        QAction *action = area->addAction(ChartGridModeName(mode));
         action->setCheckable(true);
         action->setData(mode);
         m_diameterActions << action;

@@ -155,7 +155,6 @@ private:
 // runs inside the click; answer it with a ModalAnswer made before.
 QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actionName);
 
-
 // Answers the next modal dialog from inside its modal loop; a dialog the answer leaves open is closed so that nothing
 // blocks, and Problem() says so. The answer looks for the dialog only while this object lives.
 class ModalAnswer
