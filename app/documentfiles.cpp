@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -328,10 +329,20 @@ void DropImagesAndClipAreas(ChartDefinitionDataSheets *chart)
     }
 }
 
+// Only the GUI thread writes documents.
+QString &WriteFailure()
+{
+    static QString failure;
+    return failure;
+}
+
 int SaveBody(const QString *path, QIODevice *device, const char *recordName, const Store::WriteBody &body)
 {
-    const bool ok = path ? Store::SaveFile(*path, QLatin1String(recordName), body)
+    QString reason;
+    const bool ok = path ? Store::SaveFile(*path, QLatin1String(recordName), body, &reason)
                          : Store::WriteStream(*device, QLatin1String(recordName), body);
+    WriteFailure() = ok || !path || reason.isEmpty() ? QString()
+                                                     : QDir::toNativeSeparators(*path) + QStringLiteral(": ") + reason;
     return ok ? kDocumentOk : kDocumentFileError;
 }
 
@@ -1272,4 +1283,9 @@ int ListRecognitionFile(ChartRecogData *record, const QString &path)
         return kDocumentInvalid;
     FillListedMeasure(record, read);
     return kDocumentOk;
+}
+
+QString LastDocumentWriteFailure()
+{
+    return WriteFailure();
 }

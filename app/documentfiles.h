@@ -46,6 +46,9 @@ int SaveMeasurePageBytes(const QString &path, bool density, const ChartDesigMeas
 // version 1 files carry no resolution and read as 150 dpi). False when the block is invalid.
 bool ReadMeasurement(QDataStream &stream, MeasurementDataSheets *measurement, int version);
 
+// "<path>: <the system's reason>" of the last document file write that failed; empty after one that succeeded.
+QString LastDocumentWriteFailure();
+
 // Writers: 0, kDocumentFileError when the file cannot be written (the old file is kept), kDocumentInvalid for a
 // replacement index at or past the last page or a chart or measurement the reader would refuse (IsStorableChart,
 // IsStorableMeasurement, the replacement page included; nothing is written then). With a replacement page the

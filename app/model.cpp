@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/databuffer.h"
 #include "app/diagnosedata.h"
+#include "app/documentfiles.h"
 #include "app/illuminantdata.h"
 #include "app/language.h"
 #include "app/model_hosts.h"
@@ -1222,6 +1223,12 @@ QString CModel::GetWriteFailure(int result) const
     if (result == 0)
         return QString();
     return m_writeFailure.isEmpty() ? RefusalReason(result) : m_writeFailure;
+}
+
+QString CModel::GetDocumentWriteFailure(int result) const
+{
+    const QString failure = result == kDocumentFileError ? LastDocumentWriteFailure() : QString();
+    return failure.isEmpty() ? RefusalReason(result) : failure;
 }
 
 QString CModel::ChartImagePageFileName(const QString &path, int page)

@@ -526,6 +526,9 @@ private:
     // (app/model_hosts.h); the callbacks below are theirs alone.
     class Hosts;
 
+    // The line under a refused document write: the file and the system's reason where the store has them.
+    QString GetDocumentWriteFailure(int result) const;
+
     // Selection and the buffer's run position, as the chart scanner asks for them.
     bool GetSelectedChart(OrloSelectedChart *out);
     // A shallow copy of the current sheet (its arrays stay the buffer's).

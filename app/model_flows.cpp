@@ -154,7 +154,7 @@ int CModel::StorePatchCommon(int patchNumber, const int location[3], int count, 
         result = FinishRecognitionMeasure();
     else
         return 0;
-    ReportError(result, 51, false);
+    ReportError(result, 51, false, GetDocumentWriteFailure(result));
     return result;
 }
 
@@ -290,7 +290,7 @@ int CModel::FinishDensityCommon(bool handheld)
     }
     if (result != 0) {
         if (handheld)
-            ReportError(result, 51, false);
+            ReportError(result, 51, false, GetDocumentWriteFailure(result));
         return result;
     }
     m_dataBuffer->MarkPageStored();

@@ -2,6 +2,7 @@
 // bounds, chart selection by job and by size, QR codes, stopping, automatic export and paper white.
 
 #include "modelfixture.h"
+#include "../files/refusedwrites.h"
 
 #include "app/orlosdkcontroller.h"
 #include "app/texthelpers.h"
@@ -505,6 +506,22 @@ private slots:
         QCOMPARE(model->GetDesignationMeasurements()->size(), 1);
         QCOMPARE(window->errors, QList<int>{52});
         QCOMPARE(CModel::ParkedMessage(), 0);
+    }
+
+    // A measurement document that cannot be written says which file and why under its message.
+    void unwritableDocumentSaysWhy()
+    {
+        QVERIFY(PrepareRegisteredRun(1) > 0);
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.IsSet());
+            MeasurePage(0);
+        }
+        QCOMPARE(window->errors, QList<int>{51});
+        const QString documents = QDir::toNativeSeparators(AppDataDir());
+        QVERIFY2(window->details.value(0).startsWith(documents) &&
+                     window->details.value(0).endsWith(QStringLiteral(": file too large")),
+                 qPrintable(window->details.value(0)));
     }
 
     void scannedBarcodes_data()
