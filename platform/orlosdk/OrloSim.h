@@ -58,7 +58,8 @@ ORLOSDK_API void OrloSim_SetDeviceList(const OrloDeviceEntry* entries, int count
 ORLOSDK_API void OrloSim_SetSystemInfo(const OrloSystemInfo* info);
 /* -1 leaves a field to the simulation; state 101 stays until forced back. */
 ORLOSDK_API void OrloSim_ForceStatus(int deviceState, int stateFlag, int calibrationDue, int state);
-/* -1 alternates the reference strips per measurement, 0 or 1 picks one. */
+/* 0 or 1 lays in reference strip No.1 or No.2. -1, as a user does, lays in the strip the tile measurement asks
+   for: No.2 when the blocks follow right after those of the strip measured last as No.1, else No.1. */
 ORLOSDK_API void OrloSim_SetTileStrip(int strip);
 
 /* One line per library call; valid until the next control call. */

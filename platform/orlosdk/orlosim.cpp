@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -128,7 +129,7 @@ struct Sim {
     bool nextPointsGiven = false;
     std::vector<OrloMeasurePoint> nextPoints;
     int tileStrip = -1;
-    int nextStrip = 0;
+    uintptr_t firstStripBlocks = 0; // where the strip measured last as No.1 went
 
     std::vector<std::string> log;
     std::string logText;
@@ -1006,11 +1007,17 @@ int JIG_TileMeasurement(float* blocks, int count)
         return kBadArgument;
     if (sim.Status().state != 1)
         return kWrongState;
-    const int strip = sim.tileStrip >= 0 ? sim.tileStrip : sim.nextStrip;
+    // The user lays in the strip the tile measurement asks for. It reads strip No.2 into the seven blocks that
+    // follow strip No.1's; any other call (the first, again after Back, a new opening) is strip No.1.
+    const uintptr_t at = reinterpret_cast<uintptr_t>(blocks);
+    int strip = sim.tileStrip;
+    if (strip < 0) {
+        strip = sim.firstStripBlocks != 0 && at == sim.firstStripBlocks + 7 * ORLO_BLOCK_SIZE * sizeof(float) ? 1 : 0;
+        if (strip == 0)
+            sim.firstStripBlocks = at;
+    }
     for (int t = 0; t < 7; ++t)
         simprint::MakeBlock(kTileInks[strip * 7 + t], blocks + t * ORLO_BLOCK_SIZE);
-    if (sim.tileStrip < 0)
-        sim.nextStrip ^= 1;
     return 0;
 }
 
@@ -1054,7 +1061,7 @@ void OrloSim_Reset(void)
     sim.premeasurementError = 0;
     sim.nextRecognition = sim.nextLayoutGiven = sim.nextPointsGiven = false;
     sim.tileStrip = -1;
-    sim.nextStrip = 0;
+    sim.firstStripBlocks = 0;
     sim.log.clear();
     sim.feederSeen.clear();
     sim.feederStuck.clear();

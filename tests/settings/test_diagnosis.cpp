@@ -13,6 +13,7 @@
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
 
+#include "app/constants.h"
 #include "app/diagnosedata.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -137,6 +139,80 @@ void MeasureBothStrips(QDialog *d)
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(*pauses, 0);
+}
+
+// The user's steps inside the tile measurement up to its end: 'm' Measurement (the 500 ms wait run at once) on
+// the strip the simulated scanner holds as the dialog asks, '1' or '2' on that strip laid in instead, 'b' Back.
+void PressInTileMeasurement(QDialog *d, const QByteArray &presses)
+{
+    auto *tile = qobject_cast<CVCInstrumentTileMeasurement *>(d);
+    QVERIFY(tile);
+    auto *timer = Child<QTimer>(d, "waitTimer");
+    tile->SetPauseFunction([](unsigned long) {});
+    for (const char press : presses) {
+        if (press == 'b') {
+            Child<QPushButton>(d, "pushBack")->click();
+            continue;
+        }
+        OrloSim_SetTileStrip(press == 'm' ? -1 : press - '1');
+        Child<QPushButton>(d, "pushMeasurement")->click();
+        QVERIFY(timer->isActive());
+        timer->stop();
+        tile->waitTimeout();
+        QCOMPARE(tile->LastResult(), 0);
+    }
+    QVERIFY(!d->isVisible());
+}
+
+// What the name of each reference tile promises, whatever instrument measured it (D50, 2 degree): WHITE light and
+// neutral, the greys neutral and darker tile by tile down to BLACK, the colours in their hue. Empty when all hold.
+QString TilesAsNamed(const std::array<std::array<float, 3>, kTileCount> &lab)
+{
+    struct Hue {
+        int tile;
+        double from, to; // degrees
+    };
+    const Hue hues[] = {{5, -15, 35},  {6, 20, 50},   {7, 50, 80},   {8, 80, 105},
+                        {9, 120, 160}, {10, 110, 160}, {11, 190, 245}, {12, 260, 310}};
+    const int greys[] = {0, 1, 2, 3, 4, 13};
+    QStringList problems;
+    const auto describe = [&](int t, const char *what) {
+        problems << QStringLiteral("%1 %2: %3/%4/%5")
+                        .arg(TileName(t), QLatin1String(what))
+                        .arg(double(lab[size_t(t)][0]), 0, 'f', 2)
+                        .arg(double(lab[size_t(t)][1]), 0, 'f', 2)
+                        .arg(double(lab[size_t(t)][2]), 0, 'f', 2);
+    };
+    if (lab[0][0] < 90)
+        describe(0, "not light");
+    if (lab[13][0] > 25)
+        describe(13, "not dark");
+    for (size_t g = 0; g < std::size(greys); ++g) {
+        const int t = greys[g];
+        if (std::fabs(lab[size_t(t)][1]) > 3 || std::fabs(lab[size_t(t)][2]) > 3)
+            describe(t, "not neutral");
+        if (g > 0 && lab[size_t(t)][0] >= lab[size_t(greys[g - 1])][0])
+            describe(t, "not darker than the grey before");
+    }
+    for (const Hue &hue : hues) {
+        const double a = lab[size_t(hue.tile)][1], b = lab[size_t(hue.tile)][2];
+        double h = std::atan2(b, a) * 180.0 / M_PI;
+        if (h < hue.from)
+            h += 360.0;
+        if (std::hypot(a, b) < 15.0 || h > hue.to)
+            describe(hue.tile, "not in its hue");
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+// The L*a*b* a table of the diagnosis or standard-value dialog shows for the tiles, from the given first row.
+std::array<std::array<float, 3>, kTileCount> ShownLab(const QTableWidget *table, int firstRow)
+{
+    std::array<std::array<float, 3>, kTileCount> lab{};
+    for (int t = 0; t < kTileCount; ++t)
+        for (int i = 0; i < 3; ++i)
+            lab[size_t(t)][size_t(i)] = table->item(firstRow + i, 1 + t)->text().toFloat();
+    return lab;
 }
 
 } // namespace
@@ -833,6 +909,46 @@ private slots:
         const QByteArray report = ReadAll(path);
         QCOMPARE(report, DiagnosisResult::ReportBytes(entry, f->model->GetUserIlluminants()));
         QVERIFY(report.contains("ORS00001"));
+    }
+    // The tiles read as their names say through the real dialogs, the standard values measured with a Back on
+    // the way as a user may press it, then a diagnosis; laid in the wrong way round, the strips fail it.
+    void tilesReadAsTheirNames()
+    {
+        QCOMPARE(f->ConnectUsb(), 0);
+        WriteDefaults();
+        ScriptedPresenter script;
+        script.ExpectDialog(QStringLiteral("CVCInstrumentTileMeasurement"),
+                            [](QDialog *d) { PressInTileMeasurement(d, "mbmm"); });
+        CVCInstrumentStandardValueSetting standard(f->model.get(), nullptr);
+        QString standardProblem;
+        ModalRunner::Run(&standard, [&](QDialog *d) {
+            Child<QRadioButton>(d, "radioMeasurement")->click();
+            Click(d, "pushMeasurement");
+            standardProblem = TilesAsNamed(ShownLab(Table(d, "tableStandardValue"), 1));
+            Click(d, "pushOK");
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(standardProblem.isEmpty(), qPrintable(QStringLiteral("standard: ") + standardProblem));
+
+        f->model->SetAppStatus(CModel::StatusInstrumentTest);
+        script.ExpectDialog(QStringLiteral("CVCInstrumentTileMeasurement"),
+                            [](QDialog *d) { PressInTileMeasurement(d, "mm"); });
+        script.ExpectDialog(QStringLiteral("CVCInstrumentTileMeasurement"),
+                            [](QDialog *d) { PressInTileMeasurement(d, "21"); });
+        RunDialog([&](CVCInstrumentTest *d) {
+            Click(d, "pushInspection");
+            const QString measured = TilesAsNamed(ShownLab(Table(d, "tableVerificationResult"), 1));
+            QVERIFY2(measured.isEmpty(), qPrintable(QStringLiteral("diagnosis: ") + measured));
+            QCOMPARE(Cell(d, "tableVerificationJudgement", 0, 0), QStringLiteral("OK"));
+            Click(d, "pushInspection");
+            QCOMPARE(Cell(d, "tableVerificationJudgement", 0, 0), QStringLiteral("NG"));
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY(f->window->errors.isEmpty());
+        const auto history = StoredHistory();
+        QCOMPARE(int(history.size()), 2);
+        QCOMPARE(history[0].Judgement, 1);
+        QCOMPARE(history[1].Judgement, 0);
     }
 };
 

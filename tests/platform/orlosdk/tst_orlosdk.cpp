@@ -1170,20 +1170,44 @@ private slots:
     void jig()
     {
         connectManual();
-        std::vector<float> blocks(7 * ORLO_BLOCK_SIZE);
+        std::vector<float> blocks(14 * ORLO_BLOCK_SIZE);
         QVERIFY(JIG_TileMeasurement(blocks.data(), 6) != 0);
         OrloSim_RaiseEvent(101, 0, 0);
         QVERIFY(JIG_TileMeasurement(blocks.data(), 7) != 0);
         OrloSim_ForceStatus(-1, -1, -1, 1);
-        QCOMPARE(JIG_TileMeasurement(blocks.data(), 7), 0);
-        const float whiteTile = blocks[20];
-        const float blackTile6 = blocks[6 * ORLO_BLOCK_SIZE + 20]; // red on strip 1
-        QVERIFY(whiteTile > 0.8f && blackTile6 < whiteTile);
-        QCOMPARE(JIG_TileMeasurement(blocks.data(), 7), 0);
-        QVERIFY(blocks[6 * ORLO_BLOCK_SIZE + 20] < 0.1f); // strip 2 ends with black
-        for (int t = 0; t < 7; ++t)
+        for (int t = 0; t < 7; ++t) {
+            QCOMPARE(JIG_TileMeasurement(blocks.data() + t * ORLO_BLOCK_SIZE, 7), 0);
             QVERIFY(std::any_of(blocks.begin() + t * ORLO_BLOCK_SIZE, blocks.begin() + (t + 1) * ORLO_BLOCK_SIZE,
                                 [](float v) { return v != 0; }));
+        }
+    }
+
+    // Left to itself the scanner holds the strip the tile measurement asks for: strip No.2 when the blocks follow
+    // those of strip No.1, strip No.1 at every other start (the first, after Back, a new opening, a new dialog).
+    void jigStripAsTheDialogAsks()
+    {
+        connectManual();
+        OrloSim_ForceStatus(-1, -1, -1, 1);
+        std::vector<float> dialog(14 * ORLO_BLOCK_SIZE), other(14 * ORLO_BLOCK_SIZE);
+        // 1: WHITE ... RED, 2: ORANGE ... BLACK (by the first tile at 450 nm and the last at 680 nm), else 0.
+        const auto strip = [](const float* blocks) {
+            const float first = blocks[7], last = blocks[6 * ORLO_BLOCK_SIZE + 30];
+            return first > 0.7f && last > 0.4f ? 1 : first < 0.3f && last < 0.1f ? 2 : 0;
+        };
+        const struct {
+            std::vector<float>* blocks;
+            int firstTile;
+            int strip;
+        } steps[] = {{&dialog, 0, 1}, {&dialog, 7, 2}, {&dialog, 0, 1}, {&dialog, 0, 1}, {&dialog, 7, 2},
+                     {&dialog, 7, 2}, {&other, 0, 1}, {&other, 7, 2}, {&dialog, 7, 1}};
+        for (const auto& step : steps) {
+            float* at = step.blocks->data() + step.firstTile * ORLO_BLOCK_SIZE;
+            QCOMPARE(JIG_TileMeasurement(at, 7), 0);
+            QCOMPARE(strip(at), step.strip);
+        }
+        OrloSim_SetTileStrip(1);
+        QCOMPARE(JIG_TileMeasurement(dialog.data(), 7), 0);
+        QCOMPARE(strip(dialog.data()), 2);
     }
 
     // The reference tiles read as their names say (D50, 2 degree, as the tile measurement computes them): greys
