@@ -33,6 +33,9 @@ struct SheetImage {
     std::vector<uint8_t> ink;
     std::vector<uint8_t> grey;
     bool readable = true;
+    // A page file taken from the feeder folder: where it lay and where it was moved to.
+    std::string feederFile, takenFile;
+    bool scanned = false; // a patch of it was measured
 };
 
 // False for a file that is not a sheet: undecodable, or larger than the largest sheet by its own resolution.

@@ -59,21 +59,27 @@ struct FileStamp {
     bool operator==(const FileStamp& o) const { return size == o.size && modified == o.modified; }
 };
 
-// Moves a file into the folder of that name beside it, numbering the name rather than replacing an earlier file.
-bool MoveAside(const fs::path& file, const char* folder)
+// Moves a file into dir under its name, numbering the name rather than replacing an earlier file. Returns where
+// it went, empty when it stayed.
+fs::path MoveInto(const fs::path& file, const fs::path& dir, const fs::path& name)
 {
     std::error_code ec;
-    const fs::path dir = file.parent_path() / folder;
     fs::create_directories(dir, ec);
-    fs::path target = dir / file.filename();
+    fs::path target = dir / name;
     for (int n = 1; n < 1000; ++n) {
         if (!fs::exists(target, ec) && !ec) {
             fs::rename(file, target, ec);
-            return !ec;
+            return ec ? fs::path() : target;
         }
-        target = dir / (file.stem().string() + "-" + std::to_string(n) + file.extension().string());
+        target = dir / (name.stem().string() + "-" + std::to_string(n) + name.extension().string());
     }
-    return false;
+    return fs::path();
+}
+
+// Into the folder of that name beside the file.
+fs::path MoveAside(const fs::path& file, const char* folder)
+{
+    return MoveInto(file, file.parent_path() / folder, file.filename());
 }
 
 struct Sim {
@@ -205,6 +211,27 @@ struct Sim {
 
     bool RunInProgress() const { return runActive && !sheetWaiting; }
 
+    // Sheets taken from the feeder folder but not scanned go back into it, as a scanner that is switched off
+    // ejects them: the file under its name again (numbered when another took that name meanwhile).
+    void ReturnUnscanned()
+    {
+        std::vector<std::shared_ptr<SheetImage>> sheets(pending.begin(), pending.end());
+        if (current && !current->scanned)
+            sheets.push_back(current);
+        for (const std::shared_ptr<SheetImage>& sheet : sheets) {
+            if (sheet->takenFile.empty())
+                continue;
+            const fs::path from = sheet->feederFile;
+            if (!MoveInto(sheet->takenFile, from.parent_path(), from.filename()).empty())
+                sheet->takenFile.clear();
+        }
+        pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                     [](const auto& sheet) {
+                                         return !sheet->feederFile.empty() && sheet->takenFile.empty();
+                                     }),
+                      pending.end());
+    }
+
     void EndRun()
     {
         runActive = false;
@@ -268,6 +295,8 @@ struct Sim {
 
     void MeasureUpTo(int count)
     {
+        if (current && measured < count)
+            current->scanned = true;
         for (; measured < count; ++measured) {
             blocks.emplace_back();
             MeasurePoint(points[static_cast<size_t>(measured)], blocks.back().data());
@@ -367,7 +396,12 @@ struct Sim {
                 *sheet = SheetImage();
                 sheet->readable = false;
             }
-            moved = MoveAside(file, sheet->readable ? "taken" : "rejected");
+            const fs::path target = MoveAside(file, sheet->readable ? "taken" : "rejected");
+            moved = !target.empty();
+            if (moved && sheet->readable) {
+                sheet->feederFile = file.string();
+                sheet->takenFile = target.string();
+            }
         } catch (...) {
             sheet.reset();
         }
@@ -590,11 +624,13 @@ int Orlo_Disconnect(void)
     sim.WaitForCallback(lk);
     sim.connected = false;
     sim.queue.clear();
+    sim.StopWorkerLocked(lk);
+    // After the worker: a sheet it was taking in has arrived.
+    sim.ReturnUnscanned();
     sim.runActive = false;
     sim.sheetWaiting = false;
     sim.measuring = false;
     sim.current.reset();
-    sim.StopWorkerLocked(lk);
     return 0;
 }
 

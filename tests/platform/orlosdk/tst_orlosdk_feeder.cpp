@@ -187,6 +187,82 @@ private slots:
         OrloSim_Reset();
     }
 
+    // A sheet the scanner took in but did not scan when the program lets it go (it disconnects, as at the end)
+    // goes back into the feeder under its name; one that was scanned, or whose run ended, stays in taken/.
+    void unscannedSheetGoesBackOnDisconnect_data()
+    {
+        QTest::addColumn<int>("stage"); // 0 taken, 1 captured, 2 recognised, 3 patches measured, 4 run stopped
+        QTest::addColumn<bool>("nameTaken"); // another page of that name came into the feeder meanwhile
+        QTest::addColumn<QString>("expected"); // where the file is afterwards
+        QTest::newRow("taken") << 0 << false << "page.png";
+        QTest::newRow("taken, its name taken meanwhile") << 0 << true << "page-1.png";
+        QTest::newRow("captured") << 1 << false << "page.png";
+        QTest::newRow("recognised") << 2 << false << "page.png";
+        QTest::newRow("patches measured") << 3 << false << "taken/page.png";
+        QTest::newRow("run stopped") << 4 << false << "taken/page.png";
+    }
+    void unscannedSheetGoesBackOnDisconnect()
+    {
+        QFETCH(int, stage);
+        QFETCH(bool, nameTaken);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage page(620, 877, QImage::Format_RGB32); // A4 at 75 dpi with four patches
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(2953);
+        page.setDotsPerMeterY(2953);
+        for (int i = 0; i < 4; ++i)
+            for (int y = 100; y < 130; ++y)
+                for (int x = 100 + 40 * i; x < 130 + 40 * i; ++x)
+                    page.setPixel(x, y, qRgb(0, 60 * i, 255));
+        QVERIFY(page.save(dir.filePath("page.png")));
+        QByteArray bytes;
+        {
+            QFile file(dir.filePath("page.png"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        ConnectManual(dir);
+        QCOMPARE(OrloSim_PollFeeder(), 0);
+        QCOMPARE(OrloSim_PollFeeder(), 1);
+        QVERIFY(QFile::exists(dir.filePath("taken/page.png")));
+        OrloSim_DeliverPending();
+        QCOMPARE(g_events3.load(), 1);
+        if (stage >= 1)
+            QCOMPARE(Orlo_StartCapture(), 0);
+        if (stage >= 2) {
+            QCOMPARE(Orlo_StartPatchRecognition(0, 1, nullptr, 0, nullptr), 0);
+            int32_t code = -1;
+            OrloLayoutRecord layout{};
+            QCOMPARE(Orlo_GetPatchRecognitionResult2(&code, 0, &layout), 0);
+            QCOMPARE(layout.patchCount, 4);
+        }
+        if (stage >= 3) {
+            QCOMPARE(Orlo_StartMeasurement2(0, 1), 0);
+            OrloSim_DeliverPending();
+        }
+        if (stage >= 4) {
+            QCOMPARE(Orlo_StopMeasurement(1), 0);
+            OrloSim_DeliverPending();
+        }
+        if (nameTaken)
+            QVERIFY(WriteFile(dir.filePath("page.png"), "another"));
+
+        QCOMPARE(Orlo_Disconnect(), 0);
+        const QStringList places = {"page.png", "page-1.png", "taken/page.png"};
+        for (const QString &place : places) {
+            QFile file(dir.filePath(place));
+            const bool there = place == expected || (nameTaken && place == "page.png");
+            QCOMPARE(file.exists(), there);
+            if (there) {
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), place == expected ? bytes : QByteArray("another"));
+            }
+        }
+        OrloSim_Reset();
+    }
+
     void refusesWhatIsNoSheet_data()
     {
         // Sizes at 300 dpi; the largest sheet is 329 x 1500 mm, either way round. 25.4 dpi makes a pixel 1 mm.
