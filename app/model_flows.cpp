@@ -363,6 +363,9 @@ void CModel::StopMeasurementOrlo(bool bNextFeed)
         }
     } else {
         const bool holds = BufferHoldsMeasuredData();
+        // A sheet stopped before any patch of it was measured (after a warning on a photo, say) adds nothing:
+        // neither a measurement without patches nor an empty page to the run's document.
+        const bool pageMeasured = m_dataBuffer->GetCurrentRecordCount() > 0;
         const int measureMode = MeasureModeOfRun();
         {
             // The scanner's stop drops the pending run, but finishing the page below still needs its position
@@ -370,7 +373,11 @@ void CModel::StopMeasurementOrlo(bool bNextFeed)
             const QScopedValueRollback<bool> keep(m_keepRunAcrossStop, true);
             m_orlo->StopMeasurement(bNextFeed);
         }
-        if (holds) {
+        if (holds && !pageMeasured) {
+            // The pages stored before stay a measurement the run left incomplete.
+            if (measureMode == 1 && m_appStatus == 0 && !m_dataBuffer->IsFirstSheet())
+                emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
+        } else if (holds) {
             if (measureMode == 0) {
                 FinishRecognitionMeasure();
             } else if (measureMode == 1) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -305,6 +306,63 @@ private slots:
         QCOMPARE(model->ReadDesignationMeasure(model->GetNewMeasurementID(), model->GetSelectedChartID(), &stored), 0);
         QCOMPARE(stored.Sheets[0].MeasuredCount, 4);
         ClearMeasureFileData(&stored);
+    }
+
+    // A photo fed while a chart is selected shows none of its patch colours: the warning comes, and Cancel after
+    // it keeps nothing of the photo: no measurement without patches, no empty page added to one measured before.
+    void photoCancelledStoresNothing_data()
+    {
+        QTest::addColumn<int>("pagesBefore"); // of the two-page chart, measured before the photo
+        QTest::newRow("first sheet") << 0;
+        QTest::newRow("after page 1") << 1;
+    }
+    void photoCancelledStoresNothing()
+    {
+        QFETCH(int, pagesBefore);
+        QVERIFY(PrepareRegisteredRun(2) > 0);
+        model->SetDataTreeMode(1); // the chart picked in the list of chart definitions
+        for (int p = 0; p < pagesBefore; ++p)
+            MeasurePage(p);
+        QImage photo(900, 600, QImage::Format_RGB32); // 300 x 200 mm at 76 dpi: sky, a sun, a meadow
+        photo.setDotsPerMeterX(3000);
+        photo.setDotsPerMeterY(3000);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) {
+                const bool sun = (x - 650) * (x - 650) + (y - 150) * (y - 150) < 60 * 60;
+                photo.setPixel(x, y, sun ? qRgb(255, 220, 80)
+                                         : y < 380 ? qRgb(90 + y / 4, 150 + y / 5, 235)
+                                                   : qRgb(60 + x / 30, 140 - (y - 380) / 4, 50));
+            }
+        const QString path = Home() + QStringLiteral("/photo.png");
+        QVERIFY(photo.save(path));
+        QSignalSpy created(model.get(), &CModel::CreateDesignationMeasureFinished);
+        QSignalSpy updated(model.get(), &CModel::UpdateDesignationMeasureFinished);
+        QSignalSpy finished(model.get(), &CModel::MeasurementFinished);
+        QSignalSpy unmatched(model.get(), &CModel::DisplayMainWindowPatchColorUnmatchMessage);
+        QSignalSpy backColour(model.get(), &CModel::SetDesignationMeasureItemBackColor);
+        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(path).constData()), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        QCOMPARE(unmatched.size(), 1);
+        model->StopMeasurementOrlo(false); // Cancel after the warning
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        QCOMPARE(created.size(), 0);
+        QCOMPARE(updated.size(), 0);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(model->GetRecognitionMeasurements()->isEmpty());
+        QCOMPARE(model->GetDesignationMeasurements()->size(), pagesBefore);
+        QCOMPARE(backColour.size(), pagesBefore);
+        if (pagesBefore > 0) {
+            MeasurementDataSheets stored;
+            QCOMPARE(model->ReadDesignationMeasure(model->GetNewMeasurementID(), model->GetSelectedChartID(),
+                                                   &stored), 0);
+            QCOMPARE(stored.SheetCount, 1);
+            QCOMPARE(stored.Sheets[0].PageNumber, 1);
+            ClearMeasureFileData(&stored);
+        }
+        QCOMPARE(window->errors, QList<int>{});
+        QVERIFY(model->IsFirstSheet());
     }
 
     void patchAfterTheStopIsKeptQuietly()
