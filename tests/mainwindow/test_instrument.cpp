@@ -414,14 +414,15 @@ private slots:
         if (!prescanDone)
             m_model->SetOrloStatus(2);
         CVCMainWindowAccess::SetRestart(*m_window, flag, mode);
-        // The stop selects the new measurement; marked in the buffer as the scanner state changes, it stays
-        // marked unless reselecting reloads it from the store.
+        // The measurement in the buffer, marked before the stop and again as the scanner state changes or a
+        // measurement is stored, stays marked unless reselecting reloads the selection from the store.
         const QString mark = QStringLiteral("MARK");
         const auto setMark = [this, &mark] {
             MeasurementDataSheets *measurement = nullptr;
             if (m_model->GetMeasurementData(&measurement) == 0 && measurement)
                 measurement->SerialNumber = mark;
         };
+        setMark();
         connect(m_model, &CModel::UpdateOrloStatus, m_window.get(), setMark);
         connect(m_model, &CModel::MeasurementFinished, m_window.get(), setMark);
 
