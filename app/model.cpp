@@ -1190,6 +1190,11 @@ int CModel::ImportChartDefinitionTargetDescription(ChartDefinitionDataSheets *ch
     return m_dataFile->ImportTargetDefinitionWithLayout(chart, fileName, rows, columns);
 }
 
+QString CModel::GetImportNote() const
+{
+    return m_dataFile->LastImportNote();
+}
+
 QString CModel::GetImportFailureDetail() const
 {
     return m_dataFile->LastFailureDetail();

@@ -339,6 +339,8 @@ public:
     // ---- Chart files ---------------------------------------------------------------------------------------------
     int ImportChartDefinition(ChartDefinitionDataSheets *chart, int *kind, int *count, const QString &fileName,
                               int fileType);
+    // What the last import that succeeded left out on purpose; empty when nothing.
+    QString GetImportNote() const;
     int ImportChartDefinitionCgats(ChartDefinitionDataSheets *chart, const QString &fileName, int format);
     int ImportChartDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &fileName, int rows,
                                         int columns);

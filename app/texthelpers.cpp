@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QRegExp>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
@@ -60,6 +61,23 @@ QString KeepMatchingChars(bool *dropped, const QString &text, const QString &pat
     return kept;
 }
 
+QString KeepMatchingCharsListing(QString *dropped, const QString &text, const QString &pattern)
+{
+    dropped->clear();
+    const QRegExp rx(pattern);
+    QString kept;
+    // By code point, so that a character outside the basic plane is kept or dropped whole.
+    const QVector<uint> codes = text.toUcs4();
+    for (const uint code : codes) {
+        const QString c = QString::fromUcs4(&code, 1);
+        if (c.indexOf(rx) >= 0)
+            kept.append(c);
+        else if (!dropped->contains(c))
+            dropped->append(c);
+    }
+    return kept;
+}
+
 QString RegExpMatch(const QString &text, const QString &pattern)
 {
     QRegExp rx(pattern, Qt::CaseSensitive, QRegExp::RegExp);
@@ -92,7 +110,7 @@ QString DefaultChartName(const QString &name, const QString &filePath)
     const int dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         base.truncate(dot);
-    return LeadingPrintableAscii(base);
+    return base;
 }
 
 QString ZeroPaddedNumber(int value, int width)

@@ -12,11 +12,14 @@ bool IsPrintableAscii(const QString &text);
 QString LeadingPrintableAscii(const QString &text);
 // The characters of text that each, alone, contain a match of pattern; *dropped tells whether any was left out.
 QString KeepMatchingChars(bool *dropped, const QString &text, const QString &pattern);
+// The same; *dropped gets the characters left out, each once, in the order they first stood ("ü é日本").
+QString KeepMatchingCharsListing(QString *dropped, const QString &text, const QString &pattern);
 // The whole first match of pattern in text (case-sensitive), empty when none.
 QString RegExpMatch(const QString &text, const QString &pattern);
 // "192.168.0.10" -> four bytes 192, 168, 0, 10; false at the first part that is not a decimal number 0-255.
 bool ParseDottedAddress(const QString &text, QByteArray *bytes);
-// Name of an imported chart: the printable start of the given name, else of the file's base name.
+// Name of an imported chart: the printable start of the given name, else the file's base name whole (the caller
+// keeps of it what a chart name may hold).
 QString DefaultChartName(const QString &name, const QString &filePath);
 QString ZeroPaddedNumber(int value, int width);
 // value in fixed notation with the decimals (C locale, as QString::number writes it), except that a value which

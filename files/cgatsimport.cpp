@@ -39,6 +39,8 @@ constexpr int kMargin = 500;
 constexpr int kPageFrame = 1000;
 constexpr int kColumnGroups = 10;
 constexpr int kLetters = 26;
+// What CgatsPatch answers for a row with identifier 0: padding a layout tool added, no patch of the chart.
+constexpr int kPaddingRow = 1;
 
 const QRegularExpression &WhiteSpace()
 {
@@ -665,7 +667,7 @@ int RefuseShortRow(const CIODataFile &io, const Row &row, int index)
 // or ProfilerNotANumber.
 template <typename Row>
 int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, int index, int colorFormat,
-                   const int *positions, PatchColor *patch)
+                   const int *positions, PatchColor *patch, bool percent = false)
 {
     for (int k = 0; k < colorFormat + 2; ++k) {
         const int position = positions[k];
@@ -676,10 +678,15 @@ int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, in
             return io.Refuse(CIODataFile::ProfilerNotANumber,
                              ReadDetail("%1: colour value \"%2\" is not a number")
                                  .arg(RowPlace(row, index), ToQString(row.at(position))));
-        if (!(io.*inRange)(colorFormat, value))
+        const double scaled = percent ? value * 255.0 / 100.0 : value;
+        if (percent && !(io.*inRange)(colorFormat, scaled))
+            return io.Refuse(CIODataFile::ListInvalid,
+                             ReadDetail("%1: colour value %2 is outside 0–100 (the file gives RGB in percent)")
+                                 .arg(RowPlace(row, index), QString::number(value)));
+        if (!(io.*inRange)(colorFormat, scaled))
             return io.Refuse(CIODataFile::ListInvalid,
                              ReadDetail("%1: %2").arg(RowPlace(row, index), io.ColorRangeDetail(colorFormat, value)));
-        patch->ColorValue[k] = float(value);
+        patch->ColorValue[k] = float(scaled);
     }
     return CIODataFile::Success;
 }
@@ -704,10 +711,11 @@ bool KnownFields(int colorFormat, const QVector<int> &fields)
     return KnownColorFormat(colorFormat) && fields.size() >= kFirstColorField + colorFormat + 2;
 }
 
-// The patch of data row index (from 0); the formats and fields are known (KnownFields).
+// The patch of data row index (from 0); the formats and fields are known (KnownFields). kPaddingRow for a row
+// whose identifier field holds 0. percent: RGB in 0-100, as the calibration-target files give it.
 template <typename Row>
 int CgatsPatch(const CIODataFile &io, RangeCheck inRange, const Row &row, int index, int colorFormat,
-               const QVector<int> &fields, PatchColor *patch)
+               const QVector<int> &fields, PatchColor *patch, bool percent)
 {
     const int idField = fields.at(kIdField);
     if (idField >= 0) {
@@ -718,28 +726,59 @@ int CgatsPatch(const CIODataFile &io, RangeCheck inRange, const Row &row, int in
     } else {
         patch->ID = index + 1;
     }
+    if (idField >= 0 && row.at(idField) == QLatin1String("0"))
+        return kPaddingRow;
     if (patch->ID < 1 || patch->ID > kMaxPatchId)
         return RefuseIdentifier(io, row, index, CIODataFile::ListInvalid, QString::number(patch->ID));
     patch->ColorFormat = colorFormat;
-    return RowColorValues(io, inRange, row, index, colorFormat, fields.constData() + kFirstColorField, patch);
+    const bool scaled = percent && colorFormat == ChartDefinitionData::FormatRGB;
+    return RowColorValues(io, inRange, row, index, colorFormat, fields.constData() + kFirstColorField, patch, scaled);
 }
 
+// The patches of the rows; padding rows are counted into *padding, a repeated identifier is refused.
 template <typename Rows>
 int CgatsPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patches, int colorFormat,
-                 const QVector<int> &fields, const Rows &rows)
+                 const QVector<int> &fields, const Rows &rows, bool percent = false, int *padding = nullptr)
 {
     patches->clear();
     if (!KnownFields(colorFormat, fields))
         return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
     patches->reserve(rows.size());
+    PatchIdPlaces places;
     for (int i = 0; i < rows.size(); ++i) {
         PatchColor patch;
-        const int parsed = CgatsPatch(io, inRange, rows.row(i), i, colorFormat, fields, &patch);
+        const int parsed = CgatsPatch(io, inRange, rows.row(i), i, colorFormat, fields, &patch, percent);
+        if (parsed == kPaddingRow) {
+            if (padding)
+                ++*padding;
+            continue;
+        }
         if (parsed != CIODataFile::Success)
             return parsed;
+        QString repeated;
+        if (!places.Add(patch.ID, RowPlace(rows.row(i), i), &repeated))
+            return io.Refuse(CIODataFile::ListInvalid, repeated);
         patches->append(patch);
     }
     return CIODataFile::Success;
+}
+
+// Calibration-target files (identifier line CTI1, CTI2 or CTI3) give device RGB in percent.
+template <typename View>
+bool DeviceValuesInPercent(const TokenRows<View> &header)
+{
+    if (header.isEmpty())
+        return false;
+    const View id = header.row(0).at(0);
+    return id == QLatin1String("CTI1") || id == QLatin1String("CTI2") || id == QLatin1String("CTI3");
+}
+
+QString PaddingNote(int padding)
+{
+    if (padding == 0)
+        return QString();
+    return padding == 1 ? ReadDetail("1 padding patch with SAMPLE_ID 0 skipped")
+                        : ReadDetail("%1 padding patches with SAMPLE_ID 0 skipped").arg(padding);
 }
 
 template <typename Rows>
@@ -751,6 +790,7 @@ int ProfilerPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patche
     if (!KnownColorFormat(colorFormat) || colorPositions.size() != colorFormat + 2)
         return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
     patches->reserve(rows.size());
+    PatchIdPlaces places;
     for (int i = 0; i < rows.size(); ++i) {
         const auto row = rows.row(i);
         PatchColor patch;
@@ -763,6 +803,9 @@ int ProfilerPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patche
         const int parsed = RowColorValues(io, inRange, row, i, colorFormat, colorPositions.constData(), &patch);
         if (parsed != CIODataFile::Success)
             return parsed;
+        QString repeated;
+        if (!places.Add(patch.ID, RowPlace(row, i), &repeated))
+            return io.Refuse(CIODataFile::ListInvalid, repeated);
         patches->append(patch);
     }
     return CIODataFile::Success;
@@ -832,6 +875,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     int format = ChartDefinitionData::FormatNone;
     if (DataFormat(&fields, &format, fieldCount, header) != CIODataFile::Success)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, ReadDetail("no RGB or CMYK fields in the data format"));
+    const bool percent = DeviceValuesInPercent(header);
     int damagedLine = 0;
     if (fields.at(kNameField) < 0) {
         // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there; the rows are still read
@@ -846,6 +890,22 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     TokenRows<View> rows(lines.Text(), UsedTokens(fields, format));
     if (ReadDataRows(lines, &rows, &damagedLine) < 0)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
+
+    PatchList patches;
+    int padding = 0;
+    if (CgatsPatches(io, inRange, &patches, format, fields, rows, percent, &padding) != CIODataFile::Success)
+        return CIODataFile::CgatsNeedsLayout; // with the row's detail
+    io.SetImportNote(PaddingNote(padding));
+    // Where the sample names give no layout that holds the patches, the user's rows and columns will.
+    const auto askLayout = [&]() -> int {
+        if (patches.isEmpty())
+            return io.Refuse(CIODataFile::CgatsNeedsLayout, NoNameLayout());
+        ClearChartDefinitionData(chart);
+        io.Refuse(CIODataFile::CgatsNeedsLayout, QString());
+        *layoutRequest = CIODataFile::RequestRowsColumns;
+        *patchCount = int(patches.size());
+        return CIODataFile::CgatsNeedsLayout;
+    };
 
     int columns = 0;
     int patchWidth = 0;
@@ -864,22 +924,20 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
         }
     }
 
-    if (rowLength < 1) {
+    const bool fromNames = rowLength < 1;
+    if (fromNames) {
         int derivedColumns = 0;
         int perColumn = 0;
         int derivedPages = 0;
         if (DeriveLayout(&derivedColumns, &perColumn, &derivedPages, rows, fields.at(kNameField), false) !=
             CIODataFile::Success)
-            return io.Refuse(CIODataFile::CgatsNeedsLayout, NoNameLayout());
+            return askLayout();
         columns = derivedColumns;
         rowLength = perColumn;
         pages = derivedPages;
     }
 
-    PatchList patches;
-    if (CgatsPatches(io, inRange, &patches, format, fields, rows) != CIODataFile::Success)
-        return CIODataFile::CgatsNeedsLayout; // with the row's detail
-    if (sets < 1)
+    if (sets < 1 || padding > 0)
         sets = patches.size();
 
     const int rowsPerColumn = useInfo ? rowLength : rowLength / pages;
@@ -894,6 +952,8 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     const int built =
         useInfo ? io.BuildSheetsPageByPage(chart, patches, PageCount(pages), layout, Geometry(width, height), page)
                 : io.BuildSheetsByColumns(chart, patches, PageCount(pages), layout, Geometry(width, height), page, true);
+    if (built != CIODataFile::Success && fromNames)
+        return askLayout();
     return Finish(io, chart, built, CIODataFile::CgatsNeedsLayout);
 }
 
@@ -1016,8 +1076,11 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
         return io.Refuse(CIODataFile::CgatsSecondStageFailed, ReadDetail("no RGB or CMYK fields in the data format"));
     // NUMBER_OF_SETS as a hint only; a row takes at least two characters.
     patches->reserve(qBound(0, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), int(text.size() / 2)));
+    const bool percent = DeviceValuesInPercent(header);
     TokenRows<View> row(text, UsedTokens(fields, format));
     int index = 0;
+    int padding = 0;
+    PatchIdPlaces places;
     while (!lines.AtEnd()) {
         const View line = lines.ReadLine();
         const bool added = row.AddBlankLine(line, lines.LineNumber());
@@ -1028,11 +1091,21 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
         if (row.last().Is(QLatin1String("END_DATA")))
             break;
         PatchColor patch;
-        if (CgatsPatch(io, inRange, row.last(), index++, format, fields, &patch) != CIODataFile::Success)
+        const int parsed = CgatsPatch(io, inRange, row.last(), index, format, fields, &patch, percent);
+        if (parsed == kPaddingRow) {
+            ++padding;
+        } else if (parsed != CIODataFile::Success) {
             return CIODataFile::CgatsSecondStageFailed; // with the row's detail
-        patches->append(patch);
+        } else {
+            QString repeated;
+            if (!places.Add(patch.ID, RowPlace(row.last(), index), &repeated))
+                return io.Refuse(CIODataFile::CgatsSecondStageFailed, repeated);
+            patches->append(patch);
+        }
+        ++index;
         row.DropLast();
     }
+    io.SetImportNote(PaddingNote(padding));
     return CIODataFile::Success;
 }
 
@@ -1267,6 +1340,7 @@ int CIODataFile::ImportCgatsChart(ChartDefinitionDataSheets *chart, int *layoutR
                                   const QString &path)
 {
     m_failureDetail.clear();
+    m_importNote.clear();
     CgatsFile file;
     QString error;
     if (!ReadCgatsFile(path, &file, &error))
@@ -1298,6 +1372,7 @@ int CIODataFile::ImportProfilerCgatsChart(ChartDefinitionDataSheets *chart, QTex
 int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder)
 {
     m_failureDetail.clear();
+    m_importNote.clear();
     ResetChart(chart);
     PatchList patches;
     const int read = SecondStagePatches(*this, &CIODataFile::ColorValueInRange, path, &patches);
@@ -1343,6 +1418,7 @@ int CIODataFile::ImportCgatsChartWithLayout(ChartDefinitionDataSheets *chart, co
                                             int columns)
 {
     m_failureDetail.clear();
+    m_importNote.clear();
     ResetChart(chart);
     PatchList patches;
     const int read = SecondStagePatches(*this, &CIODataFile::ColorValueInRange, path, &patches);

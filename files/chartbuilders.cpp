@@ -92,6 +92,7 @@ int CIODataFile::ImportChartDefinition(ChartDefinitionDataSheets *chart, int *la
                                        const QString &path, int fileType)
 {
     m_failureDetail.clear();
+    m_importNote.clear();
     int result = Success;
     switch (fileType) {
     case 0:
@@ -106,6 +107,15 @@ int CIODataFile::ImportChartDefinition(ChartDefinitionDataSheets *chart, int *la
         break;
     default:
         break;
+    }
+    const bool secondStage =
+        result != Success && *patchCount > 0 && (fileType == 0 || fileType == 3) &&
+        (*layoutRequest == RequestIsoPatchOrder || *layoutRequest == RequestRowsColumns ||
+         *layoutRequest == RequestTargetLayout);
+    if (result != Success && !secondStage && fileType >= 0 && fileType <= 3) {
+        const QString wrongType = WrongFileTypeDetail(fileType, RecogniseChartFile(path));
+        if (!wrongType.isEmpty())
+            m_failureDetail = wrongType;
     }
     std::printf("Recog Mode: %d\n", chart->Recog);
     std::fflush(stdout);

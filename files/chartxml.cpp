@@ -184,6 +184,7 @@ int CIODataFile::ImportXmlChartDefinition(ChartDefinitionDataSheets *chart, int 
     if (loaded != Success)
         return Refuse(loaded, detail);
     const QDomElement root = document.documentElement();
+    UseCxfPrefix(root);
     const QString tag = root.tagName();
     if (tag == QLatin1String("Data") && root.attribute(QStringLiteral("Application")) == QCoreApplication::applicationName() &&
         root.attribute(QStringLiteral("Identifier")) == QLatin1String("ChartDefinition")) {
@@ -290,6 +291,7 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     QVector<bool> pageRead(sheetCount, false);
     int pagesRead = 0;
     qint64 totalPatches = 0;
+    PatchIdPlaces places;
 
     for (QDomElement sheetElement = chartElement.firstChildElement(QStringLiteral("Sheet")); !sheetElement.isNull();
          sheetElement = sheetElement.nextSiblingElement(QStringLiteral("Sheet"))) {
@@ -302,7 +304,7 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
         pageRead[int(index)] = true;
         ++pagesRead;
         const int result =
-            ReadOneSheet(sheetElement, int(unit), withBarcode, &chart->Sheets[index], &chartFormat);
+            ReadOneSheet(sheetElement, int(unit), withBarcode, &chart->Sheets[index], &chartFormat, &places);
         if (result != Success)
             return result;
         totalPatches += chart->Sheets[index].PatchCount;
@@ -324,7 +326,7 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
 }
 
 int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, Sheet *sheet,
-                              int *chartFormat) const
+                              int *chartFormat, PatchIdPlaces *places) const
 {
     AttributeReader read;
     qint64 areaCount = 0;
@@ -430,6 +432,9 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
             ++areaTally[area];
             if (!read(patchElement, "ID", &patch.ID))
                 return Refuse(NotAnInteger, read.Detail());
+            QString repeated;
+            if (!places->Add(patch.ID, ReadDetail("line %1").arg(patchElement.lineNumber()), &repeated))
+                return Refuse(ChartXmlInvalid, repeated);
             patch.Area = area;
             int column = 0, row = 0;
             if (!read(patchElement, "Column", &column))

@@ -161,6 +161,7 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
                       ReadDetail("no patch objects: cc:Resources/cc:ObjectCollection is missing or empty"));
     const int limit = collection.childNodes().count();
     int position = 0;
+    PatchIdPlaces places;
     for (QDomElement object = collection.firstChildElement(QStringLiteral("cc:Object"));
          !object.isNull() && position < limit; object = object.nextSiblingElement(QStringLiteral("cc:Object"))) {
         ++position;
@@ -174,6 +175,9 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
             return Refuse(CxfObjectsInvalid,
                           ElementDetail(object, ReadDetail("patch identifier %1 is outside 1–9999"))
                                                  .arg(patch.ID));
+        QString repeated;
+        if (!places.Add(patch.ID, ReadDetail("line %1").arg(object.lineNumber()), &repeated))
+            return Refuse(CxfObjectsInvalid, repeated);
         patch.ColorFormat = colorFormat;
         patches->append(patch);
     }

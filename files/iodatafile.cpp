@@ -164,6 +164,85 @@ int CIODataFile::FindLineIndex(const QStringList &lines, int start, const QStrin
 
 // ---- XML helpers ------------------------------------------------------------------------------------------
 
+void CIODataFile::UseCxfPrefix(QDomElement root)
+{
+    // The document is read without namespace processing, so the readers go by the prefix the format's
+    // examples use; a file may bind the namespace to any prefix, or make it the default one.
+    QString prefix;
+    bool bound = false;
+    const QDomNamedNodeMap attributes = root.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        if (attribute.value().trimmed() != QLatin1String(kCxfNamespace))
+            continue;
+        if (name == QLatin1String("xmlns")) {
+            prefix.clear();
+            bound = true;
+            break;
+        }
+        if (name.startsWith(QLatin1String("xmlns:"))) {
+            prefix = name.mid(6);
+            bound = true;
+            break;
+        }
+    }
+    if (!bound || prefix == QLatin1String("cc"))
+        return;
+    const QString own = prefix + QLatin1Char(':');
+    QList<QDomElement> pending{root};
+    while (!pending.isEmpty()) {
+        QDomElement element = pending.takeLast();
+        const QString tag = element.tagName();
+        if (prefix.isEmpty() ? !tag.contains(QLatin1Char(':')) : tag.startsWith(own))
+            element.setTagName(QStringLiteral("cc:") + tag.mid(prefix.isEmpty() ? 0 : own.size()));
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            pending.append(child);
+    }
+}
+
+int CIODataFile::RecogniseChartFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray head = file.read(1 << 16);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const QByteArray trimmed = head.trimmed();
+    if (trimmed.startsWith('<'))
+        return head.contains(kCxfNamespace) || head.contains("<cc:CxF") ? 2 : 0;
+    const QByteArray first = trimmed.left(trimmed.indexOf('\n')).trimmed();
+    if (first.startsWith("SAMPLE_ID,") || first.startsWith("\"SAMPLE_ID\","))
+        return 1;
+    for (const QByteArray &line : head.split('\n')) {
+        const QByteArray simple = line.simplified();
+        if (simple == "BEGIN_DATA_FORMAT" || simple == "BEGIN_DATA")
+            return 3;
+    }
+    return -1;
+}
+
+QString CIODataFile::ChartFileFilter(int fileType)
+{
+    static const char *const filters[] = {"xml File (*.xml)", "csv File (*.csv)", "cxf File (*.cxf)",
+                                          "cgats File (*.txt)"};
+    return fileType >= 0 && fileType < 4 ? QLatin1String(filters[fileType]) : QString();
+}
+
+QString CIODataFile::WrongFileTypeDetail(int chosen, int recognised)
+{
+    // Chart XML and CxF3 go through one reader, so either choice reads both.
+    const auto family = [](int type) { return type == 2 ? 0 : type; };
+    if (recognised < 0 || family(chosen) == family(recognised))
+        return QString();
+    const char *kinds[] = {QT_TRANSLATE_NOOP("CIODataFile", "this is an XML chart file: choose '%1'"),
+                           QT_TRANSLATE_NOOP("CIODataFile", "this is a comma-separated list: choose '%1'"),
+                           QT_TRANSLATE_NOOP("CIODataFile", "this is a CxF3 file: choose '%1'"),
+                           QT_TRANSLATE_NOOP("CIODataFile", "this is a CGATS text file: choose '%1'")};
+    return ReadDetail(kinds[recognised]).arg(ChartFileFilter(recognised));
+}
+
 int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QString *detail)
 {
     const auto refuse = [detail](int code, const QString &why) {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <type_traits>
 
+class PatchIdPlaces;
 class QIODevice;
 class QRegularExpression;
 class QTextStream;
@@ -210,10 +211,25 @@ public:
     // Keeps the detail and gives the code back, for `return Refuse(code, detail);` at the point of refusal.
     // The readers that call it are const: the detail reports on a call, it is no state a read depends on.
     int Refuse(int code, const QString &detail) const;
+    // What an import that succeeded left out on purpose ("3 padding patches (SAMPLE_ID 0) were skipped"); empty
+    // when nothing was. Each import entry clears it.
+    QString LastImportNote() const { return m_importNote; }
+    void SetImportNote(const QString &note) const { m_importNote = note; }
     // "colour value 255.5 is outside 0–255": the range the host gives the format.
     QString ColorRangeDetail(int format, double value) const;
 
     // ---- Import dispatch ----------------------------------------------------------------------------------
+    // The namespace of CxF3 documents.
+    static constexpr const char *kCxfNamespace = "http://colorexchangeformat.com/CxF3-core";
+    // The open dialog's filter of a file type, as the user sees it ("cgats File (*.txt)").
+    static QString ChartFileFilter(int fileType);
+    // The file type whose reader reads the file, from its first bytes: 0 chart XML, 1 list, 2 CxF3, 3 CGATS
+    // text; -1 when none is recognised.
+    static int RecogniseChartFile(const QString &path);
+    // Empty when the chosen type reads a file of the recognised one; else which type to choose instead.
+    static QString WrongFileTypeDetail(int chosen, int recognised);
+    // Renames the elements of a CxF3 document that binds the namespace to another prefix (or none) to "cc:".
+    static void UseCxfPrefix(QDomElement root);
     // fileType: 0 xml, 1 csv list, 2 CxF, 3 CGATS text; any other type does nothing and gives 0.
     int ImportChartDefinition(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
                               const QString &path, int fileType);
@@ -395,12 +411,13 @@ public:
 
 private:
     int ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, ChartDefinitionData::Sheet *sheet,
-                     int *chartFormat) const;
+                     int *chartFormat, PatchIdPlaces *places) const;
     int ConvertLength(int unit, int value, int candidateA, int candidateB, int *result) const;
     int ValidateForWriting(const ChartDefinitionDataSheets &chart) const;
     bool ColorValueInRange(int format, double value) const;
 
     CIODataFileHost *m_host;
     mutable QString m_failureDetail;
+    mutable QString m_importNote;
     QString m_writeFailure;
 };

@@ -71,6 +71,51 @@ ColorFields FindColorFields(const QStringList &names)
     return rgb;
 }
 
+// The fields of one line as spreadsheets write them: a field in double quotes may hold commas, and "" in it
+// stands for one quote. False when a quote is left open or a closing quote is not followed by a comma.
+bool SplitFields(const QString &line, QStringList *fields)
+{
+    fields->clear();
+    const int size = line.size();
+    int i = 0;
+    for (;;) {
+        QString field;
+        if (i < size && line.at(i) == QLatin1Char('"')) {
+            ++i;
+            for (;;) {
+                if (i >= size)
+                    return false;
+                if (line.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < size && line.at(i + 1) == QLatin1Char('"')) {
+                        field.append(QLatin1Char('"'));
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field.append(line.at(i++));
+            }
+            if (i < size && line.at(i) != QLatin1Char(','))
+                return false;
+        } else {
+            const int comma = line.indexOf(QLatin1Char(','), i);
+            const int end = comma < 0 ? size : comma;
+            field = line.mid(i, end - i);
+            i = end;
+        }
+        fields->append(field);
+        if (i >= size)
+            return true;
+        ++i; // the comma
+    }
+}
+
+QString BrokenQuote(int lineNumber)
+{
+    return ReadDetail("line %1: a quote is left open or followed by more than a comma").arg(lineNumber);
+}
+
 } // namespace
 
 int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString &path)
@@ -87,7 +132,9 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     if (lines.isEmpty())
         return Refuse(ListInvalid, ReadDetail("the file is empty"));
 
-    const QStringList header = lines.first().split(QLatin1Char(','));
+    QStringList header;
+    if (!SplitFields(lines.first(), &header))
+        return Refuse(ListInvalid, BrokenQuote(1));
     if (header.first() != QLatin1String("SAMPLE_ID"))
         return Refuse(ListInvalid, ReadDetail("line 1: the header does not begin with SAMPLE_ID"));
     const ColorFields fields = FindColorFields(header);
@@ -122,6 +169,8 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     const int format = fields.format;
     const int channels = format + 2;
     int line = 1;
+    PatchIdPlaces places;
+    QStringList values;
     for (qint64 s = 0; s < pages; ++s) {
         Sheet &page = chart->Sheets[s];
         page.Width = width;
@@ -154,7 +203,8 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
             for (int r = 0; r < page.Areas[a].RowCount; ++r) {
                 for (int c = 0; c < page.Areas[a].ColumnCount; ++c) {
                     const int lineNumber = line + 1;
-                    const QStringList values = lines.at(line++).split(QLatin1Char(','));
+                    if (!SplitFields(lines.at(line++), &values))
+                        return Refuse(ListInvalid, BrokenQuote(lineNumber));
                     PatchColor &patch = page.Patches[out++];
                     if (!ParseDecimalInt(values.first(), &patch.ID))
                         return Refuse(NotAnInteger, ReadDetail("line %1: patch identifier \"%2\" is not a number")
@@ -165,6 +215,9 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
                                                        .arg(lineNumber)
                                                        .arg(patch.ID)
                                                        .arg(kMaxPatchId));
+                    QString repeated;
+                    if (!places.Add(patch.ID, ReadDetail("line %1").arg(lineNumber), &repeated))
+                        return Refuse(ListInvalid, repeated);
                     patch.Area = a;
                     patch.Row = r;
                     patch.Column = c;

@@ -31,15 +31,24 @@ void AppendJoined(ExportBuffer *out, const QStringList &fields, char separator)
     }
 }
 
-void AppendRow(ExportBuffer *out, const RowCells &cells, char separator)
+// quotedCell: the cell written in double quotes (-1: none).
+void AppendRow(ExportBuffer *out, const RowCells &cells, char separator, int quotedCell = -1)
 {
     for (int i = 0; i < cells.Count(); ++i) {
         if (i > 0)
             out->Append(separator);
+        if (i == quotedCell)
+            out->Append('"');
         out->Append(cells.Data(i), size_t(cells.Size(i)));
+        if (i == quotedCell)
+            out->Append('"');
     }
     out->LineEnd();
 }
+
+// SAMPLE_LOC, after SAMPLE_ID: a location such as 1A1 starts with a digit, which CGATS readers take for a number
+// unless it stands in quotes.
+constexpr int kSampleLocCell = 1;
 
 } // namespace
 
@@ -273,7 +282,7 @@ int CIODataFile::WriteMeasurementCgatsText(const QString &path, const QString &s
                 setsHeader(0);
                 break;
             }
-            AppendRow(&out, cells, T);
+            AppendRow(&out, cells, T, kSampleLocCell);
         }
         out.Append("END_DATA");
         out.LineEnd();

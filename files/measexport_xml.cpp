@@ -197,6 +197,22 @@ public:
         End();
     }
 
+    // A comment on a line of its own; "--" cannot stand in one and becomes "- -".
+    void Comment(const QString &text)
+    {
+        CloseStartTag();
+        m_out->LineEnd();
+        for (size_t i = 0; i < m_tags.size(); ++i)
+            m_out->Append("  ");
+        QByteArray bytes = text.toUtf8();
+        while (bytes.contains("--"))
+            bytes.replace("--", "- -");
+        m_out->Append("<!-- ");
+        m_out->Append(bytes);
+        m_out->Append(" -->");
+        m_inline = false;
+    }
+
     Mark Here() const { return {m_out->Size(), m_tags.size(), m_open, m_inline}; }
     // Back to a mark at the same depth, as if nothing had been written since.
     void Restore(const Mark &mark)
@@ -419,15 +435,19 @@ int CIODataFile::WriteMeasurementCxf(const QString &path, const QString &createT
     QVector<QByteArray> inkNames;
     for (int k = 5; patchColor && k <= chartFormat + 2; ++k)
         inkNames.append(EscapedText(k - 1 < inks.size() ? inks.at(k - 1).name : QString()));
-    // Without a stored spectrum nothing is made up: the element names the illuminant only.
+    // The format requires the spectrum of a custom illuminant, and none is made up: without a stored one the
+    // element is left out, and a comment in its place says why.
     auto writeIlluminant = [&](const char *tag, const QString &name, bool found, const EnvironLightData &light) {
+        if (!found) {
+            xml.Comment(QStringLiteral("%1 \"%2\" left out: no spectrum of it is stored")
+                            .arg(QLatin1String(tag), name));
+            return;
+        }
         xml.Start(tag);
         xml.Attribute("Name", name);
-        if (found) {
-            xml.Attribute("WLStart", QString::number(uint(qMax(light.Start, 0))));
-            xml.Attribute("List_Incriment", QString::number(uint(qMax(light.Step, 0))));
-            WriteSpectrum(&xml, light);
-        }
+        xml.Attribute("WLStart", QString::number(uint(qMax(light.Start, 0))));
+        xml.Attribute("List_Incriment", QString::number(uint(qMax(light.Step, 0))));
+        WriteSpectrum(&xml, light);
         xml.End();
     };
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <cerrno>
@@ -309,17 +310,19 @@ void AppendResource(QByteArray &out, quint16 id, const QByteArray &data)
         out.append('\0');
 }
 
-// The name in the local 8-bit encoding, cut at a character boundary to what one length byte can count.
-QByteArray AlphaNameBytes(QString name)
+// The name in the Windows Latin 1 encoding that readers of the legacy name block expect, whatever the
+// system's own; a letter it lacks becomes "?" (the Unicode block keeps the full name). Cut to what one length
+// byte can count.
+QByteArray AlphaNameBytes(const QString &name)
 {
-    if (name.size() > kMaxAlphaNameBytes)
-        name.truncate(name.at(kMaxAlphaNameBytes - 1).isHighSurrogate() ? kMaxAlphaNameBytes - 1 : kMaxAlphaNameBytes);
-    QByteArray bytes = name.toLocal8Bit();
-    while (bytes.size() > kMaxAlphaNameBytes) {
-        const int n = name.size();
-        name.chop(n >= 2 && name.at(n - 1).isLowSurrogate() && name.at(n - 2).isHighSurrogate() ? 2 : 1);
-        bytes = name.toLocal8Bit();
+    const QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    QByteArray bytes;
+    for (const uint code : name.toUcs4()) {
+        const QString letter = QString::fromUcs4(&code, 1);
+        const QByteArray encoded = codec && codec->canEncode(letter) ? codec->fromUnicode(letter) : QByteArray();
+        bytes.append(encoded.size() == 1 ? encoded : QByteArray("?"));
     }
+    bytes.truncate(kMaxAlphaNameBytes);
     return bytes;
 }
 
@@ -611,13 +614,13 @@ int COutputImage::WritePage(const QString &fileName, const Sheet *sheet, const M
               TIFFSetField(tif, TIFFTAG_YRESOLUTION, double(kDpi)) &&
               TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, uint16_t(RESUNIT_INCH));
     if (ok && (rgb || cmyk)) {
-        // What the image library adds to every page: page 1 of 1 and the sRGB chromaticities. libtiff writes
-        // these values in the order they were set.
+        // Page 1 of 1, and on RGB pages the sRGB chromaticities; ink values have no such primaries, and a reader
+        // would take them for the page's colour space. libtiff writes these values in the order they were set.
         float primaries[6] = {0.64f, 0.33f, 0.3f, 0.6f, 0.15f, 0.06f};
         float whitePoint[2] = {0.3127f, 0.329f};
         ok = TIFFSetField(tif, TIFFTAG_PAGENUMBER, uint16_t(0), uint16_t(1)) &&
-             TIFFSetField(tif, TIFFTAG_PRIMARYCHROMATICITIES, primaries) &&
-             TIFFSetField(tif, TIFFTAG_WHITEPOINT, whitePoint) &&
+             (cmyk || (TIFFSetField(tif, TIFFTAG_PRIMARYCHROMATICITIES, primaries) &&
+                       TIFFSetField(tif, TIFFTAG_WHITEPOINT, whitePoint))) &&
              (rgb || TIFFSetField(tif, TIFFTAG_INKSET, uint16_t(INKSET_CMYK)));
     } else if (ok) {
         const QByteArray resources = MakeSpotChannelResources(sheet, format);

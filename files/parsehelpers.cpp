@@ -154,3 +154,14 @@ QString ReadDetail(const char *text)
 {
     return QCoreApplication::translate("CIODataFile", text);
 }
+
+bool PatchIdPlaces::Add(int id, const QString &place, QString *detail)
+{
+    const auto found = m_places.constFind(id);
+    if (found == m_places.constEnd()) {
+        m_places.insert(id, place);
+        return true;
+    }
+    *detail = ReadDetail("patch identifier %1 is repeated: %2 and %3").arg(QString::number(id), found.value(), place);
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Number and text-file reading shared by the chart imports. Numbers are always read in the C locale.
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -23,3 +24,15 @@ bool FitsInt(double value, int *result);
 bool ReadNormalisedText(const QString &path, QString *text, QString *error = nullptr);
 // The refusal details of the readers, translated in one context.
 QString ReadDetail(const char *text);
+
+// Where each patch identifier of an import stood, so that a repeated one is refused with both places: a chart
+// whose identifiers repeat cannot be edited or measured patch by patch.
+class PatchIdPlaces
+{
+public:
+    // False when id was added before; *detail then names the identifier and both places ("line 4").
+    bool Add(int id, const QString &place, QString *detail);
+
+private:
+    QHash<int, QString> m_places;
+};

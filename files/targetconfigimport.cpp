@@ -244,6 +244,7 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             shortRow = grid.total % grid.rows;
 
         PatchList patches;
+        PatchIdPlaces places;
         QSet<int> usedIndexes;
         int byIdCount = 0;
         bool byIndex = false;
@@ -290,6 +291,9 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
                     return invalid(ElementDetail(patchElement, ColorRangeDetail(format, value)));
                 patch.ColorValue[k] = float(value);
             }
+            QString repeated;
+            if (!places.Add(patch.ID, ReadDetail("line %1").arg(patchElement.lineNumber()), &repeated))
+                return invalid(repeated);
             patch.ColorFormat = format;
             PositionOf(slot, grid.rows, shortFrom, &patch);
             patches.append(patch);
@@ -311,6 +315,7 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
 
     // Identifiers run on across the pages.
     qint64 offset = 0;
+    PatchIdPlaces across;
     for (int s = 0; s < chart->SheetCount; ++s) {
         Sheet &page = chart->Sheets[s];
         for (int p = 0; p < page.PatchCount; ++p) {
@@ -321,6 +326,9 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
                                    .arg(id)
                                    .arg(xmlchart::kMaxPatchId));
             page.Patches[p].ID = int(id);
+            QString repeated;
+            if (!across.Add(int(id), ReadDetail("page %1").arg(s + 1), &repeated))
+                return invalid(repeated);
         }
         offset += page.PatchCount;
     }

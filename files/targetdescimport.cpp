@@ -207,6 +207,7 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
     const float high = m_host->GetColorMaxValue(format);
     QVector<PatchList> pageLists(pages);
     QSet<qint64> taken;
+    PatchIdPlaces places;
     for (int i = 0; i < dataRows.size(); ++i) {
         const QStringList &tokens = dataRows.at(i);
         // "targetdefinition: data row 3: " and what is wrong with the row.
@@ -224,6 +225,9 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         if (!xmlchart::IsValidPatchId(patch.ID))
             return invalid(rowDetail(
                 ReadDetail("patch identifier %1 is outside 1–%2").arg(patch.ID).arg(xmlchart::kMaxPatchId)));
+        QString repeated;
+        if (!places.Add(patch.ID, ReadDetail("data row %1").arg(i + 1), &repeated))
+            return invalid(ReadDetail("targetdefinition: %1").arg(repeated));
         const QString &location = tokens.at(fields.location);
         const int n = ColumnLettersToNumber(location);
         if (n < 1 || (n - 1) / columns >= pages)

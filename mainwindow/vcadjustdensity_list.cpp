@@ -470,7 +470,9 @@ void CVCAdjustDensity::ImportDensityChartFile()
     m_model->ReportError(result, kReadFailedMessage, false,
                          ImportRefusalText(fileName, result, m_model->GetImportFailureDetail()));
     // Taken before the store names the new chart in the definition.
-    const QString name = DefaultChartName(chart.ChartName, fileName);
+    QString dropped;
+    const QString name =
+        KeepMatchingCharsListing(&dropped, DefaultChartName(chart.ChartName, fileName), QStringLiteral("[ -~]"));
     if (result == 0 && m_model->CreateDensityChart(m_templateRow, m_instrumentNumber, &chart) == 0 &&
         !name.isEmpty()) {
         // The new chart's item selects it in the model; the rename must reach that chart and no other.

@@ -165,13 +165,17 @@ void CVCMainWindow::ImportChartFile()
     if (result == 0) {
         const QString name = DefaultChartName(chart.ChartName, fileName);
         if (!name.isEmpty()) {
-            bool dropped = false;
-            const QString kept = KeepMatchingChars(&dropped, name, QLatin1String(kChartNamePattern));
-            if (dropped)
-                m_model->ReportError(kUnusableCharsResult, kUnusableCharsMessage, false);
+            QString dropped;
+            const QString kept = KeepMatchingCharsListing(&dropped, name, QLatin1String(kChartNamePattern));
+            if (!dropped.isEmpty())
+                m_model->ReportError(kUnusableCharsResult, kUnusableCharsMessage, false,
+                                     tr("Left out of the chart name \"%1\": %2").arg(kept, dropped));
             if (!kept.isEmpty())
                 chart.ChartName = kept;
         }
+        const QString note = m_model->GetImportNote();
+        if (!note.isEmpty())
+            CUiPresenter::Current().Inform(this, ImportRefusalText(fileName, 0, note));
         m_model->CreateDesignationChart(&chart);
     }
     ClearChartDefinitionData(&chart);

@@ -66,7 +66,9 @@ private slots:
                                               << QStringLiteral("Name");
         QTest::newRow("name wins") << QStringLiteral("Good\tpart") << QStringLiteral("/d/x.txt")
                                    << QStringLiteral("Good");
-        QTest::newRow("file name filtered") << QString() << QStringLiteral("/d/Abé.txt") << QStringLiteral("Ab");
+        // The caller filters the file name: cutting it at the first letter outside ASCII lost the rest.
+        QTest::newRow("file name whole") << QString() << QStringLiteral("/d/Prüfkarte é 日本.txt")
+                                         << QStringLiteral("Prüfkarte é 日本");
     }
 
     void defaultChartName()
@@ -105,6 +107,17 @@ private slots:
         bool flag = !dropped; // must be overwritten
         QCOMPARE(KeepMatchingChars(&flag, text, QStringLiteral("[A-Za-z0-9 \\$%\\+\\-]")), kept);
         QCOMPARE(flag, dropped);
+    }
+
+    void keepMatchingCharsListsWhatWasDropped()
+    {
+        QString dropped;
+        QCOMPARE(KeepMatchingCharsListing(&dropped, QStringLiteral("Prüfkarte é 日本\U0001F600ü"),
+                                          QStringLiteral("[A-Za-z0-9 \\$%\\+\\-\\_]")),
+                 QStringLiteral("Prfkarte  "));
+        QCOMPARE(dropped, QStringLiteral("üé日本\U0001F600"));
+        KeepMatchingCharsListing(&dropped, QStringLiteral("Chart 1"), QStringLiteral("[A-Za-z0-9 ]"));
+        QVERIFY(dropped.isEmpty());
     }
 
     void regExpMatch_data()

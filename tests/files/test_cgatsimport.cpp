@@ -6,6 +6,8 @@
 #include "files/parsehelpers.h"
 
 #include <QDir>
+#include <QMap>
+#include <QProcess>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -113,6 +116,93 @@ QString RealFile(const QString &path, const char *package)
 
 const char *const kArgyll = "/usr/share/color/argyll/ref/";
 const char *const kIcc = "/usr/share/color/icc/";
+
+// Every patch of a chart: identifier -> colour values (as many as the format has).
+QMap<int, QVector<float>> PatchValues(const ChartDefinitionDataSheets &chart)
+{
+    QMap<int, QVector<float>> out;
+    for (int s = 0; s < chart.SheetCount; ++s) {
+        for (int p = 0; p < chart.Sheets[s].PatchCount; ++p) {
+            const PatchColor &patch = chart.Sheets[s].Patches[p];
+            const int channels = patch.ColorFormat == 1 ? 3 : patch.ColorFormat + 2;
+            out.insert(patch.ID, QVector<float>(patch.ColorValue, patch.ColorValue + channels));
+        }
+    }
+    return out;
+}
+
+// What a calibration-target file holds, read here on its own: the device values of every patch that is no
+// padding (identifier 0), RGB turned from percent to 0-255; empty when the file has no RGB or CMYK fields.
+// *repeated tells whether an identifier stands twice.
+QMap<int, QVector<float>> TargetValues(const QString &path, int *padding, bool *repeated)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const bool percent = lines.value(0).simplified().startsWith(QLatin1String("CTI"));
+    QStringList names;
+    int i = 0;
+    while (i < lines.size() && lines.at(i).simplified() != QLatin1String("BEGIN_DATA_FORMAT"))
+        ++i;
+    names = lines.value(i + 1).simplified().split(blanks);
+    while (i < lines.size() && lines.at(i).simplified() != QLatin1String("BEGIN_DATA"))
+        ++i;
+    QStringList channels{"RGB_R", "RGB_G", "RGB_B"};
+    double scale = percent ? 2.55 : 1.0;
+    if (names.contains(QLatin1String("CMYK_C"))) {
+        channels = QStringList{"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"};
+        scale = 1.0;
+    }
+    QMap<int, QVector<float>> out;
+    for (const QString &name : channels)
+        if (!names.contains(name))
+            return out;
+    *padding = 0;
+    *repeated = false;
+    for (++i; i < lines.size() && lines.at(i).simplified() != QLatin1String("END_DATA"); ++i) {
+        const QStringList cells = lines.at(i).simplified().split(blanks);
+        if (cells.size() < names.size())
+            continue;
+        const int idField = names.indexOf(QLatin1String("SAMPLE_ID"));
+        const int id = idField < 0 ? out.size() + 1 : cells.at(idField).toInt();
+        if (id == 0) {
+            ++*padding;
+            continue;
+        }
+        QVector<float> values;
+        for (const QString &name : channels)
+            values << float(cells.at(names.indexOf(name)).toDouble() * scale);
+        *repeated = *repeated || out.contains(id);
+        out.insert(id, values);
+    }
+    return out;
+}
+
+bool SameValues(const QMap<int, QVector<float>> &a, const QMap<int, QVector<float>> &b)
+{
+    if (a.keys() != b.keys())
+        return false;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        const QVector<float> &other = b.value(it.key());
+        if (other.size() != it.value().size())
+            return false;
+        for (int k = 0; k < other.size(); ++k)
+            if (std::fabs(other.at(k) - it.value().at(k)) > 1e-3f)
+                return false;
+    }
+    return true;
+}
+
+// Runs an outside tool in a folder; false when it cannot be started or fails.
+bool RunTool(const QString &folder, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
 
 } // namespace
 
@@ -400,7 +490,8 @@ private slots:
         QTest::newRow("CMYK 101") << over << 70021 << 0 << 0 << "" << 0 << 0;
         QByteArray zeroId = Cgats({"CGATS.17"}, nameFields, sixNames);
         zeroId.replace("\n2\tA2", "\n0\tA2");
-        QTest::newRow("ID 0") << zeroId << 70021 << 0 << 0 << "" << 0 << 0;
+        // A padding row, left out: the other five take the names' columns, the second one short.
+        QTest::newRow("ID 0") << zeroId << 0 << 0 << 0 << "3x1,2x1" << 2200 << 600;
         QByteArray bigId = Cgats({"CGATS.17"}, nameFields, sixNames);
         bigId.replace("\n2\tA2", "\n10000\tA2");
         QTest::newRow("ID 10000") << bigId << 70021 << 0 << 0 << "" << 0 << 0;
@@ -647,7 +738,7 @@ private slots:
         QTest::newRow("1616") << 1616 << 0 << 0 << 70024
                               << "the ISO 12642-2 layout takes 1617 patches, the file has 1616";
         QTest::newRow("two ids on one cell") << 1617 << 0 << 1 << 70024
-                                             << "patch identifier 1 takes a place of the layout that another patch has";
+                                             << "patch identifier 1 is repeated: line 6 and line 1622";
         QTest::newRow("id without a position") << 1617 << 0 << 5000 << 70024
                                                << "patch identifier 5000 has no place in the ISO 12642-2 layout";
     }
@@ -1198,6 +1289,126 @@ private slots:
             QCOMPARE(laidOut.chart.Sheets[0].Width, 30400);
             QCOMPARE(laidOut.chart.Sheets[0].Height, 20800);
         }
+    }
+
+    // ---- Calibration targets --------------------------------------------------------------------------
+
+    // Their identifier line CTI1, CTI2 or CTI3 means RGB in percent: white 100 is 255, a 50 % grey 127.5.
+    void targetRgbInPercent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("targen .ti1") << QStringLiteral(VAREMO_FILES_TEST_DATA "/cgats/targen_rgb_grey.ti1") << 0;
+        QTest::newRow("printtarg .ti2") << QStringLiteral(VAREMO_FILES_TEST_DATA "/cgats/printtarg_rgb_grey.ti2") << 18;
+    }
+    void targetRgbInPercent()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, padding);
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        if (m_file.ImportCgatsChart(&chart.chart, &request, &count, path) != 0) {
+            QCOMPARE(request, 5);
+            QCOMPARE(count, 3);
+            ClearChartDefinitionData(&chart.chart);
+            QCOMPARE(m_file.ImportCgatsChartWithLayout(&chart.chart, path, 2, 2), 0);
+        }
+        const QMap<int, QVector<float>> values = PatchValues(chart.chart);
+        QCOMPARE(values.value(1), QVector<float>({0, 0, 0}));
+        QCOMPARE(values.value(2), QVector<float>({127.5f, 127.5f, 127.5f}));
+        QCOMPARE(values.value(3), QVector<float>({255, 255, 255}));
+        QCOMPARE(values.size(), 3);
+        QCOMPARE(m_file.LastImportNote(),
+                 padding ? QStringLiteral("%1 padding patches with SAMPLE_ID 0 skipped").arg(padding) : QString());
+
+        // A reference target read directly: its white K6 and its 49.8 % grey H4; CMYK stays as it is.
+        ChartGuard scan;
+        const QString scanPath = RealFile(QString(kArgyll) + "i1_RGB_Scan_1.4.ti2", "argyll-ref");
+        if (m_file.ImportCgatsChart(&scan.chart, &request, &count, scanPath) != 0)
+            QCOMPARE(m_file.ImportCgatsChartWithLayout(&scan.chart, scanPath, 17, 17), 0);
+        QCOMPARE(PatchValues(scan.chart).value(166), QVector<float>({255, 255, 255}));
+        QCOMPARE(PatchValues(scan.chart).value(116)[0], float(49.8 * 255.0 / 100.0));
+        ChartGuard strip;
+        QCOMPARE(m_file.ImportCgatsChart(&strip.chart, &request, &count,
+                                         RealFile(QString(kArgyll) + "FograStrip2_2.ti2", "argyll-ref")),
+                 0);
+        QCOMPARE(PatchValues(strip.chart).value(1), QVector<float>({100, 0, 0, 0}));
+    }
+
+    // Targets that targen and printtarg make for several instruments and paper sizes, and every reference
+    // target of argyll-ref: each comes in with every patch and its values, directly or through the rows and
+    // columns the user is asked for (answered as the question starts); a file without device values, with
+    // values no percent can be, or with a repeated identifier is refused with its reason.
+    void argyllTargets()
+    {
+        QTemporaryDir work;
+        QStringList files;
+        const struct {
+            const char *name;
+            const char *targen;
+            const char *instrument;
+            const char *paper;
+        } printed[] = {{"rgb_i1_A4", "-d2", "i1", "A4"},     {"rgb_dtp41_A3", "-d2", "41", "A3"},
+                       {"rgb_ss_A4", "-d2", "SS", "A4"},     {"cmyk_i1_A3", "-d4", "i1", "A3"},
+                       {"cmyk_dtp41_A4", "-d4", "41", "A4"}, {"cmyk_munki_A3", "-d4", "CM", "A3"}};
+        for (const auto &target : printed) {
+            const QString name = QString::fromLatin1(target.name);
+            QVERIFY2(RunTool(work.path(), "targen", {target.targen, "-f400", name}), "install argyll (targen)");
+            QVERIFY2(RunTool(work.path(), "printtarg", {"-i", target.instrument, "-p", target.paper, name}),
+                     "install argyll (printtarg)");
+            files << work.filePath(name + ".ti2");
+        }
+        const QDir reference(QString::fromLatin1(kArgyll));
+        for (const QString &name : reference.entryList({"*.ti1", "*.ti2", "*.cie"}, QDir::Files))
+            files << reference.filePath(name);
+        QVERIFY2(files.size() >= 6 + 19, "install argyll-ref");
+
+        int accepted = 0;
+        for (const QString &path : files) {
+            int padding = 0;
+            bool repeated = false;
+            const QMap<int, QVector<float>> expected = TargetValues(path, &padding, &repeated);
+            bool percentRange = true;
+            for (const QVector<float> &values : expected)
+                for (float v : values)
+                    percentRange = percentRange && v >= 0 && v <= (values.size() == 3 ? 255.0f : 100.0f);
+            ChartGuard chart;
+            int request = 0;
+            int count = 0;
+            int result = m_file.ImportCgatsChart(&chart.chart, &request, &count, path);
+            bool asked = false;
+            if (result != 0 && request == 5 && count > 0) {
+                asked = true;
+                ClearChartDefinitionData(&chart.chart);
+                const int rows = qMin(250, int(std::ceil(std::sqrt(double(count)))));
+                result = m_file.ImportCgatsChartWithLayout(&chart.chart, path, rows, (count + rows - 1) / rows);
+            }
+            const QString reason = m_file.LastFailureDetail();
+            const QString name = QFileInfo(path).fileName();
+            qInfo("%s", qPrintable(QStringLiteral("target | %1 | %2 | %3 patches (%4 padding) | %5 | %6 page(s)")
+                                       .arg(name, result == 0 ? (asked ? "accepted, rows x columns asked" : "accepted")
+                                                              : "refused: " + reason)
+                                       .arg(PatchValues(chart.chart).size())
+                                       .arg(padding)
+                                       .arg(result == 0 ? AreaGrid(chart.chart) : QString())
+                                       .arg(result == 0 ? chart.chart.SheetCount : 0)));
+            if (expected.isEmpty() || !percentRange || repeated) {
+                QVERIFY2(result != 0 && !reason.isEmpty(), qPrintable(name));
+                continue;
+            }
+            QVERIFY2(result == 0, qPrintable(name + ": " + reason));
+            QVERIFY2(SameValues(PatchValues(chart.chart), expected), qPrintable(name));
+            ++accepted;
+        }
+        QVERIFY(accepted >= 6 + 10);
+
+        // Lab only: nothing to print from.
+        ChartGuard lab;
+        int request = 0;
+        int count = 0;
+        QCOMPARE(m_file.ImportCgatsChart(&lab.chart, &request, &count, QString(kArgyll) + "ColorChecker.cie"), 70021);
+        QCOMPARE(m_file.LastFailureDetail(), QStringLiteral("no RGB or CMYK fields in the data format"));
     }
 
     // Everything else the two packages ship: a result, never a crash or a sanitizer report.

@@ -143,6 +143,47 @@ private slots:
         QCOMPARE(chart.chart.Sheets[0].Patches[1].ColorValue[0], 100.0f);
     }
 
+    // Fields in double quotes, as spreadsheets and Python's csv module write them.
+    void quotedFields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("quoted header and rows")
+            << QByteArray("\"SAMPLE_ID\",\"CMYK_C\",\"CMYK_M\",\"CMYK_Y\",\"CMYK_K\"\r\n\"7\",\"10\",\"20.5\",\"30\",\"40\"\r\n")
+            << 0 << QString();
+        QTest::newRow("quoted name with a comma and a quote")
+            << QByteArray("SAMPLE_ID,NAME,CMYK_C,CMYK_M,CMYK_Y,CMYK_K\n7,\"Cyan, \"\"50%\"\"\",10,20.5,30,40\n") << 0
+            << QString();
+        QTest::newRow("empty quoted field") << QByteArray("SAMPLE_ID,NAME,CMYK_C,CMYK_M,CMYK_Y,CMYK_K\n7,\"\",10,20.5,30,40\n")
+                                            << 0 << QString();
+        QTest::newRow("quote left open") << QByteArray("SAMPLE_ID,NAME,CMYK_C,CMYK_M,CMYK_Y,CMYK_K\n7,\"a,10,20.5,30,40\n")
+                                         << 70008 << "line 2: a quote is left open or followed by more than a comma";
+        QTest::newRow("text after the closing quote")
+            << QByteArray("\"SAMPLE_ID\"x,CMYK_C,CMYK_M,CMYK_Y,CMYK_K\n7,10,20.5,30,40\n") << 70008
+            << "line 1: a quote is left open or followed by more than a comma";
+    }
+    void quotedFields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, expected);
+        QFETCH(QString, detail);
+        TestHost host;
+        CIODataFile file(&host);
+        QTemporaryDir dir;
+        ChartGuard chart;
+        QCOMPARE(file.ImportListChart(&chart.chart, WriteFixture(dir, QStringLiteral("q.csv"), text)), expected);
+        QCOMPARE(file.LastFailureDetail(), detail);
+        if (expected != 0)
+            return;
+        const ChartDefinitionData::PatchColor &patch = chart.chart.Sheets[0].Patches[0];
+        QCOMPARE(patch.ID, 7);
+        QCOMPARE(patch.ColorFormat, 2);
+        const float values[] = {10, 20.5f, 30, 40};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(patch.ColorValue[k], values[k]);
+    }
+
     void missingFile()
     {
         TestHost host;

@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(io.SaveMeasurementData(path, 3, kCreated, AllSwitchesOn(), {1}, m, fixture.chart.chart), 0);
         const QStringList lines = Lines(path);
         QVERIFY(lines.contains(QStringLiteral("NUMBER_OF_SETS\t4")));
-        QCOMPARE(lines.filter(QRegularExpression("^\\d+\\t\\d[A-Z]")).size(), 4);
+        QCOMPARE(lines.filter(QRegularExpression("^\\d+\\t\"\\d[A-Z]")).size(), 4);
     }
 
     void calculationFailureIsReported_data()
@@ -961,6 +961,69 @@ private slots:
         QVERIFY2(!lines.filter(QRegularExpression("^4 - 4 4.25 4.5 4.75 16.5 16.625 16.75 16.875 18 18.13 18.25 "
                                                   "18.38 18.5 18.63 18.75 18.88 19 19.125 19.25 ")).isEmpty(),
                  out.constData());
+    }
+
+    // A location such as 1A1 starts with a digit: unquoted, Little CMS glued the first one to BEGIN_DATA and read
+    // others (1E1) as numbers.
+    void cgatsReaderKeepsEveryLocation()
+    {
+        Fixture fixture;
+        MeasureHost host;
+        CIODataFile io(&host);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("locations.txt");
+        QCOMPARE(io.SaveMeasurementData(path, 3, kCreated, AllSwitchesOn(), {1, 2}, fixture.measurement.measurement,
+                                        fixture.chart.chart),
+                 0);
+        QStringList written;
+        bool inData = false;
+        for (const QString &line : Lines(path)) {
+            if (line == QLatin1String("BEGIN_DATA") || line == QLatin1String("END_DATA"))
+                inData = line == QLatin1String("BEGIN_DATA");
+            else if (inData)
+                written << line.section(QLatin1Char('\t'), 1, 1).remove(QLatin1Char('"'));
+        }
+        QCOMPARE(written.size(), 12);
+        QByteArray out;
+        const QString checker = QCoreApplication::applicationDirPath() + QStringLiteral("/cgats_check");
+        QVERIFY2(Run(checker, {QStringLiteral("--text"), path}, &out), out.constData());
+        QStringList read;
+        bool inRows = false;
+        for (const QString &line : QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("fields")))
+                inRows = true;
+            else if (line.startsWith(QLatin1String("table")))
+                inRows = false;
+            else if (inRows)
+                read << line.section(QLatin1Char(' '), 1, 1);
+        }
+        QCOMPARE(read, written);
+    }
+
+    // A user illuminant without a stored spectrum cannot carry what the format requires of it: it is left out,
+    // with a comment that says why.
+    void cxfIlluminantWithoutSpectrum()
+    {
+        class NoSpectrumHost : public MeasureHost
+        {
+        public:
+            int GetUserIlluminantForCondition(int, int, EnvironLightData *) override { return -1; }
+        } host;
+        CIODataFile io(&host);
+        QTemporaryDir dir;
+        Fixture fixture(4);
+        Setting::MeasureConditionSetting setting = AllSwitchesOn();
+        setting.Illuminant = kFirstUserIlluminantId;
+        const QString path = dir.filePath("nospectrum.xml");
+        QCOMPARE(io.SaveMeasurementData(path, 4, kCreated, setting, {1, 15}, fixture.measurement.measurement,
+                                        fixture.chart.chart),
+                 0);
+        QCOMPARE(XPath(path, QStringLiteral("count(//%1)").arg(LocalName("cc:CustomIlluminant"))), "0");
+        QCOMPARE(XPath(path, QStringLiteral("count(//%1)").arg(LocalName("cc:CustomDeviceIlluminant"))), "0");
+        const QString text = QString::fromUtf8(ReadBytes(path));
+        QVERIFY2(text.contains(QStringLiteral("<!-- cc:CustomIlluminant \"MyLight\" left out: no spectrum of it is "
+                                              "stored -->")),
+                 qPrintable(text.left(3000)));
     }
 
     void argyllReadsSingleConditionExports()

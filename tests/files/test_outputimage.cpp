@@ -16,6 +16,7 @@
 #include <zbar.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ struct TiffPage {
     uint16_t bits = 0, samples = 0, photometric = 0, compression = 0, planar = 0, fillOrder = 0, orientation = 0,
              resUnit = 0;
     float xRes = 0, yRes = 0;
+    bool whitePoint = false, primaries = false; // the RGB colorimetry tags
     std::vector<uint16_t> extra;
     QByteArray photoshop;
     std::vector<unsigned char> data;
@@ -90,6 +92,9 @@ TiffPage ReadTiff(const QString &path)
     TIFFGetField(tif, TIFFTAG_XRESOLUTION, &page.xRes);
     TIFFGetField(tif, TIFFTAG_YRESOLUTION, &page.yRes);
     TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &page.rowsPerStrip);
+    float *chromaticities = nullptr;
+    page.whitePoint = TIFFGetField(tif, TIFFTAG_WHITEPOINT, &chromaticities) == 1;
+    page.primaries = TIFFGetField(tif, TIFFTAG_PRIMARYCHROMATICITIES, &chromaticities) == 1;
     uint16_t extraCount = 0;
     uint16_t *extra = nullptr;
     if (TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra))
@@ -186,6 +191,7 @@ private slots:
     void spotResources_data();
     void spotResources();
     void spotNameCutAtCharacter();
+    void spotNameInLegacyEncoding();
     void barcodeTile_data();
     void barcodeTile();
     void noBarcode();
@@ -300,6 +306,8 @@ void TestOutputImage::rgbPage()
     const TiffPage page = ReadTiff(Path("rgb_001.tif"));
     QVERIFY(page.ok);
     QCOMPARE(page.photometric, uint16_t(PHOTOMETRIC_RGB));
+    QVERIFY(page.whitePoint);
+    QVERIFY(page.primaries);
     QCOMPARE(page.bits, uint16_t(depth));
     QCOMPARE(page.samples, uint16_t(3));
     QCOMPARE(page.width, 354u);
@@ -352,6 +360,9 @@ void TestOutputImage::cmykPage()
     const TiffPage page = ReadTiff(Path("cmyk_001.tif"));
     QVERIFY(page.ok);
     QCOMPARE(page.photometric, uint16_t(PHOTOMETRIC_SEPARATED));
+    // Ink values have no RGB primaries: a reader would take such tags for the page's colour space.
+    QVERIFY(!page.whitePoint);
+    QVERIFY(!page.primaries);
     QCOMPARE(page.samples, uint16_t(4));
     QCOMPARE(page.bits, uint16_t(depthChoice ? 16 : 8));
     QCOMPARE(page.xRes, 300.0f);
@@ -475,8 +486,8 @@ void TestOutputImage::spotResources()
 void TestOutputImage::spotNameCutAtCharacter()
 {
     PageHost host;
-    // 200 two-byte characters: the one-byte length allows 254 bytes, so 127 characters stay whole.
-    host.environment.Inks[4] = {QString(200, QChar(0x00e9)), 100000, -100000, 0};
+    // 300 letters of the Windows Latin 1 set, one byte each: the one-byte length allows 254 of them.
+    host.environment.Inks[4] = {QString(300, QChar(0x00e9)), 100000, -100000, 0};
     ChartGuard guard;
     PageLayout layout;
     layout.format = Format5Color;
@@ -487,9 +498,34 @@ void TestOutputImage::spotNameCutAtCharacter()
     const QByteArray names = resources[0].data;
     QCOMPARE(quint8(names[0]), quint8(255));
     QCOMPARE(names.size(), 1 + 254 + 1);
-    QCOMPARE(QString::fromUtf8(names.mid(1, 254)), QString(127, QChar(0x00e9)));
-    QCOMPARE(resources[1].data.left(4), Hex("000000c9")); // the Unicode name is whole: 200 + 1
+    QCOMPARE(names.mid(1, 254), QByteArray(254, char(0xe9)));
+    QCOMPARE(resources[1].data.left(4), Hex("0000012d")); // the Unicode name is whole: 300 + 1
     QCOMPARE(resources[2].data.mid(2, 4), Hex("7fff 8000")); // L* and a* clamped to 16 bits
+}
+
+// The legacy name block holds Windows Latin 1, whatever the system's encoding; a letter it lacks is "?" there,
+// and the Unicode block keeps the whole name.
+void TestOutputImage::spotNameInLegacyEncoding()
+{
+    PageHost host;
+    host.environment.Inks[4] = {QStringLiteral("Orang\u00e9 \u65e5"), 6500, 4000, -6000};
+    ChartGuard guard;
+    PageLayout layout;
+    layout.format = Format5Color;
+    MakeChart(&guard.chart, {layout});
+    COutputImage output(&host);
+    QVector<Resource> resources;
+    QVERIFY(ParseResources(output.MakeSpotChannelResources(&guard.chart.Sheets[0]), &resources));
+    QCOMPARE(resources[0].data, QByteArray("\x09Orang\xe9 ?\0", 10));
+    QCOMPARE(resources[1].data, Hex("00000009 004f 0072 0061 006e 0067 00e9 0020 65e5 0000"));
+
+    // What a reader of the page's metadata shows.
+    QCOMPARE(output.Output(Path("named.tif"), &guard.chart, 0), 0);
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"),
+                   {QStringLiteral("-s3"), QStringLiteral("-AlphaChannelsNames"), Path("named_001.tif")});
+    QVERIFY2(exiftool.waitForFinished(60000), "install libimage-exiftool-perl");
+    QCOMPARE(QString::fromUtf8(exiftool.readAllStandardOutput()).trimmed(), QStringLiteral("Orang\u00e9 ?"));
 }
 
 void TestOutputImage::barcodeTile_data()

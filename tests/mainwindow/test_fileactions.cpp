@@ -315,8 +315,8 @@ private slots:
         QTest::newRow("own XML") << "chart_two_pages_qr.xml" << "" << 0 << QList<int>{} << "TwoPagesQR";
         QTest::newRow("CSV chart") << "chart_list.csv" << "" << 1 << QList<int>{} << "chart_list";
         QTest::newRow("unusable characters") << "chart_list.csv" << "Test#1.csv" << 1 << QList<int>{47} << "Test1";
-        // The name stops at the first character outside printable ASCII, before any filtering.
-        QTest::newRow("non-ASCII name") << "chart_list.csv" << "T\u00e9st#1.csv" << 1 << QList<int>{} << "T";
+        // Every character a chart name cannot hold is left out, the rest kept.
+        QTest::newRow("non-ASCII name") << "chart_list.csv" << "T\u00e9st#1.csv" << 1 << QList<int>{47} << "Tst1";
         QTest::newRow("broken CSV") << "chart_broken.csv" << "" << 1 << QList<int>{5} << "";
         QTest::newRow("broken CxF") << "chart_broken.cxf" << "" << 2 << QList<int>{5} << "";
     }
@@ -344,6 +344,27 @@ private slots:
             QCOMPARE(Designation()->currentItem()->text(0), name);
         }
         QCOMPARE(m_model->GetOpenFilterIndex(), filter);
+    }
+
+    // A name made from the file name keeps what a chart name can hold and says what it left out; padding rows
+    // of a calibration target are counted in a note.
+    void openKeepsNameAndNotesPadding()
+    {
+        const QString path = Path(QStringLiteral("Pr\u00fcfkarte \u00e9 \u65e5\u672c.ti2"));
+        QVERIFY(QFile::copy(QFINDTESTDATA("../files/data/cgats/printtarg_rgb_grey.ti2"), path));
+        ExpectOpen(path, 3);
+        ExpectMessages({47});
+        m_script->ExpectInform(QStringLiteral("Pr\u00fcfkarte \u00e9 \u65e5\u672c.ti2: "
+                                              "18 padding patches with SAMPLE_ID 0 skipped"));
+        m_window->actionFileOpenTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_model->GetDesignationCharts()->last().ChartName, QStringLiteral("Prfkarte  "));
+        const ScriptedPresenter::Call &nameBox = m_script->Calls().at(m_script->Calls().size() - 2);
+        QCOMPARE(nameBox.informativeText,
+                 QStringLiteral("Left out of the chart name \"Prfkarte  \": \u00fc\u00e9\u65e5\u672c"));
+        ChartGuard made;
+        QCOMPARE(m_model->ReadDesignationChart(LastChartId(), &made.chart), 0);
+        QCOMPARE(made.chart.ChartPatchCount, 3);
     }
 
     // A refused file is named with what stopped its reader, under the message of a failed read.

@@ -628,8 +628,10 @@ void ImportCharts(Walk &w)
          QString()},
         {"open two pages", MainWindowData(QStringLiteral("chart_two_pages_qr.xml")), QStringLiteral("xml File (*.xml)"),
          nullptr, QStringLiteral("TwoPagesQR"), QStringLiteral("24")},
-        // The name keeps the printable start of the file's name; nothing is dropped after that, so nothing said.
-        {"open copy", copy, csv, nullptr, QStringLiteral("T"), QString()},
+        // The name keeps every character a chart name can hold, and a box says which it left out.
+        {"open copy", copy, csv, ClickBoxButton(QStringLiteral("OK"), QStringLiteral("Unusable character is included."),
+                                                &problem),
+         QStringLiteral("Tst1"), QString()},
     };
     for (const Import &import : imports) {
         run.Step(QString::fromLatin1(import.step));

@@ -1,6 +1,6 @@
 // Reads a CGATS file with Little CMS and prints what it understood: the table count, then per table its
-// NUMBER_OF_SETS, the rows it holds, the field names and every row's cells (numbers as %g, other text as "-").
-// Exits 1 when Little CMS refuses the file.
+// NUMBER_OF_SETS, the rows it holds, the field names and every row's cells (numbers as %g, other text as "-";
+// with --text every cell as Little CMS gives it). Exits 1 when Little CMS refuses the file.
 
 #include <lcms2.h>
 
@@ -24,12 +24,13 @@ static bool IsNumber(const char *text)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cgats_check file\n");
+    const bool text = argc == 3 && std::strcmp(argv[1], "--text") == 0;
+    if (argc != 2 && !text) {
+        std::fprintf(stderr, "usage: cgats_check [--text] file\n");
         return 2;
     }
     cmsSetLogErrorHandler(OnError);
-    cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, argv[1]);
+    cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, argv[argc - 1]);
     if (!it8)
         return 1;
     const cmsUInt32Number tables = cmsIT8TableCount(it8);
@@ -50,7 +51,9 @@ int main(int argc, char **argv)
         for (int r = 0; r < rows; ++r) {
             for (int f = 0; f < fields; ++f) {
                 const char *cell = cmsIT8GetDataRowCol(it8, r, f);
-                if (IsNumber(cell))
+                if (text)
+                    std::printf(f ? " %s" : "%s", cell ? cell : "");
+                else if (IsNumber(cell))
                     std::printf(f ? " %g" : "%g", std::strtod(cell, nullptr));
                 else
                     std::printf(f ? " -" : "-");
