@@ -733,6 +733,12 @@ using namespace vexhid::sim;
 
 extern "C" {
 
+void VexSim_AddDefaultStoredMeasurements(int instrument)
+{
+    for (const VexSimStoredSeed& seed : DefaultStoredSeeds())
+        VexSim_AddStoredMeasurement(instrument, &seed);
+}
+
 void VexSim_Reset(void)
 {
     Bus& bus = TheBus();

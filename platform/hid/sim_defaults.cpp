@@ -49,6 +49,20 @@ bool IlluminantAt1nm(int id, float out[421])
     return false;
 }
 
+// The tables hold relative power; a measured light is spectral irradiance in W/(m2 nm), so that the
+// instrument's photopic integral gives its illuminance in lux.
+void ScaleToIlluminance(float* spectrum421, float lux)
+{
+    CalColorRecord r{};
+    r.type = 7;
+    r.illuminant = VEXCOLOR_LIGHT_SOURCE_ALT;
+    if (SpectrumToColor(spectrum421, 421, &r) != 0 || !(r.values[2] > 0.0f))
+        return;
+    const float scale = lux / r.values[2];
+    for (int i = 0; i < 421; ++i)
+        spectrum421[i] *= scale;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> DefaultInfoBlock()
@@ -134,14 +148,7 @@ std::vector<float> DefaultLightSource()
         const double m = (360.0 + i) * 1e-9;
         e[static_cast<std::size_t>(i)] = static_cast<float>(1e-15 / (m * m * m * m * m) / (std::exp(c2 / (m * t)) - 1.0));
     }
-    CalColorRecord r{};
-    r.type = 7;
-    r.illuminant = VEXCOLOR_LIGHT_SOURCE_ALT;
-    if (SpectrumToColor(e.data(), 421, &r) == 0 && r.values[2] > 0.0f) {
-        const float scale = 500.0f / r.values[2];
-        for (float& v : e)
-            v *= scale;
-    }
+    ScaleToIlluminance(e.data(), 500.0f);
     return e;
 }
 
@@ -149,15 +156,20 @@ std::vector<VexSimStoredSeed> DefaultStoredSeeds()
 {
     struct Source {
         int illuminant;
+        float lux;
         int date[6];
     };
-    // CIE A, D50 and D65 of libvexcolor's table.
-    const Source sources[3] = {{0, {2023, 4, 5, 6, 7, 8}}, {2, {2023, 5, 6, 7, 8, 9}}, {3, {2023, 6, 7, 8, 9, 10}}};
+    // Lights a print shop measures, from libvexcolor's table: a lamp of CIE A in a room, a D50 viewing booth and
+    // a tri-band fluorescent tube (F11) over a press console.
+    const Source sources[3] = {{0, 500.0f, {2023, 4, 5, 6, 7, 8}},
+                               {2, 2000.0f, {2023, 5, 6, 7, 8, 9}},
+                               {12, 1000.0f, {2023, 6, 7, 8, 9, 10}}};
     std::vector<VexSimStoredSeed> seeds;
     for (const Source& s : sources) {
         VexSimStoredSeed seed{};
         if (!IlluminantAt1nm(s.illuminant, seed.spectrum))
             continue;
+        ScaleToIlluminance(seed.spectrum, s.lux);
         std::copy(s.date, s.date + 6, seed.date);
         seeds.push_back(seed);
     }

@@ -12,6 +12,7 @@ namespace vexhid::sim {
 std::vector<std::uint8_t> DefaultInfoBlock();
 std::vector<std::uint8_t> DefaultFactoryBlock();
 std::vector<std::uint8_t> DefaultCalibrationBlock();
+// Stored measurements in W/(m2 nm): a lamp of CIE A at 500 lx, a D50 booth at 2000 lx, an F11 tube at 1000 lx.
 std::vector<VexSimStoredSeed> DefaultStoredSeeds();
 // A 3000 K Planckian of about 500 lx, 360-780 nm at 1 nm.
 std::vector<float> DefaultLightSource();

@@ -105,6 +105,8 @@ VEXSIM_API int VexSim_AddInstrument(const VexSimInstrument* instrument);
 VEXSIM_API void VexSim_AddDecoy(int vendorId, int productId, int inputLength, int outputLength, const char* usbSerial);
 
 VEXSIM_API void VexSim_AddStoredMeasurement(int instrument, const VexSimStoredSeed* seed);
+/* The stored measurements the default instrument comes with. */
+VEXSIM_API void VexSim_AddDefaultStoredMeasurements(int instrument);
 VEXSIM_API void VexSim_AddStoredWire(int instrument, const unsigned char* record1704);
 /* Stored count reported by the instrument regardless of its store (-1: the real count). */
 VEXSIM_API void VexSim_OverrideStoredCount(int instrument, int count);

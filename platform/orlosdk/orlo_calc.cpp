@@ -15,6 +15,13 @@ constexpr int kFailed = 1007;
 constexpr int kBandCount = 36;
 constexpr int kLineCount = 421; // 360..780 nm at 1 nm
 
+// Measurement conditions of option group 0: M0 (incandescent), M2 (UV cut).
+constexpr int kConditionM0 = 0;
+constexpr int kConditionM2 = 15;
+// The block holds the reflectance with the D50 share of UV (M1) and without UV (M2). M0's tungsten lamp carries
+// UV too, but less of it than D50, so the paper's brightener shows only in part.
+constexpr float kM0BrightenerShare = 0.6f;
+
 int ObjectIlluminantId(int code)
 {
     if (code >= 0 && code <= 13)
@@ -111,8 +118,16 @@ int CalculateData(const CalcOptions& o, float* out, int outCount, const float* i
     if (!out || !input || (inputCount != ORLO_BLOCK_SIZE && inputCount != kBandCount))
         return kFailed;
     const float* reflectance = input;
-    if (inputCount == ORLO_BLOCK_SIZE && o.condition == 15)
-        reflectance = input + kBandCount; // UV-excluded condition
+    float incandescent[kBandCount];
+    if (inputCount == ORLO_BLOCK_SIZE && o.condition == kConditionM2) {
+        reflectance = input + kBandCount;
+    } else if (inputCount == ORLO_BLOCK_SIZE && o.condition == kConditionM0) {
+        for (int i = 0; i < kBandCount; ++i) {
+            const float uvCut = input[kBandCount + i];
+            incandescent[i] = uvCut + kM0BrightenerShare * (input[i] - uvCut);
+        }
+        reflectance = incandescent;
+    }
     const int output = o.output;
     if (output >= 0 && output <= 2) {
         if (outCount != 3)

@@ -4,6 +4,7 @@
 #include "OrloSim.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,12 +26,17 @@ inline bool FitsScanner(double widthPx, double heightPx)
            std::max(widthPx, heightPx) <= kLargestSheetLongPx;
 }
 
-// A sheet inside the instrument: 24-bit RGB for recognition, ink amounts (0-255 each of C, M, Y, K) for
-// measuring, grey for the program.
+// A sheet inside the instrument: 24-bit RGB for recognition, ink amounts (0-255 each of C, M, Y, K, then of
+// each spot ink) for measuring, grey for the program.
 struct SheetImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
     std::vector<uint8_t> ink;
+    // Spot inks the measuring head sees, with the colour (L*a*b*) their page names for them; spot channels
+    // without a colour are not among them.
+    std::vector<uint8_t> spots;        // spotLabs.size() amounts per pixel
+    std::vector<std::array<float, 3>> spotLabs;
+    std::vector<int> spotChannels;     // the page's channel of each
     std::vector<uint8_t> grey;
     bool readable = true;
     // A page file taken from the feeder folder: where it lay and where it was moved to.

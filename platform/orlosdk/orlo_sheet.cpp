@@ -29,13 +29,21 @@ void InitMagick()
 // sheet holds at 300 dpi.
 constexpr double kMaxSourcePixels = double(kLargestSheetShortPx) * kLargestSheetLongPx;
 
+// The spot inks (spotLabs) are named before.
 void Allocate(SheetImage& s, int w, int h)
 {
     s.width = w;
     s.height = h;
     s.rgb.assign(static_cast<size_t>(w) * h * 3, 255);
     s.ink.assign(static_cast<size_t>(w) * h * 4, 0);
+    s.spots.assign(static_cast<size_t>(w) * h * s.spotLabs.size(), 0);
     s.grey.clear();
+}
+
+void NoSpotInks(SheetImage& s)
+{
+    s.spotLabs.clear();
+    s.spotChannels.clear();
 }
 
 void SetFromCmyk(SheetImage& s, size_t i, const uint8_t cmyk[4])
@@ -53,10 +61,10 @@ void SetFromRgb(SheetImage& s, size_t i, const uint8_t rgb[3])
     s.ink[i * 4 + 3] = 0;
 }
 
-// How a page with spot inks looks on paper: each ink's tint lies between the paper and the ink's own colour
+// How a page with spot inks looks to the camera: each ink's tint lies between the paper and the ink's own colour
 // (in CIELAB, D50 white, taken to sRGB), and the tints of all inks of a pixel multiply. The process inks print
 // in their standard colours; a spot ink in the colour its page file names for it, or not at all when it names
-// none. Only the camera sees this: the measuring head's print model knows the process inks alone.
+// none. The measuring head reads the same inks through the print model.
 class InkLook
 {
 public:
@@ -139,9 +147,11 @@ uint16_t BigEndian16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 
 
 // The spot inks' colours from the page's image resources ("8BIM" blocks; 0x03EF holds one 14-byte entry per
 // spot channel: colour space 7 = Lab with L* 0-10000 and a*, b* in hundredths). A channel without a Lab entry
-// gets no colour (it prints like the paper).
-std::vector<std::array<double, 3>> InkLabs(const uint8_t* resources, uint32_t size, int channels)
+// gets no colour (it prints like the paper) and is not named.
+std::vector<std::array<double, 3>> InkLabs(const uint8_t* resources, uint32_t size, int channels,
+                                           std::vector<bool>& named)
 {
+    named.assign(static_cast<size_t>(std::max(0, channels)), false);
     std::vector<std::array<double, 3>> labs(kProcessInkLab, kProcessInkLab + 4);
     const size_t spots = static_cast<size_t>(std::max(0, channels - 4));
     labs.resize(4 + spots, {100, 0, 0});
@@ -164,6 +174,7 @@ std::vector<std::array<double, 3>> InkLabs(const uint8_t* resources, uint32_t si
                     continue;
                 labs[4 + k] = {BigEndian16(entry + 2) / 100.0, static_cast<int16_t>(BigEndian16(entry + 4)) / 100.0,
                                static_cast<int16_t>(BigEndian16(entry + 6)) / 100.0};
+                named[4 + k] = true;
             }
         }
         at = data + length + (length & 1u);
@@ -214,9 +225,12 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
     for (int y = 0; y < h; ++y) {
         const int sy = std::min(src.height - 1, static_cast<int>((y + 0.5) * src.dpiY / kDpi));
         const size_t at = static_cast<size_t>(y) * w;
+        const size_t spots = out.spotChannels.size();
         if (sy == last) { // enlarged: the row above again
             std::memcpy(&out.rgb[at * 3], &out.rgb[(at - w) * 3], static_cast<size_t>(w) * 3);
             std::memcpy(&out.ink[at * 4], &out.ink[(at - w) * 4], static_cast<size_t>(w) * 4);
+            if (spots > 0)
+                std::memcpy(&out.spots[at * spots], &out.spots[(at - w) * spots], w * spots);
             continue;
         }
         const uint8_t* row = readRow(sy);
@@ -230,6 +244,8 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
                 SetFromRgb(out, at + x, row + from[x]);
             if (look)
                 look->Paint(row + from[x], &out.rgb[(at + x) * 3]);
+            for (size_t k = 0; k < spots; ++k)
+                out.spots[(at + x) * spots + k] = row[from[x] + static_cast<size_t>(out.spotChannels[k])];
         }
     }
     return true;
@@ -237,8 +253,7 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
 
 enum class TiffRead { NotSeparated, Refused, Loaded };
 
-// Separated pages with extra ink channels: C, M, Y, K are the first four samples and all the ink there is to
-// measure; the spot inks show in the page's look.
+// Separated pages with extra ink channels: C, M, Y, K are the first four samples, the spot inks follow.
 TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
 {
     const QuietTiffHandlers quiet; // a PNG or a damaged file makes libtiff report
@@ -272,7 +287,17 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
     const uint8_t* resources = nullptr;
     if (!TIFFGetField(tif.get(), TIFFTAG_PHOTOSHOP, &resourceSize, &resources))
         resources = nullptr;
-    const InkLook look(InkLabs(resources, resourceSize, spp));
+    std::vector<bool> named;
+    const std::vector<std::array<double, 3>> labs = InkLabs(resources, resourceSize, spp, named);
+    const InkLook look(labs);
+    NoSpotInks(out);
+    for (int channel = 4; channel < spp && out.spotLabs.size() < simprint::kMaxSpotInks; ++channel) {
+        if (!named[static_cast<size_t>(channel)])
+            continue;
+        const std::array<double, 3>& lab = labs[static_cast<size_t>(channel)];
+        out.spotLabs.push_back({static_cast<float>(lab[0]), static_cast<float>(lab[1]), static_cast<float>(lab[2])});
+        out.spotChannels.push_back(channel);
+    }
     std::vector<uint8_t> line(static_cast<size_t>(TIFFScanlineSize(tif.get())));
     // 16-bit samples (the chart writer's default depth) come to 8 bits, rounded.
     std::vector<uint8_t> narrowed(bps == 16 ? static_cast<size_t>(w) * spp : 0);
@@ -310,6 +335,7 @@ bool LoadWithMagick(const std::string& path, SheetImage& out)
         return false;
     const bool cmyk = image.colorSpace() == MagickCore::CMYKColorspace;
     const int stride = cmyk ? 4 : 3;
+    NoSpotInks(out);
     std::vector<uint8_t> row(static_cast<size_t>(src.width) * stride);
     return TakeIn(src, stride, cmyk, out, [&](int sy) -> const uint8_t* {
         image.write(0, sy, static_cast<size_t>(src.width), 1, cmyk ? "CMYK" : "RGB", Magick::CharPixel, row.data());
@@ -353,6 +379,7 @@ bool RenderSheet(const OrloSimSheet& sheet, SheetImage& out)
     if (!FitsScanner(w, h) || sheet.areaCount < 0 || sheet.areaCount > ORLO_MAX_AREAS ||
         (sheet.areaCount > 0 && !sheet.areas))
         return false;
+    NoSpotInks(out);
     Allocate(out, w, h);
     int patch = 0;
     for (int a = 0; a < sheet.areaCount; ++a) {

@@ -271,15 +271,19 @@ struct Sim {
         const SheetImage* s = current ? current.get() : captured.get();
         if (s && !s->ink.empty()) {
             const int cx = MmToPx(p.x), cy = MmToPx(p.y), r = std::max(0, MmToPx(radius));
-            double sum[4] = {0, 0, 0, 0};
+            const size_t spots = s->spotLabs.size();
+            double sum[4 + simprint::kMaxSpotInks] = {};
             long long n = 0;
             for (int y = std::max(0, cy - r); y <= std::min(s->height - 1, cy + r); ++y) {
                 for (int x = std::max(0, cx - r); x <= std::min(s->width - 1, cx + r); ++x) {
                     if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r)
                         continue;
-                    const uint8_t* ink = &s->ink[(static_cast<size_t>(y) * s->width + x) * 4];
+                    const size_t at = static_cast<size_t>(y) * s->width + x;
+                    const uint8_t* ink = &s->ink[at * 4];
                     for (int c = 0; c < 4; ++c)
                         sum[c] += ink[c];
+                    for (size_t k = 0; k < spots; ++k)
+                        sum[4 + k] += s->spots[at * spots + k];
                     ++n;
                 }
             }
@@ -288,6 +292,11 @@ struct Sim {
                 inks.m = static_cast<float>(sum[1] / n / 255.0);
                 inks.y = static_cast<float>(sum[2] / n / 255.0);
                 inks.k = static_cast<float>(sum[3] / n / 255.0);
+                inks.spotCount = static_cast<int>(spots);
+                for (size_t k = 0; k < spots; ++k) {
+                    inks.spots[k].amount = static_cast<float>(sum[4 + k] / n / 255.0);
+                    std::copy(s->spotLabs[k].begin(), s->spotLabs[k].end(), inks.spots[k].lab);
+                }
             }
         }
         simprint::MakeBlock(inks, block);

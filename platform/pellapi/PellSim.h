@@ -19,7 +19,8 @@ PELLAPI_API void PellSim_QueueButton(int scanComplete, int held);
    A trigger-file press or scan brings its own set, which the next ZUDoMeasurement reads first; the next press
    or scan replaces it when the program let it pass. */
 PELLAPI_API void PellSim_QueueSamples(const float* inks, int count);
-/* Null goes back to the default (illuminant A). */
+/* The measured light (as ZUGetUserIlluminant hands it out); null goes back to the default, a lamp of CIE A
+   giving 500 lx. */
 PELLAPI_API void PellSim_SetUserIlluminant(const float* values);
 PELLAPI_API void PellSim_Unplug(void);
 /* The next call of the named function (e.g. "ZUGetColor") returns code. */

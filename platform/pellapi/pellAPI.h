@@ -36,6 +36,7 @@ PELLAPI_API int ZUDoMeasurement(int handle);
 PELLAPI_API int ZUGetNumSamples(int handle);
 PELLAPI_API int ZUGetPreRadianceFactor(int handle, int sample, float* block);
 PELLAPI_API int ZUGetColor(int handle, int sample, float xyz[3]);
+/* The light source the instrument measured: spectral irradiance in mW/(m2 nm), 300-780 nm in 5 nm steps. */
 PELLAPI_API int ZUGetUserIlluminant(int handle, float values[PELL_ILLUMINANT_SIZE]);
 PELLAPI_API int ZUCloseDevice(int handle);
 

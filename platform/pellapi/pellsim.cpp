@@ -162,6 +162,37 @@ Sim& S()
     return sim;
 }
 
+// The light the instrument measured when nobody set one: a lamp of CIE A giving 500 lx, in mW/(m2 nm).
+bool DefaultIlluminant(float values[PELL_ILLUMINANT_SIZE])
+{
+    const CalIlluminantSlot* table = nullptr;
+    int count = 0;
+    if (GetIlluminantTable(&table, &count) != 0 || !table)
+        return false;
+    for (int s = 0; s < count; ++s) {
+        if (table[s].id != 0)
+            continue;
+        // Its illuminance comes from the photopic integral over 360-780 nm at 1 nm, where the table's
+        // relative power is taken as W/(m2 nm).
+        float fine[421];
+        for (int i = 0; i < 421; ++i) {
+            const int k = 12 + i / 5, r = i % 5;
+            const float a = table[s].spd[k], b = r == 0 ? a : table[s].spd[k + 1];
+            fine[i] = a + (b - a) * static_cast<float>(r) / 5.0f;
+        }
+        CalColorRecord light{};
+        light.type = 7;
+        light.illuminant = VEXCOLOR_LIGHT_SOURCE_ALT;
+        if (SpectrumToColor(fine, 421, &light) != 0 || !(light.values[2] > 0.0f))
+            return false;
+        const float milliwatts = 1000.0f * 500.0f / light.values[2];
+        for (int i = 0; i < PELL_ILLUMINANT_SIZE; ++i)
+            values[i] = table[s].spd[i] * milliwatts;
+        return true;
+    }
+    return false;
+}
+
 std::string Args(std::initializer_list<long long> values)
 {
     std::string s;
@@ -317,17 +348,7 @@ int ZUGetUserIlluminant(int handle, float values[PELL_ILLUMINANT_SIZE])
         std::copy_n(sim.illuminant, PELL_ILLUMINANT_SIZE, values);
         return 0;
     }
-    const CalIlluminantSlot* table = nullptr;
-    int count = 0;
-    if (GetIlluminantTable(&table, &count) != 0 || !table)
-        return kBadArgument;
-    for (int i = 0; i < count; ++i) {
-        if (table[i].id == 0) { // CIE A
-            std::copy_n(table[i].spd, PELL_ILLUMINANT_SIZE, values);
-            return 0;
-        }
-    }
-    return kBadArgument;
+    return DefaultIlluminant(values) ? 0 : kBadArgument;
 }
 
 int ZUCloseDevice(int handle)

@@ -11,13 +11,27 @@ constexpr int kBandCount = 36;      // 380..730 nm in 10 nm steps
 constexpr int kBlockSize = 152;     // instrument result block
 constexpr int kUvExcludedOffset = 36; // second reflectance inside the block
 
-// Ink coverage, 0 (none) .. 1 (solid) each.
-struct Inks {
-    float c = 0, m = 0, y = 0, k = 0;
+constexpr int kMaxSpotInks = 4; // the chart's inks five to eight
+
+// A spot ink: how much of it, and the colour its solid shows on the paper (L*a*b*, D50, 2 degree).
+struct SpotInk {
+    float amount = 0;
+    float lab[3] = {100, 0, 0};
 };
 
-// Reflectance of the paper with the inks printed on it (printmodel.h). uvExcluded: under a UV-cut light, where
-// the paper's brightener, which shows as far as ink leaves the paper bare, has nothing to convert.
+// Ink coverage, 0 (none) .. 1 (solid) each; the spot inks print over the process inks, in their order.
+struct Inks {
+    constexpr Inks(float cyan = 0, float magenta = 0, float yellow = 0, float black = 0)
+        : c(cyan), m(magenta), y(yellow), k(black)
+    {
+    }
+    float c, m, y, k;
+    int spotCount = 0;
+    SpotInk spots[kMaxSpotInks];
+};
+
+// Reflectance of the paper with the inks printed on it (printmodel.h, spotink.h). uvExcluded: under a UV-cut
+// light, where the paper's brightener, which shows as far as ink leaves the paper bare, has nothing to convert.
 void Reflectance(const Inks& inks, bool uvExcluded, float out[kBandCount]);
 
 // Values 0-35 the reflectance, 36-71 the UV-excluded reflectance, 72-151 fixed non-zero constants.

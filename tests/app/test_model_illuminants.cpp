@@ -117,6 +117,36 @@ private slots:
         QCOMPARE(after[0].Name, QStringLiteral("Window"));
     }
 
+    // Each simulated instrument as it comes, both measuring the lamp of their default light: the Lumet hands its
+    // spectrum over in W/(m2 nm), the handheld in mW/(m2 nm), and the records the model makes of them are one
+    // curve in mW/(m2 nm) at a lamp's level (a few mW at 560 nm for 500 lx).
+    void instrumentsGiveOneLightInOneUnit()
+    {
+        CModel *model = f.model.get();
+        VexSim_AddInstrument(nullptr);
+        VexSim_AddDefaultStoredMeasurements(0);
+        int kind = 0, serial = 0;
+        QCOMPARE(model->OpenTanoDevice(&kind, &serial), 0);
+        QCOMPARE(model->OpenVexDevice(&kind, &serial), 0);
+        const EnvironLightData *records = nullptr;
+        int count = 0;
+        QCOMPARE(model->GetVexStoredData(&records, &count), 0);
+        QVERIFY(count >= 1);
+        EnvironLightData lumet, handheld;
+        QCOMPARE(model->SetEnvironmentLightSource(3, 0), 0);
+        QCOMPARE(model->GetSelectedEnvironmentLight(&lumet), 0);
+        QCOMPARE(model->SetEnvironmentLightSource(2, 0), 0);
+        QCOMPARE(model->GetSelectedEnvironmentLight(&handheld), 0);
+        const int at560 = (560 - 300) / 5;
+        QVERIFY2(lumet.Values[at560] > 2.0f && lumet.Values[at560] < 20.0f, qPrintable(QString::number(lumet.Values[at560])));
+        for (int i = (360 - 300) / 5; i < kEnvironLightValueCount; ++i)
+            QVERIFY2(std::abs(handheld.Values[i] - lumet.Values[i]) <= 0.01f * lumet.Values[i],
+                     qPrintable(QStringLiteral("%1 nm: handheld %2, Lumet %3")
+                                    .arg(300 + 5 * i).arg(handheld.Values[i]).arg(lumet.Values[i])));
+        model->CloseVexDevice();
+        model->CloseTanoDevice();
+    }
+
     void operations_data()
     {
         QTest::addColumn<int>("op");

@@ -5,10 +5,12 @@
 
 #include "app/orlocolourcalculator.h"
 
+#include "simprint.h"
 #include "vexcolor.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -109,6 +111,50 @@ private slots:
         QCOMPARE(calculator->CalculateDensity(absolute, paper, record, kMeasurementConditionCount), 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(relative[i], absolute[i]);
+    }
+
+    // Brightened paper, its colour taken under D50 in all three measuring lights: the brightener shows in full
+    // with M1's UV, not at all behind M2's UV cut, and in part with M0's tungsten lamp. Solid ink covers the paper
+    // and its brightener, so solids read the same in all three.
+    void brightenerUnderMeasuringLights_data()
+    {
+        QTest::addColumn<QVector<float>>("inks"); // C, M, Y, K
+        QTest::addColumn<bool>("paper");
+        QTest::newRow("paper") << QVector<float>{0, 0, 0, 0} << true;
+        QTest::newRow("cyan solid") << QVector<float>{1, 0, 0, 0} << false;
+        QTest::newRow("magenta solid") << QVector<float>{0, 1, 0, 0} << false;
+        QTest::newRow("yellow solid") << QVector<float>{0, 0, 1, 0} << false;
+        QTest::newRow("black solid") << QVector<float>{0, 0, 0, 1} << false;
+        QTest::newRow("blue overprint") << QVector<float>{1, 1, 0, 0} << false;
+    }
+    void brightenerUnderMeasuringLights()
+    {
+        QFETCH(QVector<float>, inks);
+        QFETCH(bool, paper);
+        float block[kInstrumentValueCount];
+        simprint::MakeBlock({inks[0], inks[1], inks[2], inks[3]}, block);
+        Setting::MeasureConditionSetting record = DefaultDisplayColumns();
+        record.Illuminant = AutoIlluminantFor(1); // D50
+        record.WhiteReference = 0;
+        QVector<float> lab[3]; // M0, M1, M2
+        for (int condition = 0; condition < 3; ++condition) {
+            float out[COrloColourCalculator::kPatchValueCount];
+            QCOMPARE(calculator->CalculatePatchValues(out, block, record, condition), 0);
+            lab[condition] = {out[4], out[5], out[6]};
+        }
+        QString shown;
+        for (int condition = 0; condition < 3; ++condition)
+            shown += QStringLiteral("M%1 %2/%3/%4 ").arg(condition).arg(lab[condition][0], 0, 'f', 2)
+                         .arg(lab[condition][1], 0, 'f', 2).arg(lab[condition][2], 0, 'f', 2);
+        if (paper) {
+            qInfo("%s", qPrintable(shown));
+            QVERIFY2(lab[1][2] + 1.0f < lab[0][2] && lab[0][2] + 1.0f < lab[2][2], qPrintable(shown));
+        } else {
+            for (int c = 0; c < 3; ++c) {
+                QVERIFY2(std::abs(lab[0][c] - lab[1][c]) < 0.01f, qPrintable(shown));
+                QVERIFY2(std::abs(lab[2][c] - lab[1][c]) < 0.01f, qPrintable(shown));
+            }
+        }
     }
 
     void userIlluminantPath()

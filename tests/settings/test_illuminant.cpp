@@ -27,6 +27,8 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 using namespace QtCharts;
@@ -295,6 +297,31 @@ private slots:
         });
         QVERIFY(f->window->errors.isEmpty());
         QCOMPARE(VexSim_OpenHandleCount(), 0);
+    }
+
+    // The Lumet's first stored light and the handheld's light are one lamp as the simulated instruments come:
+    // plotted in mW/(m2 nm), they give one curve, at a lamp's level.
+    void lumetAndHandheldPlotOneLight()
+    {
+        VexSim_AddInstrument(nullptr);
+        VexSim_AddDefaultStoredMeasurements(0);
+        Run([&] {
+            Lumet()->setCheckState(0, Qt::Checked);
+            QVERIFY(Lumet()->childCount() > 0);
+            Instruments()->setCurrentItem(Lumet()->child(0));
+            const QVector<QPointF> lumet = Plot().points;
+            Handheld()->setCheckState(0, Qt::Checked);
+            Instruments()->setCurrentItem(Handheld());
+            const QVector<QPointF> handheld = Plot().points;
+            QCOMPARE(lumet.size(), 97);
+            QCOMPARE(handheld.size(), 97);
+            for (int i = (360 - 300) / 5; i < 97; ++i)
+                QVERIFY2(std::abs(handheld.at(i).y() - lumet.at(i).y()) <= 0.01 * lumet.at(i).y(),
+                         qPrintable(QStringLiteral("%1 nm: handheld %2, Lumet %3")
+                                        .arg(lumet.at(i).x()).arg(handheld.at(i).y()).arg(lumet.at(i).y())));
+            const double at560 = lumet.at((560 - 300) / 5).y();
+            QVERIFY2(at560 > 2 && at560 < 20, qPrintable(QString::number(at560)));
+        });
     }
 
     void lumetFailures_data()

@@ -34,16 +34,25 @@
 
 namespace {
 
-// Row 002 of the simulated Lumet is D50 as libvexcolor tabulates it (its illuminant table, 300-780 nm at 5 nm).
+// Row 002 of the simulated Lumet is D50 as libvexcolor tabulates it (its illuminant table, 300-780 nm at 5 nm),
+// at a booth's level: the colours below are relative to the light's own white.
 constexpr int kD50 = 2;
 constexpr int kLightPoints = 421; // 360-780 nm at 1 nm
-// The clicked patch, row 1, column 3 of the fixture: 80 % magenta (and 60 % ink 5).
-const simprint::Inks kClickedInks{0.0f, 0.8f, 0.0f, 0.0f};
 // The values are shown with two decimals.
 constexpr double kShownTolerance = 0.01;
 
 // The stored ink colour of channel 5 becomes this (L*, a*, b*): a blue far from the orange it starts as.
 constexpr double kInk5[3] = {45.0, -5.0, -45.0};
+// The clicked patch, row 1, column 3 of the fixture: 80 % magenta and 60 % ink 5, which the page written after
+// the change names in its new colour.
+const simprint::Inks kClickedInks = [] {
+    simprint::Inks inks{0.0f, 0.8f, 0.0f, 0.0f};
+    inks.spotCount = 1;
+    inks.spots[0].amount = 0.6f;
+    for (int c = 0; c < 3; ++c)
+        inks.spots[0].lab[c] = float(kInk5[c]);
+    return inks;
+}();
 const char *const kUserIlluminant = "UserIlluminant1";
 constexpr int kUserIlluminantBit = 15;
 
@@ -311,8 +320,7 @@ bool LightXyz(const float *light, float xyz[3])
 
 // L*a*b* (2 degree) of the clicked patch as printed, under the light of the Lumet's row 002, which is libvexcolor's
 // D50 measured from 360 nm on: the light and the lit print through libvexcolor, relative to the light's own white,
-// carried to CIELAB on D50. The print model gives the print's reflectance; the simulated press prints C, M, Y and K
-// and leaves the spot ink 5 out.
+// carried to CIELAB on D50. The print model gives the print's reflectance, ink 5 over the process inks.
 QString PrintedLabUnderLumetLight(double lab[3])
 {
     const CalIlluminantSlot *table = nullptr;

@@ -770,6 +770,96 @@ private slots:
         QCOMPARE(code, 0);
     }
 
+    // Spot inks on a page as the program writes it, read by the scanner: each ink's solid shows the colour the
+    // ink settings define for it, its tints lead from the paper to that colour, and it darkens the cyan it
+    // overprints. Row r of the sheet is spot ink r: tints 0, 25, 50, 75 and 100 %, then the solid over cyan.
+    void spotInksPrintTheirColour()
+    {
+        const int spotInks = 3, columns = 6; // Orange, Green, Red of the default ink settings
+        ChartDefinitionData::Sheet sheet;
+        sheet.Width = 20000;
+        sheet.Height = 15000;
+        sheet.AreaCount = 1;
+        sheet.Areas[0] = {spotInks, columns, spotInks * columns};
+        sheet.Placements[0] = {1000, 1000, 1000, 1000, 1200, 1200};
+        sheet.PatchCount = spotInks * columns;
+        sheet.Patches = NewChartPatches(size_t(sheet.PatchCount));
+        for (int k = 0; k < sheet.PatchCount; ++k) {
+            ChartDefinitionData::PatchColor& patch = sheet.Patches[k];
+            patch.ID = k + 1;
+            patch.Row = k / columns;
+            patch.Column = k % columns;
+            patch.ColorFormat = ChartDefinitionData::Format7Color;
+            const int column = k % columns;
+            patch.ColorValue[4 + k / columns] = column < 5 ? 25.0f * float(column) : 100.0f;
+            patch.ColorValue[0] = column < 5 ? 0.0f : 100.0f;
+        }
+        const QString path = m_dir.filePath("spotinks.tif");
+        COutputImage writer(nullptr);
+        QVERIFY(writer.WriteSeparatedPage(path, &sheet, Magick::Image(), 16));
+        OrloLayoutRecord layout;
+        std::vector<unsigned char> enlarged;
+        BuildLayoutRecord(sheet, &layout, &enlarged); // the paper patches are found on the grid only
+
+        connectManual();
+        QCOMPARE(OrloSim_InsertSheetFile(path.toLocal8Bit().constData()), 0);
+        QCOMPARE(Orlo_StartCapture(), 0);
+        QCOMPARE(Orlo_StartPatchRecognition(0, 1, &layout, 0, nullptr), 0);
+        OrloSim_DeliverPending();
+        int32_t code = -1;
+        OrloLayoutRecord found;
+        QCOMPARE(Orlo_GetPatchRecognitionResult2(&code, 0, &found), 0);
+        QCOMPARE(code, 0);
+        QCOMPARE(found.patchCount, sheet.PatchCount);
+        QCOMPARE(Orlo_StartMeasurement2(0, 1), 0);
+        OrloSim_DeliverPending();
+        // M1, D50, 2 degree, L*a*b*: the conditions the ink colours are defined in.
+        const int options[4] = {2, 2, 0, 0};
+        QVector<QVector<float>> lab;
+        for (int k = 0; k < sheet.PatchCount; ++k) {
+            std::vector<float> block(ORLO_BLOCK_SIZE, 0.0f);
+            const int32_t selection[3] = {k, -1, -1};
+            QCOMPARE(Orlo_SetOption(3, 12), 0);
+            QCOMPARE(Orlo_GetData(selection, block.data(), ORLO_BLOCK_SIZE), 0);
+            for (int group = 0; group < 4; ++group)
+                QCOMPARE(Orlo_SetOption(group, options[group]), 0);
+            float values[3];
+            QCOMPARE(Orlo_CalculateData(values, 3, block.data(), ORLO_BLOCK_SIZE), 0);
+            lab.append({values[0], values[1], values[2]});
+        }
+        const auto deltaE = [](const QVector<float>& a, const QVector<float>& b) {
+            CalDeltaRecord d{};
+            const float params[3] = {1, 1, 1};
+            return CalcDeltaE(&d, a.constData(), b.constData(), 3, params) == 0 ? d.dE : 1e9f;
+        };
+
+        const InkChannelList inks = Setting::UserEnvironment().Inks;
+        const QVector<float> paper = lab[0];
+        QVERIFY2(paper[0] > 93 && std::abs(paper[1]) < 2 && paper[2] < 0, "bare brightened paper");
+        for (int r = 0; r < spotInks; ++r) {
+            const InkChannel& ink = inks.at(4 + r);
+            const QVector<float> defined = {ink.L / 100.0f, ink.a / 100.0f, ink.b / 100.0f};
+            const QVector<float> solid = lab[r * columns + 4];
+            for (int c = 0; c < columns; ++c) {
+                const QVector<float>& v = lab[r * columns + c];
+                qInfo("%s %s: defined %.2f/%.2f/%.2f, measured %.2f/%.2f/%.2f, dE00 %.2f", qPrintable(ink.name),
+                      c < 5 ? qPrintable(QString("%1 %").arg(25 * c)) : "100 % over cyan", defined[0], defined[1],
+                      defined[2], v[0], v[1], v[2], deltaE(v, defined));
+            }
+            const QString name = ink.name;
+            QVERIFY2(deltaE(lab[r * columns], paper) < 0.01f, qPrintable(name));
+            QVERIFY2(deltaE(solid, defined) <= 2.0f, qPrintable(name));
+            for (int c = 1; c < 5; ++c) {
+                const QVector<float>& lighter = lab[r * columns + c - 1];
+                const QVector<float>& tint = lab[r * columns + c];
+                QVERIFY2(deltaE(tint, paper) > deltaE(lighter, paper) + 1.0f, qPrintable(name));
+                QVERIFY2(deltaE(tint, solid) + 1.0f < deltaE(lighter, solid) || c == 4, qPrintable(name));
+                QVERIFY2(tint[0] < lighter[0], qPrintable(name));
+            }
+            QVERIFY2(lab[r * columns + 5][0] + 5.0f < solid[0], qPrintable(name));
+        }
+    }
+
     void sheetFiles_data()
     {
         QTest::addColumn<int>("samples"); // 3 RGB, 4 CMYK, 5 CMYK with a spot ink

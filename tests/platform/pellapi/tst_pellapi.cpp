@@ -194,8 +194,10 @@ private slots:
     {
         float values[PELL_ILLUMINANT_SIZE];
         QCOMPARE(ZUGetUserIlluminant(m_handle, values), 0);
-        QVERIFY(std::fabs(values[52] - 100.0f) < 0.5f); // illuminant A is 100 at 560 nm
-        QVERIFY(values[96] > values[52]);
+        // A lamp of CIE A giving 500 lx, in mW/(m2 nm): A's shape (241.7 at 780 nm for 100 at 560 nm), a few
+        // mW at 560 nm.
+        QVERIFY2(values[52] > 2.0f && values[52] < 20.0f, qPrintable(QString::number(values[52])));
+        QVERIFY(std::fabs(values[96] / values[52] - 2.41675f) < 0.001f);
         float flat[PELL_ILLUMINANT_SIZE];
         std::fill(std::begin(flat), std::end(flat), 7.0f);
         PellSim_SetUserIlluminant(flat);
