@@ -172,7 +172,9 @@ void CVCMainWindow::ImportChartFile()
             if (!kept.isEmpty())
                 chart.ChartName = kept;
         }
-        m_model->CreateDesignationChart(&chart);
+        // A chart read whole but not stored (a full disk, a read-only chart folder) is refused like any other.
+        const int created = m_model->CreateDesignationChart(&chart);
+        m_model->ReportError(created, kSaveFailedMessage, false, m_model->GetDocumentWriteFailure(created));
     }
     ClearChartDefinitionData(&chart);
 }
