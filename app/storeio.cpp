@@ -96,9 +96,12 @@ bool SaveFile(const QString &path, const QString &recordName, const WriteBody &b
             *error = QStringLiteral("not a regular file");
         return false;
     }
-    // A link stays a link: its target is the file replaced.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    // A link stays a link: the file at the end of its chain is the one replaced (a loop: the path itself).
+    QFileInfo link(path);
+    int depth = 128;
+    while (--depth > 0 && link.isSymLink())
+        link.setFile(link.symLinkTarget());
+    const QString target = depth > 0 ? link.filePath() : path;
     QString reason;
     const bool saved = SaveThroughPartFile(target, [&recordName, &body](QFileDevice &file) {
         return WriteStream(file, recordName, body);
