@@ -57,11 +57,28 @@ bool validCount(qint32 count, int maximum)
 
 } // namespace
 
+namespace {
+
+// As QFile::copy, never over an existing file, but through the checked atomic writer.
+bool CopyFile(const QString &source, const QString &destination)
+{
+    const QFileInfo target(destination);
+    if (target.exists() || target.isSymLink())
+        return false;
+    QFile in(source);
+    if (!Store::OpenRegularFile(in))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return in.error() == QFileDevice::NoError && WriteThroughPartFile(destination, bytes, 1, 1) == 0;
+}
+
+} // namespace
+
 bool CopyRecursively(const QString &source, const QString &destination)
 {
     const QFileInfo info(source);
     if (!info.isDir())
-        return info.exists() ? QFile::copy(source, destination) : true;
+        return info.exists() ? CopyFile(source, destination) : true;
     const QFileInfo target(destination);
     if (!QDir(target.absolutePath()).mkpath(target.fileName()))
         return false;

@@ -1,6 +1,7 @@
 #include "app/diagnosedata.h"
 
 #include "app/storeio.h"
+#include "app/texthelpers.h"
 
 #include <QDataStream>
 
@@ -211,8 +212,11 @@ bool CDiagnoseData::ReadFile()
 
 int CDiagnoseData::SaveDiagnose()
 {
-    if (!m_damagedFile.BeforeSave(FilePath()))
+    if (!m_damagedFile.BeforeSave(FilePath())) {
+        m_saveFailure = PathFailure(FilePath(), QStringLiteral("the unreadable file could not be kept aside"));
         return kDiagnoseFileError;
+    }
+    QString reason;
     const bool ok = Store::SaveFile(FilePath(), QLatin1String(kRecordName), [this](QDataStream &stream) {
         stream << qint32(m_historyCount);
         for (unsigned int i = 0; i < m_historyCount; ++i) {
@@ -237,7 +241,8 @@ int CDiagnoseData::SaveDiagnose()
             for (int k = 0; k < pairs; ++k)
                 stream << qint32(record.Pairs[k].TileId) << double(record.Pairs[k].Tolerance);
         }
-    });
+    }, &reason);
+    m_saveFailure = ok ? QString() : PathFailure(FilePath(), reason);
     return ok ? 0 : kDiagnoseFileError;
 }
 

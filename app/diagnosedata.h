@@ -79,6 +79,8 @@ public:
     bool LoadDiagnose();
     // 0, or kDiagnoseFileError when the file cannot be written (the old one is kept).
     int SaveDiagnose();
+    // "<path>: <reason>" of the last save that failed; empty after one that succeeded.
+    QString GetSaveFailure() const { return m_saveFailure; }
 
     // The arrays stay the store's: the next change or load may free them.
     void GetDiagnoseHistory(unsigned int *count, const DiagnoseHistoryRecord **records) const;
@@ -114,4 +116,5 @@ private:
     unsigned int m_toleranceCapacity = 0;
     std::unique_ptr<ToleranceRecord[]> m_tolerances;
     Store::DamagedFileGuard m_damagedFile;
+    QString m_saveFailure;
 };

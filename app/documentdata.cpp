@@ -7,19 +7,20 @@
 #include "app/storeio.h"
 #include "app/texthelpers.h"
 #include "app/unithelpers.h"
+#include "files/partfile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
-#include <sys/stat.h>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -156,8 +157,13 @@ bool MakeFolder(const QString &path, bool *made)
     *made = false;
     if (QFileInfo(path).isDir())
         return true;
-    if (!QDir().mkpath(path))
-        return false;
+    if (!QDir().mkpath(path)) {
+        // mkpath keeps no reason: the last step, asked again, gives the system's.
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            NoteDocumentFolderFailure(path, errno);
+            return false;
+        }
+    }
     *made = true;
     return true;
 }
@@ -1395,13 +1401,7 @@ bool CDocumentData::CopyPresetFile(const QString &source, const QString &target)
     // Replaces the target in one step, so a failed copy leaves the old file or none; never a thing it could not read.
     if (Store::NotRegularFileAt(target))
         return false;
-    QSaveFile out(target);
-    // commit() alone does not notice a failing final flush.
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteThroughPartFile(target, bytes, 1, 1) == 0;
 }
 
 bool CDocumentData::RefreshPresetFile(const QString &path, const DensityBalanceData &record) const

@@ -4,6 +4,7 @@
 #include "app/storablechart.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
+#include "app/texthelpers.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -1288,4 +1289,9 @@ int ListRecognitionFile(ChartRecogData *record, const QString &path)
 QString LastDocumentWriteFailure()
 {
     return WriteFailure();
+}
+
+void NoteDocumentFolderFailure(const QString &path, int errnum)
+{
+    WriteFailure() = PathFailure(path, SystemErrorText(errnum));
 }

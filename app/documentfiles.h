@@ -46,8 +46,11 @@ int SaveMeasurePageBytes(const QString &path, bool density, const ChartDesigMeas
 // version 1 files carry no resolution and read as 150 dpi). False when the block is invalid.
 bool ReadMeasurement(QDataStream &stream, MeasurementDataSheets *measurement, int version);
 
-// "<path>: <the system's reason>" of the last document file write that failed; empty after one that succeeded.
+// "<path>: <the system's reason>" of the last document file or folder write that failed; empty after one that
+// succeeded.
 QString LastDocumentWriteFailure();
+// Notes a folder of documents that could not be made, as LastDocumentWriteFailure gives it.
+void NoteDocumentFolderFailure(const QString &path, int errnum);
 
 // Writers: 0, kDocumentFileError when the file cannot be written (the old file is kept), kDocumentInvalid for a
 // replacement index at or past the last page or a chart or measurement the reader would refuse (IsStorableChart,

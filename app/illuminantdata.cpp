@@ -1,6 +1,7 @@
 #include "app/illuminantdata.h"
 
 #include "app/storeio.h"
+#include "app/texthelpers.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -101,8 +102,11 @@ bool CIlluminantData::ReadFile()
 
 int CIlluminantData::SaveUserIlluminant()
 {
-    if (!m_damagedFile.BeforeSave(FilePath()))
+    if (!m_damagedFile.BeforeSave(FilePath())) {
+        m_saveFailure = PathFailure(FilePath(), QStringLiteral("the unreadable file could not be kept aside"));
         return kIlluminantFileError;
+    }
+    QString reason;
     const bool ok = Store::SaveFile(FilePath(), QLatin1String(kRecordName), [this](QDataStream &stream) {
         stream << qint32(m_count);
         for (int i = 0; i < m_count; ++i) {
@@ -111,7 +115,8 @@ int CIlluminantData::SaveUserIlluminant()
                    << qint32(record.Step) << qint32(record.End);
             Store::WriteFloatList(stream, record.Values, ValueCount(record));
         }
-    });
+    }, &reason);
+    m_saveFailure = ok ? QString() : PathFailure(FilePath(), reason);
     return ok ? 0 : kIlluminantFileError;
 }
 

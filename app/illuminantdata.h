@@ -49,6 +49,8 @@ public:
     // before the next save replaces it).
     bool LoadUserIlluminant();
     int SaveUserIlluminant();
+    // "<path>: <reason>" of the last save that failed; empty after one that succeeded.
+    QString GetSaveFailure() const { return m_saveFailure; }
     // Takes over an array of count records, frees the previous one and saves.
     int SetEnvironLightData(int count, std::unique_ptr<EnvironLightData[]> records);
 
@@ -80,4 +82,5 @@ private:
     std::unique_ptr<EnvironLightData[]> m_records;
     UserIlluminantSlots m_slots;
     Store::DamagedFileGuard m_damagedFile;
+    QString m_saveFailure;
 };

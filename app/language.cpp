@@ -3,6 +3,8 @@
 #include "app/constants.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
+#include "app/texthelpers.h"
+#include "files/partfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,16 +97,13 @@ void CLanguage::SetLanguageCode(const QString &code)
     m_code = code;
 }
 
-bool CLanguage::Write()
+bool CLanguage::Write(QString *failure)
 {
     // A pipe would hold the open until a reader came, and a device or folder is not this file.
-    if (Store::NotRegularFileAt(ChoiceFilePath()))
+    if (Store::NotRegularFileAt(ChoiceFilePath())) {
+        if (failure)
+            *failure = PathFailure(ChoiceFilePath(), QStringLiteral("not a regular file"));
         return false;
-    QFile file(ChoiceFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream stream(&file);
-    stream << m_code;
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    }
+    return WriteThroughPartFile(ChoiceFilePath(), m_code.toUtf8(), 1, 1, failure) == 0;
 }

@@ -24,8 +24,9 @@ public:
     // The first word of the choice file; the default code when it cannot be opened.
     void Read();
     void SetLanguageCode(const QString &code);
-    // Writes the code without a line end; false when the file cannot be opened.
-    bool Write();
+    // Writes the code without a line end; false when the file cannot be written, *failure then saying
+    // "<path>: <reason>".
+    bool Write(QString *failure = nullptr);
 
     static QString ChoiceFilePath();
 

@@ -590,8 +590,9 @@ bool CModel::SetLanguage(const QString &code)
     if (!m_language)
         return false;
     m_language->SetLanguageCode(code);
-    if (!m_language->Write())
-        ReportError(kLanguageWriteFailed, 2, false);
+    QString failure;
+    if (!m_language->Write(&failure))
+        ReportError(kLanguageWriteFailed, 2, false, failure);
     return true;
 }
 
@@ -1223,6 +1224,22 @@ QString CModel::GetSettingsFailure(int result) const
     return failure.isEmpty() ? RefusalReason(result) : failure;
 }
 
+QString CModel::GetDiagnoseSaveFailure(int result) const
+{
+    if (result == 0)
+        return QString();
+    const QString failure = result == kDiagnoseFileError ? m_diagnoseData->GetSaveFailure() : QString();
+    return failure.isEmpty() ? RefusalReason(result) : failure;
+}
+
+QString CModel::GetIlluminantSaveFailure(int result) const
+{
+    if (result == 0)
+        return QString();
+    const QString failure = result == kIlluminantFileError ? m_illuminantData->GetSaveFailure() : QString();
+    return failure.isEmpty() ? RefusalReason(result) : failure;
+}
+
 QString CModel::GetWriteFailure(int result) const
 {
     if (result == 0)
@@ -1232,7 +1249,8 @@ QString CModel::GetWriteFailure(int result) const
 
 QString CModel::GetDocumentWriteFailure(int result) const
 {
-    const QString failure = result == kDocumentFileError ? LastDocumentWriteFailure() : QString();
+    const QString failure =
+        result == kDocumentFileError || result == kDocumentFolderError ? LastDocumentWriteFailure() : QString();
     return failure.isEmpty() ? RefusalReason(result) : failure;
 }
 

@@ -226,6 +226,8 @@ public:
     const QList<ChartDesigMeasureData> *GetDensityMeasurements() const;
     const QStringList *GetDataGroupNames() const;
     int CreateDesignationChart(ChartDefinitionDataSheets *chart);
+    // The line under a refused document write: the file and the system's reason where the store has them.
+    QString GetDocumentWriteFailure(int result) const;
     // Rewrites the selected chart from the definition (its pages replace the stored ones).
     int UpdateDesignationChart(ChartDefinitionDataSheets *chart);
     int CombineDesignationCharts(const QList<int> &recognitionIds);
@@ -356,6 +358,10 @@ public:
     QString GetWriteFailure(int result) const;
     // The same for a settings save: the settings file and the system's reason.
     QString GetSettingsFailure(int result) const;
+    // The same for a save of the diagnosis store (history, standard values, tolerances) and of the user
+    // illuminant store.
+    QString GetDiagnoseSaveFailure(int result) const;
+    QString GetIlluminantSaveFailure(int result) const;
     // The file ExportChartImage writes for page `page` (0-based) of a save to path.
     static QString ChartImagePageFileName(const QString &path, int page);
 
@@ -527,9 +533,6 @@ private:
     // The host interfaces handed to the stores, the buffer, the data-file object and the controllers
     // (app/model_hosts.h); the callbacks below are theirs alone.
     class Hosts;
-
-    // The line under a refused document write: the file and the system's reason where the store has them.
-    QString GetDocumentWriteFailure(int result) const;
 
     // Selection and the buffer's run position, as the chart scanner asks for them.
     bool GetSelectedChart(OrloSelectedChart *out);

@@ -3,6 +3,7 @@
 #include "app/orlosdkcontroller.h"
 
 #include "app/texthelpers.h"
+#include "files/partfile.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
@@ -211,10 +212,14 @@ int COrloSDKController::CreateBarcodeImage(const QString &path, SheetInfoRecord 
         return kBarcodeImageFailed;
     std::memcpy(record->ModelText, "Orlo", 4);
     std::memcpy(record->DeviceCode, "0000", 4);
-    const QByteArray file = path.toLocal8Bit();
-    return Orlo_CreateBarcodeImage(file.constData(), reinterpret_cast<const uint8_t *>(record), 1, 7) != 0
-               ? kBarcodeImageFailed
-               : 0;
+    // The instrument's library writes where it is told: into the temporary of the program's own atomic writer.
+    PartFile file(path);
+    if (!file.Reserve())
+        return kBarcodeImageFailed;
+    const QByteArray temporary = file.TempPath();
+    if (Orlo_CreateBarcodeImage(temporary.constData(), reinterpret_cast<const uint8_t *>(record), 1, 7) != 0)
+        return kBarcodeImageFailed;
+    return file.Commit() ? 0 : kBarcodeImageFailed;
 }
 
 int COrloSDKController::ClippingChart(int page)

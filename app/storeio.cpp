@@ -2,6 +2,7 @@
 
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
+#include "files/partfile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -96,24 +96,19 @@ bool SaveFile(const QString &path, const QString &recordName, const WriteBody &b
             *error = QStringLiteral("not a regular file");
         return false;
     }
-    QSaveFile file(path);
-    const auto failed = [&file, error] {
-        if (error)
-            *error = PlainSystemText(file.errorString());
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    // Qt 5's commit() ignores a failing final flush (a full disk would replace the file with a cut one),
-    // so the buffered rest is flushed and checked here.
-    if (!WriteStream(file, recordName, body) || !file.flush()) {
-        failed();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return failed();
-    return true;
+    // A link stays a link: the file at the end of its chain is the one replaced (a loop: the path itself).
+    QFileInfo link(path);
+    int depth = 128;
+    while (--depth > 0 && link.isSymLink())
+        link.setFile(link.symLinkTarget());
+    const QString target = depth > 0 ? link.filePath() : path;
+    QString reason;
+    const bool saved = SaveThroughPartFile(target, [&recordName, &body](QFileDevice &file) {
+        return WriteStream(file, recordName, body);
+    }, &reason) == 0;
+    if (!saved && error)
+        *error = reason;
+    return saved;
 }
 
 bool CountFits(const QDataStream &stream, qint64 count, qint64 leastItemBytes)
@@ -275,10 +270,13 @@ QString DamagedFileGuard::KeepAside(const QString &path)
 
 int RemoveStaleTemporaries(const QString &folder)
 {
-    // QSaveFile names its temporary file after the target plus six random letters; store files end in "bin",
-    // document files in "vrchart" and "vrmeas".
+    // Earlier versions saved through temporaries named after the target plus six random letters (store files end
+    // in "bin", document files in "vrchart" and "vrmeas"); such leftovers go too.
     static const QRegularExpression temporary(QStringLiteral("^.+\\.(bin|vrchart|vrmeas)\\.[A-Za-z]{6}$"));
-    int removed = 0;
+    int removed = RemoveStalePartFiles(folder);
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        removed += RemoveStalePartFiles(folders.next());
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

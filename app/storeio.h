@@ -60,7 +60,8 @@ using WriteBody = std::function<void(QDataStream &stream)>;
 // False when the record name is unknown or any write failed.
 bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &body);
 
-// Saves a store file: a temporary file beside the target, renamed over it only when every write succeeded.
+// Saves a store file through the program's one atomic writer (partfile): a temporary file beside the target,
+// flushed and synced, renamed over it only when every write succeeded.
 // On any failure the old file stays as it was and *error, when given, says why. Refuses a target that is there
 // but is not a regular file.
 bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error = nullptr);
@@ -125,7 +126,8 @@ private:
 };
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic
-// writer, "<store or document file name>.<six letters>". No other name is touched. Returns how many were removed.
+// writer no writer holds any more, and the "<store or document file name>.<six letters>" of earlier versions.
+// No other name is touched. Returns how many were removed.
 int RemoveStaleTemporaries(const QString &folder);
 
 } // namespace Store

@@ -120,7 +120,8 @@ void PartFile::Unlock()
 
 void PartFile::NoteFailure(int errnum)
 {
-    m_failure = PathFailure(m_target, SystemErrorText(errnum));
+    m_reason = SystemErrorText(errnum);
+    m_failure = PathFailure(m_target, m_reason);
 }
 
 bool PartFile::Reserve()
@@ -153,6 +154,15 @@ bool PartFile::Commit()
 {
     if (m_temp.isEmpty())
         return false;
+    // The lock's descriptor is the temporary itself. A delayed write error (NFS, a thin volume) shows here at last.
+    int synced = 0;
+    do
+        synced = ::fsync(m_lock);
+    while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
+        NoteFailure(errno);
+        return false;
+    }
     if (std::rename(TempPath().constData(), QFile::encodeName(m_target).constData()) != 0) {
         NoteFailure(errno);
         return false;
@@ -175,41 +185,70 @@ int RemoveStalePartFiles(const QString &folder)
     return removed;
 }
 
+namespace {
+
+enum class SaveStep { Saved, Open, Write };
+
+SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
+{
+    const auto failed = [reason](SaveStep step, const QString &why) {
+        *reason = why;
+        return step;
+    };
+    // A folder or a read-only file at the path is not replaced.
+    const QFileInfo existing(path);
+    if (existing.isDir())
+        return failed(SaveStep::Open, SystemErrorText(EISDIR));
+    if (existing.exists() && !existing.isWritable())
+        return failed(SaveStep::Open, SystemErrorText(EACCES));
+    PartFile part(path);
+    if (!part.Reserve())
+        return failed(SaveStep::Open, part.Reason());
+    QFile file(part.TempFileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(SaveStep::Open, PlainSystemText(file.errorString()));
+    if (existing.exists())
+        file.setPermissions(existing.permissions());
+    // QFile buffers: the last block reaches the system only with the flush, whose result is checked here.
+    if (!fill(file) || !file.flush()) {
+        const bool told = file.error() != QFileDevice::NoError;
+        return failed(SaveStep::Write, told ? PlainSystemText(file.errorString()) : SystemErrorText(EIO));
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failed(SaveStep::Write, PlainSystemText(file.errorString()));
+    if (!part.Commit())
+        return failed(SaveStep::Write, part.Reason());
+    return SaveStep::Saved;
+}
+
+} // namespace
+
+int SaveThroughPartFile(const QString &path, const PartFileFill &fill, QString *reason)
+{
+    QString why;
+    const SaveStep step = Save(path, fill, &why);
+    if (reason)
+        *reason = why;
+    return step == SaveStep::Saved ? 0 : -1;
+}
+
+int SaveThroughPartFile(const QString &path, const PartFileFill &fill, int openFailure, int writeFailure,
+                        QString *failure)
+{
+    QString reason;
+    const SaveStep step = Save(path, fill, &reason);
+    if (step == SaveStep::Saved)
+        return 0;
+    if (failure)
+        *failure = PathFailure(path, reason);
+    return step == SaveStep::Open ? openFailure : writeFailure;
+}
+
 int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure,
                          QString *failure)
 {
-    const auto failed = [failure, &path](int code, const QString &reason) {
-        if (failure)
-            *failure = PathFailure(path, reason);
-        return code;
-    };
-    // As before with QSaveFile: a folder or a read-only file at the path is not replaced.
-    const QFileInfo existing(path);
-    if (existing.isDir())
-        return failed(openFailure, SystemErrorText(EISDIR));
-    if (existing.exists() && !existing.isWritable())
-        return failed(openFailure, SystemErrorText(EACCES));
-    PartFile part(path);
-    if (!part.Reserve()) {
-        if (failure)
-            *failure = part.Failure();
-        return openFailure;
-    }
-    QFile file(part.TempFileName());
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(openFailure, PlainSystemText(file.errorString()));
-    if (existing.exists())
-        file.setPermissions(existing.permissions());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return failed(writeFailure, PlainSystemText(file.errorString()));
-    ::fsync(file.handle()); // best effort, as a file system may not support it
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return failed(writeFailure, PlainSystemText(file.errorString()));
-    if (!part.Commit()) {
-        if (failure)
-            *failure = part.Failure();
-        return writeFailure;
-    }
-    return 0;
+    return SaveThroughPartFile(
+        path, [&bytes](QFileDevice &file) { return file.write(bytes) == bytes.size(); }, openFailure, writeFailure,
+        failure);
 }

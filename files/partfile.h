@@ -1,11 +1,16 @@
 #pragma once
-// Output files (pages, exports) are written under a temporary name beside the final one and renamed over it only
-// when complete. The temporary name is ".<name>.<8 hex digits>.part" and its writer holds a lock on it until the
+// The one way this program writes a file (store files, documents, pages, exports, reports, settings): under a
+// temporary name beside the final one, flushed and synced with every step checked, and renamed over it only when
+// complete, so a full disk or a failing device leaves the old file as it was. The temporary name is ".<name>.<8 hex digits>.part" and its writer holds a lock on it until the
 // rename: what a killed or failed write left behind carries no lock, and the next write into that folder (and the
 // start of the program, for the folders it writes to) removes it. No file of another name is ever touched.
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
+
+class QFileDevice;
 
 class PartFile
 {
@@ -22,12 +27,15 @@ public:
     QString TempFileName() const { return m_temp; }
     // The temporary name in the local 8-bit encoding, for libraries that take a C path.
     QByteArray TempPath() const;
-    // Replaces the target in one step.
+    // Syncs the temporary (a failure there is a failed write; a file system that cannot sync is let be) and
+    // replaces the target in one step.
     bool Commit();
 
     // Why the last step failed, as "<target>: <the system's reason>"; empty while nothing failed. A writer that
     // fills the temporary itself notes its own failure with NoteFailure (errno of the failing call).
     QString Failure() const { return m_failure; }
+    // The system's reason alone.
+    QString Reason() const { return m_reason; }
     void NoteFailure(int errnum);
 
 private:
@@ -36,6 +44,7 @@ private:
     QString m_target;
     QString m_temp;
     QString m_failure;
+    QString m_reason;
     int m_lock = -1;
     bool m_committed = false;
 };
@@ -44,8 +53,15 @@ private:
 // older than this process); returns how many were removed. Temporaries of a write in progress stay.
 int RemoveStalePartFiles(const QString &folder);
 
-// Writes bytes to path through a PartFile: 0; openFailure when no temporary file can be made or an existing file
-// may not be written; writeFailure when writing, flushing or replacing fails. On failure the old file stays and
-// *failure, when given, says why as "<path>: <reason>".
+// Writes what fill puts into the open temporary (false: it failed) to path through a PartFile: 0; openFailure
+// when no temporary file can be made or an existing file may not be written; writeFailure when filling, flushing,
+// syncing or replacing fails. On failure the old file stays and *failure, when given, says why as
+// "<path>: <reason>".
+using PartFileFill = std::function<bool(QFileDevice &file)>;
+int SaveThroughPartFile(const QString &path, const PartFileFill &fill, int openFailure, int writeFailure,
+                        QString *failure = nullptr);
+// The same with the system's reason alone in *reason: 0 when saved, else -1.
+int SaveThroughPartFile(const QString &path, const PartFileFill &fill, QString *reason);
+// The same for bytes already made.
 int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openFailure, int writeFailure,
                          QString *failure = nullptr);

@@ -173,10 +173,15 @@ void CVCMainWindow::ImportChartFile()
             if (!kept.isEmpty())
                 chart.ChartName = kept;
         }
-        const QString note = m_model->GetImportNote();
-        if (!note.isEmpty())
-            CUiPresenter::Current().Inform(this, ImportRefusalText(fileName, 0, note));
-        m_model->CreateDesignationChart(&chart);
+        // A chart read whole but not stored (a full disk, a read-only chart folder) is refused like any other.
+        const int created = m_model->CreateDesignationChart(&chart);
+        if (created != 0) {
+            m_model->ReportError(created, kSaveFailedMessage, false, m_model->GetDocumentWriteFailure(created));
+        } else {
+            const QString note = m_model->GetImportNote();
+            if (!note.isEmpty())
+                CUiPresenter::Current().Inform(this, ImportRefusalText(fileName, 0, note));
+        }
     }
     ClearChartDefinitionData(&chart);
 }

@@ -1,5 +1,6 @@
 #include "settings/diagnosisresult.h"
 
+#include "app/texthelpers.h"
 #include "files/measexport.h"
 
 #include "OrloSDK.h"
@@ -34,9 +35,9 @@ void AppendSpectralBlock(QByteArray *out, const DiagnoseHistoryRecord &entry, bo
         const float *lab = measured ? tile.MeasuredLab : tile.StandardLab;
         QString line = TileName(tile.TileId);
         for (int i = 0; i < kReflectanceCount; ++i)
-            line += QLatin1Char(',') + QString::number(double(reflectance[i]), 'f', 7);
+            line += QLatin1Char(',') + FixedNumberText(double(reflectance[i]), 7);
         for (int i = 0; i < 3; ++i)
-            line += QLatin1Char(',') + QString::number(double(lab[i]), 'f', 2);
+            line += QLatin1Char(',') + FixedNumberText(double(lab[i]), 2);
         AppendLine(out, line);
     }
     AppendLine(out, measured ? QStringLiteral("END_MEASUREMENT_DATA") : QStringLiteral("END_STANDARD_DATA"));
@@ -58,10 +59,10 @@ void AppendDifferenceBlock(QByteArray *out, const DiagnoseHistoryRecord &entry, 
         for (int kind : kReportKindOrder) {
             switch (block) {
             case DifferenceBlock::Differences:
-                line += QString::number(double(tile.Differences[kind]), 'f', 2);
+                line += FixedNumberText(double(tile.Differences[kind]), 2);
                 break;
             case DifferenceBlock::Tolerances:
-                line += QString::number(double(tile.Tolerances[kind]), 'f', 2);
+                line += FixedNumberText(double(tile.Tolerances[kind]), 2);
                 break;
             case DifferenceBlock::Judgements:
                 line += tile.CheckStates[kind] != kChecked ? QStringLiteral("-")

@@ -223,7 +223,8 @@ void CVCIlluminantSetting::RebuildAfterWriteFailure(bool report)
     UpdateIlluminantList();
     UpdateImportButtons();
     if (report)
-        m_model->ReportError(kIlluminantFileError, 2, false);
+        m_model->ReportError(kIlluminantFileError, 2, false,
+                             m_model->GetIlluminantSaveFailure(kIlluminantFileError));
 }
 
 void CVCIlluminantSetting::treeIlluminantMenu(const QPoint &point)
@@ -299,7 +300,8 @@ void CVCIlluminantSetting::treeIlluminantItemChanged(QTreeWidgetItem *item, int 
     QString name = item->text(0);
     const int result = m_model->RenameUserIlluminant(&name);
     if (result == kIlluminantFileError) {
-        m_model->ReportError(kIlluminantFileError, 2, false);
+        m_model->ReportError(kIlluminantFileError, 2, false,
+                             m_model->GetIlluminantSaveFailure(kIlluminantFileError));
         // The item is still inside its own change notification: rebuild once that is over.
         QMetaObject::invokeMethod(this, [this] { RebuildAfterWriteFailure(false); }, Qt::QueuedConnection);
         return;

@@ -7,6 +7,7 @@
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
+#include "files/partfile.h"
 #include "settings/settingsclock.h"
 #include "settings/standardvaluefile.h"
 #include "settings/vcinstrumenttilemeasurement.h"
@@ -14,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -181,7 +181,7 @@ void CVCInstrumentStandardValueSetting::pushOKClicked()
         result = infoResult;
     // The values are lost at the next start when the store could not write them.
     if (result != 0)
-        m_model->ReportError(result, 2, false);
+        m_model->ReportError(result, 2, false, m_model->GetDiagnoseSaveFailure(result));
     done(QDialog::Accepted);
 }
 
@@ -196,10 +196,9 @@ void CVCInstrumentStandardValueSetting::pushExportClicked()
     if (path.isEmpty())
         return;
     // An existing file is replaced only by a complete one.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        m_model->ReportError(StandardValueFile::kMalformed, 2, false);
+    QString failure;
+    if (WriteThroughPartFile(path, bytes, StandardValueFile::kMalformed, StandardValueFile::kMalformed, &failure) != 0)
+        m_model->ReportError(StandardValueFile::kMalformed, 2, false, failure);
     m_model->SetLastFolder(FolderOf(path));
 }
 

@@ -7,6 +7,7 @@
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
+#include "files/partfile.h"
 #include "settings/diagnosisresult.h"
 #include "settings/settingsclock.h"
 #include "settings/vcinstrumentstandardvaluesetting.h"
@@ -14,7 +15,6 @@
 #include "settings/vcinstrumenttolerancesetting.h"
 
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -142,7 +142,7 @@ int CVCInstrumentTest::exec()
         ReadToleranceDefaultSetting(m_workingTolerances, m_defaultsFolder);
         const int stored = m_model->SetToleranceValues(kColourDifferenceKindCount, m_workingTolerances);
         if (stored != 0)
-            m_model->ReportError(stored, 2, false);
+            m_model->ReportError(stored, 2, false, m_model->GetDiagnoseSaveFailure(stored));
         ReadToleranceValues();
     }
     ReadStandardValues();
@@ -199,7 +199,7 @@ void CVCInstrumentTest::pushInspectionClicked()
     m_model->SetAppStatus(CModel::StatusInstrumentTest);
     const int saved = SaveHistory();
     if (saved != 0)
-        m_model->ReportError(saved, 2, false);
+        m_model->ReportError(saved, 2, false, m_model->GetDiagnoseSaveFailure(saved));
 }
 
 void CVCInstrumentTest::tableVerificationHistoryCurrentCellChanged(int currentRow, int, int, int)
@@ -220,11 +220,11 @@ int CVCInstrumentTest::ExportResult(int row)
                                              QStringLiteral("csv File (*.csv)"));
     if (path.isEmpty())
         return 0;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString failure;
+    const bool written = WriteThroughPartFile(path, bytes, kFileError, kFileError, &failure) == 0;
     m_model->SetLastFolder(path.left(path.lastIndexOf(QLatin1Char('/'))));
     if (!written) {
-        m_model->ReportError(kFileError, 2, false);
+        m_model->ReportError(kFileError, 2, false, failure);
         return kFileError;
     }
     return 0;

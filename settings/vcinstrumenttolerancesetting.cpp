@@ -212,7 +212,7 @@ void CVCInstrumentToleranceSetting::pushOKClicked()
     // The store keeps the rows even when its file cannot be written: say so once, then close as usual.
     const int saved = m_model->SetToleranceValues(kDefaultToleranceRowCount, m_records);
     if (saved != 0)
-        m_model->ReportError(saved, 2, false);
+        m_model->ReportError(saved, 2, false, m_model->GetDiagnoseSaveFailure(saved));
     done(QDialog::Accepted);
 }
 

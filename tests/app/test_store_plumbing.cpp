@@ -343,7 +343,8 @@ private slots:
             QCOMPARE(ReadFile(dir.filePath(keptFiles.first())), QByteArray("damaged"));
     }
 
-    // Only the atomic writer's temporary names beside store and document files go; nothing else, in any folder.
+    // Only the atomic writer's temporaries no writer holds, and the earlier writer's names beside store and
+    // document files, go; nothing else, in any folder.
     void removeStaleTemporaries()
     {
         QTemporaryDir dir;
@@ -353,6 +354,8 @@ private slots:
             QStringLiteral("Chart/00001.vrchart.XyZabc"),
             QStringLiteral("Chart/Data/00001/00002.vrmeas.QWERTY"),
             QStringLiteral("Density/.group/00003/00001.vrmeas.abcdef"),
+            QStringLiteral("Chart/.00001.vrchart.0123abcd.part"),
+            QStringLiteral(".Setting.bin.89abcdef.part"),
         };
         const QStringList kept = {
             QStringLiteral("Setting.bin"),
@@ -365,7 +368,8 @@ private slots:
             QStringLiteral("Setting.binary.AbCdEf"),
             QStringLiteral("barcode_image.tiff"),
             QStringLiteral("Chart/00001.vrchart"),
-            QStringLiteral("Chart/.00001.vrchart.0123abcd.part"),
+            QStringLiteral("Chart/.00001.vrchart.0123abcd.part.old"),
+            QStringLiteral(".Setting.bin.0123abcX.part"),
         };
         for (const QString &name : stale + kept) {
             QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));

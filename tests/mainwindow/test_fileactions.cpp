@@ -27,8 +27,27 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Root may make a folder anywhere, so for a read-only folder the test answers the system's mkdir under it as the
+// system answers every other user. The program and Qt both make folders through mkdir.
+namespace {
+QByteArray g_readOnlyFolder;
+}
+extern "C" int mkdir(const char *path, mode_t mode)
+{
+    if (!g_readOnlyFolder.isEmpty() && QByteArray(path).startsWith(g_readOnlyFolder + '/')) {
+        errno = EACCES;
+        return -1;
+    }
+    return int(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
+}
 
 namespace {
 
@@ -429,6 +448,45 @@ private slots:
         const ScriptedPresenter::Call &box = m_script->Calls().last();
         QCOMPARE(box.text, FindMessageRecord(5).text);
         QVERIFY2(box.informativeText.startsWith(informative), qPrintable(box.informativeText));
+    }
+
+    // A chart read whole but not stored is refused with the file or folder and the system's reason.
+    void openCannotBeStored_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << true << "file too large";
+        QTest::newRow("read-only chart folder") << false << "permission denied";
+    }
+    void openCannotBeStored()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        const QString chartFolder = QFileInfo(QFileInfo(Store()->DesignationChartPath(LastChartId())).path()).path();
+        const QStringList foldersBefore = QDir(chartFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const int before = ChartCount();
+        ExpectOpen(DataFile("chart_list.csv"), 1);
+        ExpectMessages({2});
+        {
+            const std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(0) : nullptr);
+            const QByteArray folder = QFile::encodeName(chartFolder);
+            if (!fullDisk && ::geteuid() == 0)
+                g_readOnlyFolder = folder;
+            else if (!fullDisk)
+                QCOMPARE(::chmod(folder.constData(), 0555), 0);
+            m_window->actionFileOpenTriggered();
+            g_readOnlyFolder.clear();
+            ::chmod(folder.constData(), 0755);
+        }
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(ChartCount(), before);
+        QCOMPARE(QDir(chartFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), foldersBefore);
+        const ScriptedPresenter::Call &box = m_script->Calls().last();
+        QCOMPARE(box.text, FindMessageRecord(2).text);
+        const QString informative = box.informativeText;
+        QVERIFY2(informative.startsWith(QDir::toNativeSeparators(chartFolder) + QLatin1Char('/')) &&
+                     informative.endsWith(QStringLiteral(": ") + reason),
+                 qPrintable(informative));
     }
 
     void openLimits()

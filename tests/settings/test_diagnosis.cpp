@@ -658,8 +658,8 @@ private slots:
                                     f->model->GetUserIlluminants()));
     }
 
-    // Values that round to zero show no minus sign, in the stored standards and in a history entry; the exported
-    // report keeps its own format.
+    // Values that round to zero show no minus sign, in the stored standards, in a history entry and in the
+    // exported report.
     void nearZeroShownWithoutSign()
     {
         Standards standards = MakeStandards();
@@ -686,7 +686,8 @@ private slots:
             Click(d, "pushResultExport");
         });
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
-        QVERIFY(ReadAll(path).contains(",-0.00,-0.01"));
+        QVERIFY(ReadAll(path).contains(",0.00,-0.01"));
+        QVERIFY(!ReadAll(path).contains("-0.00"));
     }
 
     void diagnoseFileUnwritable()

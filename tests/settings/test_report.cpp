@@ -3,6 +3,9 @@
 #include "settings/diagnosisresult.h"
 #include "settings/vcinstrumenttest.h"
 
+#include "app/texthelpers.h"
+#include "tests/files/refusedwrites.h"
+
 #include "modalrunner.h"
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
@@ -229,6 +232,62 @@ private slots:
             QVERIFY(f->window->errors.isEmpty());
             QCOMPARE(ReadAll(path), DiagnosisResult::ReportBytes(FixedEntry(), f->model->GetUserIlluminants()));
         }
+    }
+
+    // A refused export keeps what was at the path and names the file and the system's reason.
+    void refusedExportSaysWhy_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk over an earlier report") << true << "file too large";
+        QTest::newRow("folder in the file's place") << false << "is a directory";
+    }
+    void refusedExportSaysWhy()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        const QString path = f->home.path() + QStringLiteral("/report.csv");
+        const QByteArray earlier("an earlier report\r\n");
+        if (fullDisk) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        ScriptedPresenter script;
+        script.ExpectSaveFile(QStringLiteral("Save"), path);
+        int returned = -1;
+        RunDialog({FixedEntry()}, [&](CVCInstrumentTest *dialog) {
+            const std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(0) : nullptr);
+            returned = dialog->ExportResult(0);
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(returned, 5001);
+        QCOMPARE(f->window->errors, QList<int>{2});
+        QCOMPARE(f->window->details, QStringList{PathFailure(path, reason)});
+        if (fullDisk)
+            QCOMPARE(ReadAll(path), earlier);
+        else
+            QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(f->home.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A difference or value that rounds to zero is written without a sign.
+    void noNegativeZero()
+    {
+        DiagnoseHistoryRecord entry = FixedEntry();
+        TileResultRecord &tile = entry.Tiles[0];
+        tile.MeasuredReflectance[1] = -0.00000001f;
+        tile.MeasuredLab[1] = -0.001f;
+        tile.Differences[0] = -0.004f;
+        tile.Differences[3] = -0.0f;
+        tile.Tolerances[1] = -0.002f;
+        const QByteArray bytes = DiagnosisResult::ReportBytes(entry, f->model->GetUserIlluminants());
+        QVERIFY2(!bytes.contains(",-0.00,") && !bytes.contains(",-0.00\r") && !bytes.contains(",-0.0000000"),
+                 bytes.constData());
+        QVERIFY(bytes.contains("\r\nWHITE,0.5000000,0.0000000,"));
+        QVERIFY(bytes.contains("\r\nWHITE,0.00,"));
     }
 
     void noCurrentRowNoDialog()

@@ -11,6 +11,8 @@
 #include "scriptedpresenter.h"
 
 #include "app/storeconventions.h"
+#include "app/texthelpers.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -570,6 +572,47 @@ private slots:
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(f->model->GetLastFolder(), folder.path());
+    }
+
+    // A refused export keeps what was at the path and names the file and the system's reason.
+    void refusedExportSaysWhy_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk over an earlier file") << true << "file too large";
+        QTest::newRow("folder in the file's place") << false << "is a directory";
+    }
+    void refusedExportSaysWhy()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        StoreGolden();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taken.txt"));
+        const QByteArray earlier("earlier values\n");
+        if (fullDisk) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QCOMPARE(f->model->SetLastFolder(folder.path()), 0);
+        ScriptedPresenter script;
+        script.ExpectSaveFile(QStringLiteral("Save"), path);
+        CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
+        ModalRunner::Run(&dialog, [&](QDialog *d) {
+            const std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(0) : nullptr);
+            Click(d, "pushExport");
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(f->window->errors, QList<int>{2});
+        QCOMPARE(f->window->details, QStringList{PathFailure(path, reason)});
+        if (fullDisk)
+            QCOMPARE(ReadAll(path), earlier);
+        else
+            QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void measurementCancelled()
