@@ -760,8 +760,7 @@ private slots:
         else
             ExpectMessages({2});
         {
-            const std::unique_ptr<FileSizeLimit> full(
-                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             if (action == QLatin1String("xml")) {
                 SelectChart(m_ids.qrChart);
                 m_window->actionSaveFileDesignationTriggered();

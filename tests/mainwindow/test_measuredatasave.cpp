@@ -523,8 +523,7 @@ private slots:
         dialog.SetPrintID(QStringLiteral("P1"));
         QSignalSpy finished(&dialog, &QDialog::finished);
         {
-            const std::unique_ptr<FileSizeLimit> full(
-                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             Child<QPushButton>(&dialog, "pushSave")->click();
         }
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
