@@ -81,8 +81,13 @@ inline const RefusedWriteCase kRefusedWrites[] = {
     {"full disk", RefusedWrite::FullDisk, "file too large"},
 };
 
+// Whether root may write a read-only folder's case as the unprivileged user: not where the write runs through a
+// whole window flow, which also reads and writes the model's own files, out of that user's reach.
+enum class AsRoot { Unprivileged, Skip };
+
 // Prepares folder for the case and returns the path to write; empty when the case cannot be made here.
-inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name)
+inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name,
+                                   AsRoot asRoot = AsRoot::Unprivileged)
 {
     switch (kind) {
     case RefusedWrite::MissingFolder:
@@ -99,6 +104,8 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
         const QString locked = folder + QStringLiteral("/locked");
         const QByteArray lockedPath = QFile::encodeName(locked);
         if (!QDir().mkpath(locked) || ::chmod(lockedPath.constData(), 0555) != 0)
+            return QString();
+        if (::geteuid() == 0 && asRoot == AsRoot::Skip)
             return QString();
         if (::geteuid() == 0) {
             // The unprivileged user must reach the folder, so that only its lock refuses the write.
