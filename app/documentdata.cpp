@@ -1326,7 +1326,6 @@ int CDocumentData::CombineRecognitionMeasures(const QList<int> &numbers)
         pages.clear();
         combined.Kind = ChartDefinitionData::KindNormal;
         combined.ChartName.clear();
-        combined.CreateTime.clear();
         combined.Recog = ChartDefinitionData::RecogCombine;
         result = CreateDesignationChart(&combined, true);
     }

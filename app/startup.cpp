@@ -11,7 +11,9 @@
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
 
+#include <QFile>
 #include <QSocketNotifier>
+#include <QUrl>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
@@ -38,6 +40,35 @@ void ShowStartupError(int, const ErrorMessageRecord &record)
 void WarnFromHandheld(const QString &text)
 {
     CUiPresenter::Current().ShowRecord(nullptr, RecordBox{MessageIconWarning, text, QString(), true});
+}
+
+// The install test's look at a started program (VAREMO_INSTALL_CHECK names the file to write): the languages the
+// settings offer and what Help > Manual opens, recorded instead of shown; the run then ends.
+class InstallCheckPresenter : public CUiPresenter
+{
+public:
+    QStringList seen;
+    void ShowRecord(QWidget *, const RecordBox &box) override { seen << QStringLiteral("message ") + box.text; }
+    bool OpenUrl(const QUrl &url) override
+    {
+        seen << QStringLiteral("manual ") + url.toLocalFile();
+        return true;
+    }
+};
+
+bool WriteInstallCheck(const QString &path, const CModel &model, CVCMainWindow &window)
+{
+    InstallCheckPresenter presenter;
+    CUiPresenter *previous = CUiPresenter::Install(&presenter);
+    window.actionHelpTriggered();
+    CUiPresenter::Install(previous);
+    QStringList lines;
+    for (const QString &entry : model.GetLanguageList())
+        lines << QStringLiteral("language ") + entry;
+    lines << presenter.seen;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0 && file.flush();
 }
 
 // Written by the signal handler, read by the event loop.
@@ -229,7 +260,11 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
                 app.setActivationWindow(window.get(), true);
 
                 step(kStepEventLoop);
-                exitCode = quitSignals->Received() ? quitSignals->ExitCode() : app.exec();
+                const QString installCheck = qEnvironmentVariable("VAREMO_INSTALL_CHECK");
+                if (!installCheck.isEmpty())
+                    exitCode = WriteInstallCheck(installCheck, *model, *window) ? 0 : 1;
+                else
+                    exitCode = quitSignals->Received() ? quitSignals->ExitCode() : app.exec();
                 message = model->Terminate(&saveFailure);
             }
         }

@@ -72,10 +72,8 @@ constexpr int kCalibrationBlockSize = 3092;
 // for command 0x12, {operation, 0, length} for command 0x90, where bytes 2-3 (16-bit big-endian) count
 // the bytes that follow, so a short bulk record shows. The host skips it.
 constexpr int kBlockHeaderSize = 4;
-// The instrument cannot know from {operation, block} how much of block 2 is wanted, so a read request
-// carries the data length as a 32-bit big-endian value in payload bytes 4-7 (ignored for the fixed-size
-// blocks, whose whole content is answered).
-constexpr int kBlockReadLengthOffset = 4;
+// A read request is {operation, block}: the instrument answers the whole block (block 2 at its largest
+// size) and the host keeps as many bytes as it asked for.
 
 // Writing stored measurement n (command 0x13, operation 1) replaces record n when n <= count and
 // appends when n = count + 1; a larger number is refused. Writing records 1..n thus replaces the first n.

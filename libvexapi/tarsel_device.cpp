@@ -470,11 +470,12 @@ int cTarselDevice::AccessFactoryMemory(VexMemoryRequest* request)
     // Operations 0 and 2: read.
     if (!requestValid())
         return MemoryCode::kBadReadRequest;
-    CmdPacket command(lumet::kCmdMemoryBlock, lumet::kKindSingle, 0);
-    std::uint8_t payload[8] = {static_cast<std::uint8_t>(op), static_cast<std::uint8_t>(block), 0, 0};
-    PutBe32(payload + lumet::kBlockReadLengthOffset, static_cast<std::uint32_t>(length));
-    command.SetPayload(payload, sizeof payload);
-    const int code = ExchangeBytes(command, g_staging, length + lumet::kBlockHeaderSize);
+    // The request names operation and block only, so the instrument answers the whole block: block 2, whose
+    // caller's length cannot travel, at its largest size (it has no converter, so the caller gets none of it).
+    const int answered = block == 2 ? lumet::kBlock2MaxSize : length;
+    const int code = ExchangeBytes(SingleCommand(lumet::kCmdMemoryBlock, {static_cast<std::uint8_t>(op),
+                                                                          static_cast<std::uint8_t>(block)}),
+                                   g_staging, answered + lumet::kBlockHeaderSize);
     if (code != 0) {
         PushError(code);
         return MemoryCode::kReadFailed;

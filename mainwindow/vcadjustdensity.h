@@ -75,6 +75,8 @@ signals:
     void SetHandyScanMode(bool scanMode);
     void HandyMeasurementFinished();
     void closeAdjustDensity();
+    // A handheld run started (true) or ended or was cancelled (false).
+    void handheldRunChanged(bool running);
 
 public slots:
     // Frame (vcadjustdensity.cpp).

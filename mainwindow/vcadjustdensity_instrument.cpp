@@ -174,6 +174,7 @@ void CVCAdjustDensity::pushHandyDensitometerChartLayoutMeasurementClicked()
     ui->pushHandyDensitometerChartLayoutMeasurement->setVisible(false);
     ClearSelectPatchData();
     m_busy = true;
+    emit handheldRunChanged(true);
 }
 
 void CVCAdjustDensity::pushHandyDensitometerChartLayoutCancelClicked()
@@ -201,4 +202,5 @@ void CVCAdjustDensity::EndHandyMeasurement()
     m_model->StopHandyPolling();
     ui->actionOrloDisconnect->setEnabled(true);
     m_busy = false;
+    emit handheldRunChanged(false);
 }

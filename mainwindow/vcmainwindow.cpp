@@ -113,6 +113,7 @@ void CVCMainWindow::ConnectSignals()
     connect(m_instrumentTest, &CVCInstrumentTest::closeInstrumentTest, this, &CVCMainWindow::UpdateAppStatusMain);
     connect(m_adjustDensity, &CVCAdjustDensity::closeAdjustDensity, this, &CVCMainWindow::UpdateAppStatusMain);
     connect(m_adjustDensity, &CVCAdjustDensity::closeAdjustDensity, this, &CVCMainWindow::CloseAdjustDensity);
+    connect(m_adjustDensity, &CVCAdjustDensity::handheldRunChanged, this, &CVCMainWindow::SetHandheldRunning);
 
     connect(ui->actionOrloConnectDisconnect, &QAction::toggled, this,
             &CVCMainWindow::actionOrloConnectDisconnectToggled);
@@ -273,16 +274,30 @@ void CVCMainWindow::UncheckAllDesignationCharts()
 
 void CVCMainWindow::SetMainControlsEnabled(bool enabled)
 {
+    m_mainControlsEnabled = enabled;
+    // Tool > density balance stays: it is the way back to the running density window.
+    ui->menuTool->setEnabled(enabled);
+    ui->actionToolInstrumentTest->setEnabled(!m_handheldRunning);
+    ui->menuOrlo->setEnabled(!m_handheldRunning);
+    ui->centralMainWindow->setEnabled(!m_handheldRunning);
+    ui->dockMeasureSetting->widget()->setEnabled(!m_handheldRunning);
+    enabled = enabled && !m_handheldRunning;
     ui->treeDesignation->setEnabled(enabled);
     ui->treeRecognition->setEnabled(enabled);
     ui->pushNewChart->setEnabled(enabled);
     ui->pushEditChart->setEnabled(enabled && ui->treeDesignation->currentItem());
     ui->toolBar->setEnabled(enabled);
-    for (QMenu *menu : {ui->menuFile, ui->menuSetting, ui->menuTool})
+    for (QMenu *menu : {ui->menuFile, ui->menuSetting})
         menu->setEnabled(enabled);
     ui->pushChartLayoutPage->setEnabled(enabled);
     ui->pushMeasuredPointPage->setEnabled(enabled);
     ui->actionOrloDisconnect->setEnabled(enabled);
+}
+
+void CVCMainWindow::SetHandheldRunning(bool running)
+{
+    m_handheldRunning = running;
+    SetMainControlsEnabled(m_mainControlsEnabled);
 }
 
 void CVCMainWindow::ResetProgress()

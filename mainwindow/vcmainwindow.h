@@ -115,6 +115,9 @@ public slots:
     // Tool > density balance: hands over to the density window, which gives the window back on close.
     void actionCvcAdjustDensityTriggered();
     void CloseAdjustDensity();
+    // A handheld run in the density window: a second start of the program shows this window, whose actions
+    // would disturb the run, so they stay off until it ends.
+    void SetHandheldRunning(bool running);
     void actionHelpTriggered();
     void ErrorMessage(int message);
     // True when OK ("Measurement") started the measurement.
@@ -328,6 +331,9 @@ private:
     int m_restartMode = 0;
     // The scanner was disconnected for the density window's handheld instrument and reconnects when it closes.
     bool m_reconnectAfterDensity = false;
+    // What the scanner's state last asked of the main controls, and whether a handheld run holds them off.
+    bool m_mainControlsEnabled = true;
+    bool m_handheldRunning = false;
 
     // File actions (vcmainwindow_files.cpp).
     void ConnectFileSignals();

@@ -102,8 +102,7 @@ void MemoryBlockCommand(Instrument& ins, const Request& rq, Reply* rp)
     if (op == 0 || op == 2) {
         rp->data = {rq.data[0], rq.data[1], 0, 0};
         if (block == 2) {
-            const std::uint32_t asked = GetBe32(&rq.data[lumet::kBlockReadLengthOffset]);
-            rp->data.resize(4 + std::min<std::uint32_t>(asked, lumet::kBlock2MaxSize), 0);
+            rp->data.resize(4 + lumet::kBlock2MaxSize, 0);
         } else {
             const auto& b = ins.blocks[block];
             rp->data.insert(rp->data.end(), b.begin(), b.end());
@@ -329,6 +328,44 @@ Bus& TheBus()
     return *bus;
 }
 
+// ---- request layouts ----
+
+// What a request carries, written from the instrument's command descriptions and kept apart from the
+// host library's header, so that a host request with bytes the instrument does not know is refused rather
+// than answered. A layout names the leading payload bytes the request gives and, for a request with data,
+// where the data starts; every other byte must be 0. Commands without a layout are not checked.
+struct RequestLayout {
+    std::uint8_t command;
+    int operation;  // payload byte 0; -1: any
+    std::size_t named;
+    std::size_t dataFrom;  // 0: no data
+};
+
+constexpr RequestLayout kRequestLayouts[] = {
+    {0x01, -1, 2, 0},  // remote mode: get (0) or set (1), the mode
+    {0x12, 0, 2, 0},   // memory block read: operation, block
+    {0x12, 2, 2, 0},
+    {0x12, 3, 2, 0},  // memory block commands without data
+    {0x12, 4, 2, 0},
+    {0x12, 1, 2, 4},  // memory block write: header {1, block, 0, 0}, then the block
+    {0xF1, -1, 0, 0},  // firmware version: nothing
+};
+
+bool FollowsLayout(const Request& rq)
+{
+    for (const RequestLayout& layout : kRequestLayouts) {
+        if (layout.command != rq.command || (layout.operation >= 0 && layout.operation != rq.data[0]))
+            continue;
+        const std::size_t end = layout.dataFrom ? std::min(layout.dataFrom, rq.data.size()) : rq.data.size();
+        for (std::size_t i = layout.named; i < end; ++i) {
+            if (rq.data[i] != 0)
+                return false;
+        }
+        return true;
+    }
+    return true;
+}
+
 // ---- request handling ----
 
 bool TakeFault(Instrument& ins, std::uint8_t command, VexSimFault* fired)
@@ -396,6 +433,8 @@ void Answer(Instrument& ins, const Request& rq, const VexSimFault* fault)
     const auto h = bus.commands.find(rq.command);
     if (h == bus.commands.end())
         reply.status = lumet::kStatusUnknownCommand;
+    else if (!FollowsLayout(rq))
+        reply.status = lumet::kStatusRefused;
     else
         h->second(ins, rq, &reply);
     if (fault && fault->value == 1)

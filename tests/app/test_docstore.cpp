@@ -273,6 +273,10 @@ private slots:
             MeasurementDataSheets m = MakeMeasurement(1, 4);
             int number = 0;
             QCOMPARE(f.store.CreateRecognitionMeasure(&number, chart, &m), kDocumentOk);
+            // A recognition measurement's chart was made when it was; set apart from "now" here.
+            ChartRecogData record = f.store.GetRecognitionMeasures()->last();
+            record.CreateTime = k == 0 ? QStringLiteral("2019/03/04 05:06:07") : QStringLiteral("2021/08/09 10:11:12");
+            QCOMPARE(SaveRecognitionFile(f.store.RecognitionMeasurePath(number), &record, chart, m), kDocumentOk);
             numbers << number;
             ClearChartDefinitionData(&chart);
             ClearMeasureFileData(&m);
@@ -284,6 +288,7 @@ private slots:
         QCOMPARE(record.ChartName, QStringLiteral("Chart00001"));
         QCOMPARE(record.SheetCount, 2);
         QCOMPARE(record.Recog, 4);
+        QCOMPARE(record.CreateTime, QStringLiteral("2019/03/04 05:06:07"));  // the first chart's, not "now"
         ChartDefinitionDataSheets combined;
         ChartGuard g{&combined};
         QCOMPARE(f.store.ReadDesignationChart(record.ID, &combined), kDocumentOk);

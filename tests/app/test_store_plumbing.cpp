@@ -240,8 +240,7 @@ private slots:
             QSKIP("this refusal cannot be made here");
         QString error;
         {
-            const std::unique_ptr<FileSizeLimit> full(
-                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             QVERIFY(!Store::SaveFile(path, QStringLiteral("Setting"), WriteBody, &error));
         }
         QCOMPARE(error, reason);

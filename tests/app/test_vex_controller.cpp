@@ -197,9 +197,8 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("skip");
+        // A failed block or rank load is left out: the library switches remote mode off itself there.
         QTest::newRow("switch-on reply lost") << int(lumet::kCmdRemoteMode) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;
-        QTest::newRow("factory block") << int(lumet::kCmdMemoryBlock) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 1;
-        QTest::newRow("rank table") << int(lumet::kCmdRankRecord) << int(VEXSIM_FAULT_STATUS) << 2 << 4;
         QTest::newRow("range setting") << int(lumet::kCmdRange) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;
         QTest::newRow("user calibration number")
             << int(lumet::kCmdSelectedUserCalibration) << int(VEXSIM_FAULT_NO_REPLY) << 0 << 0;

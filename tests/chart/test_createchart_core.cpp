@@ -882,9 +882,11 @@ private slots:
     {
         QTest::addColumn<QString>("chartName");
         QTest::addColumn<QByteArray>("code");
+        // The QR side in 0.01 mm: 41 modules of 7 pixels at 300 dpi (version 4 and the quiet zone).
+        QTest::addColumn<int>("side");
         QTest::newRow("the chart's name, cut at 16 bytes")
-            << QStringLiteral("Chart abcdefghijklmnop") << QByteArray("Chart abcdefghij");
-        QTest::newRow("a new chart's name") << QString() << QByteArray("Chart 7");
+            << QStringLiteral("Chart abcdefghijklmnop") << QByteArray("Chart abcdefghij") << 2430;
+        QTest::newRow("a new chart's name") << QString() << QByteArray("Chart 7") << 2430;
     }
 
     void barcodeRecordAndSize()
@@ -912,8 +914,7 @@ private slots:
 
         core->PlaceBarcode(1);
         const CreateChartPage &placed = core->PageLists[CreateChartCore::OriginalList].at(1);
-        const int side = PixelsToUnitFixed(0, m_resources->GetBarcodeSize(expected, kBarcodeLevel, kModulePixels), 300);
-        QVERIFY(side > 0);
+        QFETCH(int, side);
         QCOMPARE(QVector<int>({placed.BarcodeLeftTopX, placed.BarcodeLeftTopY, placed.BarcodeWidth,
                                placed.BarcodeHeight}),
                  QVector<int>({400, 0, side, side}));
@@ -960,8 +961,7 @@ private slots:
         QCOMPARE(record.Areas[0].RowCount, 5);
         QCOMPARE(turned.BarcodeLeftTopX, 400);
         QCOMPARE(turned.BarcodeLeftTopY, 0);
-        QCOMPARE(turned.BarcodeWidth,
-                 PixelsToUnitFixed(0, m_resources->GetBarcodeSize(record, kBarcodeLevel, kModulePixels), 300));
+        QCOMPARE(turned.BarcodeWidth, 2193); // 37 modules of 7 pixels at 300 dpi, in 0.01 mm
     }
 
     void printRange_data()

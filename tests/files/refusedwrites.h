@@ -1,13 +1,18 @@
 #pragma once
 // Writes the system refuses, each made in a fresh folder: the path to write to and the reason the system gives.
 // A full disk is stood in for by a FileSizeLimit of 0 bytes around the write (the reason is then "file too
-// large"); a read-only folder refuses nobody when the tests run as root.
+// large"); a read-only folder refuses nobody when the tests run as root, so root writes there as the unprivileged
+// user. Hold a RefusedWriteScope around the write.
 
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +45,26 @@ private:
     bool m_set = false;
 };
 
+// Root passes every permission check: while this lives, a process running as root acts as the unprivileged
+// user 65534 (effective uid only, so that root is taken back afterwards).
+class UnprivilegedUser
+{
+public:
+    static constexpr uid_t kUid = 65534;
+    UnprivilegedUser() : m_dropped(::geteuid() == 0 && ::seteuid(kUid) == 0) {}
+    ~UnprivilegedUser()
+    {
+        if (m_dropped && ::seteuid(0) != 0)
+            std::abort();
+    }
+    UnprivilegedUser(const UnprivilegedUser &) = delete;
+    UnprivilegedUser &operator=(const UnprivilegedUser &) = delete;
+    bool Dropped() const { return m_dropped; }
+
+private:
+    bool m_dropped;
+};
+
 enum class RefusedWrite { MissingFolder, UnderRegularFile, FolderInTheWay, ReadOnlyFolder, FullDisk };
 
 struct RefusedWriteCase {
@@ -56,8 +81,13 @@ inline const RefusedWriteCase kRefusedWrites[] = {
     {"full disk", RefusedWrite::FullDisk, "file too large"},
 };
 
+// Whether root may write a read-only folder's case as the unprivileged user: not where the write runs through a
+// whole window flow, which also reads and writes the model's own files, out of that user's reach.
+enum class AsRoot { Unprivileged, Skip };
+
 // Prepares folder for the case and returns the path to write; empty when the case cannot be made here.
-inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name)
+inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name,
+                                   AsRoot asRoot = AsRoot::Unprivileged)
 {
     switch (kind) {
     case RefusedWrite::MissingFolder:
@@ -72,8 +102,22 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
         return QDir().mkpath(folder + QLatin1Char('/') + name) ? folder + QLatin1Char('/') + name : QString();
     case RefusedWrite::ReadOnlyFolder: {
         const QString locked = folder + QStringLiteral("/locked");
-        if (::geteuid() == 0 || !QDir().mkpath(locked) || ::chmod(QFile::encodeName(locked).constData(), 0555) != 0)
+        const QByteArray lockedPath = QFile::encodeName(locked);
+        if (!QDir().mkpath(locked) || ::chmod(lockedPath.constData(), 0555) != 0)
             return QString();
+        if (::geteuid() == 0 && asRoot == AsRoot::Skip)
+            return QString();
+        if (::geteuid() == 0) {
+            // The unprivileged user must reach the folder, so that only its lock refuses the write.
+            struct stat st {};
+            const QByteArray parent = QFile::encodeName(folder);
+            if (::stat(parent.constData(), &st) != 0 || ::chmod(parent.constData(), (st.st_mode & 07777) | S_IXGRP | S_IXOTH) != 0)
+                return QString();
+            const UnprivilegedUser user;
+            if (!user.Dropped() || ::faccessat(AT_FDCWD, lockedPath.constData(), X_OK, AT_EACCESS) != 0 ||
+                ::faccessat(AT_FDCWD, lockedPath.constData(), W_OK, AT_EACCESS) == 0)
+                return QString();
+        }
         return locked + QLatin1Char('/') + name;
     }
     case RefusedWrite::FullDisk:
@@ -81,3 +125,25 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
     }
     return QString();
 }
+
+// Holds what makes the system refuse the write of `kind` while it lives: the file-size limit of a full disk, the
+// unprivileged user for a read-only folder when running as root (noted in the log, so a run as root shows that
+// the case was written for real).
+class RefusedWriteScope
+{
+public:
+    explicit RefusedWriteScope(RefusedWrite kind)
+    {
+        if (kind == RefusedWrite::FullDisk)
+            m_full = std::make_unique<FileSizeLimit>(0);
+        if (kind == RefusedWrite::ReadOnlyFolder && ::geteuid() == 0) {
+            m_user = std::make_unique<UnprivilegedUser>();
+            if (m_user->Dropped())
+                qInfo("read-only folder: written as uid %u", unsigned(UnprivilegedUser::kUid));
+        }
+    }
+
+private:
+    std::unique_ptr<FileSizeLimit> m_full;
+    std::unique_ptr<UnprivilegedUser> m_user;
+};

@@ -795,8 +795,7 @@ private slots:
         };
         int result = 0;
         {
-            std::unique_ptr<FileSizeLimit> full(RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0)
-                                                                                            : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             result = write(path);
         }
         QVERIFY(result != 0);

@@ -804,7 +804,12 @@ void TestOutputImage::unwritableTarget()
     const QString path = QFileInfo(page).path() + QStringLiteral("/u.tif");
     const QStringList before = PageFiles(m_dir.path());
     COutputImage output(&host);
-    QCOMPARE(output.Output(path, &guard.chart, 0), expected);
+    int result = 0;
+    {
+        const RefusedWriteScope refusing{RefusedWrite(kind)};
+        result = output.Output(path, &guard.chart, 0);
+    }
+    QCOMPARE(result, expected);
     QCOMPARE(output.LastFailure(), PathFailure(page, reason));
     QCOMPARE(PageFiles(m_dir.path()), before);
     QVERIFY(!QFileInfo::exists(Path("missing")));

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(IntList(history.codes, history.codes + 3), (IntList{1503, 4411, 6202}));
         for (int i = 3; i < 10; ++i)
             QCOMPARE(history.codes[i], 9);
-        QCOMPARE(PrevErrors(h), PrevErrors(h));
+        QCOMPARE(PrevErrors(h), (IntList{1503, 4411, 6202}));  // reading keeps the history
         QCOMPARE(VexGetPrevError(h, nullptr), 10);
         // The next export starts a new history.
         QCOMPARE(VexSetRemoteMode(h, 1), 0);

@@ -38,11 +38,11 @@ std::vector<std::uint8_t> Counting(int n)
     return v;
 }
 
-CmdPacket BlockRead(int block, int length)
+// The instrument answers a block read with the whole block.
+CmdPacket BlockRead(int block)
 {
     CmdPacket p(lumet::kCmdMemoryBlock, 4, 0);
-    const std::uint8_t payload[8] = {0, static_cast<std::uint8_t>(block), 0, 0, 0, 0,
-                                     static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+    const std::uint8_t payload[2] = {0, static_cast<std::uint8_t>(block)};
     p.SetPayload(payload, sizeof payload);
     return p;
 }
@@ -183,12 +183,12 @@ private slots:
         // 56 bytes: one report is enough, surplus reports are ignored.
         simbus::AddFault(0, lumet::kCmdMemoryBlock, VEXSIM_FAULT_SURPLUS, 3);
         std::vector<std::uint8_t> buffer(3096);
-        QCOMPARE(device_->ExchangeBytes(BlockRead(0, 56), buffer.data(), 56), 0);
+        QCOMPARE(device_->ExchangeBytes(BlockRead(0), buffer.data(), 56), 0);
         QCOMPARE(int(buffer[0]), 0);
         QCOMPARE(std::string(reinterpret_cast<char*>(&buffer[24]), 4), std::string("ZAPH"));
 
         VexSim_ClearLog();
-        QCOMPARE(device_->ExchangeBytes(BlockRead(3, 3092), buffer.data(), 3096), 0);
+        QCOMPARE(device_->ExchangeBytes(BlockRead(3), buffer.data(), 3096), 0);
         QCOMPARE(simbus::Log(VEXSIM_LOG_REPLY).at(0).entry.reports, 52);
 
         CmdPacket query(lumet::kCmdRemoteMode, 4, 0);
@@ -196,7 +196,7 @@ private slots:
 
         device_->ClearErrors();
         simbus::AddFault(0, lumet::kCmdMemoryBlock, VEXSIM_FAULT_STATUS, 2, 0, 5);
-        QCOMPARE(device_->ExchangeBytes(BlockRead(3, 3092), buffer.data(), 3096), ExchangeBytesCode::kErrorStatus);
+        QCOMPARE(device_->ExchangeBytes(BlockRead(3), buffer.data(), 3096), ExchangeBytesCode::kErrorStatus);
         VexErrorHistory history{};
         device_->GetPrevError(&history);
         QCOMPARE(history.count, 1);
@@ -230,16 +230,16 @@ private slots:
         if (fault)
             simbus::AddFault(0, lumet::kCmdMemoryBlock, fault, 0, 0, report);
         std::vector<std::uint8_t> buffer(3200);
-        QTEST(device_->ExchangeBytes(BlockRead(3, 3092), buffer.data(), length), "code");
+        QTEST(device_->ExchangeBytes(BlockRead(3), buffer.data(), length), "code");
         // Nothing of the broken reply reaches the next exchange.
-        QCOMPARE(device_->ExchangeBytes(BlockRead(3, 3092), buffer.data(), 3096), 0);
+        QCOMPARE(device_->ExchangeBytes(BlockRead(3), buffer.data(), 3096), 0);
         QCOMPARE(int(buffer[1]), 3);
     }
 
     void exchangeMulti()
     {
         ResponseList list;
-        QCOMPARE(device_->ExchangeMulti(BlockRead(3, 3092), &list), 0);
+        QCOMPARE(device_->ExchangeMulti(BlockRead(3), &list), 0);
         QCOMPARE(list.size(), std::size_t(52));
         std::vector<std::uint8_t> joined(3096);
         QVERIFY(JoinResponsePayloads(&list, joined.data(), joined.size()));
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(!JoinResponsePayloads(nullptr, joined.data(), 10));
 
         simbus::AddFault(0, lumet::kCmdMemoryBlock, VEXSIM_FAULT_STATUS, 3, 0, 9);
-        QCOMPARE(device_->ExchangeMulti(BlockRead(3, 3092), &list), ExchangeMultiCode::kErrorStatus);
+        QCOMPARE(device_->ExchangeMulti(BlockRead(3), &list), ExchangeMultiCode::kErrorStatus);
     }
 
     void statusMap_data()

@@ -227,6 +227,40 @@ private slots:
         QCOMPARE(ZUCOM_ReadData(h, report, &n, 0), 2);
     }
 
+    // The simulated instrument answers a request only as its command descriptions give it: the bytes a
+    // request names, zeros elsewhere. It answers the whole block to a read, whatever the host wants of it.
+    void simulatorRefusesUnknownRequestBytes_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("block read {0, 3}") << QByteArray("\x00\x03", 2) << 1 << 52;
+        QTest::newRow("block read {2, 2}") << QByteArray("\x02\x02", 2) << 1 << 565;
+        QTest::newRow("block read, length in bytes 4-7")
+            << QByteArray("\x00\x03\x00\x00\x00\x00\x0c\x14", 8) << 4 << 1;
+        QTest::newRow("block read, byte 2 set") << QByteArray("\x00\x00\x01", 3) << 4 << 1;
+        QTest::newRow("block command, byte 59 set") << QByteArray(1, '\x04') + QByteArray(58, '\0') + '\x01' << 4 << 1;
+    }
+    void simulatorRefusesUnknownRequestBytes()
+    {
+        QFETCH(QByteArray, payload);
+        VexSim_AddInstrument(nullptr);
+        ZUCOM_HANDLE h = nullptr;
+        QCOMPARE(ZUCOM_EnumDevice(&h), 0);
+        unsigned char report[65] = {0, lumet::kCmdMemoryBlock, lumet::kKindSingle};
+        std::memcpy(report + 5, payload.constData(), std::size_t(payload.size()));
+        unsigned n = 0;
+        QCOMPARE(ZUCOM_WriteCmd(h, report, &n, 5000), 0);
+        int reports = 0;
+        int status = -1;
+        while (ZUCOM_ReadCmd(h, report, &n, 0) == 0) {
+            if (reports++ == 0)
+                status = report[1];
+        }
+        QTEST(status, "status");
+        QTEST(reports, "reports");
+    }
+
     void readFailures()
     {
         VexSim_AddInstrument(nullptr);

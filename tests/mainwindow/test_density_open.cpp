@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -107,6 +108,15 @@ public:
 private:
     Uploads *m_uploads;
 };
+
+// Whether the user can reach the action: enabled itself and in a menu or tool bar that is enabled.
+bool Usable(QAction *action)
+{
+    if (!action || !action->isEnabled())
+        return false;
+    const QList<QWidget *> places = action->associatedWidgets();
+    return std::any_of(places.begin(), places.end(), [](QWidget *place) { return place->isEnabled(); });
+}
 
 } // namespace
 
@@ -751,6 +761,76 @@ private slots:
             QVERIFY(form->menuFile->isEnabled());
             QVERIFY(density->close());
             QVERIFY(main->isVisible());
+        });
+        QVERIFY(program.BodyRan());
+        QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
+    }
+
+    // The main window a second start shows during a handheld run offers nothing that would disturb the run, only
+    // the way back to it; everything comes back once the run is cancelled.
+    void secondStartKeepsMainActionsOffDuringHandheldRun()
+    {
+        const QStringList disturbing = {"actionFileNewChart", "actionFileOpen", "actionFileSaveMeasureData",
+                                        "actionFileClose", "actionMeasureOptionSetting", "actionEnvironSetting",
+                                        "actionSettingConnect", "actionSettingNetwork", "actionSettingUserIlluminant",
+                                        "actionOrloConnectDisconnect", "actionToolInstrumentTest"};
+        const QStringList harmless = {"actionToolAdjustDensity", "actionHelp", "actionHelpVersion",
+                                      "actionViewToolBar"};
+        const QStringList lists = {"treeDesignation", "treeRecognition", "pushNewChart"};
+        ProgramFixture program;
+        program.Run([&] {
+            auto *main = qobject_cast<CVCMainWindow *>(program.Window());
+            CModel *model = program.Model();
+            QVERIFY(main && model);
+            PellSim_Reset();
+            PellSim_SetPresent(1);
+            PellSim_SetModelCode(100);
+            CModelAccess::TanoController(*model)->SetSleepFunction([](unsigned long) {});
+            const auto usable = [main](const QStringList &names) {
+                QStringList found;
+                for (const QString &name : names) {
+                    if (Usable(main->findChild<QAction *>(name)))
+                        found << name;
+                }
+                return found;
+            };
+            const auto enabled = [main](const QStringList &names) {
+                QStringList found;
+                for (const QString &name : names) {
+                    if (QWidget *widget = main->findChild<QWidget *>(name); widget && widget->isEnabled())
+                        found << name;
+                }
+                return found;
+            };
+            // Some need a scanner or a measurement; the rest is offered before the run.
+            const QStringList offered = usable(disturbing);
+            QVERIFY2(offered.size() >= 8, qPrintable(offered.join(' ')));
+            QCOMPARE(enabled(lists), lists);
+
+            QAction *tool = main->findChild<QAction *>(QStringLiteral("actionToolAdjustDensity"));
+            program.script.ExpectDialog(QStringLiteral("CVCSelectAdjustDensity"), Choose(kHandyTemplate, 0));
+            tool->trigger();
+            CVCAdjustDensity *density = main->GetAdjustDensityWindow();
+            Ui::AdjustDensity *form = Access::Form(density);
+            form->treeChartList->setCurrentItem(form->treeChartList->topLevelItem(0));
+            form->pushHandyDensitometerChartLayoutMeasurement->click();
+            QVERIFY(Access::Busy(density));
+
+            SingleInstanceChannel second(m_instanceKey);
+            QVERIFY(second.sendMessage(QString(), 5000));
+            QVERIFY(main->isVisible());
+            QCOMPARE(usable(disturbing), QStringList());
+            QCOMPARE(enabled(lists), QStringList());
+            QCOMPARE(usable(harmless), harmless);
+            QCOMPARE(main->findChild<QMenu *>(QStringLiteral("menuOrlo"))->isEnabled(), false);
+
+            tool->trigger();
+            form->pushHandyDensitometerChartLayoutCancel->click();
+            QVERIFY(!Access::Busy(density));
+            QCOMPARE(usable(disturbing), offered);
+            QCOMPARE(enabled(lists), lists);
+            QVERIFY(main->findChild<QMenu *>(QStringLiteral("menuOrlo"))->isEnabled());
+            QVERIFY(density->close());
         });
         QVERIFY(program.BodyRan());
         QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));

@@ -826,7 +826,8 @@ private slots:
         const bool tiff = action == QLatin1String("tiff");
         // The file the window's choice makes: the TIFF save writes page files beside the chosen name.
         const QString written = PrepareRefusedWrite(m_dir->path(), RefusedWrite(kind),
-                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"));
+                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"),
+                                                    AsRoot::Skip);
         if (written.isEmpty())
             QSKIP("this refusal cannot be made here");
         const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;
@@ -839,8 +840,7 @@ private slots:
         else
             ExpectMessages({2});
         {
-            const std::unique_ptr<FileSizeLimit> full(
-                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             if (action == QLatin1String("xml")) {
                 SelectChart(m_ids.qrChart);
                 m_window->actionSaveFileDesignationTriggered();

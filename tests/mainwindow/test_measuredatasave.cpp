@@ -510,7 +510,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, reason);
-        const QString path = PrepareRefusedWrite(dir->path(), RefusedWrite(kind), QStringLiteral("P1.txt"));
+        const QString path = PrepareRefusedWrite(dir->path(), RefusedWrite(kind), QStringLiteral("P1.txt"), AsRoot::Skip);
         if (path.isEmpty())
             QSKIP("this refusal cannot be made here");
         ScriptedPresenter script;
@@ -523,8 +523,7 @@ private slots:
         dialog.SetPrintID(QStringLiteral("P1"));
         QSignalSpy finished(&dialog, &QDialog::finished);
         {
-            const std::unique_ptr<FileSizeLimit> full(
-                RefusedWrite(kind) == RefusedWrite::FullDisk ? new FileSizeLimit(0) : nullptr);
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
             Child<QPushButton>(&dialog, "pushSave")->click();
         }
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
