@@ -1444,6 +1444,12 @@ bool CVCCreateChart::eventFilter(QObject *watched, QEvent *event)
             if (key->key() == Qt::Key_Backtab)
                 m_keyboardMove = true;
         } else if (m_cellEditor && watched == m_cellEditor) {
+            // Escape takes back the cell's edit; only outside a cell does it close the dialog.
+            if (key->key() == Qt::Key_Escape) {
+                RemoveCellEditor(false);
+                table->setFocus();
+                return true;
+            }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, key->modifiers());
                 QCoreApplication::sendEvent(watched, &tab);

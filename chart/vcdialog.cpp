@@ -1,5 +1,7 @@
 #include "chart/vcdialog.h"
 
+#include "app/widgets/widgethelpers.h"
+
 #include <QKeyEvent>
 
 CVCDialog::CVCDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -16,4 +18,11 @@ void CVCDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CVCDialog::showEvent(QShowEvent *event)
+{
+    // After the base has placed the dialog over its parent.
+    QDialog::showEvent(event);
+    FitWindowToScreen(this);
 }

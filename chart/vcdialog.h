@@ -1,6 +1,7 @@
 #pragma once
 // The base of every dialog: title, system menu and close button always present, and Return or Enter never
-// closes the dialog through its default button (users type values and press Return to confirm a field).
+// closes the dialog through its default button (users type values and press Return to confirm a field); shown, it
+// lies within the screen.
 
 #include <QDialog>
 
@@ -12,4 +13,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -266,8 +267,32 @@ void CVCModifyChart::treeLayoutCurrentItemChanged(QTreeWidgetItem *current, QTre
     if (tag < kTagLeftTopX || tag > kTagPatchHeightGap)
         return;
     QWidget *editor = createEditor(tag, current);
+    editor->installEventFilter(this);
     ui->treeLayout->setItemWidget(current, 1, editor);
     editor->setFocus();
+}
+
+bool CVCModifyChart::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape takes back a changed value; over an unchanged one it closes the dialog as anywhere else.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        QTreeWidgetItem *item = ui->treeLayout->currentItem();
+        if (item && watched == ui->treeLayout->itemWidget(item, 1)) {
+            bool changed = false;
+            if (auto *count = qobject_cast<QSpinBox *>(watched)) {
+                changed = count->cleanText() != itemNumber(item);
+                count->setValue(itemNumber(item).toInt());
+                count->selectAll();
+            } else if (auto *length = qobject_cast<QDoubleSpinBox *>(watched)) {
+                changed = length->cleanText() != length->textFromValue(itemNumber(item).toDouble());
+                length->setValue(itemNumber(item).toDouble());
+                length->selectAll();
+            }
+            if (changed)
+                return true;
+        }
+    }
+    return CVCDialog::eventFilter(watched, event);
 }
 
 QWidget *CVCModifyChart::createEditor(int tag, QTreeWidgetItem *item)

@@ -51,7 +51,9 @@ endfunction()
 # <build>/screens/<entry>.screens, from which tests/gui/screens.sh knows the pictures to check. The first entry
 # of a folder also registers <folder>_screens_walk: the script's dry run of the folder's entries, offscreen, in
 # the environment of every test, and <folder>_screens_walk_<code> the same in each translated language (label
-# language), whose texts must fit too. The end-to-end entries (workflows_) are walked by their own test instead.
+# language), whose texts must fit too. The end-to-end entries (workflows_) run whole programs, so each is walked on
+# its own (<entry>_screens_walk_eng and _jpn, label workflow): in English and in a CJK language, whose texts take
+# other room, so that no walk goes unrun.
 function(varemo_add_screen_entry)
   cmake_parse_arguments(S "" "NAME" "SOURCES;SCREENS;LIBS" ${ARGN})
   target_sources(varemo_screens PRIVATE ${S_SOURCES})
@@ -62,8 +64,23 @@ function(varemo_add_screen_entry)
   file(WRITE ${CMAKE_BINARY_DIR}/screens/${S_NAME}.screens "${_screens}\n")
 
   string(REGEX REPLACE "_.*$" "" _folder ${S_NAME})
+  if(_folder STREQUAL "workflows")
+    foreach(_code IN ITEMS eng jpn)
+      set(_language)
+      if(NOT _code STREQUAL "eng")
+        set(_language --language ${_code})
+      endif()
+      add_test(NAME ${S_NAME}_screens_walk_${_code}
+               COMMAND bash ${CMAKE_SOURCE_DIR}/tests/gui/screens.sh --dry-run ${_language} --only ${S_NAME}
+                       ${CMAKE_BINARY_DIR}/screens-walk/${S_NAME}-${_code} ${CMAKE_BINARY_DIR}
+               WORKING_DIRECTORY ${VAREMO_BIN_DIR})
+      set_tests_properties(${S_NAME}_screens_walk_${_code} PROPERTIES
+        TIMEOUT 600 LABELS workflow ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT}")
+    endforeach()
+    return()
+  endif()
   get_property(_walked GLOBAL PROPERTY VAREMO_SCREEN_WALK_${_folder})
-  if(_walked OR _folder STREQUAL "workflows")
+  if(_walked)
     return()
   endif()
   set_property(GLOBAL PROPERTY VAREMO_SCREEN_WALK_${_folder} TRUE)

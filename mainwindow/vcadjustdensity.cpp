@@ -296,6 +296,7 @@ void CVCAdjustDensity::showEvent(QShowEvent *event)
     SyncDockViewAction(this, ui->dockMeasurementData, ui->actionViewMeasurementData,
                        ui->dockMeasurementData->isVisible());
     QMainWindow::showEvent(event);
+    FitWindowToScreen(this);
 }
 
 void CVCAdjustDensity::paintEvent(QPaintEvent *event)

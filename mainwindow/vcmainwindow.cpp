@@ -510,6 +510,7 @@ void CVCMainWindow::ReportDamagedFiles()
 void CVCMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    FitWindowToScreen(this);
     if (m_shown)
         return;
     // Once the window is on screen, from the events that follow.

@@ -227,9 +227,11 @@ void CVCMainWindow::actionHelpTriggered()
         const QRegularExpression pattern(QStringLiteral("%1%2").arg(code, QStringLiteral(".")));
         for (const QString &name : files) {
             if (pattern.match(name).hasMatch()) {
-                // Whether a viewer opened it is the desktop's business; nothing is reported.
-                CUiPresenter::Current().OpenUrl(
-                    QUrl::fromLocalFile(QStringLiteral("%1%2%3").arg(folder, QStringLiteral("/"), name)));
+                const QString path = QStringLiteral("%1%2%3").arg(folder, QStringLiteral("/"), name);
+                // Without a PDF viewer the user still learns where the manual is, to open it some other way.
+                if (!CUiPresenter::Current().OpenUrl(QUrl::fromLocalFile(path)))
+                    CUiPresenter::Current().Warn(this, tr("No program could open the manual. It is this file:"),
+                                                 QDir::toNativeSeparators(path));
                 return;
             }
         }

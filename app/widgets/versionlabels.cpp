@@ -1,13 +1,10 @@
 #include "app/widgets/versionlabels.h"
 
+#include "app/version.h"
+
 #include <QLabel>
 
 namespace {
-
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 6;
-constexpr int kVersionRevision = 0;
-constexpr int kVersionBuild = 8;
 
 void AddLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &styleSheet,
               Qt::Alignment alignment, const QString &text, bool wordWrap)
@@ -27,11 +24,7 @@ void AddLabel(QWidget *parent, const QString &name, const QRect &geometry, const
 void AddVersionLabels(QWidget *parent)
 {
     // The picture leaves room for these lines at fixed places, so the positions are absolute.
-    const QString version = QStringLiteral("Ver. %1.%2%3.%4 ")
-                                .arg(kVersionMajor)
-                                .arg(kVersionMinor)
-                                .arg(kVersionRevision)
-                                .arg(kVersionBuild, 4, 10, QLatin1Char('0'));
+    const QString version = QStringLiteral("Ver. %1 ").arg(QLatin1String(VAREMO_VERSION_TEXT));
     AddLabel(parent, QStringLiteral("labelVersion"), QRect(390, 160, 120, 21),
              QStringLiteral("color : rgb(0, 135, 170); font: 10pt \"Arial\";"), Qt::AlignRight | Qt::AlignTop, version,
              false);

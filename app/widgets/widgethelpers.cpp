@@ -2,16 +2,77 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QChildEvent>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QRect g_availableArea;
+
+const QScreen *ScreenOf(const QWidget *window)
+{
+    const QScreen *screen = window ? QGuiApplication::screenAt(window->frameGeometry().center()) : nullptr;
+    if (!screen && window && window->windowHandle())
+        screen = window->windowHandle()->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The frame the window manager puts around the window. Before the window is mapped the frame is not known yet,
+// so a title bar of about two lines of text is assumed, as most window managers draw.
+QMargins FrameMargins(const QWidget *window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    if (!known.isNull())
+        return known;
+    const int border = 4;
+    return {border, 2 * window->fontMetrics().height() + border, border, border};
+}
+
+QSize MinimumWindowSize(const QWidget *window)
+{
+    return window->minimumSize().expandedTo(window->minimumSizeHint());
+}
+
+// Moves the dialog's contents into a scroll area that the dialog can be smaller than.
+void ScrollDialogContents(QDialog *dialog)
+{
+    QLayout *layout = dialog->layout();
+    if (!layout || dialog->findChild<QScrollArea *>(QStringLiteral("scrollFitScreen"), Qt::FindDirectChildrenOnly))
+        return;
+    const QSize minimum = MinimumWindowSize(dialog);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollFitScreenContents"));
+    contents->setLayout(layout); // takes the layout and its widgets from the dialog
+    contents->setMinimumSize(minimum);
+    dialog->setMinimumSize(0, 0);
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("scrollFitScreen"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+} // namespace
 
 void CenterOnWidget(QWidget *widget, const QWidget *reference)
 {
@@ -35,6 +96,55 @@ void CenterOnWidget(QWidget *widget, const QWidget *reference)
             frame.moveTop(available.top());
     }
     widget->move(qMax(0, frame.left()), qMax(0, frame.top()));
+}
+
+QRect AvailableScreenArea(const QWidget *window)
+{
+    if (!g_availableArea.isEmpty())
+        return g_availableArea;
+    // The offscreen platform's fixed 800 x 600 stands for no real screen: windows drawn there keep their size.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    const QScreen *screen = ScreenOf(window);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void SetAvailableScreenArea(const QRect &area)
+{
+    g_availableArea = area;
+}
+
+void FitWindowToScreen(QWidget *window)
+{
+    if (!window || !window->isWindow())
+        return;
+    const QRect area = AvailableScreenArea(window);
+    if (area.isEmpty())
+        return;
+    const QMargins frame = FrameMargins(window);
+    const QSize room = area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (dialog) {
+        const QSize minimum = MinimumWindowSize(dialog);
+        if (minimum.width() > room.width() || minimum.height() > room.height())
+            ScrollDialogContents(dialog);
+    }
+    const QSize size = window->size().boundedTo(room).expandedTo(MinimumWindowSize(window));
+    if (size != window->size())
+        window->resize(size);
+
+    const QPoint placed = window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    QRect outer(placed, size.grownBy(frame));
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    if (outer.topLeft() != placed)
+        window->move(outer.topLeft());
 }
 
 void ResizeTreeColumns(QTreeWidget *tree)
@@ -77,8 +187,10 @@ void FitListDockAtFirstStart(QMainWindow *window, QDockWidget *dock, const QList
         besideWidth = qMax(besideWidth, other->sizeHint().width());
     const int separators = 2 * window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
     const int needed = list + window->centralWidget()->minimumSizeHint().width() + besideWidth + separators;
+    const QMargins frame = FrameMargins(window);
+    const int widest = AvailableScreenArea(window).width() - frame.left() - frame.right();
     if (needed > window->width())
-        window->resize(needed, window->height());
+        window->resize(widest > 0 ? qMin(needed, qMax(widest, window->width())) : needed, window->height());
     window->resizeDocks({dock}, {list}, Qt::Horizontal);
 }
 

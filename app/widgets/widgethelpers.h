@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRect>
 #include <QString>
 
 class QAction;
@@ -15,6 +16,15 @@ class QWidget;
 // Centres the widget's frame on the reference's frame, kept inside the available desktop and never at negative
 // coordinates.
 void CenterOnWidget(QWidget *widget, const QWidget *reference);
+// The area a window may take on its screen: the screen's available geometry, or the area set below; empty on the
+// offscreen platform, whose screen is no real one.
+QRect AvailableScreenArea(const QWidget *window);
+// Stands in for every screen's available geometry (an empty rectangle: the screens' own again), for tests and
+// offscreen walks: the offscreen platform cannot be given a screen size.
+void SetAvailableScreenArea(const QRect &area);
+// Makes a top-level window lie with its frame within the available area: smaller, down to its minimum size, then
+// moved in. A dialog whose minimum size does not fit scrolls its contents, so that every button stays reachable.
+void FitWindowToScreen(QWidget *window);
 void ResizeTreeColumns(QTreeWidget *tree);
 // The width at which the tree shows its visible columns' headers whole, each column also as wide as its sample
 // (the longest text its items hold that is not the user's, such as a date), with the frame and a scroll bar.

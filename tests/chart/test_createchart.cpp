@@ -754,6 +754,42 @@ private slots:
         });
     }
 
+    // Escape in a cell's editor takes back that edit and leaves the dialog open; the next Escape is the
+    // dialog's again and asks about saving.
+    void escapeCancelsCellEdit()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        setEnvironment(f.model.get(), 0, 2);
+        ScriptedPresenter script;
+        script.ExpectAsk(kSaveQuestion, QMessageBox::Cancel);
+        CVCCreateChart dialog(f.model.get(), 2);
+        bool openAfterEdit = false;
+        bool openAfterQuestion = false;
+        run(&dialog, [&] {
+            click(&dialog, "pushAddLayoutPatchArea");
+            QVERIFY(typeCount(&dialog, areaChild(&dialog, 0, 1, 1), 3));
+            QTableWidget *t = table(&dialog);
+            t->setCurrentCell(0, 2);
+            emit t->cellClicked(0, 2);
+            auto *value = qobject_cast<QDoubleSpinBox *>(t->cellWidget(0, 2));
+            QVERIFY(value);
+            value->setValue(42.5);
+            QTest::keyClick(value, Qt::Key_Escape);
+            openAfterEdit = dialog.isVisible();
+            QVERIFY(!t->cellWidget(0, 2));
+            QCOMPARE(t->item(0, 2)->text(), QStringLiteral("0.00"));
+            QCOMPARE(area(dialog, 0).Patches.at(0).ColorValue[1], 0.0f);
+            QVERIFY(!find<QToolButton>(&dialog, "pushOriginalUndo")->isEnabled());
+
+            QTest::keyClick(t, Qt::Key_Escape);
+            openAfterQuestion = dialog.isVisible();
+        });
+        QVERIFY(openAfterEdit);
+        QVERIFY(openAfterQuestion);
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+    }
+
     // A loaded colour value just below zero shows no minus sign, and an editor left as it opened changes nothing.
     void nearZeroColourValue()
     {

@@ -360,6 +360,33 @@ private slots:
         QCOMPARE(form.Text(tag), before);
     }
 
+    // Escape over a changed value takes the change back and keeps the dialog; over an unchanged one it closes
+    // the dialog, with nothing of the change kept.
+    void escapeTakesBackAnEdit_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::newRow("length") << 17;
+        QTest::newRow("count") << 16;
+    }
+    void escapeTakesBackAnEdit()
+    {
+        QFETCH(int, tag);
+        Form form(model, Region(3000, 2000), 1, 3);
+        form.dialog.show();
+        const QString before = form.Text(tag);
+        QWidget *editor = form.Edit(tag);
+        QTest::keyClicks(editor, QStringLiteral("9"));
+        QVERIFY(qobject_cast<QAbstractSpinBox *>(editor)->text() != before);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(qobject_cast<QAbstractSpinBox *>(editor)->text(), before);
+        QCOMPARE(form.Text(tag), before);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!form.dialog.isVisible());
+        QCOMPARE(form.dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(form.Text(tag), before);
+    }
+
     void resize_data()
     {
         QTest::addColumn<int>("columns");

@@ -66,7 +66,7 @@ for entry in "${entries[@]}"; do
     # sees what the pictures show.
     run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run)
   else
-    run+=(xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
+    run+=(xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
   fi
   echo "== $entry"
   if ! (cd "$build/bin" && "${run[@]}"); then

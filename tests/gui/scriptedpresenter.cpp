@@ -145,11 +145,12 @@ ScriptedPresenter &ScriptedPresenter::ExpectMenu(const QString &title, const QSt
     return Expect(std::move(e));
 }
 
-ScriptedPresenter &ScriptedPresenter::ExpectUrl(const QUrl &url)
+ScriptedPresenter &ScriptedPresenter::ExpectUrl(const QUrl &url, bool opens)
 {
     Expected e;
     e.kind = Kind::Url;
     e.text = url.toString();
+    e.opens = opens;
     return Expect(std::move(e));
 }
 
@@ -311,5 +312,5 @@ bool ScriptedPresenter::OpenUrl(const QUrl &url)
     call.kind = Kind::Url;
     call.text = url.toString();
     Expected e;
-    return Take(call, &e);
+    return Take(call, &e) && e.opens;
 }

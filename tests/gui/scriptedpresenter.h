@@ -54,7 +54,8 @@ public:
     // Matched by the menu's title; answered with the enabled action of that text (searched in submenus too),
     // which is triggered as the real menu would, or with none when the text is empty.
     ScriptedPresenter &ExpectMenu(const QString &title, const QString &actionText);
-    ScriptedPresenter &ExpectUrl(const QUrl &url);
+    // Answered as opened, or as no program opening it.
+    ScriptedPresenter &ExpectUrl(const QUrl &url, bool opens = true);
 
     const QList<Call> &Calls() const { return m_calls; }
     // Unexpected calls, unanswerable expectations and expectations never reached.
@@ -85,6 +86,7 @@ private:
         QString answer; // file name, folder or action text
         QString filter;
         std::function<void(QDialog *)> handler;
+        bool opens = true; // URL
     };
 
     ScriptedPresenter &Expect(Expected expected);

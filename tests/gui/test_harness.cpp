@@ -256,6 +256,15 @@ private slots:
         QCOMPARE(script.Calls()[1].text, QStringLiteral("https://example.org/other"));
         QVERIFY(!script.Done());
     }
+
+    // A URL no program opens is answered as such, and that is no problem of the script.
+    void urlNotOpened()
+    {
+        ScriptedPresenter script;
+        script.ExpectUrl(QUrl(QStringLiteral("file:///manual.pdf")), false);
+        QVERIFY(!CUiPresenter::Current().OpenUrl(QUrl(QStringLiteral("file:///manual.pdf"))));
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+    }
 };
 
 QTEST_MAIN(TestHarness)

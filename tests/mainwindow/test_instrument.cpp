@@ -712,6 +712,23 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }
 
+    // With no program to open the manual, a box says so and names the file.
+    void manualWithoutViewer()
+    {
+        QTemporaryDir root;
+        MakeWindow(true, root.filePath(QStringLiteral("bin")));
+        QVERIFY(QDir().mkpath(ManualFolder(root)));
+        const QString path = ManualFolder(root) + QStringLiteral("/eng.manual.pdf");
+        QVERIFY(WriteFile(path, "%PDF"));
+        ScriptedPresenter script;
+        script.ExpectUrl(QUrl::fromLocalFile(path), false);
+        script.ExpectWarn(QStringLiteral("No program could open the manual. It is this file:"));
+        Child<QAction>("actionHelp")->trigger();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().last().informativeText, QDir::toNativeSeparators(path));
+        QCOMPARE(script.Calls().last().parent, m_window.get());
+    }
+
     // The manual the build writes, found from the real program folder (test programs live there too): for
     // English, and for a language without a manual of its own through the default language.
     void manualOfTheBuild_data()

@@ -1,5 +1,7 @@
 // The user manual's PDF: the one the build wrote from docs/manual, read back with poppler's tools, and the
 // manual tool on small manuals of its own: what it renders and what it refuses.
+#include "app/version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -44,6 +46,22 @@ QString PdfText(const QString &pdf, int first = 0, int last = 0)
         arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
     const Result result = Run(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
     return result.exitCode == 0 ? result.out.simplified() : QString();
+}
+
+// The lines of page number, without the footer (the manual's name and the page number) and blank lines.
+QStringList PageLines(const QString &pdf, int number)
+{
+    const Result result = Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                            QStringLiteral("-f"), QString::number(number),
+                                                            QStringLiteral("-l"), QString::number(number), pdf,
+                                                            QStringLiteral("-")});
+    QStringList lines;
+    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
+        const QString text = line.trimmed().remove(QLatin1Char('\f'));
+        if (!text.isEmpty() && text != QLatin1String("Varemo User Manual") && text != QString::number(number))
+            lines << text;
+    }
+    return lines;
 }
 
 // pdfimages' list: one row per embedded picture, as width -> horizontal resolution (pixels per inch on the page).
@@ -140,6 +158,29 @@ private slots:
         }
         QVERIFY(text.contains(QStringLiteral("Settings Dialog: Measurement Option tab")));
         QCOMPARE(PictureObjects(pdf).size(), pictures.size());
+#endif
+    }
+
+    // The cover shows the version the program shows, and every line of text is on one page only: copied or
+    // searched, the line at a page break comes out once, not at the end of one page and again atop the next.
+    void builtManualVersionAndPageBreaks()
+    {
+#ifndef VAREMO_MANUAL_PDF
+        QSKIP("docs/manual holds no chapters, so the build writes no manual");
+#else
+        const QString pdf = QStringLiteral(VAREMO_MANUAL_PDF);
+        QVERIFY(PdfText(pdf, 1, 1).contains(QStringLiteral("Varemo User Manual Version " VAREMO_VERSION_TEXT)));
+        const int pages = PageCount(pdf);
+        QVERIFY(pages > 10);
+        QStringList twice;
+        QStringList previous = PageLines(pdf, 1);
+        for (int number = 2; number <= pages; ++number) {
+            const QStringList lines = PageLines(pdf, number);
+            if (!previous.isEmpty() && !lines.isEmpty() && previous.last() == lines.first())
+                twice << QStringLiteral("%1: %2").arg(number).arg(lines.first());
+            previous = lines;
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
 #endif
     }
 

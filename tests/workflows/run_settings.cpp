@@ -5,6 +5,7 @@
 
 #include "app/applicationdata.h"
 #include "chart/vcgraphicspatch.h"
+#include "app/widgets/uipresenter.h"
 #include "mainwindow/vcmainwindow.h"
 
 #include "simprint.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QGraphicsObject>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,25 @@
 #include <vector>
 
 namespace {
+
+// The real boxes, but no program that opens a URL, as on a machine without a PDF viewer.
+class NoViewer : public CUiPresenter
+{
+public:
+    NoViewer() : m_previous(CUiPresenter::Install(this)) {}
+    ~NoViewer() override { CUiPresenter::Install(m_previous); }
+    NoViewer(const NoViewer &) = delete;
+    NoViewer &operator=(const NoViewer &) = delete;
+    bool OpenUrl(const QUrl &url) override
+    {
+        opened << url;
+        return false;
+    }
+    QList<QUrl> opened;
+
+private:
+    CUiPresenter *m_previous;
+};
 
 // Row 002 of the simulated Lumet is D50 as libvexcolor tabulates it (its illuminant table, 300-780 nm at 5 nm),
 // at a booth's level: the colours below are relative to the light's own white.
@@ -609,16 +631,26 @@ void RunSettings(WorkflowRun &run)
 
         run.Step(QStringLiteral("manual"));
         {
+            // No PDF viewer here: where the program has its manual, the box names the file instead.
+            NoViewer noViewer;
             QString text;
-            ModalAnswer missing([&](QWidget *dialog) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                WF_VERIFY(run, box != nullptr);
-                text = box->text();
-                ClickButton(box, QMessageBox::Ok);
+            QString reason;
+            ModalAnswer box([&](QWidget *dialog) {
+                auto *message = qobject_cast<QMessageBox *>(dialog);
+                WF_VERIFY(run, message != nullptr);
+                text = message->text();
+                reason = message->informativeText();
+                ClickButton(message, QMessageBox::Ok);
             });
             WF_DO(run, TriggerMenu(window, "menuHelp", "actionHelp"));
-            WF_DO(run, missing.Problem());
-            WF_VERIFY(run, text == Tr("QObject", "Manual file does not exist."));
+            WF_DO(run, box.Problem());
+            if (noViewer.opened.isEmpty()) {
+                WF_VERIFY(run, text == Tr("QObject", "Manual file does not exist."));
+            } else {
+                WF_VERIFY(run, text == Tr("CVCMainWindow", "No program could open the manual. It is this file:"));
+                WF_VERIFY(run, reason == QDir::toNativeSeparators(noViewer.opened.first().toLocalFile()));
+                WF_VERIFY(run, QFile::exists(noViewer.opened.first().toLocalFile()));
+            }
         }
 
         run.Step(QStringLiteral("exit"));

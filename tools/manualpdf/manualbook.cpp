@@ -328,6 +328,51 @@ void KeepHeadingsWithText(QTextDocument *document)
     }
 }
 
+// A paragraph that runs over a page break is split there into two. Qt draws a paragraph on a page from the last
+// of its lines above the page's top: clipped away, but in the PDF's text, so the line at the break would come out
+// twice when copied or searched. A list item's second part is no item of its own, only indented as the item's
+// text is; table cells stay whole.
+void SplitParagraphsAtPageBreaks(QTextDocument *document)
+{
+    constexpr qreal kPageSlack = 2;
+    const qreal height = document->pageSize().height();
+    for (int pass = 0; pass < 1000; ++pass) {
+        bool split = false;
+        for (QTextBlock block = document->begin(); block.isValid() && !split; block = block.next()) {
+            QTextCursor cursor(block);
+            if (cursor.currentTable())
+                continue;
+            const QTextLayout *layout = block.layout();
+            const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+            // A line pushed onto the next page starts a little above its top, more so the further down the
+            // document: rounding adds up over the pages.
+            const auto pageOf = [height](qreal y) { return int(std::floor((y + kPageSlack) / height)); };
+            const int first = pageOf(top + layout->lineAt(0).y());
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                if (pageOf(top + line.y()) == first)
+                    continue;
+                QTextBlockFormat before = block.blockFormat();
+                QTextBlockFormat after = before;
+                before.setBottomMargin(0);
+                after.setTopMargin(0);
+                after.setTextIndent(0);
+                after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                cursor.setPosition(block.position() + line.textStart());
+                cursor.insertBlock(after);
+                if (QTextList *list = cursor.block().textList())
+                    list->remove(cursor.block());
+                QTextCursor(block).setBlockFormat(before);
+                document->markContentsDirty(0, document->characterCount());
+                split = true;
+                break;
+            }
+        }
+        if (!split)
+            return;
+    }
+}
+
 struct Entry {
     int level;
     QString title;
@@ -361,7 +406,9 @@ void DrawPage(QPainter *painter, QTextDocument *document, int index, const Page 
     const qreal height = document->pageSize().height();
     painter->save();
     painter->translate(page.text.left(), page.text.top() - index * height);
-    document->drawContents(painter, QRectF(0, index * height, page.text.width(), height));
+    // The layout puts a page's first line a little above the page's top (see SplitParagraphsAtPageBreaks), where
+    // the clip of the page before would take it in: two dots less at the bottom leave it to its own page.
+    document->drawContents(painter, QRectF(0, index * height, page.text.width(), height - 2));
     painter->restore();
 }
 
@@ -481,6 +528,7 @@ bool WriteManual(const QString &folder, const QVector<Chapter> &chapters, const 
     if (!Style(&body, folder, page, error))
         return false;
     KeepHeadingsWithText(&body);
+    SplitParagraphsAtPageBreaks(&body);
 
     QVector<Entry> entries;
     for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {

@@ -7,6 +7,7 @@
 
 #include "app/model.h"
 #include "app/startup.h"
+#include "app/widgets/widgethelpers.h"
 #include "files/outputimage.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcstartupscreen.h"
@@ -116,6 +117,9 @@ int main(int argc, char *argv[])
         return 3;
     }
     Q_INIT_RESOURCE(Resource);
+    // Offscreen the windows fit the screen that screens.sh gives Xvfb, so the walk checks what the pictures show.
+    if (options.dryRun)
+        SetAvailableScreenArea(QRect(0, 0, 1366, 768));
     if (program)
         return program(EntryOutDir(options), options.dryRun) ? 0 : 1;
     // True once the entry's start-up shots are taken, or when it has none.
