@@ -1529,7 +1529,7 @@ void CVCCreateChart::done(int r)
         }
         ClearChartDefinitionData(&definition);
     }
-    m_model->ReportError(result, 2, false);
+    m_model->ReportError(result, 2, false, m_model->GetDocumentWriteFailure(result));
     // A failed save keeps the dialog and its pages, so the user can retry, use the other save or cancel.
     if (result != 0)
         return;

@@ -1181,6 +1181,11 @@ private slots:
         });
         QVERIFY(stayedOpen);
         QCOMPARE(f.window->errors, QList<int>{2});
+        // The box names the file and the system's reason.
+        const QString detail = f.window->details.value(0);
+        QVERIFY2(detail.startsWith(QDir::toNativeSeparators(QFileInfo(documents->DesignationChartPath(id)).path())) &&
+                     detail.contains(QLatin1String(": ")),
+                 qPrintable(detail));
         QCOMPARE(createdSpy.size() + updatedSpy.size(), 0);
     }
 };
