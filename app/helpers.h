@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 QString BarcodeImageFileName();
 // The captured barcode picture in the per-user data folder.
@@ -16,4 +17,8 @@ QString BarcodeImagePath();
 void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCount],
                                  const QString &folder = QString());
 
+// The UI font of the language chosen by SetUiFontLanguage (a language file code; the English one until set):
+// its family list in the order tried.
+void SetUiFontLanguage(const QString &fileCode);
+QStringList UiFontFamilies(const QString &fileCode);
 QFont DefaultUiFont();

@@ -11,6 +11,8 @@
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
@@ -150,6 +152,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     // Outlives the rest, so a signal during the shut-down still ends the program at once.
     std::unique_ptr<QuitSignals> quitSignals;
     // Built in this order and destroyed in the reverse one on every path.
+    std::unique_ptr<QTranslator> qtTranslator;
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<CLanguage> language;
     std::unique_ptr<CVCStartupScreen> splash;
@@ -165,6 +168,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         splash.reset();
         language.reset();
         translator.reset();
+        qtTranslator.reset();
     };
 
     int message = 0;
@@ -181,10 +185,20 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         QApplication::setFont(DefaultUiFont());
 
         step(kStepLanguage);
+        qtTranslator = std::make_unique<QTranslator>();
         translator = std::make_unique<QTranslator>();
         language = std::make_unique<CLanguage>(nullptr, programFolder);
+        SetUiFontLanguage(language->GetLanguageCode());
+        QApplication::setFont(DefaultUiFont());
 
         step(kStepTranslation);
+        // Qt's own texts (standard buttons, the file dialog) first, so that the program's file wins where both
+        // have a text.
+        const QString qtLocale = language->GetQtLocaleName();
+        if (!qtLocale.isEmpty() &&
+            qtTranslator->load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"),
+                               QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTranslator.get());
         if (translator->load(language->GetTranslationFileName(), QString(), QString(), QString()))
             QCoreApplication::installTranslator(translator.get());
 
