@@ -45,7 +45,7 @@ void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCou
 
 namespace {
 
-QString &UiFontLanguage()
+QString &UiLanguageCode()
 {
     static QString code;
     return code;
@@ -53,9 +53,14 @@ QString &UiFontLanguage()
 
 } // namespace
 
-void SetUiFontLanguage(const QString &fileCode)
+void SetUiLanguage(const QString &fileCode)
 {
-    UiFontLanguage() = fileCode;
+    UiLanguageCode() = fileCode;
+}
+
+QString UiLanguage()
+{
+    return UiLanguageCode();
 }
 
 QStringList UiFontFamilies(const QString &fileCode)
@@ -77,9 +82,27 @@ QFont DefaultUiFont()
 {
     // Where none of the families is installed the TypeWriter hint would make fontconfig pick a monospace font,
     // so the list is tried in order first.
-    const QStringList families = UiFontFamilies(UiFontLanguage());
+    const QStringList families = UiFontFamilies(UiLanguage());
     QFont font(families.first(), 9);
     font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     return font;
+}
+
+QString UnusableCharactersDetail(const QString &characters)
+{
+    QStringList shown;
+    QString seen;
+    for (const QChar c : characters) {
+        if (seen.contains(c))
+            continue;
+        seen.append(c);
+        if (c.isPrint() && !c.isSpace())
+            shown << QString(c);
+        else
+            shown << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown.isEmpty() ? QString()
+                           : QCoreApplication::translate("QObject", "These characters cannot be used: %1")
+                                 .arg(shown.join(QStringLiteral("  ")));
 }

@@ -188,7 +188,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         qtTranslator = std::make_unique<QTranslator>();
         translator = std::make_unique<QTranslator>();
         language = std::make_unique<CLanguage>(nullptr, programFolder);
-        SetUiFontLanguage(language->GetLanguageCode());
+        SetUiLanguage(language->GetLanguageCode());
         QApplication::setFont(DefaultUiFont());
 
         step(kStepTranslation);

@@ -493,9 +493,9 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(bool, cjk);
-        SetUiFontLanguage(code);
+        SetUiLanguage(code);
         const QFont font = DefaultUiFont();
-        SetUiFontLanguage(QString());
+        SetUiLanguage(QString());
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.styleHint(), QFont::TypeWriter);
         QCOMPARE(font.styleStrategy(), QFont::PreferDefault);
