@@ -152,6 +152,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     // Outlives the rest, so a signal during the shut-down still ends the program at once.
     std::unique_ptr<QuitSignals> quitSignals;
     // Built in this order and destroyed in the reverse one on every path.
+    std::unique_ptr<QTranslator> qtBaseTranslator;
     std::unique_ptr<QTranslator> qtTranslator;
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<CLanguage> language;
@@ -169,6 +170,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         language.reset();
         translator.reset();
         qtTranslator.reset();
+        qtBaseTranslator.reset();
     };
 
     int message = 0;
@@ -185,6 +187,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         QApplication::setFont(DefaultUiFont());
 
         step(kStepLanguage);
+        qtBaseTranslator = std::make_unique<QTranslator>();
         qtTranslator = std::make_unique<QTranslator>();
         translator = std::make_unique<QTranslator>();
         language = std::make_unique<CLanguage>(nullptr, programFolder);
@@ -195,10 +198,16 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         // Qt's own texts (standard buttons, the file dialog) first, so that the program's file wins where both
         // have a text.
         const QString qtLocale = language->GetQtLocaleName();
-        if (!qtLocale.isEmpty() &&
-            qtTranslator->load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"),
-                               QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qtTranslator.get());
+        if (!qtLocale.isEmpty()) {
+            const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+            // What a regional file lacks (the European Portuguese one has only Qt's older texts) comes from the
+            // language's main one, asked after it.
+            if (qtBaseTranslator->load(QLocale(QLocale(qtLocale).language()), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"), folder))
+                QCoreApplication::installTranslator(qtBaseTranslator.get());
+            if (qtTranslator->load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"), folder))
+                QCoreApplication::installTranslator(qtTranslator.get());
+        }
         if (translator->load(language->GetTranslationFileName(), QString(), QString(), QString()))
             QCoreApplication::installTranslator(translator.get());
 

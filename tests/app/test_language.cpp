@@ -211,7 +211,7 @@ private slots:
     void shippedLanguages_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char *code : {"jpn", "deu", "rus", "zho"})
+        for (const char *code : {"jpn", "deu", "rus", "zho", "por"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
     void shippedLanguages()
