@@ -274,6 +274,8 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     destroyModel();
     destroyRest();
     CTanoSDKController::SetWarningNotifier(CTanoSDKController::WarningNotifier());
+    // The language went with the run's translations.
+    SetUiLanguage(QString());
 
     if (message == 0)
         return exitCode;
