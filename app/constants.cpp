@@ -61,7 +61,7 @@ constexpr LanguageLiteral kLanguages[] = {
     {"", "fr", "fra"},
     {"", "es", "spa"},
     {"italiano", "it", "ita"},
-    {"Polskie", "pl", "pol"},
+    {"Polski", "pl", "pol"},
     {"", "ru", "rus"},
     {"", "pt", "por"},
     {"Custom Language1", "", "cl1"},
@@ -91,9 +91,14 @@ struct InkLiteral {
 };
 
 constexpr InkLiteral kReferenceInks[] = {
-    {"Cyan", 6800, -4600, -5100}, {"Magenta", 5700, 8700, -600}, {"Yellow", 10000, -600, 10200},
-    {"Black", 1500, 200, 100},    {"Orange", 6900, 6400, 11200}, {"Green", 3900, -6600, 2800},
-    {"Red", 4900, 7900, 2000},    {"Blue", 3600, 6100, -11100},
+    {QT_TRANSLATE_NOOP("InkChannel", "Cyan"), 6800, -4600, -5100},
+    {QT_TRANSLATE_NOOP("InkChannel", "Magenta"), 5700, 8700, -600},
+    {QT_TRANSLATE_NOOP("InkChannel", "Yellow"), 10000, -600, 10200},
+    {QT_TRANSLATE_NOOP("InkChannel", "Black"), 1500, 200, 100},
+    {QT_TRANSLATE_NOOP("InkChannel", "Orange"), 6900, 6400, 11200},
+    {QT_TRANSLATE_NOOP("InkChannel", "Green"), 3900, -6600, 2800},
+    {QT_TRANSLATE_NOOP("InkChannel", "Red"), 4900, 7900, 2000},
+    {QT_TRANSLATE_NOOP("InkChannel", "Blue"), 3600, 6100, -11100},
 };
 static_assert(countOf(kReferenceInks) == kReferenceInkCount, "reference ink rows");
 
@@ -248,20 +253,21 @@ constexpr LengthUnit kLengthUnits[] = {
 static_assert(countOf(kLengthUnits) == kLengthUnitCount, "length unit rows");
 
 constexpr const char *kOutputFormatFilters[] = {
-    "csv File (*.csv)",
-    "txt File (*.txt)",
-    "cgats xml File (*.xml)",
-    "cgats txt File (*.txt)",
-    "CxF3 xml File (*.xml)",
-    "csv File [Output ID Order] (*.csv)",
-    "txt File [Output ID Order] (*.txt)",
-    "cgats xml File [Output ID Order] (*.xml)",
-    "cgats txt File [Output ID Order] (*.txt)",
-    "CxF3 xml File [Output ID Order] (*.xml)",
+    QT_TRANSLATE_NOOP("FileFilter", "csv File (*.csv)"),
+    QT_TRANSLATE_NOOP("FileFilter", "txt File (*.txt)"),
+    QT_TRANSLATE_NOOP("FileFilter", "cgats xml File (*.xml)"),
+    QT_TRANSLATE_NOOP("FileFilter", "cgats txt File (*.txt)"),
+    QT_TRANSLATE_NOOP("FileFilter", "CxF3 xml File (*.xml)"),
+    QT_TRANSLATE_NOOP("FileFilter", "csv File [Output ID Order] (*.csv)"),
+    QT_TRANSLATE_NOOP("FileFilter", "txt File [Output ID Order] (*.txt)"),
+    QT_TRANSLATE_NOOP("FileFilter", "cgats xml File [Output ID Order] (*.xml)"),
+    QT_TRANSLATE_NOOP("FileFilter", "cgats txt File [Output ID Order] (*.txt)"),
+    QT_TRANSLATE_NOOP("FileFilter", "CxF3 xml File [Output ID Order] (*.xml)"),
 };
 static_assert(countOf(kOutputFormatFilters) == kOutputFormatCount, "export filter rows");
 
-constexpr const char *kLightDataFilters[] = {"uid2 File (*.uid2)", "uid File (*.uid)"};
+constexpr const char *kLightDataFilters[] = {QT_TRANSLATE_NOOP("FileFilter", "uid2 File (*.uid2)"),
+                                             QT_TRANSLATE_NOOP("FileFilter", "uid File (*.uid)")};
 constexpr const char *kLightDataExtensions[] = {"uid2", "uid"};
 
 constexpr const char *kInstrumentModels[] = {"Orlo", "Brisa", "Calen", "Calen BT2"};
@@ -311,6 +317,22 @@ InkChannelList ReferenceInkChannels()
     for (const InkLiteral &ink : kReferenceInks)
         inks.append({text(ink.name), ink.L, ink.a, ink.b});
     return inks;
+}
+
+QString InkDisplayName(const QString &name)
+{
+    for (const InkLiteral &ink : kReferenceInks)
+        if (name == QLatin1String(ink.name))
+            return QCoreApplication::translate("InkChannel", ink.name);
+    return name;
+}
+
+QString InkStoredName(const QString &shown)
+{
+    for (const InkLiteral &ink : kReferenceInks)
+        if (shown == QCoreApplication::translate("InkChannel", ink.name))
+            return text(ink.name);
+    return shown;
 }
 
 PaperSize FixedPaperSize(int row)
@@ -623,9 +645,17 @@ double UnitStep(int unit)
 
 // ---- Filters and models
 
+QString FileFilter(const char *filter)
+{
+    return QCoreApplication::translate("FileFilter", filter);
+}
+
 QStringList OutputFormatFilters()
 {
-    return allNames(kOutputFormatFilters);
+    QStringList filters;
+    for (const char *filter : kOutputFormatFilters)
+        filters.append(FileFilter(filter));
+    return filters;
 }
 
 QString OutputFormatExtension(int id)
@@ -640,7 +670,10 @@ QString OutputFormatExtension(int id)
 
 QStringList LightDataFilters()
 {
-    return allNames(kLightDataFilters);
+    QStringList filters;
+    for (const char *filter : kLightDataFilters)
+        filters.append(FileFilter(filter));
+    return filters;
 }
 
 QStringList LightDataExtensions()

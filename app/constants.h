@@ -44,6 +44,10 @@ constexpr int kReferenceInkCount = 8;
 
 // A new list of the 8 reference inks: Cyan, Magenta, Yellow, Black, Orange, Green, Red, Blue.
 InkChannelList ReferenceInkChannels();
+// The stored (English) name of a reference ink or colour channel as the user reads it; any other name as it is.
+QString InkDisplayName(const QString &name);
+// The stored name back from a shown one: a reference ink's translated name gives its English name.
+QString InkStoredName(const QString &shown);
 
 // ---- Paper sizes (hundredths of a millimetre) ---------------------------------------------------------------
 
@@ -201,13 +205,15 @@ double UnitStep(int unit); // 10 to the power -decimals
 
 constexpr int kOutputFormatCount = 10;
 
-// The ten measurement export filters; the position is the export format id.
+// The ten measurement export filters, translated; the position is the export format id.
 QStringList OutputFormatFilters();
 // ".csv", ".txt" or ".xml" for ids 0-9, empty otherwise.
 QString OutputFormatExtension(int id);
 
-// Light-source spectral data files; the position is the format number (0 ".uid2", 1 ".uid").
+// Light-source spectral data files, translated; the position is the format number (0 ".uid2", 1 ".uid").
 QStringList LightDataFilters();
+// A file dialog's filter in the user's language (context "FileFilter"); the pattern in brackets stays.
+QString FileFilter(const char *filter);
 QStringList LightDataExtensions();
 
 QString InstrumentModelName(int index);

@@ -43,18 +43,66 @@ void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCou
     }
 }
 
+namespace {
+
+QString &UiLanguageCode()
+{
+    static QString code;
+    return code;
+}
+
+} // namespace
+
+void SetUiLanguage(const QString &fileCode)
+{
+    UiLanguageCode() = fileCode;
+}
+
+QString UiLanguage()
+{
+    return UiLanguageCode();
+}
+
+QStringList UiFontFamilies(const QString &fileCode)
+{
+    // A CJK font draws Latin quotes and dashes at full width, so only Japanese and Chinese start with one; the
+    // others draw Latin and Cyrillic in a proportional Latin font (the condensed cut takes the room the windows
+    // were laid out for) and fall back to a CJK font for what it lacks, such as a Japanese chart name.
+    if (fileCode == QLatin1String("jpn"))
+        return {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
+                QStringLiteral("DejaVu Sans")};
+    if (fileCode == QLatin1String("zho"))
+        return {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                QStringLiteral("DejaVu Sans")};
+    return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK JP")};
+}
+
 QFont DefaultUiFont()
 {
-    // Where Meiryo UI is missing the TypeWriter hint would make fontconfig pick a monospace font for every
-    // widget: a proportional UI font that also covers Cyrillic, Japanese and Chinese stands in for it first.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("Meiryo UI"),
-                                   {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK JP"),
-                                    QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    Q_UNUSED(substituted);
-    QFont font(QStringLiteral("Meiryo UI"), 9);
+    // Where none of the families is installed the TypeWriter hint would make fontconfig pick a monospace font,
+    // so the list is tried in order first.
+    const QStringList families = UiFontFamilies(UiLanguage());
+    QFont font(families.first(), 9);
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     return font;
+}
+
+QString UnusableCharactersDetail(const QString &characters)
+{
+    QStringList shown;
+    QString seen;
+    for (const QChar c : characters) {
+        if (seen.contains(c))
+            continue;
+        seen.append(c);
+        if (c.isPrint() && !c.isSpace())
+            shown << QString(c);
+        else
+            shown << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown.isEmpty() ? QString()
+                           : QCoreApplication::translate("QObject", "These characters cannot be used: %1")
+                                 .arg(shown.join(QStringLiteral("  ")));
 }

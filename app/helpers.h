@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 QString BarcodeImageFileName();
 // The captured barcode picture in the per-user data folder.
@@ -16,4 +17,13 @@ QString BarcodeImagePath();
 void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCount],
                                  const QString &folder = QString());
 
+// The language the user interface runs in (a language file code), set once the choice is read; empty (English)
+// until then. It chooses the UI font: UiFontFamilies gives a language's family list in the order tried.
+void SetUiLanguage(const QString &fileCode);
+QString UiLanguage();
+QStringList UiFontFamilies(const QString &fileCode);
 QFont DefaultUiFont();
+
+// The detail under "Unusable character is included.": each character of characters once, a control character
+// or space by its code (U+0009).
+QString UnusableCharactersDetail(const QString &characters);

@@ -47,6 +47,21 @@ QString CLanguage::GetTranslationFileName() const
     return m_programFolder + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('_') + m_code;
 }
 
+QString CLanguage::GetQtLocaleName() const
+{
+    // The program's Chinese is the simplified one and its Portuguese the European one.
+    static const char *const kRegions[][2] = {{"zh", "zh_CN"}, {"pt", "pt_PT"}};
+    for (const Language &language : Languages()) {
+        if (language.fileCode != m_code || language.code.isEmpty() || language.code == QLatin1String("en"))
+            continue;
+        for (const auto &region : kRegions)
+            if (language.code == QLatin1String(region[0]))
+                return QLatin1String(region[1]);
+        return language.code;
+    }
+    return QString();
+}
+
 QStringList CLanguage::GetLanguageList() const
 {
     // Rows whose display name is the language's own name in its own script, taken from the translation.

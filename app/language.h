@@ -20,6 +20,9 @@ public:
     QStringList GetLanguageList() const;
     // Program folder + "/" + application name + "_" + code, without the ".qm" the translator adds.
     QString GetTranslationFileName() const;
+    // The locale whose translation of Qt's own texts goes with the current language ("de", "zh_CN", "pt_PT");
+    // empty for English and the custom languages.
+    QString GetQtLocaleName() const;
 
     // The first word of the choice file; the default code when it cannot be opened.
     void Read();

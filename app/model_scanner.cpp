@@ -104,7 +104,16 @@ int CModel::ConnectOrlo(bool search)
             ReportError(saved, 2, false, GetSettingsFailure(saved));
         }
     }
-    ReportError(result, 4, false);
+    // Until a scanner has been chosen (the first start) the failure says why and what comes next: both windows
+    // open the connection settings after it.
+    QString chosen = stored.Port;
+    if (stored.ConnectionKind != 0)
+        chosen = stored.AddressKind == 1 ? stored.Address : stored.NetworkName;
+    const QString detail = result != 0 && chosen.trimmed().isEmpty()
+                               ? tr("No Orlo has been chosen yet. Choose yours in the connection settings that "
+                                    "open next.")
+                               : QString();
+    ReportError(result, 4, false, detail);
     if (result != 0)
         SetOrloStatus(0);
     if (wasConnected)

@@ -14,6 +14,18 @@
 
 namespace {
 
+// The names of the shipped density templates ("Template.lst" keeps them in English), for the translation sources.
+[[maybe_unused]] constexpr const char *kShippedTemplateNames[] = {
+    QT_TRANSLATE_NOOP("CResourceData", "Sheetfed Offset Ink Density"),
+    QT_TRANSLATE_NOOP("CResourceData", "Sheetfed Offset Ink Key Balance"),
+    QT_TRANSLATE_NOOP("CResourceData", "Web Offset Ink Density"),
+    QT_TRANSLATE_NOOP("CResourceData", "Toner Press Density"),
+    QT_TRANSLATE_NOOP("CResourceData", "Toner Press Tone Curve"),
+    QT_TRANSLATE_NOOP("CResourceData", "Inkjet Press Density"),
+    QT_TRANSLATE_NOOP("CResourceData", "Inkjet Press Uniformity"),
+    QT_TRANSLATE_NOOP("CResourceData", "Production Printer Density Balance"),
+};
+
 constexpr int kIso12642LongSide = 49;
 constexpr int kIso12642ShortSide = 33;
 constexpr int kAreaLeftMin = 400;
@@ -295,8 +307,9 @@ const TemplateData *CResourceData::TemplateAt(int index) const
 QStringList CResourceData::GetTemplateList() const
 {
     QStringList names;
+    // Shown in the user's language; a name the translation does not know stays as the file has it.
     for (const TemplateData &row : m_templates)
-        names.append(row.Name);
+        names.append(tr(row.Name.toUtf8().constData()));
     return names;
 }
 

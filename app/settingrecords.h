@@ -94,3 +94,5 @@ Q_DECLARE_METATYPE(Setting::DisplayDatalistColumn)
 // A data-group name becomes a folder under the data folder: refuse what would leave it or cannot be a file
 // name ("." and "..", the nine characters / \ : * ? " < > |, control characters). False for an empty name.
 bool IsUsableDataGroupName(const QString &name);
+// The characters of name that such a name may not hold, in order.
+QString UnusableDataGroupNameCharacters(const QString &name);

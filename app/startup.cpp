@@ -12,6 +12,8 @@
 #include "qtsingleapplication.h"
 
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <QStringList>
@@ -181,6 +183,8 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     // Outlives the rest, so a signal during the shut-down still ends the program at once.
     std::unique_ptr<QuitSignals> quitSignals;
     // Built in this order and destroyed in the reverse one on every path.
+    std::unique_ptr<QTranslator> qtBaseTranslator;
+    std::unique_ptr<QTranslator> qtTranslator;
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<CLanguage> language;
     std::unique_ptr<CVCStartupScreen> splash;
@@ -196,6 +200,8 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         splash.reset();
         language.reset();
         translator.reset();
+        qtTranslator.reset();
+        qtBaseTranslator.reset();
     };
 
     int message = 0;
@@ -212,10 +218,27 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         QApplication::setFont(DefaultUiFont());
 
         step(kStepLanguage);
+        qtBaseTranslator = std::make_unique<QTranslator>();
+        qtTranslator = std::make_unique<QTranslator>();
         translator = std::make_unique<QTranslator>();
         language = std::make_unique<CLanguage>(nullptr, programFolder);
+        SetUiLanguage(language->GetLanguageCode());
+        QApplication::setFont(DefaultUiFont());
 
         step(kStepTranslation);
+        // Qt's own texts (standard buttons, the file dialog) first, so that the program's file wins where both
+        // have a text.
+        const QString qtLocale = language->GetQtLocaleName();
+        if (!qtLocale.isEmpty()) {
+            const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+            // What a regional file lacks (the European Portuguese one has only Qt's older texts) comes from the
+            // language's main one, asked after it.
+            if (qtBaseTranslator->load(QLocale(QLocale(qtLocale).language()), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"), folder))
+                QCoreApplication::installTranslator(qtBaseTranslator.get());
+            if (qtTranslator->load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"), folder))
+                QCoreApplication::installTranslator(qtTranslator.get());
+        }
         if (translator->load(language->GetTranslationFileName(), QString(), QString(), QString()))
             QCoreApplication::installTranslator(translator.get());
 
@@ -286,6 +309,8 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     destroyModel();
     destroyRest();
     CTanoSDKController::SetWarningNotifier(CTanoSDKController::WarningNotifier());
+    // The language went with the run's translations.
+    SetUiLanguage(QString());
 
     if (message == 0)
         return exitCode;

@@ -1,5 +1,7 @@
 #include "app/texthelpers.h"
 
+#include "app/constants.h"
+#include "app/helpers.h"
 #include "app/refusalreasons.h"
 
 #include <QCoreApplication>
@@ -135,8 +137,11 @@ QString SystemErrorText(int errnum)
 
 QString PlainSystemText(QString text)
 {
-    // Only a leading capital goes: "I/O" and the like keep their letters.
-    if (text.size() > 1 && text.at(0).isUpper() && !text.at(1).isUpper())
+    // Only a leading capital goes: "I/O" and the like keep their letters. Only in English: a translated reason
+    // keeps its capital, which a German noun needs.
+    const QString language = UiLanguage();
+    const bool english = language.isEmpty() || language == DefaultLanguageCode();
+    if (english && text.size() > 1 && text.at(0).isUpper() && !text.at(1).isUpper())
         text[0] = text.at(0).toLower();
     return text;
 }

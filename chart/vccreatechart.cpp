@@ -1059,6 +1059,8 @@ void CVCCreateChart::SetupPatchTable()
         for (int k = 0; k < format + 2 && k < inks.size(); ++k)
             names << inks.at(k).name;
     }
+    for (QString &name : names)
+        name = InkDisplayName(name);
     table->setColumnCount(m_core.TableColumnCount());
     table->setHorizontalHeaderLabels(QStringList(QStringLiteral("ID")) + names);
     connect(table, &QTableWidget::currentCellChanged, this, &CVCCreateChart::tablePatchCurrentCellChanged,

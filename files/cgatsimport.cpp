@@ -653,14 +653,16 @@ using RangeCheck = bool (CIODataFile::*)(int, double) const;
 template <typename Row>
 QString RowPlace(const Row &row, int index)
 {
-    return row.line > 0 ? ReadDetail("line %1").arg(row.line) : ReadDetail("data row %1").arg(index + 1);
+    return row.line > 0 ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1")).arg(row.line)
+                        : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1")).arg(index + 1);
 }
 
 template <typename Row>
 int RefuseShortRow(const CIODataFile &io, const Row &row, int index)
 {
-    return io.Refuse(CIODataFile::ListInvalid, ReadDetail("%1: %2 fields, too few for the data format")
-                                                   .arg(RowPlace(row, index), QString::number(row.size())));
+    return io.Refuse(CIODataFile::ListInvalid,
+                     ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: %2 fields, too few for the data format"))
+                         .arg(RowPlace(row, index), QString::number(row.size())));
 }
 
 // The format's colour values of data row index (from 0) from the columns positions[0 ...]: Success, ListInvalid
@@ -676,16 +678,17 @@ int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, in
         double value = 0;
         if (!ParseFiniteNumber(row.at(position), &value))
             return io.Refuse(CIODataFile::ProfilerNotANumber,
-                             ReadDetail("%1: colour value \"%2\" is not a number")
+                             ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: colour value \"%2\" is not a number"))
                                  .arg(RowPlace(row, index), ToQString(row.at(position))));
         const double scaled = percent ? value * 255.0 / 100.0 : value;
         if (percent && !(io.*inRange)(colorFormat, scaled))
             return io.Refuse(CIODataFile::ListInvalid,
-                             ReadDetail("%1: colour value %2 is outside 0–100 (the file gives RGB in percent)")
+                             ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: colour value %2 is outside 0–100 (the file gives RGB in percent)"))
                                  .arg(RowPlace(row, index), QString::number(value)));
         if (!(io.*inRange)(colorFormat, scaled))
             return io.Refuse(CIODataFile::ListInvalid,
-                             ReadDetail("%1: %2").arg(RowPlace(row, index), io.ColorRangeDetail(colorFormat, value)));
+                             ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: %2"))
+                                 .arg(RowPlace(row, index), io.ColorRangeDetail(colorFormat, value)));
         patch->ColorValue[k] = float(scaled);
     }
     return CIODataFile::Success;
@@ -694,11 +697,12 @@ int RowColorValues(const CIODataFile &io, RangeCheck inRange, const Row &row, in
 template <typename Row>
 int RefuseIdentifier(const CIODataFile &io, const Row &row, int index, int code, const QString &text)
 {
-    return io.Refuse(code, code == CIODataFile::ProfilerNotANumber
-                               ? ReadDetail("%1: patch identifier \"%2\" is not a number")
-                                     .arg(RowPlace(row, index), text)
-                               : ReadDetail("%1: patch identifier %2 is outside 1–%3")
-                                     .arg(RowPlace(row, index), text, QString::number(kMaxPatchId)));
+    return io.Refuse(code,
+                     code == CIODataFile::ProfilerNotANumber
+                         ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: patch identifier \"%2\" is not a number"))
+                               .arg(RowPlace(row, index), text)
+                         : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1: patch identifier %2 is outside 1–%3"))
+                               .arg(RowPlace(row, index), text, QString::number(kMaxPatchId)));
 }
 
 bool KnownColorFormat(int colorFormat)
@@ -742,7 +746,8 @@ int CgatsPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patches, 
 {
     patches->clear();
     if (!KnownFields(colorFormat, fields))
-        return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
+        return io.Refuse(CIODataFile::ListInvalid,
+                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no RGB or CMYK fields in the data format")));
     patches->reserve(rows.size());
     PatchIdPlaces places;
     for (int i = 0; i < rows.size(); ++i) {
@@ -777,8 +782,8 @@ QString PaddingNote(int padding)
 {
     if (padding == 0)
         return QString();
-    return padding == 1 ? ReadDetail("1 padding patch with SAMPLE_ID 0 skipped")
-                        : ReadDetail("%1 padding patches with SAMPLE_ID 0 skipped").arg(padding);
+    return padding == 1 ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "1 padding patch with SAMPLE_ID 0 skipped"))
+                        : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 padding patches with SAMPLE_ID 0 skipped")).arg(padding);
 }
 
 template <typename Rows>
@@ -788,7 +793,8 @@ int ProfilerPatches(const CIODataFile &io, RangeCheck inRange, PatchList *patche
     using View = decltype(rows.row(0).at(0));
     patches->clear();
     if (!KnownColorFormat(colorFormat) || colorPositions.size() != colorFormat + 2)
-        return io.Refuse(CIODataFile::ListInvalid, ReadDetail("no RGB or CMYK fields in the data format"));
+        return io.Refuse(CIODataFile::ListInvalid,
+                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no RGB or CMYK fields in the data format")));
     patches->reserve(rows.size());
     PatchIdPlaces places;
     for (int i = 0; i < rows.size(); ++i) {
@@ -821,7 +827,9 @@ int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, Pat
         patch.Row = position.second - 1;
         if (patch.Row < 0 || patch.Column < 0)
             return io.Refuse(CIODataFile::NoDefaultPosition,
-                             ReadDetail("patch identifier %1 has no place in the ISO 12642-2 layout").arg(patch.ID));
+                             ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                          "patch identifier %1 has no place in the ISO 12642-2 layout"))
+                                 .arg(patch.ID));
     }
     return CIODataFile::Success;
 }
@@ -830,17 +838,19 @@ int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, Pat
 
 QString UnclosedQuote(int line)
 {
-    return ReadDetail("an unclosed quote on line %1").arg(line);
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "an unclosed quote on line %1")).arg(line);
 }
 
 QString NoNameLayout()
 {
-    return ReadDetail("the sample names give no layout of rows and columns");
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the sample names give no layout of rows and columns"));
 }
 
 QString PageTemplateTooLarge(int rows, int columns)
 {
-    return ReadDetail("a page of %1 rows by %2 columns is too large").arg(rows).arg(columns);
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "a page of %1 rows by %2 columns is too large"))
+        .arg(rows)
+        .arg(columns);
 }
 
 // A built chart, or the failure code; a builder's refusal keeps its own detail.
@@ -850,7 +860,8 @@ int Finish(const CIODataFile &io, const ChartDefinitionDataSheets *chart, int bu
         return failure;
     return IsStorableChart(*chart)
                ? CIODataFile::Success
-               : io.Refuse(failure, ReadDetail("the chart breaks the limits of a stored chart"));
+               : io.Refuse(failure, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                 "the chart breaks the limits of a stored chart")));
 }
 
 // The general reader from the start of the text.
@@ -874,7 +885,8 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (DataFormat(&fields, &format, fieldCount, header) != CIODataFile::Success)
-        return io.Refuse(CIODataFile::CgatsNeedsLayout, ReadDetail("no RGB or CMYK fields in the data format"));
+        return io.Refuse(CIODataFile::CgatsNeedsLayout,
+                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no RGB or CMYK fields in the data format")));
     const bool percent = DeviceValuesInPercent(header);
     int damagedLine = 0;
     if (fields.at(kNameField) < 0) {
@@ -966,20 +978,24 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
     int fieldCount = 0;
     if (!ParseDecimalInt(KeywordValueInLines(lines, QLatin1String("NUMBER_OF_FIELDS"), IsTab), &fieldCount) ||
         fieldCount == 0)
-        return failed(ReadDetail("no field count (NUMBER_OF_FIELDS)"));
+        return failed(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no field count (NUMBER_OF_FIELDS)")));
     if (!SkipToLineWith(lines, QLatin1String("BEGIN_DATA_FORMAT")) || lines.AtEnd())
-        return failed(ReadDetail("no data format (BEGIN_DATA_FORMAT)"));
+        return failed(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no data format (BEGIN_DATA_FORMAT)")));
     TokenRows<View> nameLine(lines.Text());
     const View nameText = lines.ReadLine();
     nameLine.AddTabLine(nameText, lines.LineNumber());
     const typename TokenRows<View>::Row names = nameLine.row(0);
     auto nameAt = [&names](int i) { return i < names.size() ? names.at(i) : View(); };
     if (nameAt(0) != QLatin1String("SAMPLE_ID") || nameAt(1) != QLatin1String("SAMPLE_NAME"))
-        return failed(ReadDetail("line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME")
-                          .arg(lines.LineNumber()));
+        return failed(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                         "line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME"))
+                .arg(lines.LineNumber()));
     if (fieldCount < 5 || fieldCount > 10)
-        return io.Refuse(CIODataFile::ListInvalid,
-                         ReadDetail("field count %1 is outside 5–10 (NUMBER_OF_FIELDS)").arg(fieldCount));
+        return io.Refuse(
+            CIODataFile::ListInvalid,
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "field count %1 is outside 5–10 (NUMBER_OF_FIELDS)"))
+                .arg(fieldCount));
 
     const int format = fieldCount - 4;
     const int channels = format + 2;
@@ -998,17 +1014,19 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
         else if (name == QStringLiteral("%1CLR_%2").arg(channels).arg(i - 1))
             ink = i - 2;
         if (ink < 0 || positions.at(ink) >= 0)
-            return io.Refuse(CIODataFile::ListInvalid,
-                             ReadDetail("line %1: field \"%2\" does not fit a data format of %3 fields")
-                                 .arg(QString::number(names.line), name, QString::number(fieldCount)));
+            return io.Refuse(
+                CIODataFile::ListInvalid,
+                ReadDetail(
+                    QT_TRANSLATE_NOOP("CIODataFile", "line %1: field \"%2\" does not fit a data format of %3 fields"))
+                    .arg(QString::number(names.line), name, QString::number(fieldCount)));
         positions[ink] = i;
     }
 
     int sets = 0;
     if (!ParseDecimalInt(KeywordValueInLines(lines, QLatin1String("NUMBER_OF_SETS"), IsTab), &sets) || sets < 1)
-        return failed(ReadDetail("no patch count (NUMBER_OF_SETS)"));
+        return failed(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no patch count (NUMBER_OF_SETS)")));
     if (!SkipToLineWith(lines, QLatin1String("BEGIN_DATA")))
-        return failed(ReadDetail("no data (BEGIN_DATA)"));
+        return failed(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no data (BEGIN_DATA)")));
     // Every colour field is named, so the last field is the last one looked at.
     TokenRows<View> rows(lines.Text(), fieldCount);
     while (!lines.AtEnd()) {
@@ -1018,7 +1036,7 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
         rows.AddTabLine(line, lines.LineNumber());
     }
     if (rows.isEmpty())
-        return failed(ReadDetail("no data rows"));
+        return failed(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no data rows")));
 
     int columns = 0;
     int perColumn = 0;
@@ -1073,7 +1091,8 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
     if (DataFormat(&fields, &format, KeywordInt(header, QLatin1String("NUMBER_OF_FIELDS")), header) !=
             CIODataFile::Success ||
         !KnownFields(format, fields))
-        return io.Refuse(CIODataFile::CgatsSecondStageFailed, ReadDetail("no RGB or CMYK fields in the data format"));
+        return io.Refuse(CIODataFile::CgatsSecondStageFailed,
+                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no RGB or CMYK fields in the data format")));
     // NUMBER_OF_SETS as a hint only; a row takes at least two characters.
     patches->reserve(qBound(0, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), int(text.size() / 2)));
     const bool percent = DeviceValuesInPercent(header);
@@ -1385,19 +1404,25 @@ int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, co
     const int longSide = m_host->GetIso12642LayoutLongSide();
     const int shortSide = m_host->GetIso12642LayoutShortSide();
     if (longSide < 1 || shortSide < 1 || patches.size() != qint64(longSide) * shortSide)
-        return Refuse(CgatsSecondStageFailed, ReadDetail("the ISO 12642-2 layout takes %1 patches, the file has %2")
-                                                  .arg(qint64(longSide) * shortSide)
-                                                  .arg(patches.size()));
+        return Refuse(
+            CgatsSecondStageFailed,
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the ISO 12642-2 layout takes %1 patches, the file has %2"))
+                .arg(qint64(longSide) * shortSide)
+                .arg(patches.size()));
     QVector<bool> filled(patches.size(), false);
     for (const PatchColor &patch : patches) {
         if (patch.Column >= longSide || patch.Row >= shortSide)
             return Refuse(CgatsSecondStageFailed,
-                          ReadDetail("patch identifier %1 has no place in the ISO 12642-2 layout").arg(patch.ID));
+                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                       "patch identifier %1 has no place in the ISO 12642-2 layout"))
+                              .arg(patch.ID));
         const int cell = patch.Column * shortSide + patch.Row;
         if (filled.at(cell))
-            return Refuse(CgatsSecondStageFailed,
-                          ReadDetail("patch identifier %1 takes a place of the layout that another patch has")
-                              .arg(patch.ID));
+            return Refuse(
+                CgatsSecondStageFailed,
+                ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                             "patch identifier %1 takes a place of the layout that another patch has"))
+                    .arg(patch.ID));
         filled[cell] = true;
     }
     std::stable_sort(patches.begin(), patches.end(), LessByFourthField<PatchColor>);

@@ -70,7 +70,7 @@ qint64 PlannedPatches(const PageAreas &plan)
 
 QString LayoutDetail(qint64 patches, qint64 pages, const SheetLayout &layout)
 {
-    return ReadDetail("%1 patches do not fit %2 page(s) of %3 rows by %4 columns")
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 patches do not fit %2 page(s) of %3 rows by %4 columns"))
         .arg(patches)
         .arg(pages)
         .arg(layout.rows)

@@ -50,7 +50,8 @@ bool UnsignedAttribute(const QDomElement &element, const char *name, qint64 *val
 
 QString AttributeDetail(const QDomElement &element, const QString &name)
 {
-    return ElementDetail(element, ReadDetail("attribute %1 is missing or not an integer").arg(name));
+    return ElementDetail(
+        element, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "attribute %1 is missing or not an integer")).arg(name));
 }
 
 // The integer attributes of the reader; the first one that fails is named in the refusal.
@@ -203,7 +204,9 @@ int CIODataFile::ImportXmlChartDefinition(ChartDefinitionDataSheets *chart, int 
         *kind = XmlCxf;
         return ImportCxfChart(chart, root);
     }
-    return Refuse(UnknownXmlRoot, ReadDetail("root element %1 is no chart format this program reads").arg(tag));
+    return Refuse(
+        UnknownXmlRoot,
+        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "root element %1 is no chart format this program reads")).arg(tag));
 }
 
 int CIODataFile::ConvertLength(int unit, int value, int candidateA, int candidateB, int *result) const
@@ -224,7 +227,7 @@ bool CIODataFile::ColorValueInRange(int format, double value) const
 
 QString CIODataFile::ColorRangeDetail(int format, double value) const
 {
-    return ReadDetail("colour value %1 is outside %2–%3")
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "colour value %1 is outside %2–%3"))
         .arg(QString::number(value), QString::number(double(m_host->GetColorMinValue(format))),
              QString::number(double(m_host->GetColorMaxValue(format))));
 }
@@ -239,22 +242,29 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     const QStringList version = root.attribute(QStringLiteral("Version")).split(QLatin1Char('.'));
     const QString versionText = root.attribute(QStringLiteral("Version"));
     if (version.size() != 2)
-        return Refuse(ChartXmlInvalid, ElementDetail(root, ReadDetail("version \"%1\" is not of the form major.minor"))
-                                           .arg(versionText));
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP(
+                                              "CIODataFile", "version \"%1\" is not of the form major.minor")))
+                          .arg(versionText));
     int major = 0;
     int minor = 0;
     if (!ParseDecimalInt(version.at(0), &major) || !ParseDecimalInt(version.at(1), &minor))
-        return Refuse(NotAnInteger, ElementDetail(root, ReadDetail("version \"%1\" is not made of two numbers"))
-                                        .arg(versionText));
+        return Refuse(NotAnInteger,
+                      ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                       "version \"%1\" is not made of two numbers")))
+                          .arg(versionText));
     const bool withBarcode = major >= 2 && minor >= 0;
 
     const QDomElement chartElement = root.firstChildElement(QStringLiteral("Chart"));
     if (chartElement.isNull())
-        return Refuse(ChartXmlInvalid, ElementDetail(root, ReadDetail("no Chart element")));
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no Chart element"))));
     const int kind = ChartKindFromText(chartElement.attribute(QStringLiteral("Kind")));
     if (kind < 0)
-        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("unknown chart kind \"%1\""))
-                                           .arg(chartElement.attribute(QStringLiteral("Kind"))));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(chartElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "unknown chart kind \"%1\"")))
+                .arg(chartElement.attribute(QStringLiteral("Kind"))));
     chart->Kind = kind;
     int sheetCount = 0;
     if (!read(chartElement, "SheetCount", &sheetCount))
@@ -262,7 +272,9 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     // Never allocate more pages than the file has Sheet elements.
     if (sheetCount <= 0 || sheetCount > CountChildren(chartElement, QStringLiteral("Sheet")))
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(chartElement, ReadDetail("SheetCount %1 does not match the %2 Sheet elements"))
+                      ElementDetail(chartElement,
+                                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                 "SheetCount %1 does not match the %2 Sheet elements")))
                           .arg(sheetCount)
                           .arg(CountChildren(chartElement, QStringLiteral("Sheet"))));
     int chartPatchCount = 0;
@@ -276,7 +288,10 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     if (!read.Unsigned(chartElement, "UNIT", &unit))
         return Refuse(NotAnInteger, read.Detail());
     if (unit >= kUnitCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("unknown length unit %1")).arg(unit));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(chartElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "unknown length unit %1")))
+                .arg(unit));
     if (withBarcode) {
         int barcode = 0;
         if (!read(chartElement, "Barcode", &barcode))
@@ -310,19 +325,23 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
         totalPatches += chart->Sheets[index].PatchCount;
     }
     if (pagesRead != sheetCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(chartElement, ReadDetail("%1 of its %2 pages were read"))
-                                           .arg(pagesRead)
-                                           .arg(sheetCount));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(chartElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 of its %2 pages were read")))
+                .arg(pagesRead)
+                .arg(sheetCount));
     if (totalPatches != chartPatchCount)
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(chartElement,
-                                    ReadDetail("ChartPatchCount %1 does not match the %2 patches of its pages"))
+                      ElementDetail(chartElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                      "CIODataFile",
+                                                      "ChartPatchCount %1 does not match the %2 patches of its pages")))
                           .arg(chartPatchCount)
                           .arg(totalPatches));
     // What the document store could not read back is no chart to import.
     return IsStorableChart(*chart)
                ? Success
-               : Refuse(ChartXmlInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
+               : Refuse(ChartXmlInvalid,
+                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }
 
 int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, Sheet *sheet,
@@ -335,14 +354,17 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         !read.Unsigned(sheetElement, "PatchCount", &patchCount))
         return Refuse(NotAnInteger, read.Detail());
     if (areaCount > kMaxAreaCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("AreaCount %1 is above %2"))
-                                           .arg(areaCount)
-                                           .arg(kMaxAreaCount));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "AreaCount %1 is above %2")))
+                .arg(areaCount)
+                .arg(kMaxAreaCount));
     if (patchCount > CountSheetPatches(sheetElement))
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(sheetElement, ReadDetail("PatchCount %1 is above the %2 Patch elements"))
-                                           .arg(patchCount)
-                                           .arg(CountSheetPatches(sheetElement)));
+                      ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                      "CIODataFile", "PatchCount %1 is above the %2 Patch elements")))
+                          .arg(patchCount)
+                          .arg(CountSheetPatches(sheetElement)));
 
     int width = 0;
     int height = 0;
@@ -355,7 +377,9 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
                       &sheet->Width) != Success ||
         ConvertLength(unit, height, m_host->GetPageSizeHeight(paper), m_host->GetPageSizeMaxHeight(paper),
                       &sheet->Height) != Success)
-        return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("page size out of range")));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "page size out of range"))));
 
     if (withBarcode) {
         int x = 0, y = 0, w = 0, h = 0;
@@ -366,11 +390,15 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
                 Success ||
             ConvertLength(unit, y, m_host->GetAreaTopMin(), m_host->GetAreaTopMax(), &sheet->BarcodeLeftTopY) !=
                 Success)
-            return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("QR code position out of range")));
+            return Refuse(ChartXmlInvalid,
+                          ElementDetail(sheetElement,
+                                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "QR code position out of range"))));
         // The QR-code size has no candidates: millimetres rounded to two decimals.
         if (!FitsInt(std::floor(UnitFixedToMm(unit, w) * 100.0 + 0.5), &sheet->BarcodeWidth) ||
             !FitsInt(std::floor(UnitFixedToMm(unit, h) * 100.0 + 0.5), &sheet->BarcodeHeight))
-            return Refuse(ChartXmlInvalid, ElementDetail(sheetElement, ReadDetail("QR code size out of range")));
+            return Refuse(
+                ChartXmlInvalid,
+                ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "QR code size out of range"))));
     }
 
     sheet->AreaCount = int(areaCount);
@@ -400,9 +428,10 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
             return Refuse(NotAnInteger, read.Detail());
         if (rows < 0 || columns < 0 || qint64(rows) * columns > kMaxAreaCells)
             return Refuse(ChartXmlInvalid,
-                          ElementDetail(areaElement, ReadDetail("%1 rows by %2 columns is no area size"))
-                                               .arg(rows)
-                                               .arg(columns));
+                          ElementDetail(areaElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                         "CIODataFile", "%1 rows by %2 columns is no area size")))
+                              .arg(rows)
+                              .arg(columns));
         areaPatchSum += areaPatches;
         sheet->Areas[area] = {rows, columns, areaPatches};
 
@@ -413,7 +442,9 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         if (ConvertLength(unit, left, m_host->GetAreaLeftMin(), m_host->GetAreaLeftMax(), &place.LeftTopX) !=
                 Success ||
             ConvertLength(unit, top, m_host->GetAreaTopMin(), m_host->GetAreaTopMax(), &place.LeftTopY) != Success)
-            return Refuse(ChartXmlInvalid, ElementDetail(areaElement, ReadDetail("area position out of range")));
+            return Refuse(
+                ChartXmlInvalid,
+                ElementDetail(areaElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "area position out of range"))));
         place.LeftTopX = qMax(place.LeftTopX, 0);
         place.LeftTopY = qMax(place.LeftTopY, 0);
         if (!read(areaElement, "PatchWidth", &pw) || !read(areaElement, "PatchHeight", &ph) ||
@@ -423,7 +454,9 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
             ConvertLength(unit, ph, 600, 3000, &place.PatchHeight) != Success ||
             ConvertLength(unit, gx, 600, 3200, &place.PatchWidthGap) != Success ||
             ConvertLength(unit, gy, 600, 3200, &place.PatchHeightGap) != Success)
-            return Refuse(ChartXmlInvalid, ElementDetail(areaElement, ReadDetail("patch size or gap out of range")));
+            return Refuse(ChartXmlInvalid,
+                          ElementDetail(areaElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                                  "patch size or gap out of range"))));
 
         for (QDomElement patchElement = areaElement.firstChildElement(QStringLiteral("Patch"));
              !patchElement.isNull() && patchesRead < patchCount;
@@ -433,34 +466,42 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
             if (!read(patchElement, "ID", &patch.ID))
                 return Refuse(NotAnInteger, read.Detail());
             QString repeated;
-            if (!places->Add(patch.ID, ReadDetail("line %1").arg(patchElement.lineNumber()), &repeated))
+            if (!places->Add(patch.ID, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1")).arg(patchElement.lineNumber()), &repeated))
                 return Refuse(ChartXmlInvalid, repeated);
             patch.Area = area;
             int column = 0, row = 0;
             if (!read(patchElement, "Column", &column))
                 return Refuse(NotAnInteger, read.Detail());
             if (column < 1 || column > columns)
-                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("column %1 is outside 1–%2"))
-                                                   .arg(column)
-                                                   .arg(columns));
+                return Refuse(ChartXmlInvalid,
+                              ElementDetail(patchElement,
+                                            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "column %1 is outside 1–%2")))
+                                  .arg(column)
+                                  .arg(columns));
             patch.Column = column - 1;
             if (!read(patchElement, "Row", &row))
                 return Refuse(NotAnInteger, read.Detail());
             if (row < 1 || row > rows)
-                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("row %1 is outside 1–%2"))
-                                                   .arg(row)
-                                                   .arg(rows));
+                return Refuse(
+                    ChartXmlInvalid,
+                    ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "row %1 is outside 1–%2")))
+                        .arg(row)
+                        .arg(rows));
             patch.Row = row - 1;
             const int format = ColorFormatFromText(patchElement.attribute(QStringLiteral("ColorFormat")), false);
             if (format <= ChartDefinitionData::FormatNone || format > ChartDefinitionData::Format8Color)
-                return Refuse(ChartXmlInvalid, ElementDetail(patchElement, ReadDetail("unknown colour format \"%1\""))
-                                                   .arg(patchElement.attribute(QStringLiteral("ColorFormat"))));
+                return Refuse(ChartXmlInvalid,
+                              ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                                       "unknown colour format \"%1\"")))
+                                  .arg(patchElement.attribute(QStringLiteral("ColorFormat"))));
             if (*chartFormat == ChartDefinitionData::FormatNone)
                 *chartFormat = format;
             else if (format != *chartFormat)
-                return Refuse(ChartXmlInvalid,
-                              ElementDetail(patchElement, ReadDetail("colour format %1 differs from the chart's %2"))
-                                  .arg(ColorFormatToText(format), ColorFormatToText(*chartFormat)));
+                return Refuse(
+                    ChartXmlInvalid,
+                    ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                    "CIODataFile", "colour format %1 differs from the chart's %2")))
+                        .arg(ColorFormatToText(format), ColorFormatToText(*chartFormat)));
             patch.ColorFormat = format;
             for (int k = 1; k <= format + 2; ++k) {
                 int written = 0;
@@ -480,21 +521,26 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
 
     if (patchesRead != patchCount || areaPatchSum != patchCount)
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(sheetElement, ReadDetail("PatchCount %1 does not match the %2 patches read"))
+                      ElementDetail(sheetElement,
+                                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                 "PatchCount %1 does not match the %2 patches read")))
                           .arg(patchCount)
                           .arg(patchesRead != patchCount ? qint64(patchesRead) : areaPatchSum));
     if (areasRead != areaCount)
         return Refuse(ChartXmlInvalid,
-                      ElementDetail(sheetElement, ReadDetail("AreaCount %1 does not match the %2 areas read"))
-                                           .arg(areaCount)
-                                           .arg(areasRead));
+                      ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                      "CIODataFile", "AreaCount %1 does not match the %2 areas read")))
+                          .arg(areaCount)
+                          .arg(areasRead));
     for (int a = 0; a < areaCount; ++a) {
         if (areaTally[a] != sheet->Areas[a].PatchCount)
-            return Refuse(ChartXmlInvalid,
-                          ElementDetail(sheetElement, ReadDetail("area %1 holds %2 patches, not its PatchCount %3"))
-                              .arg(a + 1)
-                              .arg(areaTally[a])
-                              .arg(sheet->Areas[a].PatchCount));
+            return Refuse(
+                ChartXmlInvalid,
+                ElementDetail(sheetElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                "CIODataFile", "area %1 holds %2 patches, not its PatchCount %3")))
+                    .arg(a + 1)
+                    .arg(areaTally[a])
+                    .arg(sheet->Areas[a].PatchCount));
     }
 
     const QDomElement image = sheetElement.firstChildElement(QStringLiteral("Image"));
@@ -510,15 +556,19 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
                                  ? 0
                                  : ImageByteCount(imageWidth, imageHeight, bits);
     if (byteCount <= 0)
-        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("%1 by %2 pixels at %3 bits is no image size"))
-                                           .arg(imageWidth)
-                                           .arg(imageHeight)
-                                           .arg(bits));
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(image, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                        "%1 by %2 pixels at %3 bits is no image size")))
+                          .arg(imageWidth)
+                          .arg(imageHeight)
+                          .arg(bits));
     const QByteArray bytes = QByteArray::fromBase64(image.text().toLatin1());
     if (bytes.size() != byteCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("%1 image bytes where the size asks for %2"))
-                                           .arg(bytes.size())
-                                           .arg(byteCount));
+        return Refuse(ChartXmlInvalid,
+                      ElementDetail(image, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                        "%1 image bytes where the size asks for %2")))
+                          .arg(bytes.size())
+                          .arg(byteCount));
     sheet->ImageWidth = imageWidth;
     sheet->ImageHeight = imageHeight;
     sheet->BitPerPixel = bits;
@@ -530,9 +580,11 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
     if (!read(image, "ClipAreaCount", &clipCount))
         return Refuse(ChartXmlInvalid, read.Detail());
     if (clipCount < 0 || clipCount > kMaxClipAreaCount)
-        return Refuse(ChartXmlInvalid, ElementDetail(image, ReadDetail("ClipAreaCount %1 is outside 0–%2"))
-                                           .arg(clipCount)
-                                           .arg(kMaxClipAreaCount));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(image, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "ClipAreaCount %1 is outside 0–%2")))
+                .arg(clipCount)
+                .arg(kMaxClipAreaCount));
     sheet->ClipAreaCount = clipCount;
     bool clipRead[kMaxClipAreaCount] = {};
     int clipsRead = 0;
@@ -555,10 +607,12 @@ int CIODataFile::ReadOneSheet(const QDomElement &sheetElement, int unit, bool wi
         ++clipsRead;
     }
     if (clipsRead != clipCount)
-        return Refuse(ChartXmlInvalid,
-                      ElementDetail(image, ReadDetail("ClipAreaCount %1 does not match the %2 clip areas read"))
-                                           .arg(clipCount)
-                                           .arg(clipsRead));
+        return Refuse(
+            ChartXmlInvalid,
+            ElementDetail(image, ReadDetail(QT_TRANSLATE_NOOP(
+                                     "CIODataFile", "ClipAreaCount %1 does not match the %2 clip areas read")))
+                .arg(clipCount)
+                .arg(clipsRead));
     return Success;
 }
 

@@ -74,9 +74,11 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
 {
     const QDomElement device = object.firstChildElement(QStringLiteral("cc:DeviceColorValues"));
     if (device.isNull())
-        return Refuse(CxfColorInvalid, ElementDetail(object, ReadDetail("no cc:DeviceColorValues")));
+        return Refuse(CxfColorInvalid,
+                      ElementDetail(object, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no cc:DeviceColorValues"))));
     if (colorFormat <= ChartDefinitionData::FormatNone || colorFormat > ChartDefinitionData::Format8Color)
-        return Refuse(CxfColorInvalid, ReadDetail("unknown colour format %1").arg(colorFormat));
+        return Refuse(CxfColorInvalid,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "unknown colour format %1")).arg(colorFormat));
     const float low = m_host->GetColorMinValue(colorFormat);
     const float high = m_host->GetColorMaxValue(colorFormat);
     auto store = [values, low, high](int slot, double value) {
@@ -89,13 +91,16 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
     auto refuseValue = [this, colorFormat](const QDomElement &parent, const char *tag) {
         const QDomElement element = parent.firstChildElement(QLatin1String(tag));
         if (element.isNull())
-            return Refuse(CxfColorInvalid, ElementDetail(parent, ReadDetail("no %1").arg(QLatin1String(tag))));
+            return Refuse(
+                CxfColorInvalid,
+                ElementDetail(parent, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no %1")).arg(QLatin1String(tag))));
         double value = 0;
         if (!ParseFiniteNumber(element.text(), &value) ||
             (colorFormat == ChartDefinitionData::FormatRGB && !ParseColorInteger(parent, tag, &value)))
             return Refuse(CxfColorInvalid,
-                          ElementDetail(element,
-                                        ReadDetail("\"%1\" is not a number of this format").arg(element.text())));
+                          ElementDetail(element, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                              "\"%1\" is not a number of this format"))
+                                                     .arg(element.text())));
         return Refuse(CxfColorInvalid, ElementDetail(element, ColorRangeDetail(colorFormat, value)));
     };
 
@@ -131,18 +136,22 @@ int CIODataFile::ReadCxfColorValues(float *values, const QDomElement &object, in
     QDomElement spot = cmyk.firstChildElement(QStringLiteral("cc:SpotColor"));
     for (int s = 0; s < spots; ++s, spot = spot.nextSiblingElement(QStringLiteral("cc:SpotColor"))) {
         if (spot.isNull())
-            return Refuse(CxfColorInvalid, ElementDetail(cmyk, ReadDetail("%1 of its %2 spot colours are missing"))
-                                               .arg(spots - s)
-                                               .arg(spots));
+            return Refuse(CxfColorInvalid,
+                          ElementDetail(cmyk, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                           "%1 of its %2 spot colours are missing")))
+                              .arg(spots - s)
+                              .arg(spots));
         const QDomElement name = spot.firstChildElement(QStringLiteral("cc:Name"));
         if (name.isNull())
             return refuseValue(spot, "cc:Name");
         const int slot = names.indexOf(name.text());
         if (slot < 0 || filled[slot])
-            return Refuse(CxfColorInvalid,
-                          ElementDetail(name, ReadDetail("spot colour \"%1\" is not one of the chart's extra inks "
-                                                         "or comes twice"))
-                              .arg(name.text()));
+            return Refuse(
+                CxfColorInvalid,
+                ElementDetail(name, ReadDetail(QT_TRANSLATE_NOOP(
+                                        "CIODataFile", "spot colour \"%1\" is not one of the chart's extra inks "
+                                                       "or comes twice")))
+                    .arg(name.text()));
         double value = 0;
         if (!ParseColorNumber(spot, "cc:Percentage", &value) || !store(4 + slot, value))
             return refuseValue(spot, "cc:Percentage");
@@ -158,7 +167,8 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
                                        .firstChildElement(QStringLiteral("cc:ObjectCollection"));
     if (collection.isNull() || !collection.hasChildNodes())
         return Refuse(CxfObjectsInvalid,
-                      ReadDetail("no patch objects: cc:Resources/cc:ObjectCollection is missing or empty"));
+                      ReadDetail(QT_TRANSLATE_NOOP(
+                          "CIODataFile", "no patch objects: cc:Resources/cc:ObjectCollection is missing or empty")));
     const int limit = collection.childNodes().count();
     int position = 0;
     PatchIdPlaces places;
@@ -173,10 +183,11 @@ int CIODataFile::ReadCxfObjects(PatchList *patches, const QDomElement &root, int
             patch.ID = position;
         if (!xmlchart::IsValidPatchId(patch.ID))
             return Refuse(CxfObjectsInvalid,
-                          ElementDetail(object, ReadDetail("patch identifier %1 is outside 1–9999"))
-                                                 .arg(patch.ID));
+                          ElementDetail(object, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                             "patch identifier %1 is outside 1–9999")))
+                              .arg(patch.ID));
         QString repeated;
-        if (!places.Add(patch.ID, ReadDetail("line %1").arg(object.lineNumber()), &repeated))
+        if (!places.Add(patch.ID, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1")).arg(object.lineNumber()), &repeated))
             return Refuse(CxfObjectsInvalid, repeated);
         patch.ColorFormat = colorFormat;
         patches->append(patch);
@@ -191,12 +202,15 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
                                        .firstChildElement(QStringLiteral("xrp:Prism"))
                                        .firstChildElement(QStringLiteral("xrp:CustomAttributes"));
     if (attributes.isNull())
-        return Refuse(CxfChartInvalid,
-                      ReadDetail("not a CxF3 file of the supported kind: no patch layout in its custom resources"));
+        return Refuse(
+            CxfChartInvalid,
+            ReadDetail(QT_TRANSLATE_NOOP(
+                "CIODataFile", "not a CxF3 file of the supported kind: no patch layout in its custom resources")));
     // The attribute that fails a requirement is named in the refusal.
     auto refuseAttribute = [this, &attributes](const char *name) {
-        return Refuse(CxfChartInvalid, ElementDetail(attributes, ReadDetail("%1 \"%2\" is not usable"))
-                                           .arg(QLatin1String(name), attributes.attribute(QLatin1String(name))));
+        return Refuse(CxfChartInvalid,
+                      ElementDetail(attributes, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 \"%2\" is not usable")))
+                          .arg(QLatin1String(name), attributes.attribute(QLatin1String(name))));
     };
 
     const int format = ColorFormatFromText(attributes.attribute(QStringLiteral("ColorSpace")), true);
@@ -249,7 +263,8 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
         marginTop = kMargin;
         if (!FitsInt(qint64(patchWidth) * columns + kPageFrame, &pageWidth) ||
             !FitsInt(qint64(patchHeight) * rows + kPageFrame, &pageHeight))
-            return Refuse(CxfChartInvalid, ReadDetail("the patch block is too large for a page"));
+            return Refuse(CxfChartInvalid,
+                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the patch block is too large for a page")));
     }
 
     Sheet pageTemplate;
@@ -265,5 +280,6 @@ int CIODataFile::ImportCxfChart(ChartDefinitionDataSheets *chart, const QDomElem
         return CxfChartInvalid; // with the builder's detail
     return IsStorableChart(*chart)
                ? Success
-               : Refuse(CxfChartInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
+               : Refuse(CxfChartInvalid,
+                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }

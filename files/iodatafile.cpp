@@ -264,26 +264,30 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (++depth > kMaxXmlDepth)
-                return refuse(XmlNotWellFormed, ReadDetail("line %1: elements nested deeper than %2 levels")
-                                                    .arg(reader.lineNumber())
-                                                    .arg(kMaxXmlDepth));
+                return refuse(
+                    XmlNotWellFormed,
+                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: elements nested deeper than %2 levels"))
+                        .arg(reader.lineNumber())
+                        .arg(kMaxXmlDepth));
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
     if (reader.hasError())
-        return refuse(XmlNotWellFormed, ReadDetail("not well-formed XML: line %1, column %2: %3")
-                                            .arg(reader.lineNumber())
-                                            .arg(reader.columnNumber())
-                                            .arg(PlainMessage(reader.errorString())));
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not well-formed XML: line %1, column %2: %3"))
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber())
+                          .arg(PlainMessage(reader.errorString())));
     QString error;
     int line = 0;
     int column = 0;
     if (!document.setContent(bytes, false, &error, &line, &column))
-        return refuse(XmlNotWellFormed, ReadDetail("not well-formed XML: line %1, column %2: %3")
-                                            .arg(line)
-                                            .arg(column)
-                                            .arg(PlainMessage(error)));
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not well-formed XML: line %1, column %2: %3"))
+                          .arg(line)
+                          .arg(column)
+                          .arg(PlainMessage(error)));
     return Success;
 }
 

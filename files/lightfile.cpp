@@ -92,7 +92,8 @@ bool IsWritable(const EnvironLightData &light, int format)
 // "line 12: \"x\" is not a number".
 int RefuseValue(int line, const QString &text, QString *detail)
 {
-    *detail = ReadDetail("line %1: \"%2\" is not a number").arg(QString::number(line), text);
+    *detail = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: \"%2\" is not a number"))
+                  .arg(QString::number(line), text);
     return CIODataFile::LightNumberInvalid;
 }
 
@@ -124,7 +125,9 @@ int ReadUid(EnvironLightData *light, const QString &path, QString *detail)
     light->End = 780;
     light->Source = 0;
     if (count != kEnvironLightValueCount)
-        return RefuseFile(ReadDetail("%1 values where a spectrum takes %2").arg(count).arg(kEnvironLightValueCount),
+        return RefuseFile(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 values where a spectrum takes %2"))
+                              .arg(count)
+                              .arg(kEnvironLightValueCount),
                           detail);
     light->Date = QLocale::c().toString(QFileInfo(file).lastModified(), QStringLiteral("yyyyMMddhhmmss"));
     return CIODataFile::Success;
@@ -140,7 +143,7 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     if (stream.atEnd())
-        return RefuseFile(ReadDetail("the file is empty"), detail);
+        return RefuseFile(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file is empty")), detail);
 
     bool header = false;
     bool version = false;
@@ -150,7 +153,8 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
     int lineNumber = 0;
     auto field = [](const QString &line) { return line.section(QLatin1Char(','), 1, 1); };
     auto readInt = [](const QString &text, int *value) { return ParseDecimalInt(text, value); };
-    const QString badRange = ReadDetail("the wavelengths are not 300 to 780 nm in steps of 5 nm");
+    const QString badRange =
+        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the wavelengths are not 300 to 780 nm in steps of 5 nm"));
 
     while (!stream.atEnd()) {
         QString line = stream.readLine();
@@ -190,7 +194,9 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
                 return RefuseValue(lineNumber, field(line), detail);
         } else if (line.contains(QLatin1String("#BEGIN_SPECTRUM_DATA"))) {
             if (!IsReadableRange(*light))
-                return RefuseFile(ReadDetail("line %1: %2").arg(QString::number(lineNumber), badRange), detail);
+                return RefuseFile(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2"))
+                                      .arg(QString::number(lineNumber), badRange),
+                                  detail);
             inSpectrum = true;
             spectrumComplete = false;
             counter = 0;
@@ -198,11 +204,12 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
             if (line.contains(QLatin1String("#END_SPECTRUM_DATA"))) {
                 inSpectrum = false;
                 if (counter != kEnvironLightValueCount)
-                    return RefuseFile(ReadDetail("line %1: %2 values where a spectrum takes %3")
-                                          .arg(lineNumber)
-                                          .arg(counter)
-                                          .arg(kEnvironLightValueCount),
-                                      detail);
+                    return RefuseFile(
+                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2 values where a spectrum takes %3"))
+                            .arg(lineNumber)
+                            .arg(counter)
+                            .arg(kEnvironLightValueCount),
+                        detail);
                 spectrumComplete = true;
                 continue;
             }
@@ -217,11 +224,14 @@ int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
     // Only a whole spectrum may become an illuminant, and only with the range its values are stored at: a
     // wavelength line after the block would describe values the record does not hold.
     if (!header)
-        return RefuseFile(ReadDetail("not an illuminant data file: no %1 line").arg(kHeader), detail);
+        return RefuseFile(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not an illuminant data file: no %1 line")).arg(kHeader),
+            detail);
     if (!version)
-        return RefuseFile(ReadDetail("no #FORMAT_VERSION line of the form major.minor"), detail);
+        return RefuseFile(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no #FORMAT_VERSION line of the form major.minor")), detail);
     if (!spectrumComplete)
-        return RefuseFile(ReadDetail("no complete spectrum"), detail);
+        return RefuseFile(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no complete spectrum")), detail);
     if (!IsReadableRange(*light))
         return RefuseFile(badRange, detail);
     return CIODataFile::Success;

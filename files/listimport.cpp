@@ -113,7 +113,7 @@ bool SplitFields(const QString &line, QStringList *fields)
 
 QString BrokenQuote(int lineNumber)
 {
-    return ReadDetail("line %1: a quote is left open or followed by more than a comma").arg(lineNumber);
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: a quote is left open or followed by more than a comma")).arg(lineNumber);
 }
 
 } // namespace
@@ -130,26 +130,28 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     if (text.endsWith(QLatin1Char('\n')))
         lines.removeLast();
     if (lines.isEmpty())
-        return Refuse(ListInvalid, ReadDetail("the file is empty"));
+        return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file is empty")));
 
     QStringList header;
     if (!SplitFields(lines.first(), &header))
         return Refuse(ListInvalid, BrokenQuote(1));
     if (header.first() != QLatin1String("SAMPLE_ID"))
-        return Refuse(ListInvalid, ReadDetail("line 1: the header does not begin with SAMPLE_ID"));
+        return Refuse(ListInvalid,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line 1: the header does not begin with SAMPLE_ID")));
     const ColorFields fields = FindColorFields(header);
     if (!fields.Complete())
-        return Refuse(ListInvalid, ReadDetail("line 1: no complete set of RGB or CMYK fields in the header"));
+        return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP(
+                                       "CIODataFile", "line 1: no complete set of RGB or CMYK fields in the header")));
     const qint64 n = lines.size() - 1;
     if (n < 1)
-        return Refuse(ListInvalid, ReadDetail("no patch lines after the header"));
+        return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no patch lines after the header")));
 
     const int width = m_host->GetPageSizeWidth(0);
     const int height = m_host->GetPageSizeHeight(0);
     const qint64 columns = (qint64(width) - kFrameWidth) / kPatchPitch;
     const qint64 rows = (qint64(height) - kFrameHeight) / kPatchPitch;
     if (columns < 1 || rows < 1)
-        return Refuse(ListInvalid, ReadDetail("the first paper size holds no patch"));
+        return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the first paper size holds no patch")));
     const qint64 perPage = rows * columns;
     const qint64 pages = (n - 1) / perPage + 1;
 
@@ -207,16 +209,20 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
                         return Refuse(ListInvalid, BrokenQuote(lineNumber));
                     PatchColor &patch = page.Patches[out++];
                     if (!ParseDecimalInt(values.first(), &patch.ID))
-                        return Refuse(NotAnInteger, ReadDetail("line %1: patch identifier \"%2\" is not a number")
-                                                        .arg(lineNumber)
-                                                        .arg(values.first()));
+                        return Refuse(NotAnInteger,
+                                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                   "line %1: patch identifier \"%2\" is not a number"))
+                                          .arg(lineNumber)
+                                          .arg(values.first()));
                     if (patch.ID < 1 || patch.ID > kMaxPatchId)
-                        return Refuse(ListInvalid, ReadDetail("line %1: patch identifier %2 is outside 1–%3")
-                                                       .arg(lineNumber)
-                                                       .arg(patch.ID)
-                                                       .arg(kMaxPatchId));
+                        return Refuse(
+                            ListInvalid,
+                            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: patch identifier %2 is outside 1–%3"))
+                                .arg(lineNumber)
+                                .arg(patch.ID)
+                                .arg(kMaxPatchId));
                     QString repeated;
-                    if (!places.Add(patch.ID, ReadDetail("line %1").arg(lineNumber), &repeated))
+                    if (!places.Add(patch.ID, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1")).arg(lineNumber), &repeated))
                         return Refuse(ListInvalid, repeated);
                     patch.Area = a;
                     patch.Row = r;
@@ -225,16 +231,20 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
                     for (int k = 0; k < channels; ++k) {
                         const int position = fields.position[k];
                         if (position >= values.size())
-                            return Refuse(ListInvalid, ReadDetail("line %1: %2 fields, too few for the header")
-                                                           .arg(lineNumber)
-                                                           .arg(values.size()));
+                            return Refuse(ListInvalid,
+                                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                       "line %1: %2 fields, too few for the header"))
+                                              .arg(lineNumber)
+                                              .arg(values.size()));
                         double value = 0;
                         if (!ParseFiniteNumber(values.at(position), &value))
-                            return Refuse(NotAnInteger, ReadDetail("line %1: colour value \"%2\" is not a number")
-                                                            .arg(lineNumber)
-                                                            .arg(values.at(position)));
+                            return Refuse(NotAnInteger,
+                                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                       "line %1: colour value \"%2\" is not a number"))
+                                              .arg(lineNumber)
+                                              .arg(values.at(position)));
                         if (!ColorValueInRange(format, value))
-                            return Refuse(ListInvalid, ReadDetail("line %1: %2")
+                            return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2"))
                                                            .arg(lineNumber)
                                                            .arg(ColorRangeDetail(format, value)));
                         patch.ColorValue[k] = float(value);
@@ -243,6 +253,8 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
             }
         }
     }
-    return IsStorableChart(*chart) ? Success
-                                   : Refuse(ListInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
+    return IsStorableChart(*chart)
+               ? Success
+               : Refuse(ListInvalid,
+                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }

@@ -1,5 +1,6 @@
 #include "files/measuredataprintersave.h"
 
+#include "app/messagetables.h"
 #include "app/texthelpers.h"
 
 #include <QAuthenticator>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kMaxAuthenticationAnswers = 3;
+// "Failed to save measurement data to printer."
+constexpr int kPrinterSaveFailedMessage = 17;
 
 struct ReplySentence {
     const char *sentence;
@@ -128,14 +131,15 @@ void CMeasureDataPrinterSave::onFinished()
     const int error = int(reply->error());
 
     int result = 0;
-    QString message = errorText;
+    // A transport failure heads the box with the program's own message; the network's reason goes beneath it.
+    QString message = FindMessageRecord(kPrinterSaveFailedMessage).text;
     if (error == QNetworkReply::NoError) {
         result = 5;
         message = tr("Access Error");
         for (const ReplySentence &entry : kSentences) {
             if (body.contains(QLatin1String(entry.sentence))) {
                 result = entry.result;
-                message = entry.message ? tr(entry.message) : errorText;
+                message = entry.message ? tr(entry.message) : message;
                 break;
             }
         }

@@ -162,6 +162,6 @@ bool PatchIdPlaces::Add(int id, const QString &place, QString *detail)
         m_places.insert(id, place);
         return true;
     }
-    *detail = ReadDetail("patch identifier %1 is repeated: %2 and %3").arg(QString::number(id), found.value(), place);
+    *detail = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "patch identifier %1 is repeated: %2 and %3")).arg(QString::number(id), found.value(), place);
     return false;
 }

@@ -22,7 +22,8 @@ bool FitsInt(double value, int *result);
 // The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
 // file cannot be opened; *error then gets OpenFailureText.
 bool ReadNormalisedText(const QString &path, QString *text, QString *error = nullptr);
-// The refusal details of the readers, translated in one context.
+// The refusal details of the readers, translated in one context: callers mark the text with
+// QT_TRANSLATE_NOOP("CIODataFile", ...) so that it reaches the translation sources.
 QString ReadDetail(const char *text);
 
 // Where each patch identifier of an import stood, so that a repeated one is refused with both places: a chart

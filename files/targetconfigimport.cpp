@@ -51,23 +51,26 @@ int LengthResult(const CIODataFile &io, NumberRead read, const QDomElement &elem
     case NumberRead::Ok:
         return CIODataFile::Success;
     case NumberRead::NotANumber:
-        return io.Refuse(CIODataFile::NotAnInteger,
-                         ElementDetail(element, ReadDetail("%1 \"%2\" is not a number")
-                                                    .arg(QLatin1String(name), element.attribute(QLatin1String(name)))));
+        return io.Refuse(
+            CIODataFile::NotAnInteger,
+            ElementDetail(element, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 \"%2\" is not a number"))
+                                       .arg(QLatin1String(name), element.attribute(QLatin1String(name)))));
     default:
-        return io.Refuse(CIODataFile::XmlLayoutInvalid,
-                         ElementDetail(element, ReadDetail("%1 is too large").arg(QLatin1String(name))));
+        return io.Refuse(
+            CIODataFile::XmlLayoutInvalid,
+            ElementDetail(element,
+                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 is too large")).arg(QLatin1String(name))));
     }
 }
 
 QString MixedForms(const QDomElement &patch)
 {
-    return ElementDetail(patch, ReadDetail("Patch_ID and index mixed on one page"));
+    return ElementDetail(patch, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "Patch_ID and index mixed on one page")));
 }
 
 QString MissingElement(const QDomElement &parent, const char *tag)
 {
-    return ElementDetail(parent, ReadDetail("no %1 element").arg(QLatin1String(tag)));
+    return ElementDetail(parent, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no %1 element")).arg(QLatin1String(tag)));
 }
 
 bool Sum(std::initializer_list<qint64> terms, int *result)
@@ -113,13 +116,14 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     xmlchart::ResetImportedChart(chart);
     const auto invalid = [this](const QString &detail) { return Refuse(XmlLayoutInvalid, detail); };
     const auto notANumber = [this](const QDomElement &element, const char *name) {
-        return Refuse(NotAnInteger, ElementDetail(element, ReadDetail("%1 \"%2\" is not a number"))
-                                        .arg(QLatin1String(name), element.attribute(QLatin1String(name))));
+        return Refuse(NotAnInteger,
+                      ElementDetail(element, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 \"%2\" is not a number")))
+                          .arg(QLatin1String(name), element.attribute(QLatin1String(name))));
     };
 
     const int format = ColorFormatFromText(root.attribute(QStringLiteral("colorSpace")), false);
     if (format <= ChartDefinitionData::FormatNone || format > ChartDefinitionData::Format8Color)
-        return invalid(ElementDetail(root, ReadDetail("unknown colour space \"%1\""))
+        return invalid(ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "unknown colour space \"%1\"")))
                            .arg(root.attribute(QStringLiteral("colorSpace"))));
     const QDomElement base = root.firstChildElement(QStringLiteral("basePageDescription"));
     if (base.isNull())
@@ -130,7 +134,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     int topMargin = 0;
     if (!LooseLength(base, "Width", &pageWidth) || !LooseLength(base, "Height", &pageHeight) ||
         !LooseLength(base, "leftMargin", &leftMargin) || !LooseLength(base, "topMargin", &topMargin))
-        return invalid(ElementDetail(base, ReadDetail("page size or margin too large")));
+        return invalid(
+            ElementDetail(base, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "page size or margin too large"))));
     const QDomElement patchSize = base.firstChildElement(QStringLiteral("patchSpec"));
     if (patchSize.isNull())
         return invalid(MissingElement(base, "patchSpec"));
@@ -151,11 +156,12 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     const QDomElement design = root.firstChildElement(QStringLiteral("TargetConfiguration"))
                                    .firstChildElement(QStringLiteral("DesignSettings"));
     if (design.isNull())
-        return invalid(ElementDetail(root, ReadDetail("no TargetConfiguration/DesignSettings element")));
+        return invalid(ElementDetail(
+            root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no TargetConfiguration/DesignSettings element"))));
     int left = 0;
     int top = 0;
     if (!Sum({leftMargin, kLeftOffset}, &left) || !Sum({topMargin, header}, &top))
-        return invalid(ElementDetail(base, ReadDetail("margins too large")));
+        return invalid(ElementDetail(base, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "margins too large"))));
     const QDomElement bar = design.firstChildElement(QStringLiteral("AlignmentBar"));
     if (!bar.isNull() && bar.attribute(QStringLiteral("IsTop")) == QLatin1String("True")) {
         int thickness = 0;
@@ -166,7 +172,7 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
         if (read != Success)
             return read;
         if (!Sum({top, thickness, spacing}, &top))
-            return invalid(ElementDetail(bar, ReadDetail("alignment bar too large")));
+            return invalid(ElementDetail(bar, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "alignment bar too large"))));
     }
 
     const QDomElement pagesElement = root.firstChildElement(QStringLiteral("pages"));
@@ -177,7 +183,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
          e = e.nextSiblingElement(QStringLiteral("targetPage")))
         ++pageCount;
     if (pageCount == 0)
-        return invalid(ElementDetail(pagesElement, ReadDetail("no targetPage element")));
+        return invalid(
+            ElementDetail(pagesElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no targetPage element"))));
     chart->Sheets = NewChartSheets(size_t(pageCount));
     chart->SheetCount = pageCount;
 
@@ -190,7 +197,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
     AreaPlacement geometry{left, top, patchWidth, patchHeight, 0, 0};
     if (!Sum({patchWidth, gapWidth}, &geometry.PatchWidthGap) ||
         !Sum({patchHeight, gapHeight}, &geometry.PatchHeightGap))
-        return invalid(ElementDetail(patchSize, ReadDetail("patch size and gap too large")));
+        return invalid(
+            ElementDetail(patchSize, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "patch size and gap too large"))));
     const float low = m_host->GetColorMinValue(format);
     const float high = m_host->GetColorMaxValue(format);
 
@@ -202,7 +210,9 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             return notANumber(pageElement, "index");
         const qint64 position = qint64(index) - 1;
         if (position < 0 || position >= pageCount || pageRead.at(int(position)))
-            return invalid(ElementDetail(pageElement, ReadDetail("page index %1 is outside 1–%2 or comes twice"))
+            return invalid(ElementDetail(pageElement,
+                                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                      "page index %1 is outside 1–%2 or comes twice")))
                                .arg(index)
                                .arg(pageCount));
         pageRead[int(position)] = true;
@@ -217,22 +227,26 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
             return notANumber(pageElement, "totalPatches");
         const QString priority = pageElement.attribute(QStringLiteral("Priority"));
         if (priority != QLatin1String("Row") && priority != QLatin1String("Column"))
-            return invalid(ElementDetail(pageElement, ReadDetail("Priority \"%1\" is neither Row nor Column"))
+            return invalid(ElementDetail(pageElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                          "CIODataFile", "Priority \"%1\" is neither Row nor Column")))
                                .arg(priority));
         grid.byRow = priority == QLatin1String("Row");
         const qint64 cells = qint64(grid.rows) * grid.columns;
         if (grid.rows < 1 || grid.columns < 1 || cells > xmlchart::kMaxGridCells || grid.total < 1 ||
             grid.total > cells)
-            return invalid(ElementDetail(pageElement, ReadDetail("%1 patches do not fit %2 rows by %3 columns"))
-                               .arg(grid.total)
-                               .arg(grid.rows)
-                               .arg(grid.columns));
+            return invalid(
+                ElementDetail(pageElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                        "%1 patches do not fit %2 rows by %3 columns")))
+                    .arg(grid.total)
+                    .arg(grid.rows)
+                    .arg(grid.columns));
 
         page.Width = pageWidth;
         page.Height = pageHeight;
         if (derivePages && (!DerivedPageLength(grid.columns, patchWidth, gapWidth, &page.Width) ||
                             !DerivedPageLength(grid.rows, patchHeight, gapHeight, &page.Height)))
-            return invalid(ElementDetail(pageElement, ReadDetail("the page is too large")));
+            return invalid(
+                ElementDetail(pageElement, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the page is too large"))));
 
         // Filled row by row with a short last row: after r full columns the columns are one row shorter. The
         // empty cells of that row stay out of the grid, which the grouping treats as placeholders.
@@ -256,7 +270,8 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
                 if (byIndex)
                     return Refuse(NotAnInteger, MixedForms(patchElement));
                 if (byIdCount >= grid.total)
-                    return invalid(ElementDetail(patchElement, ReadDetail("more patches than totalPatches %1"))
+                    return invalid(ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                                   "CIODataFile", "more patches than totalPatches %1")))
                                        .arg(grid.total));
                 slot = byIdCount++;
             } else {
@@ -273,33 +288,40 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
                 slot = patchIndex - 1;
             }
             if (ColorFormatFromText(patchElement.attribute(QStringLiteral("colorSpace")), false) != format)
-                return invalid(ElementDetail(patchElement, ReadDetail("colour space \"%1\" differs from the chart's"))
-                                   .arg(patchElement.attribute(QStringLiteral("colorSpace"))));
+                return invalid(
+                    ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                    "CIODataFile", "colour space \"%1\" differs from the chart's")))
+                        .arg(patchElement.attribute(QStringLiteral("colorSpace"))));
             const QStringList values =
                 patchElement.attribute(QStringLiteral("deviceValues")).trimmed().split(QLatin1Char(' '));
             if (values.size() != format + 2)
-                return invalid(ElementDetail(patchElement, ReadDetail("%1 device values where the colour space has %2"))
-                                   .arg(values.size())
-                                   .arg(format + 2));
+                return invalid(
+                    ElementDetail(patchElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                    "CIODataFile", "%1 device values where the colour space has %2")))
+                        .arg(values.size())
+                        .arg(format + 2));
             for (int k = 0; k < values.size(); ++k) {
                 double value = 0;
                 if (!ParseFiniteNumber(values.at(k), &value))
                     return Refuse(NotAnInteger,
-                                  ElementDetail(patchElement, ReadDetail("device value \"%1\" is not a number"))
-                                                    .arg(values.at(k)));
+                                  ElementDetail(patchElement,
+                                                ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                                             "device value \"%1\" is not a number")))
+                                      .arg(values.at(k)));
                 if (value < double(low) || value > double(high))
                     return invalid(ElementDetail(patchElement, ColorRangeDetail(format, value)));
                 patch.ColorValue[k] = float(value);
             }
             QString repeated;
-            if (!places.Add(patch.ID, ReadDetail("line %1").arg(patchElement.lineNumber()), &repeated))
+            if (!places.Add(patch.ID, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1")).arg(patchElement.lineNumber()), &repeated))
                 return invalid(repeated);
             patch.ColorFormat = format;
             PositionOf(slot, grid.rows, shortFrom, &patch);
             patches.append(patch);
         }
         if (patches.size() != grid.total)
-            return invalid(ElementDetail(pageElement, ReadDetail("%1 patches where totalPatches is %2"))
+            return invalid(ElementDetail(pageElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                          "CIODataFile", "%1 patches where totalPatches is %2")))
                                .arg(patches.size())
                                .arg(grid.total));
 
@@ -307,8 +329,9 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
         if (GroupPatchesIntoAreas(&page, patches, SheetLayout{grid.rows, grid.columns}, geometry, shortRow, &placed) !=
                 Success ||
             placed != grid.total)
-            return invalid(ElementDetail(pageElement,
-                                         ReadDetail("the patches break into more than %1 areas or off the grid"))
+            return invalid(ElementDetail(pageElement, ReadDetail(QT_TRANSLATE_NOOP(
+                                                          "CIODataFile",
+                                                          "the patches break into more than %1 areas or off the grid")))
                                .arg(kMaxAreaCount));
         chart->ChartPatchCount += page.PatchCount;
     }
@@ -321,16 +344,19 @@ int CIODataFile::ImportTargetConfigurationChart(ChartDefinitionDataSheets *chart
         for (int p = 0; p < page.PatchCount; ++p) {
             const qint64 id = page.Patches[p].ID + offset;
             if (!xmlchart::IsValidPatchId(id))
-                return invalid(ReadDetail("page %1: patch identifier %2 is outside 1–%3")
-                                   .arg(s + 1)
-                                   .arg(id)
-                                   .arg(xmlchart::kMaxPatchId));
+                return invalid(
+                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "page %1: patch identifier %2 is outside 1–%3"))
+                        .arg(s + 1)
+                        .arg(id)
+                        .arg(xmlchart::kMaxPatchId));
             page.Patches[p].ID = int(id);
             QString repeated;
-            if (!across.Add(int(id), ReadDetail("page %1").arg(s + 1), &repeated))
+            if (!across.Add(int(id), ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "page %1")).arg(s + 1), &repeated))
                 return invalid(repeated);
         }
         offset += page.PatchCount;
     }
-    return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
+    return IsStorableChart(*chart)
+               ? Success
+               : invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }

@@ -59,14 +59,15 @@ int ReadGeometry(const CIODataFile &io, const QDomElement &root, int rows, int c
 {
     const auto invalid = [&io](const QString &detail) { return io.Refuse(CIODataFile::XmlLayoutInvalid, detail); };
     if (rows < 1 || columns < 1)
-        return invalid(ReadDetail("%1 rows by %2 columns is no layout").arg(rows).arg(columns));
+        return invalid(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 rows by %2 columns is no layout")).arg(rows).arg(columns));
     int w = 0;
     int h = 0;
     int gx = 0;
     int gy = 0;
     if (!ReadLength(root, "patchWidth", &w) || !ReadLength(root, "patchHeight", &h) ||
         !ReadLength(root, "horizontalGap", &gx) || !ReadLength(root, "verticalGap", &gy))
-        return invalid(ReadDetail("a patch size or gap is too large"));
+        return invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "a patch size or gap is too large")));
     if (w < 1)
         w = kDefaultPatchSize;
     if (h < 1)
@@ -79,7 +80,10 @@ int ReadGeometry(const CIODataFile &io, const QDomElement &root, int rows, int c
         !FitsInt(qint64(columns) * w + qint64(columns - 1) * gx + kPageFrame, &geometry->page.Width) ||
         !FitsInt(qint64(rows) * h + qint64(rows - 1) * gy + kPageFrame, &geometry->page.Height) ||
         geometry->page.Width < 1 || geometry->page.Height < 1)
-        return invalid(ReadDetail("the page of %1 rows by %2 columns is too large or vanishes").arg(rows).arg(columns));
+        return invalid(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the page of %1 rows by %2 columns is too large or vanishes"))
+                .arg(rows)
+                .arg(columns));
     return CIODataFile::Success;
 }
 
@@ -125,17 +129,19 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
 
     const QDomElement colorSpace = root.firstChildElement(QStringLiteral("colorSpace"));
     if (colorSpace.isNull())
-        return Refuse(XmlElementMissing, ElementDetail(root, ReadDetail("no colorSpace element")));
+        return Refuse(XmlElementMissing,
+                      ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no colorSpace element"))));
     const int format = ColorFormatFromText(colorSpace.text(), false);
     if (format != ChartDefinitionData::FormatRGB && format != ChartDefinitionData::FormatCMYK)
-        return invalid(ElementDetail(colorSpace, ReadDetail("colour space \"%1\" is neither RGB nor CMYK"))
+        return invalid(ElementDetail(colorSpace, ReadDetail(QT_TRANSLATE_NOOP(
+                                                     "CIODataFile", "colour space \"%1\" is neither RGB nor CMYK")))
                            .arg(colorSpace.text()));
     int pages = 0;
     if (!ParseDecimalInt(ChildText(root, "pages"), &pages) || pages == 0)
         pages = 1;
     if (pages < 0)
         return invalid(ElementDetail(root.firstChildElement(QStringLiteral("pages")),
-                                     ReadDetail("page count %1 is negative"))
+                                     ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "page count %1 is negative")))
                            .arg(pages));
     int rows = 0;
     int columns = 0;
@@ -143,10 +149,14 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         const QDomElement element = root.firstChildElement(QLatin1String(count.first));
         if (element.isNull())
             return Refuse(XmlElementMissing,
-                          ElementDetail(root, ReadDetail("no %1 element").arg(QLatin1String(count.first))));
+                          ElementDetail(root, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "no %1 element"))
+                                                  .arg(QLatin1String(count.first))));
         if (!ParseDecimalInt(element.text(), count.second))
-            return Refuse(NotAnInteger,
-                          ElementDetail(element, ReadDetail("\"%1\" is not an integer").arg(element.text())));
+            return Refuse(
+                NotAnInteger,
+                ElementDetail(
+                    element,
+                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "\"%1\" is not an integer")).arg(element.text())));
     }
     Geometry geometry;
     const int read = ReadGeometry(*this, root, rows, columns, &geometry);
@@ -158,24 +168,30 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
     const QStringList lines = SplitTextLines(ChildText(root, "targetdefinition"));
     const int nameLine = FindLineIndex(lines, 0, QStringLiteral("BEGIN_DATA_FORMAT"));
     if (nameLine >= lines.size())
-        return invalid(ReadDetail("targetdefinition: no field names (BEGIN_DATA_FORMAT)"));
+        return invalid(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: no field names (BEGIN_DATA_FORMAT)")));
     FirstStageFields fields;
     if (!ReadFieldNames(lines.at(nameLine), format, &fields))
-        return invalid(ReadDetail("targetdefinition: the field names lack SAMPLE_ID or a colour field of %1")
-                           .arg(ColorFormatToText(format)));
+        return invalid(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                         "targetdefinition: the field names lack SAMPLE_ID or a colour field of %1"))
+                .arg(ColorFormatToText(format)));
     const int firstData = FindLineIndex(lines, nameLine + 1, QStringLiteral("BEGIN_DATA"));
     if (firstData >= lines.size())
-        return invalid(ReadDetail("targetdefinition: no data rows (BEGIN_DATA)"));
+        return invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: no data rows (BEGIN_DATA)")));
     const QStringList firstTokens = lines.at(firstData).split(WhiteSpace(), Qt::SkipEmptyParts);
     if (fields.location != kNoField && fields.location >= firstTokens.size())
-        return invalid(ReadDetail("targetdefinition: data row 1 has no sample location"));
+        return invalid(
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: data row 1 has no sample location")));
 
     if (fields.location == kNoField || firstTokens.at(fields.location) != QLatin1String("A1")) {
         // Column layout: file order, column by column, spread across the declared pages.
         const CgatsRows dataRows = ReadEmbeddedCgatsRows(lines, fields.location);
         for (int i = 0; i < dataRows.size(); ++i) {
             if (dataRows.at(i).size() <= fields.location)
-                return invalid(ReadDetail("targetdefinition: data row %1 has no sample location").arg(i + 1));
+                return invalid(
+                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: data row %1 has no sample location"))
+                        .arg(i + 1));
         }
         PatchList patches;
         if (ParseProfilerPatches(&patches, format, fields.colors, dataRows) != Success)
@@ -183,7 +199,10 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         if (BuildSheetsByColumns(chart, patches, unsigned(pages), SheetLayout{rows, columns}, geometry.area,
                                  geometry.page, true) != Success)
             return XmlLayoutInvalid; // with the builder's detail
-        return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
+        return IsStorableChart(*chart)
+                   ? Success
+                   : invalid(
+                         ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
     }
 
     // Location layout.
@@ -199,7 +218,8 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         qint64(dataRows.size()) != qint64(derivedColumns) * rows) {
         *patchCount = dataRows.size();
         // A question for the caller, unless it cannot ask: then this is why the file is refused.
-        return invalid(ReadDetail("the declared pages, rows and columns do not match the sample locations"));
+        return invalid(ReadDetail(QT_TRANSLATE_NOOP(
+            "CIODataFile", "the declared pages, rows and columns do not match the sample locations")));
     }
 
     // pages x columns x rows equals the number of data rows here, so these lists are bounded by the file.
@@ -212,45 +232,59 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         const QStringList &tokens = dataRows.at(i);
         // "targetdefinition: data row 3: " and what is wrong with the row.
         const auto rowDetail = [i](const QString &what) {
-            return ReadDetail("targetdefinition: data row %1: %2").arg(QString::number(i + 1), what);
+            return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: data row %1: %2"))
+                .arg(QString::number(i + 1), what);
         };
         if (tokens.size() != fields.count)
-            return invalid(rowDetail(ReadDetail("%1 fields where the field names give %2")
-                                         .arg(tokens.size())
-                                         .arg(fields.count)));
+            return invalid(
+                rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 fields where the field names give %2"))
+                              .arg(tokens.size())
+                              .arg(fields.count)));
         PatchColor patch;
         if (!ParseDecimalInt(tokens.at(fields.id), &patch.ID))
-            return Refuse(NotAnInteger,
-                          rowDetail(ReadDetail("patch identifier \"%1\" is not a number").arg(tokens.at(fields.id))));
+            return Refuse(
+                NotAnInteger,
+                rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "patch identifier \"%1\" is not a number"))
+                              .arg(tokens.at(fields.id))));
         if (!xmlchart::IsValidPatchId(patch.ID))
-            return invalid(rowDetail(
-                ReadDetail("patch identifier %1 is outside 1–%2").arg(patch.ID).arg(xmlchart::kMaxPatchId)));
+            return invalid(rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "patch identifier %1 is outside 1–%2"))
+                                         .arg(patch.ID)
+                                         .arg(xmlchart::kMaxPatchId)));
         QString repeated;
-        if (!places.Add(patch.ID, ReadDetail("data row %1").arg(i + 1), &repeated))
-            return invalid(ReadDetail("targetdefinition: %1").arg(repeated));
+        if (!places.Add(patch.ID, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1")).arg(i + 1), &repeated))
+            return invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: %1")).arg(repeated));
         const QString &location = tokens.at(fields.location);
         const int n = ColumnLettersToNumber(location);
         if (n < 1 || (n - 1) / columns >= pages)
-            return invalid(rowDetail(ReadDetail("sample location \"%1\" lies on no declared page").arg(location)));
+            return invalid(rowDetail(
+                ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "sample location \"%1\" lies on no declared page"))
+                    .arg(location)));
         const int page = (n - 1) / columns;
         patch.Column = columns - 1 - (n - 1) % columns;
         int number = 0;
         if (!ParseDecimalInt(RegExpMatch(location, QStringLiteral("[0-9]+")), &number))
-            return Refuse(NotAnInteger,
-                          rowDetail(ReadDetail("sample location \"%1\" has no row number").arg(location)));
+            return Refuse(
+                NotAnInteger,
+                rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "sample location \"%1\" has no row number"))
+                              .arg(location)));
         if (number < 1 || number > rows)
-            return invalid(rowDetail(
-                ReadDetail("sample location \"%1\" has a row outside 1–%2").arg(location, QString::number(rows))));
+            return invalid(
+                rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "sample location \"%1\" has a row outside 1–%2"))
+                              .arg(location, QString::number(rows))));
         patch.Row = number - 1;
         if (taken.contains(qint64(n) * rows + patch.Row))
-            return invalid(rowDetail(ReadDetail("sample location \"%1\" comes twice").arg(location)));
+            return invalid(rowDetail(
+                ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "sample location \"%1\" comes twice")).arg(location)));
         taken.insert(qint64(n) * rows + patch.Row);
         patch.ColorFormat = format;
         for (int k = 0; k < fields.colors.size(); ++k) {
             double value = 0;
             const QString &token = tokens.at(fields.colors.at(k));
             if (!ParseFiniteNumber(token, &value))
-                return Refuse(NotAnInteger, rowDetail(ReadDetail("colour value \"%1\" is not a number").arg(token)));
+                return Refuse(
+                    NotAnInteger,
+                    rowDetail(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "colour value \"%1\" is not a number"))
+                                  .arg(token)));
             if (value < double(low) || value > double(high))
                 return invalid(rowDetail(ColorRangeDetail(format, value)));
             patch.ColorValue[k] = float(value);
@@ -266,7 +300,8 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         page.Width = geometry.page.Width;
         page.Height = geometry.page.Height;
         if (pageLists.at(s).size() != perPage)
-            return invalid(ReadDetail("page %1 has %2 patches where %3 rows by %4 columns take %5")
+            return invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                        "page %1 has %2 patches where %3 rows by %4 columns take %5"))
                                .arg(s + 1)
                                .arg(pageLists.at(s).size())
                                .arg(rows)
@@ -276,12 +311,16 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
         if (GroupPatchesIntoAreas(&page, pageLists.at(s), SheetLayout{rows, columns}, geometry.area, -1, &placed) !=
                 Success ||
             placed != perPage)
-            return invalid(ReadDetail("page %1: the patches break into more than %2 areas or off the grid")
-                               .arg(s + 1)
-                               .arg(kMaxAreaCount));
+            return invalid(
+                ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                             "page %1: the patches break into more than %2 areas or off the grid"))
+                    .arg(s + 1)
+                    .arg(kMaxAreaCount));
         chart->ChartPatchCount += page.PatchCount;
     }
-    return IsStorableChart(*chart) ? Success : invalid(ReadDetail("the chart breaks the limits of a stored chart"));
+    return IsStorableChart(*chart)
+               ? Success
+               : invalid(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }
 
 int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
@@ -308,7 +347,9 @@ int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *cha
     QVector<int> fields;
     int format = ChartDefinitionData::FormatNone;
     if (ParseCgatsDataFormat(&fields, &format, fieldCount, lines) != Success)
-        return Refuse(XmlLayoutInvalid, ReadDetail("targetdefinition: no RGB or CMYK fields in the data format"));
+        return Refuse(
+            XmlLayoutInvalid,
+            ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "targetdefinition: no RGB or CMYK fields in the data format")));
     const QVector<int> colors = fields.mid(2, format + 2);
     PatchList patches;
     if (ParseProfilerPatches(&patches, format, colors, ReadEmbeddedCgatsRows(lines, fields.value(1, kNoField))) !=
@@ -319,5 +360,6 @@ int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *cha
         return XmlLayoutInvalid; // with the builder's detail
     return IsStorableChart(*chart)
                ? Success
-               : Refuse(XmlLayoutInvalid, ReadDetail("the chart breaks the limits of a stored chart"));
+               : Refuse(XmlLayoutInvalid,
+                        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the chart breaks the limits of a stored chart")));
 }

@@ -38,7 +38,7 @@ inline bool MillimetresToFixed(double millimetres, int *fixed)
 // A refusal's detail at an element: "line 12: Patch: " and what is wrong with it.
 inline QString ElementDetail(const QDomElement &element, const QString &what)
 {
-    return ReadDetail("line %1: %2: %3").arg(element.lineNumber()).arg(element.tagName(), what);
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2: %3")).arg(element.lineNumber()).arg(element.tagName(), what);
 }
 
 inline bool IsValidPatchId(qint64 id)

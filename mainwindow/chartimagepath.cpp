@@ -11,8 +11,9 @@ QString ChooseChartImagePath(QWidget *parent, const QString &proposal, int pageC
     CUiPresenter &presenter = CUiPresenter::Current();
     QString start = proposal;
     for (;;) {
-        const QString fileName = presenter.SaveFileName(
-            parent, QCoreApplication::translate("FileActions", "Save"), start, QStringLiteral("tiff File (*.tiff)"));
+        const QString fileName =
+            presenter.SaveFileName(parent, QCoreApplication::translate("FileActions", "Save"), start,
+                                   QCoreApplication::translate("FileFilter", "tiff File (*.tiff)"));
         if (fileName.isEmpty() || FirstExistingChartImagePage(fileName, pageCount).isEmpty())
             return fileName;
         const QString question =

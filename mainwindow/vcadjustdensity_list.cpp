@@ -14,6 +14,7 @@
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHash>
@@ -66,7 +67,8 @@ QTreeWidgetItem *NewMeasureItem(const ChartDesigMeasureData &record)
 
 QStringList ImportFilters()
 {
-    return {QStringLiteral("xml File (*.xml)"), QStringLiteral("csv File (*.csv)")};
+    return {QCoreApplication::translate("FileFilter", "xml File (*.xml)"),
+            QCoreApplication::translate("FileFilter", "csv File (*.csv)")};
 }
 
 QString FolderOf(const QString &path)
@@ -551,8 +553,8 @@ void CVCAdjustDensity::actionSaveFileAdjustDensityTriggered()
     chart->Kind = ChartDefinitionData::KindDensity;
     const QString proposal =
         FileDialogFolder(m_model->GetLastFolder()) + QLatin1Char('/') + chart->ChartName + QStringLiteral(".xml");
-    const QString fileName =
-        CUiPresenter::Current().SaveFileName(this, tr("Save"), proposal, QStringLiteral("xml File (*.xml)"));
+    const QString fileName = CUiPresenter::Current().SaveFileName(
+        this, tr("Save"), proposal, QCoreApplication::translate("FileFilter", "xml File (*.xml)"));
     if (fileName.isEmpty())
         return;
     m_model->SetLastFolder(FolderOf(fileName));

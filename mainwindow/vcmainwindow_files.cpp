@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/constants.h"
+#include "app/helpers.h"
 #include "app/recordhelpers.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/vcinputchartlayout.h"
 #include "mainwindow/vcselectcgatsformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -57,8 +59,10 @@ const char *const kChartNamePattern = "[A-Za-z0-9 \\$%\\+\\-\\_]+";
 
 QStringList ImportFilters()
 {
-    return {QStringLiteral("xml File (*.xml)"), QStringLiteral("csv File (*.csv)"),
-            QStringLiteral("cxf File (*.cxf)"), QStringLiteral("cgats File (*.txt)")};
+    return {QCoreApplication::translate("FileFilter", "xml File (*.xml)"),
+            QCoreApplication::translate("FileFilter", "csv File (*.csv)"),
+            QCoreApplication::translate("FileFilter", "cxf File (*.cxf)"),
+            QCoreApplication::translate("FileFilter", "cgats File (*.txt)")};
 }
 
 QString FolderOf(const QString &path)
@@ -258,8 +262,8 @@ void CVCMainWindow::actionSaveFileDesignationTriggered()
     if (m_model->QueryChartDefinition(&chart) != 0 || !chart)
         return;
     const QString path = FileDialogStartFolder() + QLatin1Char('/') + chart->ChartName + QStringLiteral(".xml");
-    const QString fileName =
-        CUiPresenter::Current().SaveFileName(this, tr("Save"), path, QStringLiteral("xml File (*.xml)"));
+    const QString fileName = CUiPresenter::Current().SaveFileName(
+        this, tr("Save"), path, QCoreApplication::translate("FileFilter", "xml File (*.xml)"));
     if (fileName.isEmpty())
         return;
     m_model->SetLastFolder(FolderOf(fileName));

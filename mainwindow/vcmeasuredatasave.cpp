@@ -420,7 +420,8 @@ bool CVCMeasureDataSave::CheckSaveInput()
     }
     // The name becomes a file in the chosen folder: nothing that leaves it or cannot be a file name.
     if (!IsUsableDataGroupName(ui->labelSaveFileName->text())) {
-        m_model->ReportError(kUnusableFileName, kMessageUnusableCharacter, false);
+        m_model->ReportError(kUnusableFileName, kMessageUnusableCharacter, false,
+                             UnusableCharactersDetail(UnusableDataGroupNameCharacters(ui->labelSaveFileName->text())));
         return false;
     }
     return true;

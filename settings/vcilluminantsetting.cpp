@@ -11,6 +11,7 @@
 #include "app/widgets/widgethelpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -544,8 +545,9 @@ void CVCIlluminantSetting::pushFileImport()
 {
     CUiPresenter &presenter = CUiPresenter::Current();
     for (;;) {
-        const QString path = presenter.OpenFileName(this, tr("Open"), FileDialogFolder(m_model->GetLastFolder()),
-                                                    QStringLiteral("uid Files (*.uid2 *.uid)"));
+        const QString path =
+            presenter.OpenFileName(this, tr("Open"), FileDialogFolder(m_model->GetLastFolder()),
+                                   QCoreApplication::translate("FileFilter", "uid Files (*.uid2 *.uid)"));
         if (path.isEmpty())
             break;
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));

@@ -12,6 +12,7 @@
 #include "settings/standardvaluefile.h"
 #include "settings/vcinstrumenttilemeasurement.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -29,7 +30,10 @@ constexpr int kColumnWidth = 60;
 constexpr int kNameRowHeight = 50;
 constexpr int kValueRowHeight = 25;
 
-const QLatin1String kFileFilter("cgats txt File (*.txt)");
+QString FileFilter()
+{
+    return QCoreApplication::translate("FileFilter", "cgats txt File (*.txt)");
+}
 
 QString FolderOf(const QString &path)
 {
@@ -192,7 +196,8 @@ void CVCInstrumentStandardValueSetting::pushExportClicked()
     ReadTable();
     const QByteArray bytes = StandardValueFile::Compose(m_values, m_info, SettingsClock::Now()).toUtf8();
     const QString path = CUiPresenter::Current().SaveFileName(
-        this, tr("Save"), FileDialogFolder(m_model->GetLastFolder()) + QStringLiteral("/standardValue.txt"), kFileFilter);
+        this, tr("Save"), FileDialogFolder(m_model->GetLastFolder()) + QStringLiteral("/standardValue.txt"),
+        FileFilter());
     if (path.isEmpty())
         return;
     // An existing file is replaced only by a complete one.
@@ -204,7 +209,8 @@ void CVCInstrumentStandardValueSetting::pushExportClicked()
 
 void CVCInstrumentStandardValueSetting::pushImportClicked()
 {
-    const QString path = CUiPresenter::Current().OpenFileName(this, tr("Open"), FileDialogFolder(m_model->GetLastFolder()), kFileFilter);
+    const QString path = CUiPresenter::Current().OpenFileName(this, tr("Open"),
+                                                              FileDialogFolder(m_model->GetLastFolder()), FileFilter());
     if (path.isEmpty())
         return;
     m_model->SetLastFolder(FolderOf(path));

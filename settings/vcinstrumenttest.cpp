@@ -14,6 +14,7 @@
 #include "settings/vcinstrumenttilemeasurement.h"
 #include "settings/vcinstrumenttolerancesetting.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -214,10 +215,9 @@ int CVCInstrumentTest::ExportResult(int row)
     const DiagnoseHistoryRecord &entry = m_history[size_t(row)];
     const QByteArray bytes = DiagnosisResult::ReportBytes(entry, m_model->GetUserIlluminants());
     const QString folder = FileDialogFolder(m_model->GetLastFolder());
-    const QString path =
-        CUiPresenter::Current().SaveFileName(this, tr("Save"), folder + QLatin1Char('/') +
-                                                                    DiagnosisResult::ReportFileName(entry),
-                                             QStringLiteral("csv File (*.csv)"));
+    const QString path = CUiPresenter::Current().SaveFileName(
+        this, tr("Save"), folder + QLatin1Char('/') + DiagnosisResult::ReportFileName(entry),
+        QCoreApplication::translate("FileFilter", "csv File (*.csv)"));
     if (path.isEmpty())
         return 0;
     QString failure;

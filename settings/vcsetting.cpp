@@ -165,12 +165,12 @@ void CVCSetting::fillChannels(const InkChannelList &inks)
         const InkChannel &ink = inks.at(i);
         const int values[] = {ink.L, ink.a, ink.b};
         if (i < kFirstEditedChannel - 1) {
-            fixed[i][0]->setText(ink.name);
+            fixed[i][0]->setText(InkDisplayName(ink.name));
             for (int k = 0; k < 3; ++k)
                 fixed[i][k + 1]->setText(FixedNumberText(FixedToDouble(values[k], 2), 2));
         } else {
             const int row = i - (kFirstEditedChannel - 1);
-            names[row]->setText(ink.name);
+            names[row]->setText(InkDisplayName(ink.name));
             for (int k = 0; k < 3; ++k)
                 spins[row][k]->setValue(FixedToDouble(values[k], 2));
         }
@@ -237,7 +237,11 @@ bool CVCSetting::check()
             return false;
         }
         if (name.contains(unusableCharacters())) {
-            CUiPresenter::Current().Warn(this, tr("Unusable character is included."));
+            QString unusable;
+            for (QRegularExpressionMatchIterator it = unusableCharacters().globalMatch(name); it.hasNext();)
+                unusable += it.next().captured();
+            CUiPresenter::Current().Warn(this, tr("Unusable character is included."),
+                                         UnusableCharactersDetail(unusable));
             return false;
         }
     }
@@ -363,7 +367,8 @@ void CVCSetting::gather()
         e.Inks.append(InkChannel());
     for (int row = 0; row < kChannelCount - (kFirstEditedChannel - 1); ++row) {
         InkChannel &ink = e.Inks[row + kFirstEditedChannel - 1];
-        ink.name = names[row]->text();
+        // A reference ink keeps its English name in the store whatever the language shows.
+        ink.name = InkStoredName(names[row]->text());
         ink.L = RoundToFixed(spins[row][0]->value(), 2);
         ink.a = RoundToFixed(spins[row][1]->value(), 2);
         ink.b = RoundToFixed(spins[row][2]->value(), 2);

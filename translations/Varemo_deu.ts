@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>Datenzeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: %2 Felder, zu wenige für das Datenformat</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: Farbwert „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: Feldkennung „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: Feldkennung %2 liegt außerhalb von 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>keine RGB- oder CMYK-Felder im Datenformat</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>Feldkennung %1 hat keinen Platz im Layout nach ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>ein nicht geschlossenes Anführungszeichen in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>die Probennamen ergeben kein Layout aus Zeilen und Spalten</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>eine Seite mit %1 Zeilen und %2 Spalten ist zu groß</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>das Chart überschreitet die Grenzen eines gespeicherten Charts</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>keine Feldanzahl (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>kein Datenformat (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>Zeile %1: das Datenformat beginnt nicht mit SAMPLE_ID und SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>Feldanzahl %1 liegt außerhalb von 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>Zeile %1: Feld „%2“ passt nicht zu einem Datenformat mit %3 Feldern</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>keine Anzahl der Felder (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>keine Daten (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>keine Datenzeilen</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>das Layout nach ISO 12642-2 umfasst %1 Felder, die Datei hat %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>Feldkennung %1 belegt einen Platz im Layout, den schon ein anderes Feld hat</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 Felder passen nicht auf %2 Seite(n) mit %3 Zeilen und %4 Spalten</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>Attribut %1 fehlt oder ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>Wurzelelement %1 ist kein Chartformat, das dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>Farbwert %1 liegt außerhalb von %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>Version „%1“ hat nicht die Form Haupt.Neben</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>Version „%1“ besteht nicht aus zwei Zahlen</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>kein Element Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>unbekannte Chartart „%1“</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 passt nicht zu den %2 Sheet-Elementen</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>unbekannte Längeneinheit %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>%1 von %2 Seiten wurden gelesen</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 passt nicht zu den %2 Feldern seiner Seiten</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 ist größer als die %2 Patch-Elemente</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>Seitenformat außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>Position des QR-Codes außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>Größe des QR-Codes außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 Zeilen und %2 Spalten sind keine Bereichsgröße</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>Bereichsposition außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>Feldgröße oder Feldabstand außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>Spalte %1 liegt außerhalb von 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>Zeile %1 liegt außerhalb von 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>unbekanntes Farbformat „%1“</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>Farbformat %1 weicht vom Farbformat %2 des Charts ab</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 passt nicht zu den %2 gelesenen Feldern</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 passt nicht zu den %2 gelesenen Bereichen</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>Bereich %1 enthält %2 Felder, nicht die %3 seines PatchCount</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 × %2 Pixel mit %3 Bit sind keine Bildgröße</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 Bildbytes, wo die Größe %2 verlangt</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 liegt außerhalb von 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 passt nicht zu den %2 gelesenen Ausschnitten</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>kein cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>unbekanntes Farbformat %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>kein %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>„%1“ ist keine Zahl dieses Formats</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>%1 der %2 Sonderfarben fehlen</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>Sonderfarbe „%1“ ist keine der Zusatzfarben des Charts oder kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>keine Feldobjekte: cc:Resources/cc:ObjectCollection fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>Feldkennung %1 liegt außerhalb von 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>keine CxF3-Datei der unterstützten Art: kein Feldlayout in ihren eigenen Ressourcen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 „%2“ ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>der Feldblock ist zu groß für eine Seite</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>Zeile %1: Elemente tiefer als %2 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>kein wohlgeformtes XML: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 Werte, wo ein Spektrum %2 verlangt</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>die Wellenlängen reichen nicht von 300 bis 780 nm in Schritten von 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>Zeile %1: %2 Werte, wo ein Spektrum %3 verlangt</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>keine Lichtartdatei: keine Zeile %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>keine Zeile #FORMAT_VERSION der Form Haupt.Neben</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>kein vollständiges Spektrum</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>Zeile 1: die Kopfzeile beginnt nicht mit SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>Zeile 1: kein vollständiger Satz RGB- oder CMYK-Felder in der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>keine Feldzeilen nach der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>das erste Papierformat enthält kein Feld</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: Feldkennung „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>Zeile %1: Feldkennung %2 liegt außerhalb von 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>Zeile %1: %2 Felder, zu wenige für die Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: Farbwert „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID und Index auf einer Seite gemischt</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>kein Element %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>unbekannter Farbraum „%1“</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>Seitenformat oder Rand zu groß</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>kein Element TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>Ränder zu groß</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>Ausrichtungsbalken zu groß</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>kein Element targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>Feldgröße und Feldabstand zu groß</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>Seitenindex %1 liegt außerhalb von 1–%2 oder kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority „%1“ ist weder Row noch Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 Felder passen nicht in %2 Zeilen und %3 Spalten</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>die Seite ist zu groß</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>mehr Felder als totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>Farbraum „%1“ weicht von dem des Charts ab</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 Gerätewerte, wo der Farbraum %2 hat</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>Gerätewert „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 Felder, wo totalPatches %2 ist</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>die Felder zerfallen in mehr als %1 Bereiche oder liegen außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>Seite %1: Feldkennung %2 liegt außerhalb von 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 Zeilen und %2 Spalten sind kein Layout</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>eine Feldgröße oder ein Feldabstand ist zu groß</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>die Seite mit %1 Zeilen und %2 Spalten ist zu groß oder leer</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>kein Element colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>Farbraum „%1“ ist weder RGB noch CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>Seitenanzahl %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: keine Feldnamen (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: den Feldnamen fehlt SAMPLE_ID oder ein Farbfeld von %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: keine Datenzeilen (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: Datenzeile 1 hat keine Probenposition</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: Datenzeile %1 hat keine Probenposition</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>die angegebenen Seiten, Zeilen und Spalten passen nicht zu den Probenpositionen</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: Datenzeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 Felder, wo die Feldnamen %2 vorgeben</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>Feldkennung „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>Feldkennung %1 liegt außerhalb von 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>Probenposition „%1“ liegt auf keiner angegebenen Seite</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>Probenposition „%1“ hat keine Zeilennummer</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>Probenposition „%1“ hat eine Zeile außerhalb von 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>Probenposition „%1“ kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>Farbwert „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>Seite %1 hat %2 Felder, wo %3 Zeilen und %4 Spalten %5 fassen</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>Seite %1: die Felder zerfallen in mehr als %2 Bereiche oder liegen außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: keine RGB- oder CMYK-Felder im Datenformat</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Messbedingung: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Es wurde noch kein Orlo ausgewählt. Wählen Sie Ihr Gerät in den Verbindungseinstellungen, die sich als Nächstes öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Bogenoffset Farbdichte</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Bogenoffset Farbzonenbalance</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Rollenoffset Farbdichte</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Tonerdruck Dichte</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Tonerdruck Tonwertkurve</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Inkjetdruck Dichte</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Inkjetdruck Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Produktionsdrucker Dichteabgleich</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Möchten Sie die Chartdefinitionsdaten speichern?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbinden</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Trennen</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>TXT-Datei (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>CGATS-XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>CGATS-TXT-Datei (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>CxF3-XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>CSV-Datei [nach Ausgabe-ID] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>TXT-Datei [nach Ausgabe-ID] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>CGATS-XML-Datei [nach Ausgabe-ID] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>CGATS-TXT-Datei [nach Ausgabe-ID] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>CxF3-XML-Datei [nach Ausgabe-ID] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>UID2-Datei (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>UID-Datei (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>TIFF-Datei (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>CxF-Datei (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>CGATS-Datei (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>UID-Dateien (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Bitte geben Sie einen Exportpfad an.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Trennen</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Bitte geben Sie einen Exportpfad an.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Diese Zeichen sind nicht zulässig: %1</translation>
     </message>
 </context>
 <context>

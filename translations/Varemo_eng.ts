@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -320,6 +851,38 @@
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1014,6 +1577,77 @@ Please set export path.</source>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1057,6 +1691,41 @@ Please set export path.</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2094,6 +2763,10 @@ Use a paper size that is within the specified paper size range.</source>
     </message>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

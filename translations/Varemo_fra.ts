@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>ligne de données %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1&#xa0;: %2 champs, trop peu pour le format de données</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1&#xa0;: la valeur de couleur «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1&#xa0;: l&apos;identifiant de plage «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1&#xa0;: l&apos;identifiant de plage %2 est hors de 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>aucun champ RVB ou CMJN dans le format de données</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>l&apos;identifiant de plage %1 n&apos;a pas de place dans la disposition ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>un guillemet non fermé à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>les noms d&apos;échantillons ne donnent aucune disposition en lignes et colonnes</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>une page de %1 lignes sur %2 colonnes est trop grande</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>la charte dépasse les limites d&apos;une charte enregistrée</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>aucun nombre de champs (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>aucun format de données (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>ligne %1&#xa0;: le format de données ne commence pas par SAMPLE_ID et SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>le nombre de champs %1 est hors de 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>ligne %1&#xa0;: le champ «&#xa0;%2&#xa0;» ne convient pas à un format de données de %3 champs</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>aucun nombre de plages (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>aucune donnée (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>aucune ligne de données</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>la disposition ISO 12642-2 compte %1 plages, le fichier en a %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>l&apos;identifiant de plage %1 occupe une place de la disposition déjà prise par une autre plage</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 plages ne tiennent pas sur %2 page(s) de %3 lignes sur %4 colonnes</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>l&apos;attribut %1 est absent ou n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>l&apos;élément racine %1 n&apos;est pas un format de charte que ce programme lit</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>la valeur de couleur %1 est hors de %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>la version «&#xa0;%1&#xa0;» n&apos;a pas la forme majeure.mineure</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>la version «&#xa0;%1&#xa0;» n&apos;est pas formée de deux nombres</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>aucun élément Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>type de charte inconnu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 ne correspond pas aux %2 éléments Sheet</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>unité de longueur inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>%1 de ses %2 pages ont été lues</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 ne correspond pas aux %2 plages de ses pages</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 dépasse les %2 éléments Patch</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>format de page hors limites</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>position du code QR hors limites</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>taille du code QR hors limites</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 lignes sur %2 colonnes n&apos;est pas une taille de zone</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>position de zone hors limites</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>taille ou espacement des plages hors limites</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>la colonne %1 est hors de 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>la ligne %1 est hors de 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>format de couleur inconnu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>le format de couleur %1 diffère du format %2 de la charte</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 ne correspond pas aux %2 plages lues</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 ne correspond pas aux %2 zones lues</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>la zone %1 contient %2 plages, et non son PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 sur %2 pixels à %3 bits n&apos;est pas une taille d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 octets d&apos;image là où la taille en demande %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 est hors de 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 ne correspond pas aux %2 zones de découpe lues</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>aucun cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>format de couleur inconnu %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>aucun %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de ce format</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>%1 de ses %2 couleurs d&apos;accompagnement manquent</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>la couleur d&apos;accompagnement «&#xa0;%1&#xa0;» n&apos;est pas une des encres supplémentaires de la charte ou figure deux fois</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>aucun objet de plage&#xa0;: cc:Resources/cc:ObjectCollection est absent ou vide</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>l&apos;identifiant de plage %1 est hors de 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>pas un fichier CxF3 du type pris en charge&#xa0;: aucune disposition de plages dans ses ressources personnalisées</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas utilisable</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>le bloc de plages est trop grand pour une page</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>ligne %1&#xa0;: éléments imbriqués sur plus de %2 niveaux</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>XML mal formé&#xa0;: ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 valeurs là où un spectre en demande %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>les longueurs d&apos;onde ne vont pas de 300 à 780 nm par pas de 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>ligne %1&#xa0;: %2 valeurs là où un spectre en demande %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>pas un fichier de données d&apos;illuminant&#xa0;: aucune ligne %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>aucune ligne #FORMAT_VERSION de la forme majeure.mineure</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>aucun spectre complet</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>ligne 1&#xa0;: l&apos;en-tête ne commence pas par SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>ligne 1&#xa0;: aucun jeu complet de champs RVB ou CMJN dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>aucune ligne de plage après l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>le premier format de papier ne contient aucune plage</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>ligne %1&#xa0;: l&apos;identifiant de plage «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>ligne %1&#xa0;: l&apos;identifiant de plage %2 est hors de 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>ligne %1&#xa0;: %2 champs, trop peu pour l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>ligne %1&#xa0;: la valeur de couleur «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 est trop grand</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID et index mélangés sur une même page</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>aucun élément %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>espace colorimétrique inconnu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>format de page ou marge trop grand</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>aucun élément TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>marges trop grandes</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>barre d&apos;alignement trop grande</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>aucun élément targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>taille et espacement des plages trop grands</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>l&apos;index de page %1 est hors de 1–%2 ou figure deux fois</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority «&#xa0;%1&#xa0;» n&apos;est ni Row ni Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 plages ne tiennent pas dans %2 lignes sur %3 colonnes</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>la page est trop grande</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>plus de plages que totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>l&apos;espace colorimétrique «&#xa0;%1&#xa0;» diffère de celui de la charte</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 valeurs d&apos;appareil là où l&apos;espace colorimétrique en a %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>la valeur d&apos;appareil «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 plages là où totalPatches vaut %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>les plages se répartissent en plus de %1 zones ou sortent de la grille</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>page %1&#xa0;: l&apos;identifiant de plage %2 est hors de 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 lignes sur %2 colonnes n&apos;est pas une disposition</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>une taille ou un espacement de plages est trop grand</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>la page de %1 lignes sur %2 colonnes est trop grande ou vide</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>aucun élément colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>l&apos;espace colorimétrique «&#xa0;%1&#xa0;» n&apos;est ni RVB ni CMJN</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>le nombre de pages %1 est négatif</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition&#xa0;: aucun nom de champ (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition&#xa0;: les noms de champs n&apos;ont pas SAMPLE_ID ou un champ de couleur de %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition&#xa0;: aucune ligne de données (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition&#xa0;: la ligne de données 1 n&apos;a pas d&apos;emplacement d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition&#xa0;: la ligne de données %1 n&apos;a pas d&apos;emplacement d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>les pages, lignes et colonnes déclarées ne correspondent pas aux emplacements d&apos;échantillons</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition&#xa0;: ligne de données %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 champs là où les noms de champs en donnent %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>l&apos;identifiant de plage «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>l&apos;identifiant de plage %1 est hors de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>l&apos;emplacement d&apos;échantillon «&#xa0;%1&#xa0;» ne se trouve sur aucune page déclarée</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>l&apos;emplacement d&apos;échantillon «&#xa0;%1&#xa0;» n&apos;a pas de numéro de ligne</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>l&apos;emplacement d&apos;échantillon «&#xa0;%1&#xa0;» a une ligne hors de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>l&apos;emplacement d&apos;échantillon «&#xa0;%1&#xa0;» figure deux fois</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>la valeur de couleur «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>la page %1 a %2 plages là où %3 lignes sur %4 colonnes en comptent %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>page %1&#xa0;: les plages se répartissent en plus de %2 zones ou sortent de la grille</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition&#xa0;: aucun champ RVB ou CMJN dans le format de données</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Condition de mesure&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Aucun Orlo n&apos;a encore été choisi. Choisissez le vôtre dans les paramètres de connexion qui s&apos;ouvrent ensuite.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Densité d&apos;encre offset feuilles</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Équilibre des zones d&apos;encrage offset feuilles</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Densité d&apos;encre offset rotative</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Densité presse toner</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Courbe de tons presse toner</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Densité presse jet d&apos;encre</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Uniformité presse jet d&apos;encre</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Équilibre des densités imprimante de production</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connecter</translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Déconnecter</translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>Fichier TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>Fichier XML CGATS (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>Fichier TXT CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>Fichier XML CxF3 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>Fichier CSV [ordre des ID de sortie] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>Fichier TXT [ordre des ID de sortie] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>Fichier XML CGATS [ordre des ID de sortie] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>Fichier TXT CGATS [ordre des ID de sortie] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>Fichier XML CxF3 [ordre des ID de sortie] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>Fichier UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>Fichier UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>Fichier TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>Fichier XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>Fichier CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>Fichier CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>Fichiers UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Déconnecter</translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Ces caractères ne peuvent pas être utilisés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

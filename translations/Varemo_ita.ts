@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>riga di dati %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: %2 campi, troppo pochi per il formato dati</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: il valore colore «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: l&apos;identificativo tacca «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: l&apos;identificativo tacca %2 è fuori da 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>nessun campo RGB o CMYK nel formato dati</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>l&apos;identificativo tacca %1 non ha posto nel layout ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>virgolette non chiuse alla riga %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>i nomi dei campioni non danno alcun layout di righe e colonne</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>una pagina di %1 righe per %2 colonne è troppo grande</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>la tabella supera i limiti di una tabella salvata</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>nessun numero di campi (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>nessun formato dati (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>riga %1: il formato dati non inizia con SAMPLE_ID e SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>il numero di campi %1 è fuori da 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>riga %1: il campo «%2» non si adatta a un formato dati di %3 campi</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>nessun numero di tacche (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>nessun dato (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>nessuna riga di dati</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>il layout ISO 12642-2 conta %1 tacche, il file ne ha %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>l&apos;identificativo tacca %1 occupa un posto del layout già preso da un&apos;altra tacca</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 tacche non entrano in %2 pagina/e di %3 righe per %4 colonne</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>l&apos;attributo %1 manca o non è un intero</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>l&apos;elemento radice %1 non è un formato di tabella letto da questo programma</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>il valore colore %1 è fuori da %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>la versione «%1» non ha la forma maggiore.minore</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>la versione «%1» non è composta da due numeri</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>nessun elemento Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>tipo di tabella sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 non corrisponde ai %2 elementi Sheet</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>unità di lunghezza sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>lette %1 delle sue %2 pagine</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 non corrisponde alle %2 tacche delle sue pagine</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 supera %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 supera i %2 elementi Patch</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>formato pagina fuori intervallo</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>posizione del codice QR fuori intervallo</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>dimensione del codice QR fuori intervallo</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 righe per %2 colonne non è una dimensione di area</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>posizione dell&apos;area fuori intervallo</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>dimensione o spaziatura tacche fuori intervallo</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>la colonna %1 è fuori da 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>la riga %1 è fuori da 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>formato colore sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>il formato colore %1 differisce dal formato %2 della tabella</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 non corrisponde alle %2 tacche lette</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 non corrisponde alle %2 aree lette</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>l&apos;area %1 contiene %2 tacche, non il suo PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 per %2 pixel a %3 bit non è una dimensione di immagine</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 byte di immagine dove la dimensione ne richiede %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 è fuori da 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 non corrisponde alle %2 aree di ritaglio lette</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>nessun cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>formato colore sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>nessun %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>«%1» non è un numero di questo formato</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>mancano %1 dei suoi %2 colori spot</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>il colore spot «%1» non è uno degli inchiostri aggiuntivi della tabella o compare due volte</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>nessun oggetto tacca: cc:Resources/cc:ObjectCollection manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>l&apos;identificativo tacca %1 è fuori da 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>non è un file CxF3 del tipo supportato: nessun layout di tacche nelle sue risorse personalizzate</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 «%2» non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>il blocco di tacche è troppo grande per una pagina</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>riga %1: elementi annidati oltre %2 livelli</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>XML non ben formato: riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>riga %1: «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 valori dove uno spettro ne richiede %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>le lunghezze d&apos;onda non vanno da 300 a 780 nm a passi di 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>riga %1: %2 valori dove uno spettro ne richiede %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>non è un file di dati dell&apos;illuminante: nessuna riga %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>nessuna riga #FORMAT_VERSION nella forma maggiore.minore</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>nessuno spettro completo</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>riga 1: l&apos;intestazione non inizia con SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>riga 1: nessun insieme completo di campi RGB o CMYK nell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>nessuna riga di tacche dopo l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>il primo formato carta non contiene alcuna tacca</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>riga %1: l&apos;identificativo tacca «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>riga %1: l&apos;identificativo tacca %2 è fuori da 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>riga %1: %2 campi, troppo pochi per l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>riga %1: il valore colore «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 è troppo grande</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID e indice mescolati in una stessa pagina</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>nessun elemento %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>spazio colore sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>formato pagina o margine troppo grande</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>nessun elemento TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>margini troppo grandi</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>barra di allineamento troppo grande</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>nessun elemento targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>dimensione e spaziatura tacche troppo grandi</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>l&apos;indice di pagina %1 è fuori da 1–%2 o compare due volte</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority «%1» non è né Row né Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 tacche non entrano in %2 righe per %3 colonne</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>la pagina è troppo grande</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>più tacche di totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>lo spazio colore «%1» differisce da quello della tabella</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 valori dispositivo dove lo spazio colore ne ha %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>il valore dispositivo «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 tacche dove totalPatches è %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>le tacche si dividono in più di %1 aree o escono dalla griglia</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>pagina %1: l&apos;identificativo tacca %2 è fuori da 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 righe per %2 colonne non è un layout</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>una dimensione o spaziatura tacche è troppo grande</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>la pagina di %1 righe per %2 colonne è troppo grande o vuota</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>nessun elemento colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>lo spazio colore «%1» non è né RGB né CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>il numero di pagine %1 è negativo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>«%1» non è un intero</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: nessun nome di campo (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: ai nomi di campo manca SAMPLE_ID o un campo colore di %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: nessuna riga di dati (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: la riga di dati 1 non ha una posizione del campione</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: la riga di dati %1 non ha una posizione del campione</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>le pagine, righe e colonne dichiarate non corrispondono alle posizioni dei campioni</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: riga di dati %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 campi dove i nomi di campo ne indicano %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>l&apos;identificativo tacca «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>l&apos;identificativo tacca %1 è fuori da 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>la posizione del campione «%1» non si trova su alcuna pagina dichiarata</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>la posizione del campione «%1» non ha un numero di riga</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>la posizione del campione «%1» ha una riga fuori da 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>la posizione del campione «%1» compare due volte</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>il valore colore «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>la pagina %1 ha %2 tacche dove %3 righe per %4 colonne ne contengono %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>pagina %1: le tacche si dividono in più di %2 aree o escono dalla griglia</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: nessun campo RGB o CMYK nel formato dati</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Condizione di misura: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Non è ancora stato scelto alcun Orlo. Sceglierlo nelle impostazioni di connessione che si aprono subito dopo.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Densità inchiostro offset a foglio</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Bilanciamento calamai offset a foglio</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Densità inchiostro offset da bobina</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Densità stampa toner</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Curva tonale stampa toner</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Densità stampa inkjet</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Uniformità stampa inkjet</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Bilanciamento densità stampante di produzione</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Salvare i dati di definizione della tabella?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connetti</translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Disconnetti</translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Impostare il percorso di esportazione.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>File TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>File XML CGATS (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>File TXT CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>File XML CxF3 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>File CSV [ordine ID di uscita] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>File TXT [ordine ID di uscita] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>File XML CGATS [ordine ID di uscita] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>File TXT CGATS [ordine ID di uscita] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>File XML CxF3 [ordine ID di uscita] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>File UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>File UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>File TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>File XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>File CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>File CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>File UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Impostare il percorso di esportazione.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Disconnetti</translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Impostare il percorso di esportazione.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Questi caratteri non possono essere usati: %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>データ行 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: フィールドが %2 個で、データ形式に対して少なすぎます</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: 色の値「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: パッチ ID「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: パッチ ID %2 が 1～%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>データ形式に RGB または CMYK のフィールドがありません</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>パッチ ID %1 は ISO 12642-2 のレイアウトに位置がありません</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>%1 行目に閉じられていない引用符があります</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>サンプル名から行と列のレイアウトが得られません</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>%1 行 × %2 列のページは大きすぎます</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>チャートが保存できるチャートの上限を超えています</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>フィールド数 (NUMBER_OF_FIELDS) がありません</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>データ形式 (BEGIN_DATA_FORMAT) がありません</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>%1 行目: データ形式が SAMPLE_ID と SAMPLE_NAME で始まっていません</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>フィールド数 %1 が 5～10 の範囲外です (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>%1 行目: フィールド「%2」が %3 フィールドのデータ形式に合いません</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>パッチ数 (NUMBER_OF_SETS) がありません</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>データ (BEGIN_DATA) がありません</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>データ行がありません</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>ISO 12642-2 のレイアウトは %1 パッチですが、ファイルには %2 パッチあります</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>パッチ ID %1 が、別のパッチのあるレイアウト上の位置を占めています</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 パッチが %3 行 × %4 列の %2 ページに収まりません</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>属性 %1 がないか、整数ではありません</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>ルート要素 %1 はこのプログラムが読めるチャート形式ではありません</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>色の値 %1 が %2～%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>バージョン「%1」がメジャー.マイナーの形式ではありません</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>バージョン「%1」が 2 つの数値でできていません</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>Chart 要素がありません</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>不明なチャートの種類「%1」</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 が %2 個の Sheet 要素と一致しません</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>不明な長さの単位 %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>%2 ページのうち %1 ページを読み込みました</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 がページ内の %2 パッチと一致しません</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 が %2 を超えています</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 が %2 個の Patch 要素を超えています</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>用紙サイズが範囲外です</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>QR コードの位置が範囲外です</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>QR コードのサイズが範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 行 × %2 列は領域のサイズになりません</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>領域の位置が範囲外です</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>パッチサイズまたはパッチ間隔が範囲外です</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>列 %1 が 1～%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>行 %1 が 1～%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>不明なカラーフォーマット「%1」</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>カラーフォーマット %1 がチャートの %2 と異なります</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 が読み込んだ %2 パッチと一致しません</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 が読み込んだ %2 領域と一致しません</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>領域 %1 のパッチは %2 個で、PatchCount %3 と一致しません</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 × %2 ピクセル、%3 ビットは画像サイズになりません</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>画像のバイト数が %1 ですが、サイズからは %2 必要です</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 が 0～%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 が読み込んだ %2 個の切り抜き領域と一致しません</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>cc:DeviceColorValues がありません</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>不明なカラーフォーマット %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>「%1」はこの形式の数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>%2 個の特色のうち %1 個がありません</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>特色「%1」がチャートの追加インキのどれでもないか、重複しています</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>パッチオブジェクトがありません: cc:Resources/cc:ObjectCollection がないか空です</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>パッチ ID %1 が 1～9999 の範囲外です</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>対応する種類の CxF3 ファイルではありません: カスタムリソースにパッチレイアウトがありません</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1「%2」は使用できません</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>パッチブロックが 1 ページに対して大きすぎます</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>%1 行目: 要素の入れ子が %2 階層より深くなっています</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>正しい形式の XML ではありません: %1 行目、%2 列: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>%1 行目:「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>値が %1 個ですが、分光データには %2 個必要です</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>波長が 300～780 nm、5 nm 刻みになっていません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>%1 行目: 値が %2 個ですが、分光データには %3 個必要です</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>光源データファイルではありません: %1 の行がありません</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>メジャー.マイナー形式の #FORMAT_VERSION 行がありません</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>完全な分光データがありません</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>1 行目: ヘッダーが SAMPLE_ID で始まっていません</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>1 行目: ヘッダーに RGB または CMYK のフィールドがそろっていません</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>ヘッダーの後にパッチの行がありません</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>最初の用紙サイズにパッチがありません</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1 行目: パッチ ID「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1 行目: パッチ ID %2 が 1～%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>%1 行目: フィールドが %2 個で、ヘッダーに対して少なすぎます</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1 行目: 色の値「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 が大きすぎます</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>1 つのページに Patch_ID とインデックスが混在しています</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>%1 要素がありません</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>不明な色空間「%1」</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>用紙サイズまたは余白が大きすぎます</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>TargetConfiguration/DesignSettings 要素がありません</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>余白が大きすぎます</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>位置合わせバーが大きすぎます</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>targetPage 要素がありません</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>パッチサイズとパッチ間隔が大きすぎます</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>ページインデックス %1 が 1～%2 の範囲外か、重複しています</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority「%1」が Row でも Column でもありません</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 パッチが %2 行 × %3 列に収まりません</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>ページが大きすぎます</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>パッチが totalPatches %1 より多くあります</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>色空間「%1」がチャートの色空間と異なります</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>デバイス値が %1 個ですが、色空間には %2 個あります</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>デバイス値「%1」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>パッチが %1 個ですが、totalPatches は %2 です</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>パッチが %1 個を超える領域に分かれるか、グリッドからはみ出しています</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1 ページ: パッチ ID %2 が 1～%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 行 × %2 列はレイアウトになりません</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>パッチサイズまたはパッチ間隔が大きすぎます</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>%1 行 × %2 列のページが大きすぎるか、空です</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>colorSpace 要素がありません</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>色空間「%1」が RGB でも CMYK でもありません</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>ページ数 %1 が負の値です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>「%1」が整数ではありません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: フィールド名 (BEGIN_DATA_FORMAT) がありません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: フィールド名に SAMPLE_ID または %1 の色フィールドがありません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: データ行 (BEGIN_DATA) がありません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: データ行 1 にサンプル位置がありません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: データ行 %1 にサンプル位置がありません</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>宣言されたページ・行・列がサンプル位置と一致しません</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: データ行 %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>フィールドが %1 個ですが、フィールド名では %2 個です</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>パッチ ID「%1」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>パッチ ID %1 が 1～%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>サンプル位置「%1」が宣言されたどのページにもありません</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>サンプル位置「%1」に行番号がありません</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>サンプル位置「%1」の行が 1～%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>サンプル位置「%1」が重複しています</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>色の値「%1」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>%1 ページのパッチは %2 個ですが、%3 行 × %4 列では %5 個です</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>%1 ページ: パッチが %2 個を超える領域に分かれるか、グリッドからはみ出しています</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: データ形式に RGB または CMYK のフィールドがありません</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>測定条件: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Orlo がまだ選択されていません。次に開く接続設定で、お使いの Orlo を選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>枚葉オフセット インキ濃度</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>枚葉オフセット インキキーバランス</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>輪転オフセット インキ濃度</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>トナー印刷機 濃度</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>トナー印刷機 トーンカーブ</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>インクジェット印刷機 濃度</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>インクジェット印刷機 均一性</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>プロダクションプリンター 濃度バランス</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>接続</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>切断</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Please set export path.</source>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>TXT ファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>CGATS XML ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>CGATS TXT ファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>CxF3 XML ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>CSV ファイル [出力 ID 順] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>TXT ファイル [出力 ID 順] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>CGATS XML ファイル [出力 ID 順] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>CGATS TXT ファイル [出力 ID 順] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>CxF3 XML ファイル [出力 ID 順] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>UID2 ファイル (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>UID ファイル (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>TIFF ファイル (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>XML ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>CxF ファイル (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>CGATS ファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>UID ファイル (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>切断</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Please set export path.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>ブラック</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Value</source>
         <translation>値</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>使用できない文字: %1</translation>
     </message>
 </context>
 <context>

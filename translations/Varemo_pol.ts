@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>wiersz danych %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: %2 pól, za mało dla formatu danych</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: wartość koloru „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: identyfikator pola „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: identyfikator pola %2 jest poza zakresem 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>brak pól RGB lub CMYK w formacie danych</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>identyfikator pola %1 nie ma miejsca w układzie ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>niezamknięty cudzysłów w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>nazwy próbek nie dają układu wierszy i kolumn</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>strona o %1 wierszach i %2 kolumnach jest za duża</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>tablica przekracza granice zapisanej tablicy</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>brak liczby pól (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>brak formatu danych (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>wiersz %1: format danych nie zaczyna się od SAMPLE_ID i SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>liczba pól %1 jest poza zakresem 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>wiersz %1: pole „%2” nie pasuje do formatu danych o %3 polach</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>brak liczby pól pomiarowych (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>brak danych (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>brak wierszy danych</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>układ ISO 12642-2 obejmuje %1 pól, plik ma %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>identyfikator pola %1 zajmuje miejsce w układzie, które ma już inne pole</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 pól nie mieści się na %2 stronach o %3 wierszach i %4 kolumnach</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>brak atrybutu %1 lub nie jest on liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>element główny %1 nie jest formatem tablicy, który ten program odczytuje</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>wartość koloru %1 jest poza zakresem %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>wersja „%1” nie ma postaci główna.podrzędna</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>wersja „%1” nie składa się z dwóch liczb</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>brak elementu Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>nieznany rodzaj tablicy „%1”</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 nie zgadza się z %2 elementami Sheet</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>nieznana jednostka długości %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>odczytano %1 z %2 stron</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 nie zgadza się z %2 polami jej stron</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 przekracza %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 przekracza %2 elementów Patch</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>rozmiar strony poza zakresem</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>położenie kodu QR poza zakresem</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>rozmiar kodu QR poza zakresem</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 wierszy na %2 kolumn to nie jest rozmiar obszaru</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>położenie obszaru poza zakresem</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>rozmiar lub odstęp pól poza zakresem</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>kolumna %1 jest poza zakresem 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>wiersz %1 jest poza zakresem 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>nieznany format koloru „%1”</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>format koloru %1 różni się od formatu %2 tablicy</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 nie zgadza się z %2 odczytanymi polami</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 nie zgadza się z %2 odczytanymi obszarami</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>obszar %1 zawiera %2 pól, a nie swoje PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 na %2 pikseli przy %3 bitach to nie jest rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 bajtów obrazu tam, gdzie rozmiar wymaga %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 jest poza zakresem 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 nie zgadza się z %2 odczytanymi obszarami przycięcia</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>brak cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>nieznany format koloru %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>„%1” nie jest liczbą w tym formacie</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>brakuje %1 z %2 kolorów dodatkowych</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>kolor dodatkowy „%1” nie jest żadną z dodatkowych farb tablicy lub występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>brak obiektów pól: cc:Resources/cc:ObjectCollection nie istnieje lub jest pusty</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>identyfikator pola %1 jest poza zakresem 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>to nie jest plik CxF3 obsługiwanego rodzaju: brak układu pól w jego zasobach własnych</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 „%2” nie nadaje się do użycia</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>blok pól jest za duży na stronę</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>wiersz %1: elementy zagnieżdżone głębiej niż %2 poziomów</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>niepoprawny składniowo XML: wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>wiersz %1: „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 wartości tam, gdzie widmo wymaga %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>długości fal nie biegną od 300 do 780 nm co 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>wiersz %1: %2 wartości tam, gdzie widmo wymaga %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>to nie jest plik danych iluminantu: brak wiersza %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>brak wiersza #FORMAT_VERSION w postaci główna.podrzędna</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>brak pełnego widma</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>wiersz 1: nagłówek nie zaczyna się od SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>wiersz 1: brak pełnego zestawu pól RGB lub CMYK w nagłówku</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>brak wierszy pól po nagłówku</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>pierwszy format papieru nie zawiera żadnego pola</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>wiersz %1: identyfikator pola „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>wiersz %1: identyfikator pola %2 jest poza zakresem 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>wiersz %1: %2 pól, za mało dla nagłówka</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>wiersz %1: wartość koloru „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 jest za duże</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID i indeks wymieszane na jednej stronie</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>brak elementu %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>nieznana przestrzeń kolorów „%1”</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>rozmiar strony lub margines za duży</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>brak elementu TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>marginesy za duże</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>pasek wyrównania za duży</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>brak elementu targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>rozmiar i odstęp pól za duże</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>indeks strony %1 jest poza zakresem 1–%2 lub występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority „%1” nie jest ani Row, ani Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 pól nie mieści się w %2 wierszach i %3 kolumnach</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>strona jest za duża</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>więcej pól niż totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>przestrzeń kolorów „%1” różni się od przestrzeni tablicy</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 wartości urządzenia tam, gdzie przestrzeń kolorów ma %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>wartość urządzenia „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 pól tam, gdzie totalPatches wynosi %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>pola rozpadają się na więcej niż %1 obszarów lub wychodzą poza siatkę</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>strona %1: identyfikator pola %2 jest poza zakresem 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 wierszy na %2 kolumn to nie jest układ</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>rozmiar lub odstęp pól jest za duży</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>strona o %1 wierszach i %2 kolumnach jest za duża lub pusta</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>brak elementu colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>przestrzeń kolorów „%1” nie jest ani RGB, ani CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>liczba stron %1 jest ujemna</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>„%1” nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: brak nazw pól (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: w nazwach pól brak SAMPLE_ID lub pola koloru z %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: brak wierszy danych (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: wiersz danych 1 nie ma położenia próbki</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: wiersz danych %1 nie ma położenia próbki</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>zadeklarowane strony, wiersze i kolumny nie zgadzają się z położeniami próbek</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: wiersz danych %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 pól tam, gdzie nazwy pól podają %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>identyfikator pola „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>identyfikator pola %1 jest poza zakresem 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>położenie próbki „%1” nie leży na żadnej zadeklarowanej stronie</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>położenie próbki „%1” nie ma numeru wiersza</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>położenie próbki „%1” ma wiersz poza zakresem 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>położenie próbki „%1” występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>wartość koloru „%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>strona %1 ma %2 pól tam, gdzie %3 wierszy na %4 kolumn mieści %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>strona %1: pola rozpadają się na więcej niż %2 obszarów lub wychodzą poza siatkę</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: brak pól RGB lub CMYK w formacie danych</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Warunek pomiaru: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Nie wybrano jeszcze urządzenia Orlo. Wybierz je w ustawieniach połączenia, które otworzą się za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Gęstość farby – offset arkuszowy</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Balans stref farbowych – offset arkuszowy</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Gęstość farby – offset zwojowy</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Gęstość – druk tonerowy</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Krzywa tonalna – druk tonerowy</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Gęstość – druk atramentowy</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Równomierność – druk atramentowy</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Balans gęstości – drukarka produkcyjna</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Czy zapisać dane definicji tablicy?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Połącz</translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Rozłącz</translation>
+        <translation>Rozłączono</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Ustaw ścieżkę eksportu.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>Plik TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>Plik XML CGATS (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>Plik TXT CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>Plik XML CxF3 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>Plik CSV [kolejność ID wyjściowych] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>Plik TXT [kolejność ID wyjściowych] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>Plik XML CGATS [kolejność ID wyjściowych] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>Plik TXT CGATS [kolejność ID wyjściowych] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>Plik XML CxF3 [kolejność ID wyjściowych] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>Plik UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>Plik UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>Plik TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>Plik XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>Plik CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>Plik CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>Pliki UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Ustaw ścieżkę eksportu.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Rozłącz</translation>
+        <translation>Rozłączono</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Ustaw ścieżkę eksportu.</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
     <message>
         <source>Value</source>
         <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Tych znaków nie można użyć: %1</translation>
     </message>
 </context>
 <context>

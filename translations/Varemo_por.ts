@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>linha de dados %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: %2 campos, demasiado poucos para o formato de dados</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: o valor de cor «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: o identificador de amostra «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: o identificador de amostra %2 está fora de 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>nenhum campo RGB ou CMYK no formato de dados</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>o identificador de amostra %1 não tem lugar no esquema ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>umas aspas por fechar na linha %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>os nomes das amostras não dão nenhum esquema de linhas e colunas</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>uma página de %1 linhas por %2 colunas é demasiado grande</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>a carta excede os limites de uma carta guardada</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>nenhum número de campos (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>nenhum formato de dados (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>linha %1: o formato de dados não começa por SAMPLE_ID e SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>o número de campos %1 está fora de 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>linha %1: o campo «%2» não cabe num formato de dados de %3 campos</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>nenhum número de amostras (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>nenhuns dados (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>nenhuma linha de dados</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>o esquema ISO 12642-2 tem %1 amostras, o ficheiro tem %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>o identificador de amostra %1 ocupa um lugar do esquema que já tem outra amostra</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 amostras não cabem em %2 página(s) de %3 linhas por %4 colunas</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>o atributo %1 falta ou não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>o elemento raiz %1 não é um formato de carta que este programa leia</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>o valor de cor %1 está fora de %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>a versão «%1» não tem a forma maior.menor</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>a versão «%1» não é formada por dois números</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>nenhum elemento Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>tipo de carta desconhecido «%1»</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 não corresponde aos %2 elementos Sheet</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>unidade de comprimento desconhecida %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>foram lidas %1 das suas %2 páginas</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 não corresponde às %2 amostras das suas páginas</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 excede %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 excede os %2 elementos Patch</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>tamanho da página fora do intervalo</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>posição do código QR fora do intervalo</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>tamanho do código QR fora do intervalo</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 linhas por %2 colunas não é um tamanho de área</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>posição da área fora do intervalo</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>tamanho ou espaço entre amostras fora do intervalo</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>a coluna %1 está fora de 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>a linha %1 está fora de 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>formato de cor desconhecido «%1»</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>o formato de cor %1 difere do formato %2 da carta</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 não corresponde às %2 amostras lidas</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 não corresponde às %2 áreas lidas</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>a área %1 contém %2 amostras, não o seu PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 por %2 píxeis a %3 bits não é um tamanho de imagem</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 bytes de imagem onde o tamanho pede %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 está fora de 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 não corresponde às %2 áreas de recorte lidas</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>nenhum cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>formato de cor desconhecido %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>nenhum %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>«%1» não é um número deste formato</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>faltam %1 das suas %2 cores especiais</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>a cor especial «%1» não é uma das tintas adicionais da carta ou aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>nenhum objeto de amostra: cc:Resources/cc:ObjectCollection falta ou está vazio</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>o identificador de amostra %1 está fora de 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>não é um ficheiro CxF3 do tipo suportado: nenhum esquema de amostras nos seus recursos personalizados</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 «%2» não é utilizável</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>o bloco de amostras é demasiado grande para uma página</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>linha %1: elementos aninhados a mais de %2 níveis</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>XML mal formado: linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>linha %1: «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 valores onde um espectro pede %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>os comprimentos de onda não vão de 300 a 780 nm em passos de 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>linha %1: %2 valores onde um espectro pede %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>não é um ficheiro de dados de iluminante: nenhuma linha %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>nenhuma linha #FORMAT_VERSION da forma maior.menor</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>nenhum espectro completo</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>linha 1: o cabeçalho não começa por SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>linha 1: nenhum conjunto completo de campos RGB ou CMYK no cabeçalho</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>nenhuma linha de amostras após o cabeçalho</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>o primeiro tamanho de papel não contém nenhuma amostra</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>linha %1: o identificador de amostra «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>linha %1: o identificador de amostra %2 está fora de 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>linha %1: %2 campos, demasiado poucos para o cabeçalho</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>linha %1: o valor de cor «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» não é um número</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 é demasiado grande</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID e índice misturados numa mesma página</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>nenhum elemento %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>espaço de cor desconhecido «%1»</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>tamanho da página ou margem demasiado grande</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>nenhum elemento TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>margens demasiado grandes</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>barra de alinhamento demasiado grande</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>nenhum elemento targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>tamanho e espaço entre amostras demasiado grandes</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>o índice de página %1 está fora de 1–%2 ou aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority «%1» não é Row nem Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 amostras não cabem em %2 linhas por %3 colunas</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>a página é demasiado grande</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>mais amostras do que totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>o espaço de cor «%1» difere do da carta</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 valores de dispositivo onde o espaço de cor tem %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>o valor de dispositivo «%1» não é um número</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 amostras onde totalPatches é %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>as amostras dividem-se em mais de %1 áreas ou saem da grelha</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>página %1: o identificador de amostra %2 está fora de 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 linhas por %2 colunas não é um esquema</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>um tamanho ou espaço entre amostras é demasiado grande</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>a página de %1 linhas por %2 colunas é demasiado grande ou vazia</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>nenhum elemento colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>o espaço de cor «%1» não é RGB nem CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>o número de páginas %1 é negativo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>«%1» não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: nenhum nome de campo (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: aos nomes de campo falta SAMPLE_ID ou um campo de cor de %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: nenhuma linha de dados (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: a linha de dados 1 não tem posição de amostra</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: a linha de dados %1 não tem posição de amostra</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>as páginas, linhas e colunas declaradas não correspondem às posições das amostras</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: linha de dados %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 campos onde os nomes de campo indicam %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>o identificador de amostra «%1» não é um número</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>o identificador de amostra %1 está fora de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>a posição de amostra «%1» não fica em nenhuma página declarada</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>a posição de amostra «%1» não tem número de linha</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>a posição de amostra «%1» tem uma linha fora de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>a posição de amostra «%1» aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>o valor de cor «%1» não é um número</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>a página %1 tem %2 amostras onde %3 linhas por %4 colunas levam %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>página %1: as amostras dividem-se em mais de %2 áreas ou saem da grelha</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: nenhum campo RGB ou CMYK no formato de dados</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Condição de medição: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Ainda não foi escolhido nenhum Orlo. Escolha o seu nas definições de ligação que se abrem a seguir.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Densidade de tinta offset de folhas</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Equilíbrio de zonas de tinteiro offset de folhas</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Densidade de tinta offset rotativa</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Densidade de impressora a toner</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Curva tonal de impressora a toner</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Densidade de impressora a jato de tinta</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Uniformidade de impressora a jato de tinta</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Equilíbrio de densidades de impressora de produção</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Pretende guardar os dados de definição da carta?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Ligar</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Desligar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Defina o caminho de exportação.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>Ficheiro CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>Ficheiro TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>Ficheiro XML CGATS (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>Ficheiro TXT CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>Ficheiro XML CxF3 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>Ficheiro CSV [ordem dos ID de saída] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>Ficheiro TXT [ordem dos ID de saída] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>Ficheiro XML CGATS [ordem dos ID de saída] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>Ficheiro TXT CGATS [ordem dos ID de saída] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>Ficheiro XML CxF3 [ordem dos ID de saída] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>Ficheiro UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>Ficheiro UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>Ficheiro TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>Ficheiro XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>Ficheiro CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>Ficheiro CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>Ficheiros UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Defina o caminho de exportação.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Desligar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Defina o caminho de exportação.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Estes caracteres não podem ser utilizados: %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>строка данных %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: полей %2 — слишком мало для формата данных</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: значение цвета «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: идентификатор поля «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: идентификатор поля %2 вне диапазона 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>в формате данных нет полей RGB или CMYK</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>для идентификатора поля %1 нет места в макете ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>незакрытая кавычка в строке %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>имена образцов не задают макет из строк и столбцов</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>страница из %1 строк и %2 столбцов слишком велика</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>шкала выходит за пределы сохраняемой шкалы</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>нет числа полей (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>нет формата данных (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>строка %1: формат данных не начинается с SAMPLE_ID и SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>число полей %1 вне диапазона 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>строка %1: поле «%2» не подходит к формату данных из %3 полей</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>нет числа образцов (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>нет данных (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>нет строк данных</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>макет ISO 12642-2 содержит полей: %1, в файле: %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>идентификатор поля %1 занимает место в макете, уже занятое другим полем</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>полей %1 не помещается на страницах (%2) из %3 строк и %4 столбцов</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>атрибут %1 отсутствует или не является целым числом</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>корневой элемент %1 не относится к форматам шкал, которые читает программа</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>значение цвета %1 вне диапазона %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>версия «%1» не имеет вида основная.дополнительная</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>версия «%1» не состоит из двух чисел</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>нет элемента Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>неизвестный тип шкалы «%1»</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 не совпадает с числом элементов Sheet (%2)</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>неизвестная единица длины %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>прочитано страниц: %1 из %2</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 не совпадает с числом полей на её страницах (%2)</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 больше %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 больше числа элементов Patch (%2)</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>формат страницы вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>положение QR-кода вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>размер QR-кода вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 строк на %2 столбцов — недопустимый размер области</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>положение области вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>размер полей или зазор вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>столбец %1 вне диапазона 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>строка %1 вне диапазона 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>неизвестный цветовой формат «%1»</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>цветовой формат %1 отличается от формата шкалы %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 не совпадает с числом прочитанных полей (%2)</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 не совпадает с числом прочитанных областей (%2)</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>область %1 содержит полей: %2, а не %3 по её PatchCount</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 × %2 пикселей при %3 битах — недопустимый размер изображения</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>байтов изображения: %1, а по размеру нужно %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 вне диапазона 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 не совпадает с числом прочитанных областей обрезки (%2)</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>нет cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>неизвестный цветовой формат %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>«%1» не является числом этого формата</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>отсутствуют %1 из %2 смесевых цветов</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>смесевой цвет «%1» не входит в дополнительные краски шкалы или встречается дважды</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>нет объектов полей: cc:Resources/cc:ObjectCollection отсутствует или пуст</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>идентификатор поля %1 вне диапазона 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>не файл CxF3 поддерживаемого вида: в его собственных ресурсах нет макета полей</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 «%2» нельзя использовать</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>блок полей слишком велик для страницы</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>строка %1: вложенность элементов глубже %2 уровней</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>некорректный XML: строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>строка %1: «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>значений: %1, а для спектра нужно %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>длины волн не идут от 300 до 780 нм с шагом 5 нм</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>строка %1: значений %2, а для спектра нужно %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>не файл данных источника освещения: нет строки %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>нет строки #FORMAT_VERSION вида основная.дополнительная</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>нет полного спектра</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>строка 1: заголовок не начинается с SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>строка 1: в заголовке нет полного набора полей RGB или CMYK</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>после заголовка нет строк полей</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>первый формат бумаги не содержит ни одного поля</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>строка %1: идентификатор поля «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>строка %1: идентификатор поля %2 вне диапазона 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>строка %1: полей %2 — слишком мало для заголовка</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>строка %1: значение цвета «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» не является числом</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 слишком велико</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID и индекс смешаны на одной странице</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>нет элемента %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>неизвестное цветовое пространство «%1»</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>формат страницы или поле страницы слишком велики</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>нет элемента TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>поля страницы слишком велики</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>полоса выравнивания слишком велика</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>нет элемента targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>размер полей и зазор слишком велики</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>индекс страницы %1 вне диапазона 1–%2 или встречается дважды</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority «%1» не равно ни Row, ни Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>полей %1 не помещается в %2 строк и %3 столбцов</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>страница слишком велика</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>полей больше, чем totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>цветовое пространство «%1» отличается от пространства шкалы</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>значений устройства: %1, а в цветовом пространстве их %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>значение устройства «%1» не является числом</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>полей %1, а totalPatches равно %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>поля распадаются более чем на %1 областей или выходят за сетку</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>страница %1: идентификатор поля %2 вне диапазона 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 строк на %2 столбцов — недопустимый макет</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>размер полей или зазор слишком велики</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>страница из %1 строк и %2 столбцов слишком велика или пуста</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>нет элемента colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>цветовое пространство «%1» не RGB и не CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>число страниц %1 отрицательно</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>«%1» не является целым числом</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: нет имён полей (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: в именах полей нет SAMPLE_ID или поля цвета из %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: нет строк данных (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: у строки данных 1 нет положения образца</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: у строки данных %1 нет положения образца</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>заявленные страницы, строки и столбцы не совпадают с положениями образцов</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: строка данных %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>полей %1, а имена полей задают %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>идентификатор поля «%1» не является числом</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>идентификатор поля %1 вне диапазона 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>положение образца «%1» не лежит ни на одной заявленной странице</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>у положения образца «%1» нет номера строки</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>у положения образца «%1» строка вне диапазона 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>положение образца «%1» встречается дважды</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>значение цвета «%1» не является числом</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>на странице %1 полей %2, а в %3 строк и %4 столбцов помещается %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>страница %1: поля распадаются более чем на %2 областей или выходят за сетку</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: в формате данных нет полей RGB или CMYK</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Условие измерения: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Orlo ещё не выбран. Выберите его в настройках подключения, которые откроются далее.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Произвольный</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Листовой офсет: плотность краски</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Листовой офсет: баланс красочных зон</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Рулонный офсет: плотность краски</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Тонерная печать: плотность</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Тонерная печать: градационная кривая</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Струйная печать: плотность</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Струйная печать: равномерность</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Производственный принтер: баланс плотностей</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Подключить</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Отключить</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Please set export path.</source>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>Файл TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>Файл CGATS XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>Файл CGATS TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>Файл CxF3 XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>Файл CSV [порядок выходных ID] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>Файл TXT [порядок выходных ID] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>Файл CGATS XML [порядок выходных ID] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>Файл CGATS TXT [порядок выходных ID] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>Файл CxF3 XML [порядок выходных ID] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>Файл UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>Файл UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>Файл TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>Файл XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>Файл CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>Файл CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>Файлы UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Отключить</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Please set export path.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Эти символы использовать нельзя: %1</translation>
     </message>
 </context>
 <context>

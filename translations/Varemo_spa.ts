@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>fila de datos %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1: %2 campos, demasiado pocos para el formato de datos</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1: el valor de color «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1: el identificador de parche «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1: el identificador de parche %2 está fuera de 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>no hay campos RGB ni CMYK en el formato de datos</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>el identificador de parche %1 no tiene lugar en la disposición ISO 12642-2</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>unas comillas sin cerrar en la línea %1</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>los nombres de muestra no dan ninguna disposición de filas y columnas</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>una página de %1 filas por %2 columnas es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>la carta supera los límites de una carta guardada</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>no hay número de campos (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>no hay formato de datos (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>línea %1: el formato de datos no empieza por SAMPLE_ID y SAMPLE_NAME</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>el número de campos %1 está fuera de 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>línea %1: el campo «%2» no encaja en un formato de datos de %3 campos</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>no hay número de parches (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>no hay datos (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>no hay filas de datos</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>la disposición ISO 12642-2 tiene %1 parches, el archivo tiene %2</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>el identificador de parche %1 ocupa un lugar de la disposición que ya tiene otro parche</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 parches no caben en %2 página(s) de %3 filas por %4 columnas</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>el atributo %1 falta o no es un entero</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>el elemento raíz %1 no es un formato de carta que este programa lea</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>el valor de color %1 está fuera de %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>la versión «%1» no tiene la forma mayor.menor</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>la versión «%1» no está formada por dos números</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>no hay elemento Chart</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>tipo de carta desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 no coincide con los %2 elementos Sheet</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>unidad de longitud desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>se leyeron %1 de sus %2 páginas</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 no coincide con los %2 parches de sus páginas</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 supera %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 supera los %2 elementos Patch</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>tamaño de página fuera de rango</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>posición del código QR fuera de rango</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>tamaño del código QR fuera de rango</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 filas por %2 columnas no es un tamaño de área</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>posición de área fuera de rango</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>tamaño o separación de parches fuera de rango</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>la columna %1 está fuera de 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>la fila %1 está fuera de 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>formato de color desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>el formato de color %1 difiere del formato %2 de la carta</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 no coincide con los %2 parches leídos</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 no coincide con las %2 áreas leídas</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>el área %1 contiene %2 parches, no su PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 por %2 píxeles a %3 bits no es un tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>%1 bytes de imagen donde el tamaño pide %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 está fuera de 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 no coincide con las %2 áreas de recorte leídas</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>no hay cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>formato de color desconocido %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>no hay %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>«%1» no es un número de este formato</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>faltan %1 de sus %2 colores directos</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>el color directo «%1» no es una de las tintas adicionales de la carta o aparece dos veces</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>no hay objetos de parche: cc:Resources/cc:ObjectCollection falta o está vacío</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>el identificador de parche %1 está fuera de 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>no es un archivo CxF3 del tipo admitido: no hay disposición de parches en sus recursos personalizados</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1 «%2» no se puede usar</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>el bloque de parches es demasiado grande para una página</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>línea %1: elementos anidados a más de %2 niveles</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>XML mal formado: línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>línea %1: «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 valores donde un espectro pide %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>las longitudes de onda no van de 300 a 780 nm en pasos de 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>línea %1: %2 valores donde un espectro pide %3</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>no es un archivo de datos de iluminante: no hay línea %1</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>no hay línea #FORMAT_VERSION de la forma mayor.menor</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>no hay un espectro completo</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>línea 1: el encabezado no empieza por SAMPLE_ID</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>línea 1: no hay un conjunto completo de campos RGB o CMYK en el encabezado</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>no hay líneas de parches después del encabezado</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>el primer tamaño de papel no contiene ningún parche</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>línea %1: el identificador de parche «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>línea %1: el identificador de parche %2 está fuera de 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>línea %1: %2 campos, demasiado pocos para el encabezado</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>línea %1: el valor de color «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>Patch_ID e índice mezclados en una misma página</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>no hay elemento %1</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>espacio de color desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>tamaño de página o margen demasiado grande</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>no hay elemento TargetConfiguration/DesignSettings</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>márgenes demasiado grandes</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>barra de alineación demasiado grande</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>no hay elemento targetPage</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>tamaño y separación de parches demasiado grandes</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>el índice de página %1 está fuera de 1–%2 o aparece dos veces</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority «%1» no es ni Row ni Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 parches no caben en %2 filas por %3 columnas</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>la página es demasiado grande</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>más parches que totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>el espacio de color «%1» difiere del de la carta</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 valores de dispositivo donde el espacio de color tiene %2</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>el valor de dispositivo «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 parches donde totalPatches es %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>los parches se dividen en más de %1 áreas o salen de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>página %1: el identificador de parche %2 está fuera de 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 filas por %2 columnas no es una disposición</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>un tamaño o separación de parches es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>la página de %1 filas por %2 columnas es demasiado grande o está vacía</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>no hay elemento colorSpace</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>el espacio de color «%1» no es ni RGB ni CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>el número de páginas %1 es negativo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>«%1» no es un entero</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition: no hay nombres de campo (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition: a los nombres de campo les falta SAMPLE_ID o un campo de color de %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition: no hay filas de datos (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition: la fila de datos 1 no tiene ubicación de muestra</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition: la fila de datos %1 no tiene ubicación de muestra</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>las páginas, filas y columnas declaradas no coinciden con las ubicaciones de muestra</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition: fila de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 campos donde los nombres de campo indican %2</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>el identificador de parche «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>el identificador de parche %1 está fuera de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>la ubicación de muestra «%1» no está en ninguna página declarada</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>la ubicación de muestra «%1» no tiene número de fila</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>la ubicación de muestra «%1» tiene una fila fuera de 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>la ubicación de muestra «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>el valor de color «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>la página %1 tiene %2 parches donde %3 filas por %4 columnas admiten %5</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>página %1: los parches se dividen en más de %2 áreas o salen de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition: no hay campos RGB ni CMYK en el formato de datos</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>Condición de medición: %1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>Todavía no se ha elegido ningún Orlo. Elija el suyo en la configuración de conexión que se abre a continuación.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>Densidad de tinta offset de pliegos</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>Equilibrio de zonas de tintero offset de pliegos</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>Densidad de tinta offset rotativa</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>Densidad de prensa de tóner</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>Curva tonal de prensa de tóner</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>Densidad de prensa de inyección de tinta</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>Uniformidad de prensa de inyección de tinta</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>Equilibrio de densidad de impresora de producción</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Conectar</translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Desconectar</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Especifique una ruta de exportación.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>Archivo TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>Archivo XML CGATS (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>Archivo TXT CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>Archivo XML CxF3 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>Archivo CSV [orden de ID de salida] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>Archivo TXT [orden de ID de salida] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>Archivo XML CGATS [orden de ID de salida] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>Archivo TXT CGATS [orden de ID de salida] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>Archivo XML CxF3 [orden de ID de salida] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>Archivo UID2 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>Archivo UID (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>Archivo TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>Archivo XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>Archivo CxF (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>Archivo CGATS (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>Archivos UID (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Especifique una ruta de exportación.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Desconectar</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Especifique una ruta de exportación.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>Estos caracteres no se pueden usar: %1</translation>
     </message>
 </context>
 <context>

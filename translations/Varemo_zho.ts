@@ -132,6 +132,533 @@
     </message>
 </context>
 <context>
+    <name>CIODataFile</name>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>data row %1</source>
+        <translation>数据行 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields, too few for the data format</source>
+        <translation>%1：%2 个字段，对数据格式而言太少</translation>
+    </message>
+    <message>
+        <source>%1: colour value &quot;%2&quot; is not a number</source>
+        <translation>%1：颜色值“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>%1：色块 ID“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1: patch identifier %2 is outside 1–%3</source>
+        <translation>%1：色块 ID %2 超出 1–%3</translation>
+    </message>
+    <message>
+        <source>no RGB or CMYK fields in the data format</source>
+        <translation>数据格式中没有 RGB 或 CMYK 字段</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 has no place in the ISO 12642-2 layout</source>
+        <translation>色块 ID %1 在 ISO 12642-2 布局中没有位置</translation>
+    </message>
+    <message>
+        <source>an unclosed quote on line %1</source>
+        <translation>第 %1 行有未闭合的引号</translation>
+    </message>
+    <message>
+        <source>the sample names give no layout of rows and columns</source>
+        <translation>样本名称无法给出行列布局</translation>
+    </message>
+    <message>
+        <source>a page of %1 rows by %2 columns is too large</source>
+        <translation>%1 行 × %2 列的页面太大</translation>
+    </message>
+    <message>
+        <source>the chart breaks the limits of a stored chart</source>
+        <translation>色卡超出已保存色卡的限制</translation>
+    </message>
+    <message>
+        <source>no field count (NUMBER_OF_FIELDS)</source>
+        <translation>没有字段数 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>no data format (BEGIN_DATA_FORMAT)</source>
+        <translation>没有数据格式 (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>line %1: the data format does not begin with SAMPLE_ID and SAMPLE_NAME</source>
+        <translation>第 %1 行：数据格式不是以 SAMPLE_ID 和 SAMPLE_NAME 开头</translation>
+    </message>
+    <message>
+        <source>field count %1 is outside 5–10 (NUMBER_OF_FIELDS)</source>
+        <translation>字段数 %1 超出 5–10 (NUMBER_OF_FIELDS)</translation>
+    </message>
+    <message>
+        <source>line %1: field &quot;%2&quot; does not fit a data format of %3 fields</source>
+        <translation>第 %1 行：字段“%2”不符合 %3 个字段的数据格式</translation>
+    </message>
+    <message>
+        <source>no patch count (NUMBER_OF_SETS)</source>
+        <translation>没有色块数 (NUMBER_OF_SETS)</translation>
+    </message>
+    <message>
+        <source>no data (BEGIN_DATA)</source>
+        <translation>没有数据 (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>no data rows</source>
+        <translation>没有数据行</translation>
+    </message>
+    <message>
+        <source>the ISO 12642-2 layout takes %1 patches, the file has %2</source>
+        <translation>ISO 12642-2 布局有 %1 个色块，文件有 %2 个</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 takes a place of the layout that another patch has</source>
+        <translation>色块 ID %1 占用了布局中已被其他色块占用的位置</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 page(s) of %3 rows by %4 columns</source>
+        <translation>%1 个色块放不进 %2 页 %3 行 × %4 列</translation>
+    </message>
+    <message>
+        <source>attribute %1 is missing or not an integer</source>
+        <translation>属性 %1 缺失或不是整数</translation>
+    </message>
+    <message>
+        <source>root element %1 is no chart format this program reads</source>
+        <translation>根元素 %1 不是本程序可读取的色卡格式</translation>
+    </message>
+    <message>
+        <source>colour value %1 is outside %2–%3</source>
+        <translation>颜色值 %1 超出 %2–%3</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not of the form major.minor</source>
+        <translation>版本“%1”不是“主版本.次版本”的形式</translation>
+    </message>
+    <message>
+        <source>version &quot;%1&quot; is not made of two numbers</source>
+        <translation>版本“%1”不是由两个数字组成</translation>
+    </message>
+    <message>
+        <source>no Chart element</source>
+        <translation>没有 Chart 元素</translation>
+    </message>
+    <message>
+        <source>unknown chart kind &quot;%1&quot;</source>
+        <translation>未知的色卡类型“%1”</translation>
+    </message>
+    <message>
+        <source>SheetCount %1 does not match the %2 Sheet elements</source>
+        <translation>SheetCount %1 与 %2 个 Sheet 元素不符</translation>
+    </message>
+    <message>
+        <source>unknown length unit %1</source>
+        <translation>未知的长度单位 %1</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 pages were read</source>
+        <translation>已读取其 %2 页中的 %1 页</translation>
+    </message>
+    <message>
+        <source>ChartPatchCount %1 does not match the %2 patches of its pages</source>
+        <translation>ChartPatchCount %1 与其各页的 %2 个色块不符</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 is above %2</source>
+        <translation>AreaCount %1 大于 %2</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 is above the %2 Patch elements</source>
+        <translation>PatchCount %1 大于 %2 个 Patch 元素</translation>
+    </message>
+    <message>
+        <source>page size out of range</source>
+        <translation>页面尺寸超出范围</translation>
+    </message>
+    <message>
+        <source>QR code position out of range</source>
+        <translation>二维码位置超出范围</translation>
+    </message>
+    <message>
+        <source>QR code size out of range</source>
+        <translation>二维码尺寸超出范围</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no area size</source>
+        <translation>%1 行 × %2 列不是有效的区域尺寸</translation>
+    </message>
+    <message>
+        <source>area position out of range</source>
+        <translation>区域位置超出范围</translation>
+    </message>
+    <message>
+        <source>patch size or gap out of range</source>
+        <translation>色块尺寸或间距超出范围</translation>
+    </message>
+    <message>
+        <source>column %1 is outside 1–%2</source>
+        <translation>列 %1 超出 1–%2</translation>
+    </message>
+    <message>
+        <source>row %1 is outside 1–%2</source>
+        <translation>行 %1 超出 1–%2</translation>
+    </message>
+    <message>
+        <source>unknown colour format &quot;%1&quot;</source>
+        <translation>未知的颜色格式“%1”</translation>
+    </message>
+    <message>
+        <source>colour format %1 differs from the chart&apos;s %2</source>
+        <translation>颜色格式 %1 与色卡的 %2 不同</translation>
+    </message>
+    <message>
+        <source>PatchCount %1 does not match the %2 patches read</source>
+        <translation>PatchCount %1 与读取的 %2 个色块不符</translation>
+    </message>
+    <message>
+        <source>AreaCount %1 does not match the %2 areas read</source>
+        <translation>AreaCount %1 与读取的 %2 个区域不符</translation>
+    </message>
+    <message>
+        <source>area %1 holds %2 patches, not its PatchCount %3</source>
+        <translation>区域 %1 含 %2 个色块，而非其 PatchCount %3</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3 bits is no image size</source>
+        <translation>%1 × %2 像素、%3 位不是有效的图像尺寸</translation>
+    </message>
+    <message>
+        <source>%1 image bytes where the size asks for %2</source>
+        <translation>图像字节数为 %1，而尺寸要求 %2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 is outside 0–%2</source>
+        <translation>ClipAreaCount %1 超出 0–%2</translation>
+    </message>
+    <message>
+        <source>ClipAreaCount %1 does not match the %2 clip areas read</source>
+        <translation>ClipAreaCount %1 与读取的 %2 个裁剪区域不符</translation>
+    </message>
+    <message>
+        <source>no cc:DeviceColorValues</source>
+        <translation>没有 cc:DeviceColorValues</translation>
+    </message>
+    <message>
+        <source>unknown colour format %1</source>
+        <translation>未知的颜色格式 %1</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>没有 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of this format</source>
+        <translation>“%1”不是该格式的数字</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 spot colours are missing</source>
+        <translation>%2 个专色中缺少 %1 个</translation>
+    </message>
+    <message>
+        <source>spot colour &quot;%1&quot; is not one of the chart&apos;s extra inks or comes twice</source>
+        <translation>专色“%1”不是色卡的附加油墨之一，或出现了两次</translation>
+    </message>
+    <message>
+        <source>no patch objects: cc:Resources/cc:ObjectCollection is missing or empty</source>
+        <translation>没有色块对象：cc:Resources/cc:ObjectCollection 缺失或为空</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–9999</source>
+        <translation>色块 ID %1 超出 1–9999</translation>
+    </message>
+    <message>
+        <source>not a CxF3 file of the supported kind: no patch layout in its custom resources</source>
+        <translation>不是受支持类型的 CxF3 文件：其自定义资源中没有色块布局</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not usable</source>
+        <translation>%1“%2”不可用</translation>
+    </message>
+    <message>
+        <source>the patch block is too large for a page</source>
+        <translation>色块块对一页而言太大</translation>
+    </message>
+    <message>
+        <source>line %1: elements nested deeper than %2 levels</source>
+        <translation>第 %1 行：元素嵌套超过 %2 层</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: line %1, column %2: %3</source>
+        <translation>XML 格式不正确：第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>第 %1 行：“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1 values where a spectrum takes %2</source>
+        <translation>%1 个值，而光谱需要 %2 个</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the wavelengths are not 300 to 780 nm in steps of 5 nm</source>
+        <translation>波长不是从 300 到 780 nm、步长 5 nm</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 values where a spectrum takes %3</source>
+        <translation>第 %1 行：%2 个值，而光谱需要 %3 个</translation>
+    </message>
+    <message>
+        <source>not an illuminant data file: no %1 line</source>
+        <translation>不是光源数据文件：没有 %1 行</translation>
+    </message>
+    <message>
+        <source>no #FORMAT_VERSION line of the form major.minor</source>
+        <translation>没有“主版本.次版本”形式的 #FORMAT_VERSION 行</translation>
+    </message>
+    <message>
+        <source>no complete spectrum</source>
+        <translation>没有完整的光谱</translation>
+    </message>
+    <message>
+        <source>line 1: the header does not begin with SAMPLE_ID</source>
+        <translation>第 1 行：标题行不是以 SAMPLE_ID 开头</translation>
+    </message>
+    <message>
+        <source>line 1: no complete set of RGB or CMYK fields in the header</source>
+        <translation>第 1 行：标题行中没有完整的 RGB 或 CMYK 字段</translation>
+    </message>
+    <message>
+        <source>no patch lines after the header</source>
+        <translation>标题行之后没有色块行</translation>
+    </message>
+    <message>
+        <source>the first paper size holds no patch</source>
+        <translation>第一个纸张尺寸中没有色块</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier &quot;%2&quot; is not a number</source>
+        <translation>第 %1 行：色块 ID“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>line %1: patch identifier %2 is outside 1–%3</source>
+        <translation>第 %1 行：色块 ID %2 超出 1–%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields, too few for the header</source>
+        <translation>第 %1 行：%2 个字段，对标题行而言太少</translation>
+    </message>
+    <message>
+        <source>line %1: colour value &quot;%2&quot; is not a number</source>
+        <translation>第 %1 行：颜色值“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 太大</translation>
+    </message>
+    <message>
+        <source>Patch_ID and index mixed on one page</source>
+        <translation>同一页中混用了 Patch_ID 和索引</translation>
+    </message>
+    <message>
+        <source>no %1 element</source>
+        <translation>没有 %1 元素</translation>
+    </message>
+    <message>
+        <source>unknown colour space &quot;%1&quot;</source>
+        <translation>未知的色彩空间“%1”</translation>
+    </message>
+    <message>
+        <source>page size or margin too large</source>
+        <translation>页面尺寸或边距太大</translation>
+    </message>
+    <message>
+        <source>no TargetConfiguration/DesignSettings element</source>
+        <translation>没有 TargetConfiguration/DesignSettings 元素</translation>
+    </message>
+    <message>
+        <source>margins too large</source>
+        <translation>边距太大</translation>
+    </message>
+    <message>
+        <source>alignment bar too large</source>
+        <translation>对齐条太大</translation>
+    </message>
+    <message>
+        <source>no targetPage element</source>
+        <translation>没有 targetPage 元素</translation>
+    </message>
+    <message>
+        <source>patch size and gap too large</source>
+        <translation>色块尺寸和间距太大</translation>
+    </message>
+    <message>
+        <source>page index %1 is outside 1–%2 or comes twice</source>
+        <translation>页索引 %1 超出 1–%2 或出现了两次</translation>
+    </message>
+    <message>
+        <source>Priority &quot;%1&quot; is neither Row nor Column</source>
+        <translation>Priority“%1”既不是 Row 也不是 Column</translation>
+    </message>
+    <message>
+        <source>%1 patches do not fit %2 rows by %3 columns</source>
+        <translation>%1 个色块放不进 %2 行 × %3 列</translation>
+    </message>
+    <message>
+        <source>the page is too large</source>
+        <translation>页面太大</translation>
+    </message>
+    <message>
+        <source>more patches than totalPatches %1</source>
+        <translation>色块多于 totalPatches %1</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; differs from the chart&apos;s</source>
+        <translation>色彩空间“%1”与色卡的不同</translation>
+    </message>
+    <message>
+        <source>%1 device values where the colour space has %2</source>
+        <translation>%1 个设备值，而色彩空间有 %2 个</translation>
+    </message>
+    <message>
+        <source>device value &quot;%1&quot; is not a number</source>
+        <translation>设备值“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>%1 patches where totalPatches is %2</source>
+        <translation>%1 个色块，而 totalPatches 为 %2</translation>
+    </message>
+    <message>
+        <source>the patches break into more than %1 areas or off the grid</source>
+        <translation>色块分成了超过 %1 个区域或超出网格</translation>
+    </message>
+    <message>
+        <source>page %1: patch identifier %2 is outside 1–%3</source>
+        <translation>第 %1 页：色块 ID %2 超出 1–%3</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns is no layout</source>
+        <translation>%1 行 × %2 列不是有效的布局</translation>
+    </message>
+    <message>
+        <source>a patch size or gap is too large</source>
+        <translation>色块尺寸或间距太大</translation>
+    </message>
+    <message>
+        <source>the page of %1 rows by %2 columns is too large or vanishes</source>
+        <translation>%1 行 × %2 列的页面太大或为空</translation>
+    </message>
+    <message>
+        <source>no colorSpace element</source>
+        <translation>没有 colorSpace 元素</translation>
+    </message>
+    <message>
+        <source>colour space &quot;%1&quot; is neither RGB nor CMYK</source>
+        <translation>色彩空间“%1”既不是 RGB 也不是 CMYK</translation>
+    </message>
+    <message>
+        <source>page count %1 is negative</source>
+        <translation>页数 %1 为负数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no field names (BEGIN_DATA_FORMAT)</source>
+        <translation>targetdefinition：没有字段名 (BEGIN_DATA_FORMAT)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: the field names lack SAMPLE_ID or a colour field of %1</source>
+        <translation>targetdefinition：字段名中缺少 SAMPLE_ID 或 %1 的颜色字段</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no data rows (BEGIN_DATA)</source>
+        <translation>targetdefinition：没有数据行 (BEGIN_DATA)</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row 1 has no sample location</source>
+        <translation>targetdefinition：数据行 1 没有样本位置</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1 has no sample location</source>
+        <translation>targetdefinition：数据行 %1 没有样本位置</translation>
+    </message>
+    <message>
+        <source>the declared pages, rows and columns do not match the sample locations</source>
+        <translation>声明的页、行和列与样本位置不符</translation>
+    </message>
+    <message>
+        <source>targetdefinition: data row %1: %2</source>
+        <translation>targetdefinition：数据行 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 fields where the field names give %2</source>
+        <translation>%1 个字段，而字段名给出 %2 个</translation>
+    </message>
+    <message>
+        <source>patch identifier &quot;%1&quot; is not a number</source>
+        <translation>色块 ID“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is outside 1–%2</source>
+        <translation>色块 ID %1 超出 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; lies on no declared page</source>
+        <translation>样本位置“%1”不在任何声明的页上</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has no row number</source>
+        <translation>样本位置“%1”没有行号</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; has a row outside 1–%2</source>
+        <translation>样本位置“%1”的行超出 1–%2</translation>
+    </message>
+    <message>
+        <source>sample location &quot;%1&quot; comes twice</source>
+        <translation>样本位置“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>colour value &quot;%1&quot; is not a number</source>
+        <translation>颜色值“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 patches where %3 rows by %4 columns take %5</source>
+        <translation>第 %1 页有 %2 个色块，而 %3 行 × %4 列容纳 %5 个</translation>
+    </message>
+    <message>
+        <source>page %1: the patches break into more than %2 areas or off the grid</source>
+        <translation>第 %1 页：色块分成了超过 %2 个区域或超出网格</translation>
+    </message>
+    <message>
+        <source>targetdefinition: no RGB or CMYK fields in the data format</source>
+        <translation>targetdefinition：数据格式中没有 RGB 或 CMYK 字段</translation>
+    </message>
+</context>
+<context>
     <name>CLanguage</name>
     <message>
         <source>ja</source>
@@ -279,6 +806,10 @@
         <source>Measurement condition: %1</source>
         <translation>测量条件：%1</translation>
     </message>
+    <message>
+        <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
+        <translation>尚未选择 Orlo。请在接下来打开的连接设置中选择您的 Orlo。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -321,6 +852,38 @@
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Density</source>
+        <translation>单张纸胶印 油墨密度</translation>
+    </message>
+    <message>
+        <source>Sheetfed Offset Ink Key Balance</source>
+        <translation>单张纸胶印 墨键平衡</translation>
+    </message>
+    <message>
+        <source>Web Offset Ink Density</source>
+        <translation>卷筒纸胶印 油墨密度</translation>
+    </message>
+    <message>
+        <source>Toner Press Density</source>
+        <translation>碳粉印刷机 密度</translation>
+    </message>
+    <message>
+        <source>Toner Press Tone Curve</source>
+        <translation>碳粉印刷机 阶调曲线</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Density</source>
+        <translation>喷墨印刷机 密度</translation>
+    </message>
+    <message>
+        <source>Inkjet Press Uniformity</source>
+        <translation>喷墨印刷机 均匀性</translation>
+    </message>
+    <message>
+        <source>Production Printer Density Balance</source>
+        <translation>生产型打印机 密度平衡</translation>
     </message>
 </context>
 <context>
@@ -515,11 +1078,11 @@ Do want to save chart definition data?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>连接</translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>断开</translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Wavelength</source>
@@ -1024,6 +1587,77 @@ Please set export path.</source>
     </message>
 </context>
 <context>
+    <name>FileFilter</name>
+    <message>
+        <source>csv File (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File (*.txt)</source>
+        <translation>TXT 文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File (*.xml)</source>
+        <translation>CGATS XML 文件 (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File (*.txt)</source>
+        <translation>CGATS TXT 文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File (*.xml)</source>
+        <translation>CxF3 XML 文件 (*.xml)</translation>
+    </message>
+    <message>
+        <source>csv File [Output ID Order] (*.csv)</source>
+        <translation>CSV 文件 [按输出 ID 顺序] (*.csv)</translation>
+    </message>
+    <message>
+        <source>txt File [Output ID Order] (*.txt)</source>
+        <translation>TXT 文件 [按输出 ID 顺序] (*.txt)</translation>
+    </message>
+    <message>
+        <source>cgats xml File [Output ID Order] (*.xml)</source>
+        <translation>CGATS XML 文件 [按输出 ID 顺序] (*.xml)</translation>
+    </message>
+    <message>
+        <source>cgats txt File [Output ID Order] (*.txt)</source>
+        <translation>CGATS TXT 文件 [按输出 ID 顺序] (*.txt)</translation>
+    </message>
+    <message>
+        <source>CxF3 xml File [Output ID Order] (*.xml)</source>
+        <translation>CxF3 XML 文件 [按输出 ID 顺序] (*.xml)</translation>
+    </message>
+    <message>
+        <source>uid2 File (*.uid2)</source>
+        <translation>UID2 文件 (*.uid2)</translation>
+    </message>
+    <message>
+        <source>uid File (*.uid)</source>
+        <translation>UID 文件 (*.uid)</translation>
+    </message>
+    <message>
+        <source>tiff File (*.tiff)</source>
+        <translation>TIFF 文件 (*.tiff)</translation>
+    </message>
+    <message>
+        <source>xml File (*.xml)</source>
+        <translation>XML 文件 (*.xml)</translation>
+    </message>
+    <message>
+        <source>cxf File (*.cxf)</source>
+        <translation>CxF 文件 (*.cxf)</translation>
+    </message>
+    <message>
+        <source>cgats File (*.txt)</source>
+        <translation>CGATS 文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>uid Files (*.uid2 *.uid)</source>
+        <translation>UID 文件 (*.uid2 *.uid)</translation>
+    </message>
+</context>
+<context>
     <name>IlluminantSettingDialog</name>
     <message>
         <source>User Illuminant Setting</source>
@@ -1051,7 +1685,7 @@ Please set export path.</source>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>断开</translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Spectral Irradiance Waveform</source>
@@ -1068,6 +1702,41 @@ Please set export path.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>InkChannel</name>
+    <message>
+        <source>Cyan</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2780,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+    <message>
+        <source>These characters cannot be used: %1</source>
+        <translation>不可使用的字符：%1</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Marks the texts of one context.
+class ContextTranslator : public QTranslator
+{
+public:
+    explicit ContextTranslator(const char *context) : m_context(context) {}
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, m_context) == 0 ? QStringLiteral("<") + QString::fromUtf8(sourceText) + QLatin1Char('>')
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char *m_context;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(UserIlluminantSlots)
@@ -66,6 +82,7 @@ private slots:
     void languages();
     void defaultDisplayRecords();
     void translateStaticNames();
+    void shownNamesTranslatedStoredNamesKept();
 };
 
 void TestConstants::conditionIdsFromMask_data()
@@ -384,5 +401,29 @@ void TestConstants::translateStaticNames()
     QCOMPARE(ChartGridModeName(0), QStringLiteral("Auto"));
 }
 
+// The user reads filters and reference ink names in his language; the export's extension and the stored ink
+// names stay English, and a name of the user's own is shown as he typed it.
+void TestConstants::shownNamesTranslatedStoredNamesKept()
+{
+    ContextTranslator filters("FileFilter");
+    ContextTranslator inks("InkChannel");
+    QVERIFY(QCoreApplication::installTranslator(&filters));
+    QVERIFY(QCoreApplication::installTranslator(&inks));
+    QCOMPARE(OutputFormatFilters().at(5), QStringLiteral("<csv File [Output ID Order] (*.csv)>"));
+    QCOMPARE(LightDataFilters(),
+             (QStringList{QStringLiteral("<uid2 File (*.uid2)>"), QStringLiteral("<uid File (*.uid)>")}));
+    QCOMPARE(OutputFormatExtension(5), QStringLiteral(".csv"));
+    for (const InkChannel &ink : ReferenceInkChannels()) {
+        QCOMPARE(InkDisplayName(ink.name), QLatin1Char('<') + ink.name + QLatin1Char('>'));
+        QCOMPARE(InkStoredName(InkDisplayName(ink.name)), ink.name);
+    }
+    QCOMPARE(InkDisplayName(QStringLiteral("Spot 1")), QStringLiteral("Spot 1"));
+    QCOMPARE(InkStoredName(QStringLiteral("Spot 1")), QStringLiteral("Spot 1"));
+    QVERIFY(QCoreApplication::removeTranslator(&inks));
+    QVERIFY(QCoreApplication::removeTranslator(&filters));
+    QCOMPARE(InkDisplayName(QStringLiteral("Cyan")), QStringLiteral("Cyan"));
+}
+
 QTEST_GUILESS_MAIN(TestConstants)
 #include "test_constants.moc"
+

@@ -492,22 +492,37 @@ private slots:
         QCOMPARE(BarcodeImagePath(), AppDataDir() + QStringLiteral("/barcode_image.tiff"));
     }
 
+    void defaultUiFont_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("cjk");
+        QTest::newRow("not yet chosen") << QString() << false;
+        QTest::newRow("deu") << QStringLiteral("deu") << false;
+        QTest::newRow("rus") << QStringLiteral("rus") << false;
+        QTest::newRow("jpn") << QStringLiteral("jpn") << true;
+        QTest::newRow("zho") << QStringLiteral("zho") << true;
+    }
     void defaultUiFont()
     {
+        QFETCH(QString, code);
+        QFETCH(bool, cjk);
+        SetUiLanguage(code);
         const QFont font = DefaultUiFont();
-        QCOMPARE(font.family(), QStringLiteral("Meiryo UI"));
+        SetUiLanguage(QString());
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(font.styleHint(), QFont::TypeWriter);
         QCOMPARE(font.styleStrategy(), QFont::PreferDefault);
+        if (cjk)
+            QCOMPARE(font.family(), QStringLiteral("Meiryo UI"));
 
-        // What the font resolves to: the requested family where it is installed, else a proportional stand-in.
+        // What the font resolves to: proportional, a CJK font only for Japanese and Chinese.
         const QFontInfo resolved(font);
         QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
         const QStringList families = QFontDatabase().families();
-        if (families.contains(QStringLiteral("Meiryo UI")))
-            QCOMPARE(resolved.family(), QStringLiteral("Meiryo UI"));
-        else if (families.contains(QStringLiteral("WenQuanYi Micro Hei")))
-            QCOMPARE(resolved.family(), QStringLiteral("WenQuanYi Micro Hei"));
+        const QStringList cjkFonts = {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP"),
+                                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+        if (families.contains(QStringLiteral("WenQuanYi Micro Hei")))
+            QVERIFY2(cjkFonts.contains(resolved.family()) == cjk, qPrintable(resolved.family()));
     }
 };
 

@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -195,6 +197,12 @@ private slots:
             QVERIFY2(translator.load(file) && !translator.isEmpty(), code);
             const QString menu = translator.translate("MainWindow", "File(&F)");
             QVERIFY2(qstrcmp(code, "eng") == 0 ? menu.isEmpty() : !menu.isEmpty(), code);
+            // An instrument's connection state reads as a state, not as the menu's command.
+            if (qstrcmp(code, "eng") != 0)
+                for (const char *word : {"Connect", "Disconnect"})
+                    QVERIFY2(translator.translate("CVCIlluminantSetting", word) !=
+                                 translator.translate("MainWindow", word),
+                             code);
         }
     }
 
@@ -203,7 +211,7 @@ private slots:
     void shippedLanguages_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char *code : {"jpn", "deu", "rus", "zho"})
+        for (const char *code : {"jpn", "deu", "rus", "zho", "por"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
     void shippedLanguages()
@@ -217,6 +225,8 @@ private slots:
         QStringList menus;
         QString message;
         QStringList list;
+        QString qtYes;
+        QFont uiFont;
         CUiPresenter::Install(&g_quiet);
         const int result = RunApplication(
             *qobject_cast<QtSingleApplication *>(qApp), [](int, const ErrorMessageRecord &) {},
@@ -229,6 +239,8 @@ private slots:
                             menus << action->text();
                 message = FindMessageRecord(2).text;
                 list = CLanguage(nullptr, program).GetLanguageList();
+                qtYes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+                uiFont = QApplication::font();
                 for (QWidget *window : QApplication::topLevelWidgets())
                     if (auto *action = window->findChild<QAction *>(QStringLiteral("actionMeasureOptionSetting")))
                         action->trigger();
@@ -259,8 +271,24 @@ private slots:
                      qPrintable(list[row]));
         }
         QVERIFY2(list[1].startsWith(QStringLiteral("日本語(")), qPrintable(list[1]));
+        QVERIFY2(list[7].startsWith(QStringLiteral("Polski(")), qPrintable(list[7]));
         QVERIFY2(list[8].startsWith(QStringLiteral("Русский(")), qPrintable(list[8]));
+        // Qt's own buttons and dialogs speak the language too.
+        QVERIFY2(!qtYes.isEmpty() && qtYes != QLatin1String("&Yes"), qPrintable(qtYes));
         BuildMessageTables();
+
+        // Latin and Cyrillic quotes in their own widths, not as full-width CJK glyphs; Japanese and Chinese in a
+        // CJK font.
+        const QFontMetricsF metrics(uiFont);
+        const qreal em = metrics.horizontalAdvance(QChar(0x65E5));
+        const bool cjk = code == QLatin1String("jpn") || code == QLatin1String("zho");
+        if (!cjk) {
+            for (const QChar quote : {QChar(0x201E), QChar(0x201C)})
+                QVERIFY2(metrics.horizontalAdvance(quote) < em / 2,
+                         qPrintable(QStringLiteral("%1 in %2").arg(quote).arg(QFontInfo(uiFont).family())));
+        } else {
+            QVERIFY2(metrics.horizontalAdvance(QChar(0x201C)) > em * 0.9, qPrintable(QFontInfo(uiFont).family()));
+        }
     }
 };
 

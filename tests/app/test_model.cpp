@@ -165,6 +165,43 @@ private slots:
         }
     }
 
+    // A failed connection before any scanner was chosen (the first start) says so and what comes next; one to a
+    // chosen scanner that does not answer adds nothing.
+    void connectFailureReason_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("addressKind");
+        QTest::addColumn<QString>("name"); // the port, address or network name the kind uses
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("first start") << 0 << 0 << QString() << true << true;
+        QTest::newRow("no port chosen") << 0 << 0 << QString() << false << true;
+        QTest::newRow("no address chosen") << 1 << 1 << QString() << false << true;
+        QTest::newRow("no network name chosen") << 1 << 0 << QStringLiteral("  ") << false << true;
+        QTest::newRow("chosen port without scanner") << 0 << 0 << QStringLiteral("usb9") << false << false;
+    }
+    void connectFailureReason()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, addressKind);
+        QFETCH(QString, name);
+        QFETCH(bool, search);
+        QFETCH(bool, named);
+        Setting::ConnectSetting record;
+        record.ConnectionKind = kind;
+        record.AddressKind = addressKind;
+        (kind == 0 ? record.Port : addressKind == 1 ? record.Address : record.NetworkName) = name;
+        CModelAccess::ApplicationData(*f.model)->SetConnectionSetting(record);
+        // No scanner answers a search.
+        OrloSim_SetDeviceList(nullptr, 0);
+        QVERIFY(f.model->ConnectOrlo(search) != 0);
+        QCOMPARE(f.window->errors, QList<int>{4});
+        QCOMPARE(f.window->details.value(0),
+                 named ? QStringLiteral("No Orlo has been chosen yet. Choose yours in the connection settings that "
+                                        "open next.")
+                       : QString());
+    }
+
     void calibrationDueOnNewConnectionOnly()
     {
         QSignalSpy due(f.model.get(), &CModel::DetectPeriodCalibration);

@@ -3,15 +3,20 @@
 
 #include "files/measuredataprintersave.h"
 
+#include "app/helpers.h"
+#include "app/messagetables.h"
+
 #include <QAuthenticator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -108,6 +113,8 @@ class PrinterUploadTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { BuildMessageTables(); }
+
     void url_data()
     {
         QTest::addColumn<QString>("port");
@@ -284,33 +291,56 @@ private slots:
         QCOMPARE(outcome.detail, status.isEmpty() ? QString() : url + QStringLiteral(": ") + status);
     }
 
+    // A transport failure heads the box with the program's message; the network's reason, in the user's
+    // language, goes beneath it with the address.
+    void transportFailures_data()
+    {
+        QTest::addColumn<QString>("mode"); // "refused": nothing listens on a port just released
+        QTest::addColumn<QString>("language");
+        QTest::newRow("closed by the printer") << "close" << QString();
+        QTest::newRow("refused") << "refused" << QString();
+        QTest::newRow("refused, German") << "refused"
+                                         << "deu";
+    }
     void transportFailures()
     {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        QTranslator qtTranslator;
+        if (!language.isEmpty()) {
+            QVERIFY(
+                qtTranslator.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qtTranslator);
+        }
+        SetUiLanguage(language);
         QTemporaryDir dir;
         const QString path = WriteFile(dir, "m.txt", "x");
-        {
-            Server server;
-            START_SERVER(server, QStringLiteral("close"), dir);
-            const Outcome outcome = Upload(path, server.Port());
-            QCOMPARE(outcome.emitted, 1);
-            QVERIFY(outcome.error != 0);
-            QCOMPARE(outcome.result, 0);
+        Server server;
+        quint16 port = 0;
+        if (mode == QLatin1String("refused")) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+            probe.close();
+        } else {
+            START_SERVER(server, mode, dir);
+            port = server.Port();
         }
-        // Refused: nothing listens on a port just released.
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
-        CMeasureDataPrinterSave saver;
-        QSignalSpy spy(&saver, &CMeasureDataPrinterSave::Finished);
-        QVERIFY(saver.Send(QStringLiteral("127.0.0.1:") + port, QString(), QStringLiteral("pw"), path));
-        QVERIFY(spy.wait(15000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toInt(), int(QNetworkReply::ConnectionRefusedError));
-        QCOMPARE(spy.at(0).at(1).toInt(), 0);
-        const QString url = CMeasureDataPrinterSave::UploadUrl(QStringLiteral("127.0.0.1:") + port, QString());
-        QCOMPARE(saver.FailureDetail(), url + QStringLiteral(": connection refused"));
+        const Outcome outcome = Upload(path, port);
+        SetUiLanguage(QString());
+        QCoreApplication::removeTranslator(&qtTranslator);
+
+        QCOMPARE(outcome.emitted, 1);
+        QVERIFY(outcome.error != 0);
+        QCOMPARE(outcome.result, 0);
+        QCOMPARE(outcome.message, FindMessageRecord(17).text);
+        if (mode != QLatin1String("refused"))
+            return;
+        QCOMPARE(outcome.error, int(QNetworkReply::ConnectionRefusedError));
+        const QString url = CMeasureDataPrinterSave::UploadUrl(QStringLiteral("127.0.0.1:%1").arg(port), QString());
+        const QString reason =
+            language.isEmpty() ? QStringLiteral("connection refused") : QStringLiteral("Verbindung verweigert");
+        QCOMPARE(outcome.detail, url + QStringLiteral(": ") + reason);
     }
 };
 

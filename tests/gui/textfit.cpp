@@ -425,8 +425,11 @@ void CheckWidget(QStringList &found, const QWidget *widget)
         CheckGroupBox(found, box);
     else if (const auto *bar = qobject_cast<const QTabBar *>(widget))
         CheckTabBar(found, bar);
-    else if (const auto *header = qobject_cast<const QHeaderView *>(widget))
-        CheckHeader(found, header);
+    else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+        // Qt's file dialog sizes its list's columns itself, before its own translation of their names.
+        if (!qobject_cast<const QFileDialog *>(header->window()))
+            CheckHeader(found, header);
+    }
     else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
         // Qt's file dialog lists the folder's files with their sizes and dates in columns the user sizes: those
         // are the file system's texts, not the program's.

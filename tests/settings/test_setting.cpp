@@ -455,6 +455,34 @@ private slots:
             QCOMPARE(f->model->GetUserEnvironment()->AutoExportFileName, fileName);
     }
 
+    // The refusal of a fixed file name says which characters it may not hold, each once.
+    void unusableCharacterNamed_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("one") << "run/1" << "These characters cannot be used: /";
+        QTest::newRow("two, one twice") << "a:b*c:d" << "These characters cannot be used: :  *";
+        QTest::newRow("quote and bar") << "\"x\"|y" << "These characters cannot be used: \"  |";
+    }
+    void unusableCharacterNamed()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, detail);
+        QCOMPARE(f->model->SetUserEnvironment(exportRecord()), 0);
+        ScriptedPresenter script;
+        script.ExpectWarn(QStringLiteral("Unusable character is included."));
+        bool open = false;
+        runDialog(
+            [&](QDialog *d) {
+                child<QGroupBox>(d, "groupAutoSave")->setChecked(true);
+                child<QLineEdit>(d, "lineFileName")->setText(fileName);
+            },
+            &open);
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY(open);
+        QCOMPARE(script.Calls().last().informativeText, detail);
+    }
+
     // With automatic export on, the folder must be a full path: exports are written long after the dialog, and
     // an empty or relative one would land in the root or wherever the working directory is then.
     void exportPath_data()

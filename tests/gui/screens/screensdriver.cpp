@@ -4,6 +4,7 @@
 //   varemo_screens --list
 //   varemo_screens --entry NAME [--out DIR] [--dry-run]     (pictures go to DIR/NAME/<screen>.png)
 #include "screenshooter.h"
+#include "untranslated.h"
 
 #include "app/model.h"
 #include "app/startup.h"
@@ -126,6 +127,9 @@ int main(int argc, char *argv[])
     bool startupOk = !startup.script;
     bool startupRan = false;
     const StartupStepHook hook = [&options, &script, &startup, &startupOk, &startupRan, &app](int step) {
+        // Before the translations are loaded, so that it hears only what they all miss.
+        if (step == kStepTranslation)
+            InstallUntranslatedRecorder();
         if (startup.script && step == startup.step) {
             ScreenShooter shooter(nullptr, nullptr, EntryOutDir(options), options.dryRun);
             startupOk = startup.script(shooter);

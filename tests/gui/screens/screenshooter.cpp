@@ -2,6 +2,9 @@
 
 #include "chart/vcgraphicsview.h"
 #include "textfit.h"
+#include "untranslated.h"
+
+#include "app/model.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,6 +121,19 @@ bool ScreenShooter::TextsFit(const QString &screen) const
     return cut.isEmpty() || qEnvironmentVariable("VAREMO_TEXT_FIT") == QLatin1String("report");
 }
 
+bool ScreenShooter::TextsTranslated(const QString &screen) const
+{
+    // English is the source language: its texts are the sources.
+    if (!m_model || m_model->GetLanguageCode() == m_model->GetDefaultLanguageCode())
+        return true;
+    QStringList english;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        english << FindUntranslatedTexts(window);
+    for (const QString &line : english)
+        ScreenFailed(screen + QStringLiteral(": text in English: ") + line);
+    return english.isEmpty() || qEnvironmentVariable("VAREMO_UNTRANSLATED") == QLatin1String("report");
+}
+
 bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *> &views)
 {
     QList<bool> painted;
@@ -136,7 +152,8 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
         return ScreenFailed(screen + QStringLiteral(": views not painted"));
     // Hands the painted frame to the display before the picture is taken.
     QCoreApplication::processEvents();
-    if (!TextsFit(screen))
+    const bool translated = TextsTranslated(screen);
+    if (!TextsFit(screen) || !translated)
         return false;
     if (m_dryRun)
         return true;

@@ -32,6 +32,8 @@ public:
 private:
     // Every shown window shows its texts whole (VAREMO_TEXT_FIT=report only lists the cut ones).
     bool TextsFit(const QString &screen) const;
+    // In a translated language no shown text is left in English (VAREMO_UNTRANSLATED=report only lists them).
+    bool TextsTranslated(const QString &screen) const;
 
     CModel *m_model;
     QWidget *m_mainWindow;
