@@ -148,15 +148,15 @@ void CDiagnoseData::Clear()
 
 bool CDiagnoseData::LoadDiagnose()
 {
-    const bool loaded = ReadFile();
-    m_damagedFile.AfterLoad(FilePath(), loaded);
+    Clear();
+    Store::FileReader reader(FilePath(), kMaxDiagnoseFileBytes);
+    const bool loaded = ReadFile(reader);
+    m_damagedFile.AfterLoad(FilePath(), loaded, reader.Failure());
     return loaded;
 }
 
-bool CDiagnoseData::ReadFile()
+bool CDiagnoseData::ReadFile(Store::FileReader &reader)
 {
-    Clear();
-    Store::FileReader reader(FilePath());
     if (!reader.Opened())
         return false;
     QDataStream &stream = reader.stream;

@@ -69,14 +69,14 @@ int CIlluminantData::Initialize()
 
 bool CIlluminantData::LoadUserIlluminant()
 {
-    const bool loaded = ReadFile();
-    m_damagedFile.AfterLoad(FilePath(), loaded);
+    Store::FileReader reader(FilePath(), kMaxIlluminantFileBytes);
+    const bool loaded = ReadFile(reader);
+    m_damagedFile.AfterLoad(FilePath(), loaded, reader.Failure());
     return loaded;
 }
 
-bool CIlluminantData::ReadFile()
+bool CIlluminantData::ReadFile(Store::FileReader &reader)
 {
-    Store::FileReader reader(FilePath());
     if (!reader.Opened())
         return false;
     QDataStream &stream = reader.stream;

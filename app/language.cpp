@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+
 namespace {
 
 bool IsCustomLanguage(const QString &fileCode)
@@ -79,15 +81,32 @@ QStringList CLanguage::GetLanguageList() const
 
 void CLanguage::Read()
 {
+    m_code = GetDefaultLanguageCode();
+    int openError = 0;
     QFile file(ChoiceFilePath());
-    if (!Store::OpenRegularFile(file)) {
-        m_code = GetDefaultLanguageCode();
-        return;
+    Store::ReadFailure failure;
+    bool loaded = false;
+    if (Store::OpenRegularFile(file, QIODevice::ReadOnly, &openError)) {
+        // The size is checked before anything is read, so a huge file costs neither time nor memory.
+        failure.tooLarge = file.size() > kMaxChoiceFileBytes;
+        if (!failure.tooLarge) {
+            const QByteArray bytes = file.read(kMaxChoiceFileBytes);
+            if (file.error() == QFileDevice::ReadError) {
+                failure.unreadable = file.errorString();
+            } else {
+                QTextStream stream(bytes);
+                QString word;
+                stream >> word;
+                m_code = word;
+                loaded = true;
+            }
+        }
+    } else if (openError != 0 && openError != ENOENT) {
+        failure.unreadable = Store::SystemReason(openError);
+    } else if (openError == ENOENT) {
+        loaded = true; // no choice made yet
     }
-    QTextStream stream(&file);
-    QString word;
-    stream >> word;
-    m_code = word;
+    m_damagedFile.AfterLoad(ChoiceFilePath(), loaded, failure);
 }
 
 void CLanguage::SetLanguageCode(const QString &code)
@@ -97,8 +116,9 @@ void CLanguage::SetLanguageCode(const QString &code)
 
 bool CLanguage::Write()
 {
-    // A pipe would hold the open until a reader came, and a device or folder is not this file.
-    if (Store::NotRegularFileAt(ChoiceFilePath()))
+    // A pipe would hold the open until a reader came, and a device or folder is not this file; a file that could
+    // not be read is left for the user.
+    if (Store::NotRegularFileAt(ChoiceFilePath()) || !m_damagedFile.BeforeSave(ChoiceFilePath()))
         return false;
     QFile file(ChoiceFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
