@@ -162,6 +162,48 @@ bool PartFile::Commit()
     return true;
 }
 
+namespace {
+thread_local PartFileSet *currentSet = nullptr;
+} // namespace
+
+PartFileSet::PartFileSet()
+{
+    if (!currentSet) {
+        currentSet = this;
+        m_installed = true;
+    }
+}
+
+PartFileSet::~PartFileSet()
+{
+    if (m_installed)
+        currentSet = nullptr;
+}
+
+PartFileSet *PartFileSet::Current()
+{
+    return currentSet;
+}
+
+void PartFileSet::Keep(std::unique_ptr<PartFile> part)
+{
+    m_parts.push_back(std::move(part));
+}
+
+bool PartFileSet::Commit(QString *failure)
+{
+    for (auto &part : m_parts) {
+        if (!part->Commit()) {
+            if (failure)
+                *failure = part->Failure();
+            m_parts.clear();
+            return false;
+        }
+    }
+    m_parts.clear();
+    return true;
+}
+
 int RemoveStalePartFiles(const QString &folder)
 {
     static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
@@ -189,13 +231,13 @@ int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openF
         return failed(openFailure, SystemErrorText(EISDIR));
     if (existing.exists() && !existing.isWritable())
         return failed(openFailure, SystemErrorText(EACCES));
-    PartFile part(path);
-    if (!part.Reserve()) {
+    auto part = std::make_unique<PartFile>(path);
+    if (!part->Reserve()) {
         if (failure)
-            *failure = part.Failure();
+            *failure = part->Failure();
         return openFailure;
     }
-    QFile file(part.TempFileName());
+    QFile file(part->TempFileName());
     if (!file.open(QIODevice::WriteOnly))
         return failed(openFailure, PlainSystemText(file.errorString()));
     if (existing.exists())
@@ -206,9 +248,13 @@ int WriteThroughPartFile(const QString &path, const QByteArray &bytes, int openF
     file.close();
     if (file.error() != QFileDevice::NoError)
         return failed(writeFailure, PlainSystemText(file.errorString()));
-    if (!part.Commit()) {
+    if (PartFileSet *set = PartFileSet::Current()) {
+        set->Keep(std::move(part));
+        return 0;
+    }
+    if (!part->Commit()) {
         if (failure)
-            *failure = part.Failure();
+            *failure = part->Failure();
         return writeFailure;
     }
     return 0;
