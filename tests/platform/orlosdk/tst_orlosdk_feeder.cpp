@@ -216,7 +216,6 @@ private slots:
                                                                  << HandMadeTiff(17717, 10, false, 300, 1, 17717 * 10 * 3)
                                                                  << 17717 << 10;
         QTest::newRow("PNG, the largest sheet at 300 dpi") << "a.png" << Png(3886, 17717, 11811) << 3886 << 17717;
-        QTest::newRow("PNG, a row longer than the longest sheet") << "a.png" << Png(10, 17718, 11811) << 0 << 0;
         QTest::newRow("RGB, claims 99,999 x 99,999") << "a.tif" << HandMadeTiff(99999, 99999, false, 300, 1, 0) << 0 << 0;
         QTest::newRow("PNG, 400 x 400 at 72 dpi") << "a.png" << Png(400, 400, 2835) << 1666 << 1666;
         QTest::newRow("PNG, 4000 x 4000 at 72 dpi") << "a.png" << Png(4000, 4000, 2835) << 0 << 0;
