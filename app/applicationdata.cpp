@@ -1,6 +1,7 @@
 #include "app/applicationdata.h"
 
 #include "app/storeio.h"
+#include "app/texthelpers.h"
 #include "files/partfile.h"
 
 #include <QDataStream>
@@ -205,7 +206,7 @@ int CApplicationData::SaveSetting()
     // SaveFile says why only when it fails.
     QString reason;
     if (!m_damagedFile.BeforeSave(path))
-        reason = QStringLiteral("the unreadable file could not be kept aside");
+        reason = m_damagedFile.RefusedSaveReason();
     else if (!Store::SaveFile(path, kRecordName, body, &reason) && reason.isEmpty())
         reason = QStringLiteral("the file could not be written");
     m_saveFailure = reason.isEmpty() ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
@@ -214,12 +215,13 @@ int CApplicationData::SaveSetting()
 
 void CApplicationData::LoadSetting()
 {
-    m_damagedFile.AfterLoad(GetSettingFilePath(), ReadSetting());
+    Store::FileReader reader(GetSettingFilePath(), kMaxSettingFileBytes);
+    const bool loaded = ReadSetting(reader);
+    m_damagedFile.AfterLoad(GetSettingFilePath(), loaded, reader.Failure());
 }
 
-bool CApplicationData::ReadSetting()
+bool CApplicationData::ReadSetting(Store::FileReader &reader)
 {
-    Store::FileReader reader(GetSettingFilePath());
     if (!reader.Opened() || !reader.Ok())
         return false;
     QDataStream &s = reader.stream;

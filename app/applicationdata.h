@@ -33,6 +33,9 @@ public:
     enum Result { Success = 0, SaveFailed = 60001, InvalidArgument = 60002, FolderFailed = 60009 };
     enum WindowIndex { MainWindow = 0, DensityWindow = 1 };
     static constexpr int kPresetLevel = 4;
+    // About forty texts as long as a line edit takes and the window layouts come to under 4 MB; a larger
+    // settings file is damaged.
+    static constexpr qint64 kMaxSettingFileBytes = 16 << 20;
 
     // The folders default to the per-user data folder and the Documents data folder.
     CApplicationData(CApplicationDataHost *host, QObject *parent = nullptr, const QString &dataFolder = AppDataDir(),
@@ -106,7 +109,7 @@ signals:
 private:
     InkChannelList ReferenceColors() const;
     // True when the whole file was read.
-    bool ReadSetting();
+    bool ReadSetting(Store::FileReader &reader);
     // After reading: reference inks, the position-gap rule, validation.
     void FinishLoad();
     static bool IsWindowIndex(int i) { return i == MainWindow || i == DensityWindow; }

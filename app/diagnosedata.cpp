@@ -149,15 +149,15 @@ void CDiagnoseData::Clear()
 
 bool CDiagnoseData::LoadDiagnose()
 {
-    const bool loaded = ReadFile();
-    m_damagedFile.AfterLoad(FilePath(), loaded);
+    Clear();
+    Store::FileReader reader(FilePath(), kMaxDiagnoseFileBytes);
+    const bool loaded = ReadFile(reader);
+    m_damagedFile.AfterLoad(FilePath(), loaded, reader.Failure());
     return loaded;
 }
 
-bool CDiagnoseData::ReadFile()
+bool CDiagnoseData::ReadFile(Store::FileReader &reader)
 {
-    Clear();
-    Store::FileReader reader(FilePath());
     if (!reader.Opened())
         return false;
     QDataStream &stream = reader.stream;
@@ -213,7 +213,7 @@ bool CDiagnoseData::ReadFile()
 int CDiagnoseData::SaveDiagnose()
 {
     if (!m_damagedFile.BeforeSave(FilePath())) {
-        m_saveFailure = PathFailure(FilePath(), QStringLiteral("the unreadable file could not be kept aside"));
+        m_saveFailure = PathFailure(FilePath(), m_damagedFile.RefusedSaveReason());
         return kDiagnoseFileError;
     }
     QString reason;

@@ -62,6 +62,9 @@ constexpr int kDiagnoseFileError = 60001; // the store file cannot be written
 constexpr int kDiagnoseHistoryLimit = 100;
 // One tolerance row per colour-difference kind. A file holding more is refused as damaged.
 constexpr int kDiagnoseToleranceLimit = kColourDifferenceKindCount;
+// The longest history with its standard values and tolerances comes to about 1.2 MB (plus its texts); a larger
+// file is damaged.
+constexpr qint64 kMaxDiagnoseFileBytes = 16 << 20;
 
 class CDiagnoseData : public QObject
 {
@@ -103,7 +106,7 @@ public:
 
 private:
     void Clear();
-    bool ReadFile();
+    bool ReadFile(Store::FileReader &reader);
 
     QString m_dataFolder;
     unsigned int m_historyCount = 0;

@@ -70,14 +70,14 @@ int CIlluminantData::Initialize()
 
 bool CIlluminantData::LoadUserIlluminant()
 {
-    const bool loaded = ReadFile();
-    m_damagedFile.AfterLoad(FilePath(), loaded);
+    Store::FileReader reader(FilePath(), kMaxIlluminantFileBytes);
+    const bool loaded = ReadFile(reader);
+    m_damagedFile.AfterLoad(FilePath(), loaded, reader.Failure());
     return loaded;
 }
 
-bool CIlluminantData::ReadFile()
+bool CIlluminantData::ReadFile(Store::FileReader &reader)
 {
-    Store::FileReader reader(FilePath());
     if (!reader.Opened())
         return false;
     QDataStream &stream = reader.stream;
@@ -103,7 +103,7 @@ bool CIlluminantData::ReadFile()
 int CIlluminantData::SaveUserIlluminant()
 {
     if (!m_damagedFile.BeforeSave(FilePath())) {
-        m_saveFailure = PathFailure(FilePath(), QStringLiteral("the unreadable file could not be kept aside"));
+        m_saveFailure = PathFailure(FilePath(), m_damagedFile.RefusedSaveReason());
         return kIlluminantFileError;
     }
     QString reason;

@@ -31,6 +31,8 @@ QString LightDateForDisplay(const QString &date);
 // any other text is kept as it is.
 QString LightDateForStore(const QString &date);
 
+// Five records with names as long as a line edit takes come to under 400 KB; a larger file is damaged.
+constexpr qint64 kMaxIlluminantFileBytes = 4 << 20;
 constexpr int kIlluminantFileError = 90001;  // the file cannot be written
 constexpr int kIlluminantSlotUnused = 90002; // rename of a slot that is not in use
 
@@ -75,7 +77,7 @@ public:
 
 private:
     bool NameTaken(const QString &name, int exceptNumber) const;
-    bool ReadFile();
+    bool ReadFile(Store::FileReader &reader);
 
     QString m_dataFolder;
     int m_count = 0;

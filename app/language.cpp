@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+
 namespace {
 
 bool IsCustomLanguage(const QString &fileCode)
@@ -96,15 +98,32 @@ QStringList CLanguage::GetLanguageList() const
 
 void CLanguage::Read()
 {
+    m_code = GetDefaultLanguageCode();
+    int openError = 0;
     QFile file(ChoiceFilePath());
-    if (!Store::OpenRegularFile(file)) {
-        m_code = GetDefaultLanguageCode();
-        return;
+    Store::ReadFailure failure;
+    bool loaded = false;
+    if (Store::OpenRegularFile(file, QIODevice::ReadOnly, &openError)) {
+        // The size is checked before anything is read, so a huge file costs neither time nor memory.
+        failure.tooLarge = file.size() > kMaxChoiceFileBytes;
+        if (!failure.tooLarge) {
+            const QByteArray bytes = file.read(kMaxChoiceFileBytes);
+            if (file.error() == QFileDevice::ReadError) {
+                failure.unreadable = file.errorString();
+            } else {
+                QTextStream stream(bytes);
+                QString word;
+                stream >> word;
+                m_code = word;
+                loaded = true;
+            }
+        }
+    } else if (openError != 0 && openError != ENOENT) {
+        failure.unreadable = Store::SystemReason(openError);
+    } else if (openError == ENOENT) {
+        loaded = true; // no choice made yet
     }
-    QTextStream stream(&file);
-    QString word;
-    stream >> word;
-    m_code = word;
+    m_damagedFile.AfterLoad(ChoiceFilePath(), loaded, failure);
 }
 
 void CLanguage::SetLanguageCode(const QString &code)
@@ -114,10 +133,16 @@ void CLanguage::SetLanguageCode(const QString &code)
 
 bool CLanguage::Write(QString *failure)
 {
-    // A pipe would hold the open until a reader came, and a device or folder is not this file.
+    // A pipe would hold the open until a reader came, and a device or folder is not this file; a file that could
+    // not be read is left for the user.
     if (Store::NotRegularFileAt(ChoiceFilePath())) {
         if (failure)
             *failure = PathFailure(ChoiceFilePath(), QStringLiteral("not a regular file"));
+        return false;
+    }
+    if (!m_damagedFile.BeforeSave(ChoiceFilePath())) {
+        if (failure)
+            *failure = PathFailure(ChoiceFilePath(), m_damagedFile.RefusedSaveReason());
         return false;
     }
     return WriteThroughPartFile(ChoiceFilePath(), m_code.toUtf8(), 1, 1, failure) == 0;

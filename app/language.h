@@ -2,6 +2,8 @@
 // The language chosen for the user interface, kept as a file code in "Language.bin" in the per-user data folder;
 // a new choice takes effect at the next start.
 
+#include "app/storeio.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,8 @@ public:
     // empty for English and the custom languages.
     QString GetQtLocaleName() const;
 
-    // The first word of the choice file; the default code when it cannot be opened.
+    // The first word of the choice file; the default code when it is missing, cannot be read or is larger than
+    // any choice the program writes.
     void Read();
     void SetLanguageCode(const QString &code);
     // Writes the code without a line end; false when the file cannot be written, *failure then saying
@@ -32,8 +35,13 @@ public:
     bool Write(QString *failure = nullptr);
 
     static QString ChoiceFilePath();
+    // The program writes a file code of a few letters; a larger choice file is damaged.
+    static constexpr qint64 kMaxChoiceFileBytes = 4096;
+    // What the last reading left at the file's path, for the start-up report (CModel::TakeDamagedFiles).
+    Store::DamagedFileGuard &DamagedFile() { return m_damagedFile; }
 
 private:
+    Store::DamagedFileGuard m_damagedFile;
     QString m_code;
     QString m_programFolder;
 };

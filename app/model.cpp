@@ -149,14 +149,17 @@ int CModel::Initialize(const QString &installFolder)
     // The stores' unreadable files go aside now rather than at their first save, so that the user can be told
     // where they are.
     const auto note = [this](DamagedFile::Kind kind, Store::DamagedFileGuard &guard, const QString &path) {
+        const QString unreadable = guard.Unreadable();
         if (guard.Blocked())
-            m_damagedFiles.append({kind, path, QString(), true});
+            m_damagedFiles.append({kind, path, QString(), unreadable.isEmpty(), unreadable, false});
         else if (guard.Marked())
-            m_damagedFiles.append({kind, path, guard.KeepAside(path), false});
+            m_damagedFiles.append({kind, path, guard.KeepAside(path), false, QString(), guard.TooLarge()});
     };
     note(DamagedFile::Settings, m_applicationData->DamagedFile(), m_applicationData->GetSettingFilePath());
     note(DamagedFile::UserIlluminants, m_illuminantData->DamagedFile(), m_illuminantData->FilePath());
     note(DamagedFile::Diagnosis, m_diagnoseData->DamagedFile(), m_diagnoseData->FilePath());
+    if (m_language)
+        note(DamagedFile::Language, m_language->DamagedFile(), CLanguage::ChoiceFilePath());
     const Setting::MeasureConditionSetting conditions = m_applicationData->GetMeasurementCondition(0);
     if (m_orlo->SetOption(conditions, 0) != 0)
         return failed;
@@ -169,7 +172,7 @@ QList<CModel::DamagedFile> CModel::TakeDamagedFiles()
     QList<DamagedFile> files;
     files.swap(m_damagedFiles);
     for (const QString &path : m_documentData->TakeUnreadableFiles())
-        files.append({DamagedFile::Document, path, QString(), Store::NotRegularFileAt(path)});
+        files.append({DamagedFile::Document, path, QString(), Store::NotRegularFileAt(path), QString(), false});
     return files;
 }
 

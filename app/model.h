@@ -124,11 +124,13 @@ public:
 
     // A file that could not be read at start, and what became of it.
     struct DamagedFile {
-        enum Kind { Settings, UserIlluminants, Diagnosis, Document };
+        enum Kind { Settings, UserIlluminants, Diagnosis, Document, Language };
         Kind kind = Settings;
         QString path;
         QString keptAs;          // where it was moved; empty when it was left where it is
         bool notRegular = false; // a pipe, device or folder in the file's place
+        QString unreadable;      // the system's reason why it could not be read; it was left and is not saved over
+        bool tooLarge = false;   // larger than any file of its kind the program writes
     };
     // The damaged files found so far (the stores' at Initialize, the documents' at every reading), each once;
     // they are forgotten here once taken.

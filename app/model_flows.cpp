@@ -16,6 +16,8 @@
 #include "app/storeconventions.h"
 #include "app/tanosdkcontroller.h"
 #include "app/texthelpers.h"
+#include "files/iodatafile.h"
+#include "files/partfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -745,11 +747,15 @@ int CModel::WriteConditionExports(const QString &path, int format, const QString
     };
     if (single)
         return write(path, ids);
+    // One file per condition: a kill or a failure part way leaves none of them rather than some.
+    PartFileSet set;
     for (int id : ids) {
         const int result = write(BuildMeasurementFileName(path, id), QVector<int>{id});
         if (result != 0)
             return result;
     }
+    if (!set.Commit(&m_writeFailure))
+        return CIODataFile::FileOpenFailed;
     return 0;
 }
 

@@ -28,17 +28,25 @@ constexpr qint64 kDoubleBytes = 8;
 constexpr int kBlockValues = 256;
 } // namespace
 
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode)
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError)
 {
+    if (openError)
+        *openError = 0;
     const QByteArray name = QFile::encodeName(file.fileName());
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        if (openError)
+            *openError = ENOENT;
         return false;
+    }
     int fd = -1;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        if (openError)
+            *openError = errno;
         return false;
+    }
     struct stat status = {};
     const int flags = fcntl(fd, F_GETFL);
     // Reads of a regular file never block; the flag goes so that the descriptor behaves like any other.
@@ -60,22 +68,45 @@ bool NotRegularFileAt(const QString &path)
     return info.exists() && !info.isFile();
 }
 
-bool ReadOnlyFile::OpenForReading()
+QString SystemReason(int error)
 {
-    if (!OpenRegularFile(*this))
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool ReadOnlyFile::OpenForReading(int *openError)
+{
+    if (!OpenRegularFile(*this, QIODevice::ReadOnly, openError))
         return false;
     m_size = QFile::size();
     return true;
 }
 
-FileReader::FileReader(const QString &path) : file(path)
+FileReader::FileReader(const QString &path, qint64 maxBytes) : file(path)
 {
-    opened = file.OpenForReading();
+    opened = file.OpenForReading(&m_openError);
     if (!opened)
         return;
+    if (file.size() > maxBytes) {
+        // Nothing the store wrote: reading it would only cost time and memory.
+        m_tooLarge = true;
+        opened = false;
+        file.close();
+        return;
+    }
     stream.setDevice(&file);
     PrepareStream(stream);
     ReadVersionBytes(stream, version, second);
+}
+
+ReadFailure FileReader::Failure() const
+{
+    ReadFailure failure;
+    failure.tooLarge = m_tooLarge;
+    if (m_openError != 0 && m_openError != ENOENT)
+        failure.unreadable = SystemReason(m_openError);
+    else if (file.error() == QFileDevice::ReadError)
+        failure.unreadable = file.errorString();
+    return failure;
 }
 
 bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &body)
@@ -231,13 +262,29 @@ QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
     return QString();
 }
 
-void DamagedFileGuard::AfterLoad(const QString &path, bool loaded)
+void DamagedFileGuard::AfterLoad(const QString &path, bool loaded, const ReadFailure &failure)
 {
+    m_unreadable = loaded ? QString() : failure.unreadable;
+    m_tooLarge = !loaded && failure.tooLarge;
+    if (!m_unreadable.isEmpty()) {
+        // Whatever is there may be the user's only copy; nothing read means nothing may replace it.
+        m_blocked = true;
+        m_marked = false;
+        qWarning("%s could not be read (%s); it is left as it is and not saved over",
+                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(m_unreadable));
+        return;
+    }
     m_blocked = !loaded && NotRegularFileAt(path);
     if (m_blocked)
         qWarning("%s is not a regular file; it is left as it is and not saved over",
                  qUtf8Printable(QDir::toNativeSeparators(path)));
     m_marked = !loaded && QFileInfo(path).isFile();
+}
+
+QString DamagedFileGuard::RefusedSaveReason() const
+{
+    return m_unreadable.isEmpty() ? QStringLiteral("the unreadable file could not be kept aside")
+                                  : PlainSystemText(m_unreadable);
 }
 
 bool DamagedFileGuard::BeforeSave(const QString &path)

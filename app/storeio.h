@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,8 +19,9 @@ namespace Store {
 
 // Opens file (by its name) for reading only when it is a regular file or a link to one. The type is checked on
 // a descriptor opened without blocking, so a named pipe, a device or a directory in place of a file is refused
-// at once instead of stalling the caller. mode may add Text or Unbuffered.
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+// at once instead of stalling the caller. mode may add Text or Unbuffered. *openError, when given, gets the
+// system's error number of a failed open (ENOENT for a missing file), or 0 when the open itself succeeded.
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr);
 
 // True when something other than a regular file (or a link to one) is at path: a pipe, a device, a directory.
 bool NotRegularFileAt(const QString &path);
@@ -30,28 +32,46 @@ class ReadOnlyFile : public QFile
 {
 public:
     explicit ReadOnlyFile(const QString &path) : QFile(path) {}
-    bool OpenForReading();
+    bool OpenForReading(int *openError = nullptr);
     qint64 size() const override { return m_size >= 0 ? m_size : QFile::size(); }
 
 private:
     qint64 m_size = -1;
 };
 
-// A store file opened for reading, with its stream prepared and its two version bytes read.
+// Why a file that is at a store's path was not read. unreadable: the system's reason when it could not be opened
+// or read (a link loop, no permission, an I/O error); such a file is left where it is and never written over.
+// tooLarge: it is larger than any file the store writes, so it is damaged and never read into memory.
+struct ReadFailure {
+    QString unreadable;
+    bool tooLarge = false;
+};
+
+// The system's reason for an error number, as the system words it ("Permission denied").
+QString SystemReason(int error);
+
+// A store file opened for reading, with its stream prepared and its two version bytes read. A file larger than
+// maxBytes is not opened.
 class FileReader
 {
 public:
-    explicit FileReader(const QString &path);
+    explicit FileReader(const QString &path, qint64 maxBytes = std::numeric_limits<qint64>::max());
     FileReader(const FileReader &) = delete;
     FileReader &operator=(const FileReader &) = delete;
     bool Opened() const { return opened; }
     bool Ok() const { return stream.status() == QDataStream::Ok; }
+    // After the reading: what kept the file from being read, if anything.
+    ReadFailure Failure() const;
 
     ReadOnlyFile file;
     QDataStream stream;
     qint8 version = 0; // the first version byte
     qint8 second = 0;
     bool opened = false;
+
+private:
+    int m_openError = 0;
+    bool m_tooLarge = false;
 };
 
 using WriteBody = std::function<void(QDataStream &stream)>;
@@ -104,25 +124,34 @@ bool ReadRecords(QDataStream &stream, qint32 count, std::unique_ptr<T[]> *record
 QString KeepDamagedFile(const QString &path, const QDateTime &utcNow = QDateTime::currentDateTimeUtc());
 
 // Remembers that a store's file exists but failed to load, so that the first save keeps it aside instead of
-// replacing the user's only copy. Something that is not a regular file (a pipe, a device, a directory) is never
-// read, moved or replaced: saves are refused for as long as anything is at its path.
+// replacing the user's only copy. Something that is not a regular file (a pipe, a device, a directory) or that
+// could not be opened or read is never moved or replaced: saves are refused for as long as anything is at its
+// path.
 class DamagedFileGuard
 {
 public:
     // After a load: a regular file that did not load whole is marked; a missing or sound file is not.
-    void AfterLoad(const QString &path, bool loaded);
+    void AfterLoad(const QString &path, bool loaded, const ReadFailure &failure = ReadFailure());
     // Before a save: keeps a marked file aside, once. False when it is still in the way (the save must not run).
     bool BeforeSave(const QString &path);
     // Keeps a marked file aside now, so that the user can be told where it went: the new path, or an empty text
     // when nothing was moved (a file that could not be moved stays marked for the first save).
     QString KeepAside(const QString &path);
     bool Marked() const { return m_marked; }
-    // Something that is not a regular file is in the way: left alone, saves refused.
+    // Something that is not a regular file, or that could not be read, is in the way: left alone, saves refused.
     bool Blocked() const { return m_blocked; }
+    // The system's reason why the file could not be read; empty when it could.
+    QString Unreadable() const { return m_unreadable; }
+    // Why a save BeforeSave refused may not run, for "<path>: <reason>".
+    QString RefusedSaveReason() const;
+    // The file was larger than any the store writes.
+    bool TooLarge() const { return m_tooLarge; }
 
 private:
     bool m_marked = false;
     bool m_blocked = false;
+    bool m_tooLarge = false;
+    QString m_unreadable;
 };
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic

@@ -172,6 +172,48 @@ bool PartFile::Commit()
     return true;
 }
 
+namespace {
+thread_local PartFileSet *currentSet = nullptr;
+} // namespace
+
+PartFileSet::PartFileSet()
+{
+    if (!currentSet) {
+        currentSet = this;
+        m_installed = true;
+    }
+}
+
+PartFileSet::~PartFileSet()
+{
+    if (m_installed)
+        currentSet = nullptr;
+}
+
+PartFileSet *PartFileSet::Current()
+{
+    return currentSet;
+}
+
+void PartFileSet::Keep(std::unique_ptr<PartFile> part)
+{
+    m_parts.push_back(std::move(part));
+}
+
+bool PartFileSet::Commit(QString *failure)
+{
+    for (auto &part : m_parts) {
+        if (!part->Commit()) {
+            if (failure)
+                *failure = part->Failure();
+            m_parts.clear();
+            return false;
+        }
+    }
+    m_parts.clear();
+    return true;
+}
+
 int RemoveStalePartFiles(const QString &folder)
 {
     static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
@@ -201,10 +243,10 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
         return failed(SaveStep::Open, SystemErrorText(EISDIR));
     if (existing.exists() && !existing.isWritable())
         return failed(SaveStep::Open, SystemErrorText(EACCES));
-    PartFile part(path);
-    if (!part.Reserve())
-        return failed(SaveStep::Open, part.Reason());
-    QFile file(part.TempFileName());
+    auto part = std::make_unique<PartFile>(path);
+    if (!part->Reserve())
+        return failed(SaveStep::Open, part->Reason());
+    QFile file(part->TempFileName());
     if (!file.open(QIODevice::WriteOnly))
         return failed(SaveStep::Open, PlainSystemText(file.errorString()));
     if (existing.exists())
@@ -217,8 +259,12 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
     file.close();
     if (file.error() != QFileDevice::NoError)
         return failed(SaveStep::Write, PlainSystemText(file.errorString()));
-    if (!part.Commit())
-        return failed(SaveStep::Write, part.Reason());
+    if (PartFileSet *set = PartFileSet::Current()) {
+        set->Keep(std::move(part));
+        return SaveStep::Saved;
+    }
+    if (!part->Commit())
+        return failed(SaveStep::Write, part->Reason());
     return SaveStep::Saved;
 }
 

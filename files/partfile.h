@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QFileDevice;
 
@@ -47,6 +49,32 @@ private:
     QString m_reason;
     int m_lock = -1;
     bool m_committed = false;
+};
+
+// While one lives, the files its thread writes through SaveThroughPartFile or WriteThroughPartFile stay locked
+// temporaries and replace
+// their targets only at Commit, one right after the other: a set of files appears whole, or (after a kill or a
+// failure) not at all, its temporaries going as stale. Sets do not nest; a second one on the thread is inert.
+class PartFileSet
+{
+public:
+    PartFileSet();
+    PartFileSet(const PartFileSet &) = delete;
+    PartFileSet &operator=(const PartFileSet &) = delete;
+    // Uncommitted temporaries are removed.
+    ~PartFileSet();
+
+    // Replaces every target; false at the first that fails, *failure, when given, saying why as
+    // "<target>: <reason>" (the temporaries not yet renamed are then removed).
+    bool Commit(QString *failure = nullptr);
+
+    // The set the calling thread writes into, or null.
+    static PartFileSet *Current();
+    void Keep(std::unique_ptr<PartFile> part);
+
+private:
+    std::vector<std::unique_ptr<PartFile>> m_parts;
+    bool m_installed = false;
 };
 
 // Removes the temporary files in folder whose writer is gone (no lock on them; where the file system has no locks,

@@ -488,8 +488,13 @@ void CVCMainWindow::ReportDamagedFiles()
     QStringList entries;
     for (const CModel::DamagedFile &file : files) {
         QStringList lines{QDir::toNativeSeparators(file.path)};
+        if (file.tooLarge)
+            lines << tr("It is larger than any such file the program writes.");
         if (!file.keptAs.isEmpty())
             lines << tr("Kept as %1.").arg(QDir::toNativeSeparators(file.keptAs));
+        else if (!file.unreadable.isEmpty())
+            lines << tr("It could not be read (%1). It was left where it is and will not be saved over.")
+                         .arg(file.unreadable);
         else if (file.notRegular)
             lines << tr("It is not a regular file and was left where it is.");
         else
@@ -499,6 +504,7 @@ void CVCMainWindow::ReportDamagedFiles()
         case CModel::DamagedFile::UserIlluminants: lines << tr("The list of user illuminants starts empty."); break;
         case CModel::DamagedFile::Diagnosis: lines << tr("The diagnosis history starts empty."); break;
         case CModel::DamagedFile::Document: lines << tr("It is left out of the data list."); break;
+        case CModel::DamagedFile::Language: lines << tr("The program starts in English."); break;
         }
         entries << lines.join(QLatin1Char('\n'));
     }

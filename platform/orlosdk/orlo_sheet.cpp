@@ -7,11 +7,13 @@
 #include "simprint.h"
 
 #include <Magick++.h>
+#include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -251,10 +253,14 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
     return true;
 }
 
-enum class TiffRead { NotSeparated, Refused, Loaded };
+enum class FileRead { NotThisKind, Refused, Loaded };
 
-// Separated pages with extra ink channels: C, M, Y, K are the first four samples, the spot inks follow.
-TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
+// TIFF pages are read with libtiff itself, a row at a time, so that the image library's limits (which a system's
+// policy may set below the largest sheet and a program cannot raise) do not decide which sheets the scanner takes.
+// RGB and CMYK pages in strips of 8 or 16 bits per sample; separated pages with extra ink channels: C, M, Y, K
+// are the first four samples, the spot inks follow.
+// Other TIFFs are left to the image library.
+FileRead LoadTiff(const std::string& path, SheetImage& out)
 {
     const QuietTiffHandlers quiet; // a PNG or a damaged file makes libtiff report
     const std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(path.c_str(), "r"), [](TIFF* t) {
@@ -262,16 +268,19 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
             TIFFClose(t);
     });
     if (!tif)
-        return TiffRead::NotSeparated; // the image library decides
+        return FileRead::NotThisKind;
     uint16_t photometric = 0, spp = 1, bps = 8, planar = PLANARCONFIG_CONTIG, unit = RESUNIT_INCH;
     uint32_t w = 0, h = 0;
     float xres = 0, yres = 0;
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &spp);
-    if (photometric != PHOTOMETRIC_SEPARATED || spp <= 4)
-        return TiffRead::NotSeparated;
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bps);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
+    const bool spots = photometric == PHOTOMETRIC_SEPARATED && spp > 4;
+    const bool cmyk = photometric == PHOTOMETRIC_SEPARATED && spp >= 4;
+    const bool layout = (bps == 8 || bps == 16) && planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(tif.get());
+    if (!spots && (!(cmyk || (photometric == PHOTOMETRIC_RGB && spp >= 3)) || !layout))
+        return FileRead::NotThisKind; // the image library decides
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &w);
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h);
     TIFFGetField(tif.get(), TIFFTAG_XRESOLUTION, &xres);
@@ -279,30 +288,33 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
     SourceSize src;
     const tmsize_t bytesPerSample = bps / 8;
-    if ((bps != 8 && bps != 16) || planar != PLANARCONFIG_CONTIG ||
-        !MeasureSource(w, h, xres, yres, unit == RESUNIT_CENTIMETER, src) ||
+    if (!layout || !MeasureSource(w, h, xres, yres, unit == RESUNIT_CENTIMETER, src) ||
         TIFFScanlineSize(tif.get()) < static_cast<tmsize_t>(w) * spp * bytesPerSample)
-        return TiffRead::Refused;
-    uint32_t resourceSize = 0;
-    const uint8_t* resources = nullptr;
-    if (!TIFFGetField(tif.get(), TIFFTAG_PHOTOSHOP, &resourceSize, &resources))
-        resources = nullptr;
-    std::vector<bool> named;
-    const std::vector<std::array<double, 3>> labs = InkLabs(resources, resourceSize, spp, named);
-    const InkLook look(labs);
+        return FileRead::Refused;
+    std::unique_ptr<InkLook> look;
     NoSpotInks(out);
-    for (int channel = 4; channel < spp && out.spotLabs.size() < simprint::kMaxSpotInks; ++channel) {
-        if (!named[static_cast<size_t>(channel)])
-            continue;
-        const std::array<double, 3>& lab = labs[static_cast<size_t>(channel)];
-        out.spotLabs.push_back({static_cast<float>(lab[0]), static_cast<float>(lab[1]), static_cast<float>(lab[2])});
-        out.spotChannels.push_back(channel);
+    if (spots) {
+        uint32_t resourceSize = 0;
+        const uint8_t* resources = nullptr;
+        if (!TIFFGetField(tif.get(), TIFFTAG_PHOTOSHOP, &resourceSize, &resources))
+            resources = nullptr;
+        std::vector<bool> named;
+        const std::vector<std::array<double, 3>> labs = InkLabs(resources, resourceSize, spp, named);
+        look = std::make_unique<InkLook>(labs);
+        for (int channel = 4; channel < spp && out.spotLabs.size() < simprint::kMaxSpotInks; ++channel) {
+            if (!named[static_cast<size_t>(channel)])
+                continue;
+            const std::array<double, 3>& lab = labs[static_cast<size_t>(channel)];
+            out.spotLabs.push_back(
+                {static_cast<float>(lab[0]), static_cast<float>(lab[1]), static_cast<float>(lab[2])});
+            out.spotChannels.push_back(channel);
+        }
     }
     std::vector<uint8_t> line(static_cast<size_t>(TIFFScanlineSize(tif.get())));
     // 16-bit samples (the chart writer's default depth) come to 8 bits, rounded.
     std::vector<uint8_t> narrowed(bps == 16 ? static_cast<size_t>(w) * spp : 0);
     uint32_t next = 0;
-    const bool ok = TakeIn(src, spp, true, out, [&](int sy) -> const uint8_t* {
+    const bool ok = TakeIn(src, spp, cmyk, out, [&](int sy) -> const uint8_t* {
         for (; next <= static_cast<uint32_t>(sy); ++next) // strips read in order, also the rows left out
             if (TIFFReadScanline(tif.get(), line.data(), next, 0) != 1)
                 return nullptr;
@@ -312,8 +324,64 @@ TiffRead LoadSeparatedTiff(const std::string& path, SheetImage& out)
         for (size_t i = 0; i < narrowed.size(); ++i)
             narrowed[i] = static_cast<uint8_t>((wide[i] + 128u) / 257u);
         return narrowed.data();
-    }, &look);
-    return ok ? TiffRead::Loaded : TiffRead::Refused;
+    }, look.get());
+    return ok ? FileRead::Loaded : FileRead::Refused;
+}
+
+uint32_t BigEndian32(const unsigned char* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// A PNG's resolution in pixels per metre from its pHYs chunk (which libpng's simple reader does not give);
+// 0 when the file sets none.
+void PngPixelsPerMetre(const std::string& path, double& x, double& y)
+{
+    x = y = 0;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    unsigned char head[8];
+    if (!file || std::fread(head, 1, 8, file.get()) != 8)
+        return;
+    for (int chunk = 0; chunk < 64; ++chunk) { // the chunk comes before the image data
+        if (std::fread(head, 1, 8, file.get()) != 8 || std::memcmp(head + 4, "IDAT", 4) == 0)
+            return;
+        const uint32_t length = BigEndian32(head);
+        if (std::memcmp(head + 4, "pHYs", 4) == 0 && length == 9) {
+            unsigned char data[9];
+            if (std::fread(data, 1, 9, file.get()) == 9 && data[8] == 1) {
+                x = BigEndian32(data);
+                y = BigEndian32(data + 4);
+            }
+            return;
+        }
+        if (length > 0x7fffffffu || std::fseek(file.get(), long(length) + 4, SEEK_CUR) != 0)
+            return;
+    }
+}
+
+// PNG pages are read with libpng itself, for the same reason as TIFF pages.
+FileRead LoadPng(const std::string& path, SheetImage& out)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return FileRead::NotThisKind;
+    const std::unique_ptr<png_image, void (*)(png_image*)> release(&image, png_image_free);
+    image.format = PNG_FORMAT_RGB;
+    double x = 0, y = 0;
+    PngPixelsPerMetre(path, x, y);
+    SourceSize src;
+    if (!MeasureSource(image.width, image.height, x / 100, y / 100, true, src))
+        return FileRead::Refused;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    const png_color paper{255, 255, 255}; // what shows through transparent parts
+    if (!png_image_finish_read(&image, &paper, pixels.data(), 0, nullptr))
+        return FileRead::Refused;
+    const size_t stride = PNG_IMAGE_ROW_STRIDE(image);
+    NoSpotInks(out);
+    return TakeIn(src, 3, false, out, [&](int sy) -> const uint8_t* { return pixels.data() + sy * stride; })
+               ? FileRead::Loaded
+               : FileRead::Refused;
 }
 
 bool LoadWithMagick(const std::string& path, SheetImage& out)
@@ -330,6 +398,25 @@ bool LoadWithMagick(const std::string& path, SheetImage& out)
     image.ping(path); // size and resolution without decoding
     if (!measure(src))
         return false;
+    // The system's policy may limit the image library below the largest sheet, and a program cannot raise its
+    // limits: such a page is refused with the limit that stops it named.
+    const struct {
+        MagickCore::ResourceType type;
+        double value;
+        const char* name;
+    } needs[] = {{MagickCore::WidthResource, double(src.width), "width"},
+                 {MagickCore::HeightResource, double(src.height), "height"},
+                 {MagickCore::AreaResource, double(src.width) * src.height, "area"}};
+    for (const auto& need : needs) {
+        const double limit = double(MagickCore::GetMagickResourceLimit(need.type));
+        if (need.value > limit) {
+            std::fprintf(stderr,
+                         "OrloSim: %s: %d x %d pixels exceed the %s limit of %.0f the ImageMagick policy sets; "
+                         "give the page as TIFF or PNG\n",
+                         path.c_str(), src.width, src.height, need.name, limit);
+            return false;
+        }
+    }
     image.read(path);
     if (!measure(src))
         return false;
@@ -359,13 +446,15 @@ bool LoadSheetFile(const std::string& path, SheetImage& out)
 {
     // Runs on the scanner's own thread: whatever a file does to the decoders ends here as an unreadable sheet.
     try {
-        switch (LoadSeparatedTiff(path, out)) {
-        case TiffRead::Loaded:
-            return true;
-        case TiffRead::Refused:
-            return false;
-        case TiffRead::NotSeparated:
-            break;
+        for (const auto load : {LoadTiff, LoadPng}) {
+            switch (load(path, out)) {
+            case FileRead::Loaded:
+                return true;
+            case FileRead::Refused:
+                return false;
+            case FileRead::NotThisKind:
+                break;
+            }
         }
         return LoadWithMagick(path, out);
     } catch (...) {

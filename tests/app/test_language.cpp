@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -22,6 +23,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -148,6 +150,71 @@ private slots:
         const QFileInfo info(path);
         QCOMPARE(info.isSymLink(), !pipe);
         QVERIFY(info.exists() && !info.isFile());
+    }
+
+    // A choice file of any size is judged by its size alone: the start takes no longer and no more memory
+    // than a normal one, the file is kept aside and the program starts in English.
+    void hugeChoiceFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sparse");
+        QTest::newRow("2 GB, sparse") << (qint64(2) << 30) << true;
+        QTest::newRow("64 MB, one word") << (qint64(64) << 20) << false;
+    }
+
+    void hugeChoiceFile()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        const auto start = [] {
+            QElapsedTimer timer;
+            timer.start();
+            qint64 took = -1;
+            CUiPresenter::Install(&g_quiet);
+            const int code = RunApplication(
+                *qobject_cast<QtSingleApplication *>(qApp), [](int, const ErrorMessageRecord &) {},
+                [&](int step) {
+                    if (step != kStepEventLoop)
+                        return;
+                    took = timer.elapsed();
+                    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                },
+                QStringLiteral(VAREMO_BIN_DIR));
+            CUiPresenter::Install(nullptr);
+            return code == 0 ? took : -1;
+        };
+        const auto peakKb = [] {
+            struct rusage usage = {};
+            getrusage(RUSAGE_SELF, &usage);
+            return qint64(usage.ru_maxrss);
+        };
+        QVERIFY(start() >= 0); // the first run copies the initial data
+        const qint64 normal = start();
+        QVERIFY(normal >= 0);
+
+        const QString path = CLanguage::ChoiceFilePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (sparse) {
+                QVERIFY(file.resize(size));
+            } else {
+                const QByteArray block(1 << 20, 'a');
+                for (qint64 done = 0; done < size; done += block.size())
+                    QCOMPARE(file.write(block), qint64(block.size()));
+            }
+        }
+        const qint64 peakBefore = peakKb();
+        const qint64 took = start();
+        QVERIFY(took >= 0);
+        QVERIFY2(took < normal + 3000, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(took).arg(normal)));
+        QVERIFY2(peakKb() - peakBefore < 200 * 1024, qPrintable(QString::number(peakKb() - peakBefore)));
+        const QStringList kept = QDir(AppDataDir()).entryList({"Language.bin.damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(CLanguage(nullptr, m_program.path()).GetLanguageCode(), QStringLiteral("eng"));
+        QVERIFY(QFile::remove(AppDataDir() + "/" + kept.first()));
+        BuildMessageTables();
     }
 
     void languageList()

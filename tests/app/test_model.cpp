@@ -6,6 +6,8 @@
 
 #include "app/applicationdata.h"
 #include "app/constants.h"
+#include "app/diagnosedata.h"
+#include "app/illuminantdata.h"
 #include "app/language.h"
 #include "app/patchdisplayvalues.h"
 #include "app/orlosdkcontroller.h"
@@ -23,7 +25,41 @@
 
 #include <cstring>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Root reads and writes past every file mode. For as long as this lives the calling thread does not, so a file
+// of mode 000 is as unreadable to it as to any user; an unprivileged run has nothing to give up.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_ok = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (m_ok)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header = {};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_ok = false;
+};
+
+} // namespace
 
 class TestModel : public QObject
 {
@@ -358,6 +394,115 @@ private slots:
         QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
         QVERIFY(clear());
+    }
+
+    // A store file that is there but cannot be opened is left where it is, reported with the system's reason,
+    // and its store's saves are refused: nothing the program did not read may replace it.
+    void storeFileUnreadable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loop");
+        QTest::addColumn<QString>("reason");
+        for (const char *name : {"Setting.bin", "UserLight.bin", "Diagnose.bin", "Language.bin"}) {
+            QTest::newRow(QByteArray(name) + " link loop")
+                << QString::fromLatin1(name) << true << QStringLiteral("Too many levels of symbolic links");
+            QTest::newRow(QByteArray(name) + " no permission")
+                << QString::fromLatin1(name) << false << QStringLiteral("Permission denied");
+        }
+    }
+
+    void storeFileUnreadable()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, loop);
+        QFETCH(QString, reason);
+        QVERIFY(f.Make(false, QString()));
+        QVERIFY(QDir().mkpath(AppDataDir()));
+        const QString path = AppDataDir() + "/" + name;
+        const QByteArray kept("the user's only copy");
+        if (loop) {
+            QVERIFY(QFile::link(path, path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+        }
+        {
+            WithoutPermissionOverride unprivileged;
+            QVERIFY(unprivileged.Ok());
+            f.language->Read();
+            QCOMPARE(f.model->Initialize(), 0);
+            const QList<CModel::DamagedFile> found = f.model->TakeDamagedFiles();
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found[0].path, path);
+            QCOMPARE(found[0].unreadable, reason);
+            QVERIFY(found[0].keptAs.isEmpty());
+            QVERIFY(!found[0].notRegular);
+            if (name == "Setting.bin") {
+                QString failure;
+                QCOMPARE(f.model->Terminate(&failure), 2);
+                QVERIFY2(failure.startsWith(path + ": ") && failure.endsWith(reason.mid(1)), qPrintable(failure));
+            } else if (name == "UserLight.bin") {
+                QVERIFY(CModelAccess::IlluminantData(*f.model)->SaveUserIlluminant() != 0);
+            } else if (name == "Diagnose.bin") {
+                QVERIFY(CModelAccess::DiagnoseData(*f.model)->SaveDiagnose() != 0);
+            } else {
+                QVERIFY(!f.language->Write());
+            }
+        }
+        if (loop) {
+            QCOMPARE(QFileInfo(path).symLinkTarget(), path);
+        } else {
+            QFile file(path);
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), kept);
+        }
+        QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
+        QVERIFY(QFile::remove(path));
+    }
+
+    // A store file larger than any the program writes is damaged however sound its start looks: it is not
+    // read, but kept aside and reported, and the defaults are used.
+    void storeFileTooLarge_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Setting.bin") << "Setting.bin" << CApplicationData::kMaxSettingFileBytes
+                                     << int(CModel::DamagedFile::Settings);
+        QTest::newRow("UserLight.bin") << "UserLight.bin" << kMaxIlluminantFileBytes
+                                       << int(CModel::DamagedFile::UserIlluminants);
+        QTest::newRow("Diagnose.bin") << "Diagnose.bin" << kMaxDiagnoseFileBytes
+                                      << int(CModel::DamagedFile::Diagnosis);
+        QTest::newRow("Language.bin") << "Language.bin" << CLanguage::kMaxChoiceFileBytes
+                                      << int(CModel::DamagedFile::Language);
+    }
+
+    void storeFileTooLarge()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, limit);
+        QFETCH(int, kind);
+        QVERIFY(f.Make(false, QString()));
+        QVERIFY(QDir().mkpath(AppDataDir()));
+        const QString path = AppDataDir() + "/" + name;
+        // All zeros: every count and text of every store reads as empty, so only its size is wrong.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(limit + 1));
+        file.close();
+        f.language->Read();
+        QCOMPARE(f.language->GetLanguageCode(), QStringLiteral("eng"));
+        QCOMPARE(f.model->Initialize(), 0);
+        const QList<CModel::DamagedFile> found = f.model->TakeDamagedFiles();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(int(found[0].kind), kind);
+        QVERIFY(found[0].tooLarge);
+        QVERIFY2(found[0].keptAs.startsWith(path + ".damaged-"), qPrintable(found[0].keptAs));
+        QCOMPARE(QFileInfo(found[0].keptAs).size(), limit + 1);
+        QVERIFY(QFile::remove(found[0].keptAs));
     }
 
     // Store files that do not load are moved aside at start, before any save, so that the user can be told where

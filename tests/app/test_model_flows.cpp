@@ -14,7 +14,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Writes a small file per export instead of the real formats, so the naming rules are seen on disk; with
 // `real` set the data-file object writes them.
@@ -24,6 +28,8 @@ public:
     using CModel::CModel;
     int failWith = 0;
     bool real = false;
+    // With real files: the process is killed right after this many of them were written (0: never).
+    int killAfter = 0;
     QStringList written;
     QList<int> whiteReferences;
 
@@ -39,8 +45,11 @@ protected:
         if (real) {
             const int result = CModel::WriteMeasurementExport(path, format, dateText, conditions, ids, measurement,
                                                               chart);
-            if (QFileInfo::exists(path))
+            // Only a refusal leaves no file; one of a set is there once the whole set is.
+            if (result != 70001)
                 written << QFileInfo(path).fileName();
+            if (killAfter > 0 && written.size() == killAfter)
+                ::kill(::getpid(), SIGKILL);
             return result;
         }
         QFile file(path);
@@ -927,6 +936,41 @@ private slots:
         const int conditions = MeasurementConditionIdsFromMask(model->GetMeasurementCondition(0)->ConditionMask).size();
         QCOMPARE(model->written.size(), conditions);
         QVERIFY(conditions > 1);
+    }
+
+    // A process killed between two files of an export with one file per condition leaves none of them; the
+    // next export into the folder writes the whole set and clears what the killed one left.
+    void exportSetKilledPartWay()
+    {
+        QVERIFY(PrepareRegisteredRun(1) > 0);
+        MeasurePage(0);
+        const QString folder = Home() + "/set";
+        SetExport(true, folder, 1, 0);
+        model->real = true;
+        const int conditions = MeasurementConditionIdsFromMask(model->GetMeasurementCondition(0)->ConditionMask).size();
+        QVERIFY(conditions > 1);
+        model->killAfter = 1;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(QDir(folder).entryList({"*.csv"}, QDir::Files), QStringList());
+
+        model->killAfter = 0;
+        model->written.clear();
+        CModelAccess::OrloHost(*model)->SaveMeasurementAfterScan();
+        QCOMPARE(window->errors, QList<int>{});
+        QCOMPARE(model->written.size(), conditions);
+        QStringList onDisk = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList written = model->written;
+        onDisk.sort();
+        written.sort();
+        QCOMPARE(onDisk, written);
     }
 
     void automaticExportFailure()

@@ -261,14 +261,18 @@ private slots:
         QCOMPARE(ChartItem(m_ids.qrChart)->childCount(), 2);
     }
 
-    // A start with a damaged settings file, user-illuminant file and chart file: after the first show one box
-    // names each file, where it went and what the program did instead; the chart's measurements stay listed
-    // under their own names, beneath a marked stand-in for the chart that offers nothing to do.
+    // A start with a damaged settings file, user-illuminant file and chart file, and a diagnosis file that cannot
+    // be opened: after the first show one box names each file, where it went (or why it stays) and what the
+    // program did instead; the chart's measurements stay listed under their own names, beneath a marked stand-in
+    // for the chart that offers nothing to do.
     void damagedFilesAtStart()
     {
         m_window.reset();
         const QString settings = AppDataDir() + QStringLiteral("/Setting.bin");
         const QString lights = AppDataDir() + QStringLiteral("/UserLight.bin");
+        const QString diagnosis = AppDataDir() + QStringLiteral("/Diagnose.bin");
+        QFile::remove(diagnosis);
+        QVERIFY(QFile::link(diagnosis, diagnosis)); // a link to itself: a loop
         const QString chart = CModelAccess::DocumentData(*m_model)->DesignationChartPath(m_ids.qrChart);
         const QString measureName =
             CModelAccess::DocumentData(*m_model)->FindDesignationMeasure(m_ids.completeMeasure)->ChartName;
@@ -300,6 +304,8 @@ private slots:
         const QStringList entries{
             settings + "\nKept as " + kept(settings) + ".\nThe default settings are used instead.",
             lights + "\nKept as " + kept(lights) + ".\nThe list of user illuminants starts empty.",
+            diagnosis + "\nIt could not be read (Too many levels of symbolic links). It was left where it is and "
+                        "will not be saved over.\nThe diagnosis history starts empty.",
             chart + "\nIt was left where it is.\nIt is left out of the data list."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
@@ -332,6 +338,7 @@ private slots:
         // Clearing every chart's check gives the stand-in no check box.
         QVERIFY(m_window->close());
         QVERIFY(!standIn->data(0, Qt::CheckStateRole).isValid());
+        QVERIFY(QFile::remove(diagnosis));
     }
 
     void jobChecks()

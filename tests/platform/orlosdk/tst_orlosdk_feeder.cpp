@@ -284,6 +284,14 @@ private slots:
         QTest::newRow("separated, claims 99,999 x 99,999 in 2.5 mm") << "a.tif" << HandMadeTiff(99999, 99999, true, 1000000, 1, 0)
                                                                       << 0 << 0;
         QTest::newRow("separated, strip cut short") << "a.tif" << HandMadeTiff(40, 30, true, 300, 1, 40 * 15 * 5) << 0 << 0;
+        // At the scanner's own resolution the longest sheet is more rows than a common ImageMagick policy allows
+        // (16,000): the scanner takes it all the same.
+        QTest::newRow("RGB, the longest sheet at 300 dpi") << "a.tif" << HandMadeTiff(10, 17717, false, 300, 1, 10 * 17717 * 3)
+                                                           << 10 << 17717;
+        QTest::newRow("RGB, the longest sheet lying at 300 dpi") << "a.tif"
+                                                                 << HandMadeTiff(17717, 10, false, 300, 1, 17717 * 10 * 3)
+                                                                 << 17717 << 10;
+        QTest::newRow("PNG, the largest sheet at 300 dpi") << "a.png" << Png(3886, 17717, 11811) << 3886 << 17717;
         QTest::newRow("RGB, claims 99,999 x 99,999") << "a.tif" << HandMadeTiff(99999, 99999, false, 300, 1, 0) << 0 << 0;
         QTest::newRow("PNG, 400 x 400 at 72 dpi") << "a.png" << Png(400, 400, 2835) << 1666 << 1666;
         QTest::newRow("PNG, 4000 x 4000 at 72 dpi") << "a.png" << Png(4000, 4000, 2835) << 0 << 0;
