@@ -184,6 +184,34 @@ private slots:
 #endif
     }
 
+    // A table cell that wraps over a page break comes out once too: long cells of differing lengths over several
+    // pages put some cell's lines on both sides of a break.
+    void tableCellAtPageBreak()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("manual"));
+        QByteArray chapter = "# Table\n\n| Key | Value |\n|---|---|\n";
+        for (int row = 1; row <= 90; ++row) {
+            chapter += "| key" + QByteArray::number(row) + " |";
+            for (int word = 0; word < 20 + row % 7 * 6; ++word)
+                chapter += " row" + QByteArray::number(row) + "word" + QByteArray::number(word);
+            chapter += " |\n";
+        }
+        QVERIFY(WriteFile(folder + QStringLiteral("/01-table.md"), chapter));
+        const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
+        const Result result = MakeManual(folder, pdf);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const int pages = PageCount(pdf);
+        QVERIFY(pages > 4);
+        QStringList twice;
+        for (int number = 4; number <= pages; ++number) {
+            const QStringList before = PageLines(pdf, number - 1), lines = PageLines(pdf, number);
+            if (!before.isEmpty() && !lines.isEmpty() && before.last() == lines.first())
+                twice << QStringLiteral("%1: %2").arg(number).arg(lines.first());
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
+    }
+
     // Title page, contents with page numbers, each chapter on a page of its own; a picture wider than the text
     // is narrowed to it, a small one keeps its screen size (96 pixels an inch) and is not enlarged.
     void rendering()

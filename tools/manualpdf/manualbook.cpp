@@ -331,7 +331,7 @@ void KeepHeadingsWithText(QTextDocument *document)
 // A paragraph that runs over a page break is split there into two. Qt draws a paragraph on a page from the last
 // of its lines above the page's top: clipped away, but in the PDF's text, so the line at the break would come out
 // twice when copied or searched. A list item's second part is no item of its own, only indented as the item's
-// text is; table cells stay whole.
+// text is; a table cell's paragraph is split within its cell, since a row runs over a break the same way.
 void SplitParagraphsAtPageBreaks(QTextDocument *document)
 {
     constexpr qreal kPageSlack = 2;
@@ -340,8 +340,6 @@ void SplitParagraphsAtPageBreaks(QTextDocument *document)
         bool split = false;
         for (QTextBlock block = document->begin(); block.isValid() && !split; block = block.next()) {
             QTextCursor cursor(block);
-            if (cursor.currentTable())
-                continue;
             const QTextLayout *layout = block.layout();
             const qreal top = document->documentLayout()->blockBoundingRect(block).top();
             // A line pushed onto the next page starts a little above its top, more so the further down the
