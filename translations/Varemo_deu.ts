@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>line %1: a quote is left open or followed by more than a comma</source>
-        <translation>Zeile %1: ein Anführungszeichen bleibt offen, oder auf das schließende folgt mehr als ein Komma</translation>
+        <translation>Zeile %1: ein Anführungszeichen bleibt offen, oder auf das schließende folgt etwas anderes als ein Komma</translation>
     </message>
     <message>
         <source>patch identifier %1 is repeated: %2 and %3</source>

@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>line %1: a quote is left open or followed by more than a comma</source>
-        <translation>riga %1: virgolette non chiuse o seguite da altro oltre a una virgola</translation>
+        <translation>riga %1: virgolette non chiuse o seguite da qualcosa di diverso da una virgola</translation>
     </message>
     <message>
         <source>patch identifier %1 is repeated: %2 and %3</source>

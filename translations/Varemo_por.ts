@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>line %1: a quote is left open or followed by more than a comma</source>
-        <translation>linha %1: umas aspas ficam por fechar ou são seguidas de algo além de uma vírgula</translation>
+        <translation>linha %1: umas aspas ficam por fechar ou são seguidas de algo que não é uma vírgula</translation>
     </message>
     <message>
         <source>patch identifier %1 is repeated: %2 and %3</source>
@@ -1393,7 +1393,7 @@ Verifique os pontos de medição.</translation>
     </message>
     <message>
         <source>The program starts in English.</source>
-        <translation>O programa inicia em inglês.</translation>
+        <translation>O programa será iniciado em inglês.</translation>
     </message>
     <message>
         <source>Left out of the chart name &quot;%1&quot;: %2</source>

@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>line %1: a quote is left open or followed by more than a comma</source>
-        <translation>línea %1: unas comillas quedan sin cerrar o van seguidas de algo más que una coma</translation>
+        <translation>línea %1: unas comillas quedan sin cerrar o van seguidas de algo distinto de una coma</translation>
     </message>
     <message>
         <source>patch identifier %1 is repeated: %2 and %3</source>
