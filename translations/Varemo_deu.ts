@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: keine RGB- oder CMYK-Felder im Datenformat</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: Farbwert %2 liegt außerhalb von 0–100 (die Datei gibt RGB in Prozent an)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>1 Füllfeld mit SAMPLE_ID 0 übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>%1 Füllfelder mit SAMPLE_ID 0 übersprungen</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>dies ist eine XML-Chartdatei: wählen Sie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>dies ist eine kommagetrennte Liste: wählen Sie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>dies ist eine CxF3-Datei: wählen Sie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>dies ist eine CGATS-Textdatei: wählen Sie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>Zeile %1: ein Anführungszeichen bleibt offen, oder auf das schließende folgt etwas anderes als ein Komma</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>Feldkennung %1 kommt doppelt vor: %2 und %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Möchten Sie die Bilddaten speichern?</translation>
 Check the measurement points.</source>
         <translation>Die Messpunkte wurden möglicherweise nicht korrekt erkannt.
 Bitte prüfen Sie die Messpunkte.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>Die Datei ist größer als jede Datei dieser Art, die das Programm schreibt.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Die Datei konnte nicht gelesen werden (%1). Sie wurde an ihrem Ort belassen und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>Das Programm startet auf Englisch.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Aus dem Chartnamen „%1“ weggelassen: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Kein Programm konnte das Handbuch öffnen. Es ist diese Datei:</translation>
     </message>
 </context>
 <context>

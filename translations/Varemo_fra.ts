@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition&#xa0;: aucun champ RVB ou CMJN dans le format de données</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1&#xa0;: la valeur de couleur %2 est hors de 0–100 (le fichier donne le RVB en pourcentage)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>1 plage de remplissage avec SAMPLE_ID 0 ignorée</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>%1 plages de remplissage avec SAMPLE_ID 0 ignorées</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>il s&apos;agit d&apos;un fichier de charte XML&#xa0;: choisissez &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>il s&apos;agit d&apos;une liste séparée par des virgules&#xa0;: choisissez &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>il s&apos;agit d&apos;un fichier CxF3&#xa0;: choisissez &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>il s&apos;agit d&apos;un fichier texte CGATS&#xa0;: choisissez &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>ligne %1&#xa0;: un guillemet reste ouvert ou est suivi d&apos;autre chose qu&apos;une virgule</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>l&apos;identifiant de plage %1 figure deux fois&#xa0;: %2 et %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>ligne %1&#xa0;: %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Voulez-vous enregistrer l&apos;image&#xa0;?</translation>
 Check the measurement points.</source>
         <translation>Les points de mesure n&apos;ont peut-être pas été reconnus correctement.
 Vérifiez les points de mesure.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>Il est plus volumineux que tout fichier de ce type écrit par le programme.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Il n&apos;a pas pu être lu (%1). Il a été laissé à son emplacement et ne sera pas écrasé.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>Le programme démarre en anglais.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Omis du nom de charte «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Aucun programme n&apos;a pu ouvrir le manuel. Il s&apos;agit de ce fichier&#xa0;:</translation>
     </message>
 </context>
 <context>

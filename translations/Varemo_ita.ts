@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: nessun campo RGB o CMYK nel formato dati</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: il valore colore %2 è fuori da 0–100 (il file indica RGB in percentuale)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>saltata 1 tacca di riempimento con SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>saltate %1 tacche di riempimento con SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>è un file di tabella XML: scegliere &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>è un elenco separato da virgole: scegliere &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>è un file CxF3: scegliere &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>è un file di testo CGATS: scegliere &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>riga %1: virgolette non chiuse o seguite da qualcosa di diverso da una virgola</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>l&apos;identificativo tacca %1 è ripetuto: %2 e %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>pagina %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>riga %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Salvare i dati dell&apos;immagine?</translation>
 Check the measurement points.</source>
         <translation>I punti di misura potrebbero non essere stati riconosciuti correttamente.
 Controllare i punti di misura.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>È più grande di qualsiasi file di questo tipo scritto dal programma.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Non è stato possibile leggerlo (%1). È stato lasciato dov&apos;era e non verrà sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>Il programma si avvierà in inglese.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Omesso dal nome della tabella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Nessun programma è riuscito ad aprire il manuale. Si tratta di questo file:</translation>
     </message>
 </context>
 <context>

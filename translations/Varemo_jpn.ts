@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: データ形式に RGB または CMYK のフィールドがありません</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: 色の値 %2 が 0～100 の範囲外です (このファイルは RGB をパーセントで示しています)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>SAMPLE_ID 0 のパディングパッチ 1 個をスキップしました</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>SAMPLE_ID 0 のパディングパッチ %1 個をスキップしました</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>これは XML チャートファイルです: &apos;%1&apos; を選択してください</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>これはカンマ区切りのリストです: &apos;%1&apos; を選択してください</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>これは CxF3 ファイルです: &apos;%1&apos; を選択してください</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>これは CGATS テキストファイルです: &apos;%1&apos; を選択してください</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>%1 行目: 引用符が閉じられていないか、閉じる引用符の後にカンマ以外の文字があります</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>パッチ ID %1 が重複しています: %2 と %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>%1 行目: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Do want to save image data?</source>
 Check the measurement points.</source>
         <translation>測定点が正しく認識されていない可能性があります。
 測定点を確認してください。</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>このプログラムが書き出すこの種類のファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>読み込めませんでした (%1)。元の場所に残し、上書きしません。</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>プログラムは英語で起動します。</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>チャート名「%1」から除外した文字: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>マニュアルを開けるプログラムがありません。マニュアルは次のファイルです:</translation>
     </message>
 </context>
 <context>

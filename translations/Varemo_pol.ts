@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: brak pól RGB lub CMYK w formacie danych</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: wartość koloru %2 jest poza zakresem 0–100 (plik podaje RGB w procentach)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>pominięto 1 pole wypełniające z SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>pominięte pola wypełniające z SAMPLE_ID 0: %1</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>to jest plik tablicy XML: wybierz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>to jest lista rozdzielana przecinkami: wybierz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>to jest plik CxF3: wybierz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>to jest plik tekstowy CGATS: wybierz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>wiersz %1: cudzysłów nie jest zamknięty lub po nim następuje coś innego niż przecinek</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>identyfikator pola %1 powtarza się: %2 i %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>strona %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>wiersz %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Czy zapisać dane obrazu?</translation>
 Check the measurement points.</source>
         <translation>Punkty pomiarowe mogły zostać rozpoznane niepoprawnie.
 Sprawdź punkty pomiarowe.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>Jest większy niż jakikolwiek plik tego rodzaju zapisywany przez program.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Nie udało się go odczytać (%1). Pozostawiono go na miejscu i nie zostanie nadpisany.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>Program uruchomi się w języku angielskim.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Pominięto w nazwie tablicy „%1”: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Żaden program nie mógł otworzyć podręcznika. To jest ten plik:</translation>
     </message>
 </context>
 <context>

@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: nenhum campo RGB ou CMYK no formato de dados</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: o valor de cor %2 está fora de 0–100 (o ficheiro indica RGB em percentagem)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>foi ignorada 1 amostra de preenchimento com SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>foram ignoradas %1 amostras de preenchimento com SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>este é um ficheiro de carta XML: escolha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>esta é uma lista separada por vírgulas: escolha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>este é um ficheiro CxF3: escolha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>este é um ficheiro de texto CGATS: escolha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>linha %1: umas aspas ficam por fechar ou são seguidas de algo que não é uma vírgula</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>o identificador de amostra %1 repete-se: %2 e %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>linha %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Pretende guardar os dados da imagem?</translation>
 Check the measurement points.</source>
         <translation>Os pontos de medição podem não ter sido reconhecidos corretamente.
 Verifique os pontos de medição.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>É maior do que qualquer ficheiro deste tipo que o programa escreve.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Não foi possível lê-lo (%1). Foi deixado onde está e não será substituído.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>O programa será iniciado em inglês.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Omitido do nome da carta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Nenhum programa conseguiu abrir o manual. É este ficheiro:</translation>
     </message>
 </context>
 <context>

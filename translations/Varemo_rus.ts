@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: в формате данных нет полей RGB или CMYK</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: значение цвета %2 вне диапазона 0–100 (в файле RGB задан в процентах)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>пропущено 1 поле-заполнитель с SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>пропущено полей-заполнителей с SAMPLE_ID 0: %1</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>это XML-файл шкалы: выберите &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>это список с разделителями-запятыми: выберите &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>это файл CxF3: выберите &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>это текстовый файл CGATS: выберите &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>строка %1: кавычка не закрыта или после неё стоит что-то кроме запятой</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>идентификатор поля %1 повторяется: %2 и %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>страница %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>строка %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Do want to save image data?</source>
 Check the measurement points.</source>
         <translation>Точки измерения могли быть распознаны неправильно.
 Проверьте точки измерения.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>Файл больше любого файла такого рода, который записывает программа.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>Файл не удалось прочитать (%1). Он оставлен на месте и не будет перезаписан.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>Программа запустится на английском языке.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Исключено из имени шкалы «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Ни одна программа не смогла открыть руководство. Это файл:</translation>
     </message>
 </context>
 <context>

@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition: no hay campos RGB ni CMYK en el formato de datos</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1: el valor de color %2 está fuera de 0–100 (el archivo da RGB en porcentaje)</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>se omitió 1 parche de relleno con SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>se omitieron %1 parches de relleno con SAMPLE_ID 0</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>es un archivo de carta XML: elija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>es una lista separada por comas: elija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>es un archivo CxF3: elija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>es un archivo de texto CGATS: elija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>línea %1: unas comillas quedan sin cerrar o van seguidas de algo distinto de una coma</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>el identificador de parche %1 se repite: %2 y %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>línea %1: %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Do want to save image data?</source>
 Check the measurement points.</source>
         <translation>Es posible que los puntos de medición no se hayan reconocido correctamente.
 Compruebe los puntos de medición.</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>Es más grande que cualquier archivo de este tipo que escribe el programa.</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>No se ha podido leer (%1). Se ha dejado donde está y no se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>El programa se inicia en inglés.</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>Omitido del nombre de carta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>Ningún programa ha podido abrir el manual. Es este archivo:</translation>
     </message>
 </context>
 <context>

@@ -657,6 +657,54 @@
         <source>targetdefinition: no RGB or CMYK fields in the data format</source>
         <translation>targetdefinition：数据格式中没有 RGB 或 CMYK 字段</translation>
     </message>
+    <message>
+        <source>%1: colour value %2 is outside 0–100 (the file gives RGB in percent)</source>
+        <translation>%1：颜色值 %2 超出 0–100（该文件以百分比给出 RGB）</translation>
+    </message>
+    <message>
+        <source>1 padding patch with SAMPLE_ID 0 skipped</source>
+        <translation>已跳过 1 个 SAMPLE_ID 为 0 的填充色块</translation>
+    </message>
+    <message>
+        <source>%1 padding patches with SAMPLE_ID 0 skipped</source>
+        <translation>已跳过 %1 个 SAMPLE_ID 为 0 的填充色块</translation>
+    </message>
+    <message>
+        <source>this is an XML chart file: choose &apos;%1&apos;</source>
+        <translation>这是 XML 色卡文件：请选择 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a comma-separated list: choose &apos;%1&apos;</source>
+        <translation>这是逗号分隔的列表：请选择 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CxF3 file: choose &apos;%1&apos;</source>
+        <translation>这是 CxF3 文件：请选择 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this is a CGATS text file: choose &apos;%1&apos;</source>
+        <translation>这是 CGATS 文本文件：请选择 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is left open or followed by more than a comma</source>
+        <translation>第 %1 行：引号未闭合，或闭合引号后跟有逗号以外的内容</translation>
+    </message>
+    <message>
+        <source>patch identifier %1 is repeated: %2 and %3</source>
+        <translation>色块 ID %1 重复：%2 和 %3</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>targetdefinition: %1</source>
+        <translation>targetdefinition：%1</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>第 %1 行：%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1334,6 +1382,26 @@ Do want to save image data?</source>
 Check the measurement points.</source>
         <translation>测量点可能未被正确识别。
 请检查测量点。</translation>
+    </message>
+    <message>
+        <source>It is larger than any such file the program writes.</source>
+        <translation>该文件比本程序写入的任何此类文件都大。</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is and will not be saved over.</source>
+        <translation>无法读取该文件（%1）。已保留在原处，不会被覆盖。</translation>
+    </message>
+    <message>
+        <source>The program starts in English.</source>
+        <translation>程序将以英语启动。</translation>
+    </message>
+    <message>
+        <source>Left out of the chart name &quot;%1&quot;: %2</source>
+        <translation>已从色卡名称“%1”中略去：%2</translation>
+    </message>
+    <message>
+        <source>No program could open the manual. It is this file:</source>
+        <translation>没有程序能打开使用手册。使用手册是此文件：</translation>
     </message>
 </context>
 <context>
