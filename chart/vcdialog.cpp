@@ -25,4 +25,5 @@ void CVCDialog::showEvent(QShowEvent *event)
     // After the base has placed the dialog over its parent.
     QDialog::showEvent(event);
     FitWindowToScreen(this);
+    ShowCutTextsInToolTipsOf(this);
 }

@@ -297,6 +297,7 @@ void CVCAdjustDensity::showEvent(QShowEvent *event)
                        ui->dockMeasurementData->isVisible());
     QMainWindow::showEvent(event);
     FitWindowToScreen(this);
+    ShowCutTextsInToolTipsOf(this);
 }
 
 void CVCAdjustDensity::paintEvent(QPaintEvent *event)

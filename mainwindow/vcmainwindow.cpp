@@ -517,6 +517,7 @@ void CVCMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     FitWindowToScreen(this);
+    ShowCutTextsInToolTipsOf(this);
     if (m_shown)
         return;
     // Once the window is on screen, from the events that follow.

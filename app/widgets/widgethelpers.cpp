@@ -1,16 +1,19 @@
 #include "app/widgets/widgethelpers.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolTip>
 #include <QChildEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -72,7 +75,109 @@ void ScrollDialogContents(QDialog *dialog)
     outer->addWidget(scroll);
 }
 
+// The part of [position, position + size) that lies within [0, extent).
+int VisiblePart(int position, int size, int extent)
+{
+    return qMax(0, qMin(position + size, extent) - qMax(position, 0));
+}
+
+const QString kCutTextToolTips = QStringLiteral("cutTextToolTips");
+
+QString CutHeaderText(const QHeaderView *header, const QPoint &pos, QRect *shown)
+{
+    const int section = header->logicalIndexAt(pos);
+    const QAbstractItemModel *model = header->model();
+    if (header->orientation() != Qt::Horizontal || section < 0 || !model ||
+        model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).isValid())
+        return {};
+    const int position = header->sectionViewportPosition(section);
+    const int visible = VisiblePart(position, header->sectionSize(section), header->viewport()->width());
+    if (header->sectionSizeHint(section) <= visible)
+        return {};
+    *shown = QRect(position, 0, header->sectionSize(section), header->height());
+    return model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString CutCellText(const QAbstractItemView *view, const QPoint &pos, QRect *shown)
+{
+    const QModelIndex index = view->indexAt(pos);
+    if (!index.isValid() || index.data(Qt::ToolTipRole).isValid() || view->indexWidget(index))
+        return {};
+    const QRect rect = view->visualRect(index);
+    const int visible = VisiblePart(rect.left(), rect.width(), view->viewport()->width());
+    if (view->sizeHintForIndex(index).width() <= visible)
+        return {};
+    *shown = rect;
+    return index.data(Qt::DisplayRole).toString();
+}
+
+QString CutText(const QWidget *viewport, const QPoint &pos, QRect *shown)
+{
+    if (const auto *header = qobject_cast<const QHeaderView *>(viewport->parentWidget()))
+        return CutHeaderText(header, pos, shown);
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(viewport->parentWidget()))
+        return CutCellText(view, pos, shown);
+    return {};
+}
+
+// Shows the whole text of a cut cell or header section where the view's viewport is hovered.
+class CutTextToolTips : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *viewport = static_cast<QWidget *>(watched);
+        const auto *help = static_cast<const QHelpEvent *>(event);
+        QRect shown;
+        const QString text = CutText(viewport, help->pos(), &shown);
+        if (text.isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), text, viewport, shown);
+        return true;
+    }
+};
+
 } // namespace
+
+void ShowCutTextsInToolTips(QAbstractItemView *view)
+{
+    if (!view || view->findChild<QObject *>(kCutTextToolTips, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new CutTextToolTips(view);
+    filter->setObjectName(kCutTextToolTips);
+    view->viewport()->installEventFilter(filter);
+    const QList<QHeaderView *> headers = view->findChildren<QHeaderView *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QHeaderView *header : headers)
+        header->viewport()->installEventFilter(filter);
+}
+
+QString CutTextToolTipAt(const QWidget *viewport, const QPoint &pos)
+{
+    const QWidget *owner = viewport ? viewport->parentWidget() : nullptr;
+    // A header's filter is its view's.
+    if (owner && qobject_cast<const QHeaderView *>(owner))
+        owner = owner->parentWidget();
+    if (!owner || !owner->findChild<QObject *>(kCutTextToolTips, Qt::FindDirectChildrenOnly))
+        return {};
+    QRect shown;
+    return CutText(viewport, pos, &shown);
+}
+
+void ShowCutTextsInToolTipsOf(QWidget *window)
+{
+    if (!window)
+        return;
+    const QList<QAbstractItemView *> views = window->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (!qobject_cast<QHeaderView *>(view))
+            ShowCutTextsInToolTips(view);
+    }
+}
 
 void CenterOnWidget(QWidget *widget, const QWidget *reference)
 {

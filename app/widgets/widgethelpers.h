@@ -4,8 +4,10 @@
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QPoint>
 #include <QString>
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QDockWidget;
@@ -29,6 +31,13 @@ void ResizeTreeColumns(QTreeWidget *tree);
 // The width at which the tree shows its visible columns' headers whole, each column also as wide as its sample
 // (the longest text its items hold that is not the user's, such as a date), with the frame and a scroll bar.
 int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &samples);
+// Hovering over a cell or header section whose text the view cuts (a column too narrow, or the view's edge) shows
+// the whole text, unless the item has a tooltip of its own.
+void ShowCutTextsInToolTips(QAbstractItemView *view);
+// The tooltip that hovering the viewport (of such a view, or of its header) at pos shows; empty when none.
+QString CutTextToolTipAt(const QWidget *viewport, const QPoint &pos);
+// The same for every item view of the window, as it shows.
+void ShowCutTextsInToolTipsOf(QWidget *window);
 // Index of the first item whose user data (as int) equals the value; -1 when none.
 int FindComboIndexByData(const QComboBox *combo, int value);
 // The user data of item i as int; -1 when i is out of range.

@@ -2,6 +2,7 @@
 #include "textfit.h"
 
 #include "app/widgets/uistyle.h"
+#include "app/widgets/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,9 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -21,6 +24,8 @@
 namespace {
 
 const QString kText = QStringLiteral("Measurement Condition");
+
+enum ToolTips { NoToolTips, ItemToolTips, HoverToolTips };
 
 // Puts the widget of one kind into window, with the given width, and returns it.
 using Build = std::function<QWidget *(QWidget *window, int width)>;
@@ -57,6 +62,8 @@ private slots:
     void textOutsideItsParent();
     void textUnderASibling();
     void groupBoxTitlesWholeInTheApplicationStyle();
+    void scrolledViewCutAtItsEdge_data();
+    void scrolledViewCutAtItsEdge();
 };
 
 void TestTextFit::cutAndWhole_data()
@@ -171,6 +178,56 @@ void TestTextFit::groupBoxTitlesWholeInTheApplicationStyle()
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::scrolledViewCutAtItsEdge_data()
+{
+    QTest::addColumn<int>("toolTips");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("no tooltips: header and cell") << int(NoToolTips) << 2;
+    QTest::newRow("the items' own tooltips") << int(ItemToolTips) << 0;
+    QTest::newRow("tooltips on hovering") << int(HoverToolTips) << 0;
+}
+
+// A scroll bar does not excuse a column the view's edge cuts at first sight; a tooltip with the whole text does.
+void TestTextFit::scrolledViewCutAtItsEdge()
+{
+    QFETCH(int, toolTips);
+    QFETCH(int, expected);
+    QWidget window;
+    window.resize(400, 200);
+    auto *view = new QTableView(&window);
+    auto *model = new QStandardItemModel(1, 3, view);
+    model->setHorizontalHeaderLabels({QStringLiteral("x"), kText, QStringLiteral("y")});
+    auto *cell = new QStandardItem(kText);
+    model->setItem(0, 1, cell);
+    if (toolTips == ItemToolTips) {
+        cell->setToolTip(kText);
+        model->setHeaderData(1, Qt::Horizontal, kText, Qt::ToolTipRole);
+    }
+    view->setModel(model);
+    view->setGeometry(10, 10, 300, 150);
+    view->verticalHeader()->hide();
+    if (toolTips == HoverToolTips)
+        ShowCutTextsInToolTips(view);
+    view->horizontalHeader()->resizeSection(0, 250);
+    view->horizontalHeader()->resizeSection(1, 300);
+    view->horizontalHeader()->resizeSection(2, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(view->horizontalScrollBar()->isVisible());
+    const QStringList found = FindCutTexts(&window);
+    QVERIFY2(found.size() == expected, qPrintable(found.join(QLatin1Char('\n'))));
+    for (const QString &line : found)
+        QVERIFY2(line.contains(QStringLiteral("runs out of the view")), qPrintable(line));
+    if (toolTips == HoverToolTips) {
+        // The user hovering the cut cell sees its whole text; a whole cell shows none.
+        const QRect cut = view->visualRect(model->index(0, 1)) & view->viewport()->rect();
+        QHelpEvent help(QEvent::ToolTip, cut.center(), view->viewport()->mapToGlobal(cut.center()));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::text(), kText);
+        QCOMPARE(CutTextToolTipAt(view->viewport(), view->visualRect(model->index(0, 0)).center()), QString());
+    }
 }
 
 QTEST_MAIN(TestTextFit)

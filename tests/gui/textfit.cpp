@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "app/widgets/widgethelpers.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -291,27 +293,13 @@ void CheckTabBar(QStringList &found, const QTabBar *bar)
     }
 }
 
-// A view with a section wholly beyond its edge, or wider than the view, is meant to be scrolled: what its edge
-// cuts, the user scrolls to.
-bool Scrolled(const QHeaderView *header, Qt::Orientation orientation)
+// Where room runs out, a tooltip that holds the whole text shows it: the item's own, or the one shown on hovering.
+bool WholeInToolTip(const QVariant &toolTip, const QString &text, QWidget *viewport, const QPoint &pos)
 {
-    const int extent = orientation == Qt::Horizontal ? header->viewport()->width() : header->viewport()->height();
-    for (int section = 0; section < header->count(); ++section)
-        if (!header->isSectionHidden(section) && header->sectionSize(section) > 0 &&
-            (header->sectionViewportPosition(section) >= extent || header->sectionViewportPosition(section) < 0 ||
-             header->sectionSize(section) > extent))
-            return true;
-    return false;
+    return toolTip.toString().contains(text) || CutTextToolTipAt(viewport, pos).contains(text);
 }
 
-// The view of a horizontal header shows its scroll bar: the user scrolls to what its edge cuts.
-bool InScrolledView(const QHeaderView *header)
-{
-    const auto *view = qobject_cast<const QAbstractItemView *>(header->parentWidget());
-    return header->orientation() == Qt::Horizontal && view && view->horizontalScrollBar()->isVisible();
-}
-
-void CheckHeader(QStringList &found, const QHeaderView *header)
+void CheckHeader(QStringList &found, QHeaderView *header)
 {
     const QAbstractItemModel *model = header->model();
     if (!model)
@@ -334,26 +322,24 @@ void CheckHeader(QStringList &found, const QHeaderView *header)
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
         const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
+        const bool runsOut = position + qMin(needed, header->sectionSize(section)) > extent + kTolerance;
+        if (needed <= room + kTolerance && !runsOut)
+            continue;
+        // A scroll bar does not excuse it: at first sight the user reads what the view shows.
+        const int middle = qBound(0, position + header->sectionSize(section) / 2, extent - 1);
+        const QPoint inSection = header->orientation() == Qt::Horizontal ? QPoint(middle, header->height() / 2)
+                                                                         : QPoint(header->width() / 2, middle);
+        if (WholeInToolTip(model->headerData(section, header->orientation(), Qt::ToolTipRole), text,
+                           header->viewport(), inSection))
+            continue;
         if (needed > room + kTolerance)
             found << Finding(header, text, Needs(needed, room));
-        else if (!Scrolled(header, header->orientation()) && !InScrolledView(header) &&
-                 position + qMin(needed, header->sectionSize(section)) > extent + kTolerance)
+        else
             found << Finding(header, text, QStringLiteral("runs out of the view at %1 px").arg(extent));
     }
 }
 
-bool ScrolledSideways(const QAbstractItemView *view)
-{
-    if (view->horizontalScrollBar()->isVisible())
-        return true;
-    if (const auto *tree = qobject_cast<const QTreeView *>(view))
-        return Scrolled(tree->header(), Qt::Horizontal);
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return Scrolled(table->horizontalHeader(), Qt::Horizontal);
-    return false;
-}
-
-void CheckCell(QStringList &found, const QAbstractItemView *view, const QModelIndex &index)
+void CheckCell(QStringList &found, QAbstractItemView *view, const QModelIndex &index)
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty() || view->indexWidget(index))
@@ -365,6 +351,10 @@ void CheckCell(QStringList &found, const QAbstractItemView *view, const QModelIn
     const QString where = QStringLiteral(" (row %1, column %2)").arg(index.row()).arg(index.column());
     const int right = view->viewport()->width();
     const auto *table = qobject_cast<const QTableView *>(view);
+    if ((needed > rect.width() + kTolerance || rect.left() + needed > right + kTolerance) &&
+        WholeInToolTip(index.data(Qt::ToolTipRole), text, view->viewport(),
+                       (rect & view->viewport()->rect()).center()))
+        return;
     if (needed > rect.width() + kTolerance && table && table->wordWrap()) {
         // A table wraps a long text at its spaces: each word must fit the cell's width, the lines its height.
         const int margin = needed - view->fontMetrics().horizontalAdvance(text);
@@ -377,11 +367,11 @@ void CheckCell(QStringList &found, const QAbstractItemView *view, const QModelIn
                                              .arg(rect.height()) + where);
     } else if (needed > rect.width() + kTolerance)
         found << Finding(view, text, Needs(needed, rect.width()) + where);
-    else if (rect.left() + needed > right + kTolerance && !ScrolledSideways(view))
+    else if (rect.left() + needed > right + kTolerance)
         found << Finding(view, text, QStringLiteral("runs out of the view at %1 px").arg(right) + where);
 }
 
-void CheckItemView(QStringList &found, const QAbstractItemView *view)
+void CheckItemView(QStringList &found, QAbstractItemView *view)
 {
     const QAbstractItemModel *model = view->model();
     if (!model)
@@ -415,7 +405,7 @@ void CheckItemView(QStringList &found, const QAbstractItemView *view)
     }
 }
 
-void CheckWidget(QStringList &found, const QWidget *widget)
+void CheckWidget(QStringList &found, QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         CheckLabel(found, label);
@@ -425,17 +415,13 @@ void CheckWidget(QStringList &found, const QWidget *widget)
         CheckGroupBox(found, box);
     else if (const auto *bar = qobject_cast<const QTabBar *>(widget))
         CheckTabBar(found, bar);
-    else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
-        // Qt's file dialog sizes its list's columns itself, before its own translation of their names.
-        if (!qobject_cast<const QFileDialog *>(header->window()))
-            CheckHeader(found, header);
-    }
-    else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+    else if (qobject_cast<const QFileDialog *>(widget->window())) {
         // Qt's file dialog lists the folder's files with their sizes and dates in columns the user sizes: those
         // are the file system's texts, not the program's.
-        if (!qobject_cast<const QFileDialog *>(view->window()))
-            CheckItemView(found, view);
-    }
+    } else if (auto *header = qobject_cast<QHeaderView *>(widget))
+        CheckHeader(found, header);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        CheckItemView(found, view);
 }
 
 } // namespace
@@ -446,7 +432,7 @@ QStringList FindCutTexts(QWidget *window)
     if (!window->isVisible())
         return found;
     CheckWidget(found, window);
-    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
         // A widget of another window (a dialog parented here) is checked with its own window.
         if (widget->window() == window && widget->isVisible())
             CheckWidget(found, widget);

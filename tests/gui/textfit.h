@@ -8,5 +8,7 @@
 class QWidget;
 
 // One line per cut text: "<window> > <widget path> (<class>) "<text>": <what is wrong>". Empty when all fit.
-// Only visible widgets are looked at; item cells only where they lie in their view's viewport.
+// Only visible widgets are looked at; header sections and item cells only where they lie in their view's viewport,
+// and a view's scroll bar excuses none of them: only a tooltip with the whole text (the item's, or the one the view
+// shows on hovering) does.
 QStringList FindCutTexts(QWidget *window);
