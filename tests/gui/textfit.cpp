@@ -30,18 +30,6 @@ namespace {
 // A pixel of rounding either way is no cut.
 constexpr int kTolerance = 1;
 
-QString WidgetPath(const QWidget *widget)
-{
-    QStringList names;
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName());
-        if (w->isWindow())
-            break;
-    }
-    return names.join(QStringLiteral(" > "));
-}
-
 QString Finding(const QWidget *widget, const QString &text, const QString &problem)
 {
     QString shown = text;
@@ -438,4 +426,16 @@ QStringList FindCutTexts(QWidget *window)
             CheckWidget(found, widget);
     }
     return found;
+}
+
+QString WidgetPath(const QWidget *widget)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName());
+        if (w->isWindow())
+            break;
+    }
+    return names.join(QStringLiteral(" > "));
 }

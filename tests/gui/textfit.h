@@ -3,6 +3,7 @@
 // item cell whose text (by its font's metrics) needs more room than the widget gives it, runs out of a parent, or
 // lies under a sibling drawn above it. The screenshot driver checks every shown window with it.
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -12,3 +13,6 @@ class QWidget;
 // and a view's scroll bar excuses none of them: only a tooltip with the whole text (the item's, or the one the view
 // shows on hovering) does.
 QStringList FindCutTexts(QWidget *window);
+
+// "<window> > <widget path>": the object names (class names where none is set) from the window down to widget.
+QString WidgetPath(const QWidget *widget);

@@ -1,5 +1,7 @@
 #include "untranslated.h"
 
+#include "textfit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -56,18 +58,6 @@ const QSet<QString> &Unchanged()
         QStringLiteral("CMYK"), QStringLiteral("L*a*b*"),    QStringLiteral("L*C*h"), QStringLiteral("QR"),
     };
     return words;
-}
-
-QString WidgetPath(const QWidget *widget)
-{
-    QStringList names;
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName());
-        if (w->isWindow())
-            break;
-    }
-    return names.join(QStringLiteral(" > "));
 }
 
 void Check(QStringList &found, const QWidget *widget, const QString &text)
