@@ -7,11 +7,11 @@
 #include "app/tanosdkcontroller.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/uistyle.h"
+#include "files/partfile.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
 
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -68,9 +68,7 @@ bool WriteInstallCheck(const QString &path, const CModel &model, CVCMainWindow &
     for (const QString &entry : model.GetLanguageList())
         lines << QStringLiteral("language ") + entry;
     lines << presenter.seen;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0 && file.flush();
+    return WriteThroughPartFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), 1, 1) == 0;
 }
 
 // Written by the signal handler, read by the event loop.
