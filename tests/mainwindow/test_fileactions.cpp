@@ -826,8 +826,7 @@ private slots:
         const bool tiff = action == QLatin1String("tiff");
         // The file the window's choice makes: the TIFF save writes page files beside the chosen name.
         const QString written = PrepareRefusedWrite(m_dir->path(), RefusedWrite(kind),
-                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"),
-                                                    AsRoot::Skip);
+                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"));
         if (written.isEmpty())
             QSKIP("this refusal cannot be made here");
         const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;
