@@ -55,11 +55,15 @@ class WithoutPermissionOverride
 public:
     WithoutPermissionOverride()
     {
-        if (!ReadCapabilities(m_old) || !(m_old[0].effective & kOverride))
+        if (!ReadCapabilities(m_old))
             return;
+        if (!(m_old[0].effective & kOverride)) {
+            m_without = true;
+            return;
+        }
         __user_cap_data_struct dropped[2] = {m_old[0], m_old[1]};
         dropped[0].effective &= ~kOverride;
-        m_dropped = WriteCapabilities(dropped);
+        m_dropped = m_without = WriteCapabilities(dropped);
     }
     ~WithoutPermissionOverride()
     {
@@ -68,7 +72,8 @@ public:
     }
     WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
     WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
-    bool Dropped() const { return m_dropped; }
+    // Whether the thread now runs without the override, dropped here or never held.
+    bool Without() const { return m_without; }
 
 private:
     static constexpr __u32 kOverride = 1u << CAP_DAC_OVERRIDE;
@@ -84,6 +89,7 @@ private:
     }
     __user_cap_data_struct m_old[2] {};
     bool m_dropped = false;
+    bool m_without = false;
 };
 
 enum class RefusedWrite { MissingFolder, UnderRegularFile, FolderInTheWay, ReadOnlyFolder, FullDisk };
@@ -124,7 +130,7 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
         if (::geteuid() == 0) {
             // Only a folder that truly refuses root without its override makes the case.
             const WithoutPermissionOverride owner;
-            if (!owner.Dropped() || ::faccessat(AT_FDCWD, lockedPath.constData(), W_OK, AT_EACCESS) == 0)
+            if (!owner.Without() || ::faccessat(AT_FDCWD, lockedPath.constData(), W_OK, AT_EACCESS) == 0)
                 return QString();
         }
         return locked + QLatin1Char('/') + name;
@@ -147,7 +153,7 @@ public:
             m_full = std::make_unique<FileSizeLimit>(0);
         if (kind == RefusedWrite::ReadOnlyFolder && ::geteuid() == 0) {
             m_owner = std::make_unique<WithoutPermissionOverride>();
-            if (m_owner->Dropped())
+            if (m_owner->Without())
                 qInfo("read-only folder: written by root without its permission override");
         }
     }
