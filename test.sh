@@ -14,9 +14,9 @@ stage "build"
 status=0
 ctest --test-dir build/test --output-on-failure -j"$(nproc)" || status=$?
 stage "tests"
-# As root, the read-only folder cases are written as an unprivileged user; show that they ran.
+# As root, the read-only folder cases are written without root's permission override; show that they ran.
 if [ "$(id -u)" = 0 ]; then
-    echo "== read-only folder cases written as an unprivileged user:" \
-        "$(grep -c 'read-only folder: written as uid' build/test/Testing/Temporary/LastTest.log || true)"
+    echo "== read-only folder cases written by root without its permission override:" \
+        "$(grep -c 'read-only folder: written by root without its permission override' build/test/Testing/Temporary/LastTest.log || true)"
 fi
 exit $status

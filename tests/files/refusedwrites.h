@@ -1,8 +1,8 @@
 #pragma once
 // Writes the system refuses, each made in a fresh folder: the path to write to and the reason the system gives.
 // A full disk is stood in for by a FileSizeLimit of 0 bytes around the write (the reason is then "file too
-// large"); a read-only folder refuses nobody when the tests run as root, so root writes there as the unprivileged
-// user. Hold a RefusedWriteScope around the write.
+// large"); a read-only folder refuses nobody when the tests run as root, so root writes there without its
+// permission override. Hold a RefusedWriteScope around the write.
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 // No file may grow past `bytes` while this lives; writes beyond fail with EFBIG even for root, unlike permissions,
@@ -45,24 +47,49 @@ private:
     bool m_set = false;
 };
 
-// Root passes every permission check: while this lives, a process running as root acts as the unprivileged
-// user 65534 (effective uid only, so that root is taken back afterwards).
-class UnprivilegedUser
+// Root passes every permission check through its capability to override file permissions: while this lives, the
+// calling thread runs without that capability, so root meets a folder's permission bits as any owner does. Root
+// stays root, owner of everything the test made, so the rest of a flow reads and writes as before.
+class WithoutPermissionOverride
 {
 public:
-    static constexpr uid_t kUid = 65534;
-    UnprivilegedUser() : m_dropped(::geteuid() == 0 && ::seteuid(kUid) == 0) {}
-    ~UnprivilegedUser()
+    WithoutPermissionOverride()
     {
-        if (m_dropped && ::seteuid(0) != 0)
+        if (!ReadCapabilities(m_old))
+            return;
+        if (!(m_old[0].effective & kOverride)) {
+            m_without = true;
+            return;
+        }
+        __user_cap_data_struct dropped[2] = {m_old[0], m_old[1]};
+        dropped[0].effective &= ~kOverride;
+        m_dropped = m_without = WriteCapabilities(dropped);
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (m_dropped && !WriteCapabilities(m_old))
             std::abort();
     }
-    UnprivilegedUser(const UnprivilegedUser &) = delete;
-    UnprivilegedUser &operator=(const UnprivilegedUser &) = delete;
-    bool Dropped() const { return m_dropped; }
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+    // Whether the thread now runs without the override, dropped here or never held.
+    bool Without() const { return m_without; }
 
 private:
-    bool m_dropped;
+    static constexpr __u32 kOverride = 1u << CAP_DAC_OVERRIDE;
+    static bool ReadCapabilities(__user_cap_data_struct *data)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capget, &header, data) == 0;
+    }
+    static bool WriteCapabilities(const __user_cap_data_struct *data)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+    __user_cap_data_struct m_old[2] {};
+    bool m_dropped = false;
+    bool m_without = false;
 };
 
 enum class RefusedWrite { MissingFolder, UnderRegularFile, FolderInTheWay, ReadOnlyFolder, FullDisk };
@@ -81,13 +108,8 @@ inline const RefusedWriteCase kRefusedWrites[] = {
     {"full disk", RefusedWrite::FullDisk, "file too large"},
 };
 
-// Whether root may write a read-only folder's case as the unprivileged user: not where the write runs through a
-// whole window flow, which also reads and writes the model's own files, out of that user's reach.
-enum class AsRoot { Unprivileged, Skip };
-
 // Prepares folder for the case and returns the path to write; empty when the case cannot be made here.
-inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name,
-                                   AsRoot asRoot = AsRoot::Unprivileged)
+inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name)
 {
     switch (kind) {
     case RefusedWrite::MissingFolder:
@@ -105,17 +127,10 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
         const QByteArray lockedPath = QFile::encodeName(locked);
         if (!QDir().mkpath(locked) || ::chmod(lockedPath.constData(), 0555) != 0)
             return QString();
-        if (::geteuid() == 0 && asRoot == AsRoot::Skip)
-            return QString();
         if (::geteuid() == 0) {
-            // The unprivileged user must reach the folder, so that only its lock refuses the write.
-            struct stat st {};
-            const QByteArray parent = QFile::encodeName(folder);
-            if (::stat(parent.constData(), &st) != 0 || ::chmod(parent.constData(), (st.st_mode & 07777) | S_IXGRP | S_IXOTH) != 0)
-                return QString();
-            const UnprivilegedUser user;
-            if (!user.Dropped() || ::faccessat(AT_FDCWD, lockedPath.constData(), X_OK, AT_EACCESS) != 0 ||
-                ::faccessat(AT_FDCWD, lockedPath.constData(), W_OK, AT_EACCESS) == 0)
+            // Only a folder that truly refuses root without its override makes the case.
+            const WithoutPermissionOverride owner;
+            if (!owner.Without() || ::faccessat(AT_FDCWD, lockedPath.constData(), W_OK, AT_EACCESS) == 0)
                 return QString();
         }
         return locked + QLatin1Char('/') + name;
@@ -126,9 +141,9 @@ inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, con
     return QString();
 }
 
-// Holds what makes the system refuse the write of `kind` while it lives: the file-size limit of a full disk, the
-// unprivileged user for a read-only folder when running as root (noted in the log, so a run as root shows that
-// the case was written for real).
+// Holds what makes the system refuse the write of `kind` while it lives: the file-size limit of a full disk, and
+// for a read-only folder when running as root, root without its permission override (noted in the log, so a run
+// as root shows that the case was written for real).
 class RefusedWriteScope
 {
 public:
@@ -137,13 +152,13 @@ public:
         if (kind == RefusedWrite::FullDisk)
             m_full = std::make_unique<FileSizeLimit>(0);
         if (kind == RefusedWrite::ReadOnlyFolder && ::geteuid() == 0) {
-            m_user = std::make_unique<UnprivilegedUser>();
-            if (m_user->Dropped())
-                qInfo("read-only folder: written as uid %u", unsigned(UnprivilegedUser::kUid));
+            m_owner = std::make_unique<WithoutPermissionOverride>();
+            if (m_owner->Without())
+                qInfo("read-only folder: written by root without its permission override");
         }
     }
 
 private:
     std::unique_ptr<FileSizeLimit> m_full;
-    std::unique_ptr<UnprivilegedUser> m_user;
+    std::unique_ptr<WithoutPermissionOverride> m_owner;
 };

@@ -27,27 +27,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <cerrno>
 #include <functional>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-// Root may make a folder anywhere, so for a read-only folder the test answers the system's mkdir under it as the
-// system answers every other user. The program and Qt both make folders through mkdir.
-namespace {
-QByteArray g_readOnlyFolder;
-}
-extern "C" int mkdir(const char *path, mode_t mode)
-{
-    if (!g_readOnlyFolder.isEmpty() && QByteArray(path).startsWith(g_readOnlyFolder + '/')) {
-        errno = EACCES;
-        return -1;
-    }
-    return int(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
-}
 
 namespace {
 
@@ -462,20 +446,22 @@ private slots:
     {
         QFETCH(bool, fullDisk);
         QFETCH(QString, reason);
-        const QString chartFolder = QFileInfo(QFileInfo(Store()->DesignationChartPath(LastChartId())).path()).path();
+        // The new chart's folder is made first, in the folder of chart folders; a full disk stops its file.
+        const int next = LastChartId() + 1;
+        const QString refused = fullDisk ? Store()->DesignationChartPath(next) : Store()->DesignationChartFolder(next);
+        const QString chartFolder = QFileInfo(Store()->DesignationChartFolder(next)).path();
         const QStringList foldersBefore = QDir(chartFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         const int before = ChartCount();
         ExpectOpen(DataFile("chart_list.csv"), 1);
         ExpectMessages({2});
         {
-            const std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(0) : nullptr);
             const QByteArray folder = QFile::encodeName(chartFolder);
-            if (!fullDisk && ::geteuid() == 0)
-                g_readOnlyFolder = folder;
-            else if (!fullDisk)
+            if (!fullDisk)
                 QCOMPARE(::chmod(folder.constData(), 0555), 0);
-            m_window->actionFileOpenTriggered();
-            g_readOnlyFolder.clear();
+            {
+                const RefusedWriteScope refusing{fullDisk ? RefusedWrite::FullDisk : RefusedWrite::ReadOnlyFolder};
+                m_window->actionFileOpenTriggered();
+            }
             ::chmod(folder.constData(), 0755);
         }
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
@@ -483,10 +469,7 @@ private slots:
         QCOMPARE(QDir(chartFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), foldersBefore);
         const ScriptedPresenter::Call &box = m_script->Calls().last();
         QCOMPARE(box.text, FindMessageRecord(2).text);
-        const QString informative = box.informativeText;
-        QVERIFY2(informative.startsWith(QDir::toNativeSeparators(chartFolder) + QLatin1Char('/')) &&
-                     informative.endsWith(QStringLiteral(": ") + reason),
-                 qPrintable(informative));
+        QCOMPARE(box.informativeText, QDir::toNativeSeparators(refused) + QStringLiteral(": ") + reason);
     }
 
     void openLimits()
@@ -826,8 +809,7 @@ private slots:
         const bool tiff = action == QLatin1String("tiff");
         // The file the window's choice makes: the TIFF save writes page files beside the chosen name.
         const QString written = PrepareRefusedWrite(m_dir->path(), RefusedWrite(kind),
-                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"),
-                                                    AsRoot::Skip);
+                                                    tiff ? QStringLiteral("out_001.tiff") : QStringLiteral("out.txt"));
         if (written.isEmpty())
             QSKIP("this refusal cannot be made here");
         const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;

@@ -510,7 +510,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, reason);
-        const QString path = PrepareRefusedWrite(dir->path(), RefusedWrite(kind), QStringLiteral("P1.txt"), AsRoot::Skip);
+        const QString path = PrepareRefusedWrite(dir->path(), RefusedWrite(kind), QStringLiteral("P1.txt"));
         if (path.isEmpty())
             QSKIP("this refusal cannot be made here");
         ScriptedPresenter script;
