@@ -173,7 +173,8 @@ private slots:
         // The settings file was written after the loop.
         QVERIFY(QFile::exists(AppDataDir() + QStringLiteral("/Setting.bin")));
         const QFont font = QApplication::font();
-        QCOMPARE(font.family(), QStringLiteral("Meiryo UI"));
+        // English runs in the proportional Latin font.
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Sans Condensed"));
         QCOMPARE(font.pointSize(), 9);
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Varemo"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("VELMAR OSTRAND"));

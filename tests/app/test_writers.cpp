@@ -208,7 +208,8 @@ private slots:
     {
         static const QRegularExpression opensForWriting(QStringLiteral(
             "\\bQSaveFile\\b|QIODevice::(WriteOnly|ReadWrite|Append|Truncate)|\\bstd::(o?fstream|ofstream)\\b|"
-            "\\b(fopen|freopen|fdopen|creat|open64)\\s*\\(|\\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\\b|"
+            "\\b(fopen|freopen)\\s*\\([^;]*\"(w|a|r\\+)[bx+]*\"|\\b(fdopen|creat|open64)\\s*\\(|"
+            "\\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\\b|"
             "TIFF(Open|FdOpen|ClientOpen)\\s*\\([^;]*\"[wa]|QFile::copy\\b|\\bQ(LockFile|ImageWriter|PdfWriter)\\b"));
         // Streams and buffers over bytes in memory write no file; a library filling the writer's temporary
         // writes through the writer.

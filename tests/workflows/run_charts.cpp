@@ -183,6 +183,16 @@ ModalSteps::Answer ClickBoxButton(const QString &buttonText, const QString &expe
         }
         if (!expectedText.isEmpty() && box->text() != expectedText)
             *problem = QStringLiteral("box \"%1\" where \"%2\" was due").arg(box->text(), expectedText);
+        // Qt names its standard buttons in the user's language: those are found by their role.
+        static const QHash<QString, QMessageBox::StandardButton> standard{
+            {QStringLiteral("Yes"), QMessageBox::Yes},
+            {QStringLiteral("No"), QMessageBox::No},
+            {QStringLiteral("OK"), QMessageBox::Ok},
+            {QStringLiteral("Cancel"), QMessageBox::Cancel}};
+        if (QAbstractButton *button = box->button(standard.value(buttonText, QMessageBox::NoButton))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
         for (QAbstractButton *button : box->buttons()) {
             if (Plain(button->text()) == buttonText) {
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -629,8 +639,7 @@ void ImportCharts(Walk &w)
         {"open two pages", MainWindowData(QStringLiteral("chart_two_pages_qr.xml")), QStringLiteral("xml File (*.xml)"),
          nullptr, QStringLiteral("TwoPagesQR"), QStringLiteral("24")},
         // The name keeps every character a chart name can hold, and a box says which it left out.
-        {"open copy", copy, csv, ClickBoxButton(QStringLiteral("OK"), QStringLiteral("Unusable character is included."),
-                                                &problem),
+        {"open copy", copy, csv, ClickBoxButton(QStringLiteral("OK"), Tr("QObject", "Unusable character is included."), &problem),
          QStringLiteral("Tst1"), QString()},
     };
     for (const Import &import : imports) {
@@ -814,9 +823,20 @@ struct Expected {
     float lab[3];
 };
 
-QString ExpectedColour(int r, int g, int b, bool uvExcluded, int observer, int illuminantCode, Expected *out)
+// The simulated scanner's M0 lamp shows 60 % of what the paper's brightener adds under M1.
+constexpr float kM0BrightenerShare = 0.6f;
+
+QString ExpectedColour(int r, int g, int b, int condition, int observer, int illuminantCode, Expected *out)
 {
-    simprint::Reflectance(simprint::InksFromRgb(r, g, b), uvExcluded, out->reflectance);
+    const simprint::Inks inks = simprint::InksFromRgb(r, g, b);
+    // M2 is measured without the paper's brightener.
+    simprint::Reflectance(inks, condition == 2, out->reflectance);
+    if (condition == 0) {
+        float uvCut[simprint::kBandCount];
+        simprint::Reflectance(inks, true, uvCut);
+        for (int i = 0; i < simprint::kBandCount; ++i)
+            out->reflectance[i] = uvCut[i] + kM0BrightenerShare * (out->reflectance[i] - uvCut[i]);
+    }
     CalColorRecord lab{};
     lab.observer = observer;
     lab.illuminant = illuminantCode;
@@ -886,9 +906,8 @@ QString CheckShownPatch(CVCMainWindow *window, int id, int r, int g, int b)
     QTreeWidgetItem *spectral = values->topLevelItem(kConditionRowSpectral);
     for (int k = 0; k < conditions.size(); ++k) {
         Expected expected;
-        // M2 is measured without the paper's brightener.
         const QString failed =
-            ExpectedColour(r, g, b, conditions.at(k) == 2, observer, IlluminantCode(illuminant), &expected);
+            ExpectedColour(r, g, b, conditions.at(k), observer, IlluminantCode(illuminant), &expected);
         if (!failed.isEmpty())
             return failed;
         for (int i = 0; i < 3; ++i) {

@@ -46,7 +46,11 @@
 
 namespace {
 
-const QString kTemplate = QStringLiteral("Production Printer Density Balance");
+// The template as the list shows it, in the language the run walks.
+QString TemplateName()
+{
+    return Tr("CResourceData", "Production Printer Density Balance");
+}
 const QString kChart = QStringLiteral("A4_1");
 const QString kResultName = QStringLiteral("P0001_Cyan.txt");
 const char kSendingText[] = "Measurement Data File Sending...";
@@ -359,7 +363,7 @@ void RunDensity(WorkflowRun &run)
         std::unique_ptr<ModalWatch> refused;
         std::unique_ptr<ModalWatch> connection;
         ModalWatch select(OfClass("CVCSelectAdjustDensity"), [&](QWidget *dialog) {
-            if (!ClickListItem(Named<QListWidget>(dialog, "listTemplate"), kTemplate) ||
+            if (!ClickListItem(Named<QListWidget>(dialog, "listTemplate"), TemplateName()) ||
                 !ClickListItem(Named<QListWidget>(dialog, "listInstrument"), QStringLiteral("Orlo")))
                 return;
             // No scanner is stored in a fresh HOME: the connect fails, then the connection settings open and the
@@ -390,7 +394,7 @@ void RunDensity(WorkflowRun &run)
         WF_DO(run, connection->Problem(QStringLiteral("connection settings")));
         refused.reset();
         connection.reset();
-        WF_VERIFY(run, density->windowTitle() == kTemplate + QStringLiteral(" : Orlo"));
+        WF_VERIFY(run, density->windowTitle() == TemplateName() + QStringLiteral(" : Orlo"));
         auto *list = Named<QTreeWidget>(density, "treeChartList");
         QTreeWidgetItem *chartItem = list ? TopLevelNamed(list, kChart) : nullptr;
         WF_VERIFY(run, chartItem && chartItem->childCount() == 0);

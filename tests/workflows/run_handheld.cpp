@@ -360,7 +360,8 @@ void RunHandheld(WorkflowRun &run)
         WF_DO(run, select.Problem());
         WF_DO(run, choice);
         WF_WAIT(run, density->isVisible() && !window->isVisible());
-        WF_VERIFY(run, density->windowTitle() == QLatin1String("Sheetfed Offset Ink Key Balance : Brisa"));
+        WF_VERIFY(run, density->windowTitle() ==
+                                Tr("CResourceData", "Sheetfed Offset Ink Key Balance") + QLatin1String(" : Brisa"));
         WF_VERIFY(run, form->tabChartCanvas->count() == 1);
         WF_VERIFY(run, form->tabChartCanvas->widget(0) == form->tabHandyDensitometerChartLayout);
         WF_VERIFY(run, Access::HandyConnectLabel(density)->text() == QLatin1String("Brisa 1234567"));

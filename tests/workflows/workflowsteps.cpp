@@ -368,7 +368,10 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
     if (!types || !name || !buttons)
         return QStringLiteral("file dialog without its fields");
     if (!filter.isEmpty()) {
-        const int wanted = types->findText(filter);
+        // The program names its file types in the user's language.
+        int wanted = types->findText(QCoreApplication::translate("FileFilter", filter.toUtf8().constData()));
+        if (wanted < 0)
+            wanted = types->findText(filter);
         if (wanted < 0)
             return QStringLiteral("no filter \"%1\"").arg(filter);
         // Keys on the closed box, as the user steps through the types.
