@@ -7,6 +7,7 @@
 #include "app/unithelpers.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/uipresenter.h"
+#include "app/widgets/widgethelpers.h"
 #include "chart/vcchartgraphicsview.h"
 #include "chart/vceditchartgraphicsview.h"
 
@@ -54,6 +55,15 @@ QTreeWidgetItem *taggedItem(QTreeWidgetItem *parent, const QString &text, int ta
     auto *item = new QTreeWidgetItem(parent, QStringList(text));
     item->setData(0, Qt::UserRole, tag);
     return item;
+}
+
+// Both columns as wide as their texts, and the tree at least as wide as both: a paper name in a long language
+// would otherwise run out of the dock.
+void FitLayoutTree(QTreeWidget *tree)
+{
+    tree->resizeColumnToContents(0);
+    tree->resizeColumnToContents(1);
+    tree->setMinimumWidth(TreeWidthForColumns(tree, {}));
 }
 
 } // namespace
@@ -927,8 +937,7 @@ void CVCCreateChart::menuPageTriggered(QAction *action)
     WriteAllAreaItems();
     // After the area items are shown: the tree does not expand hidden items.
     ui->treeLayout->expandAll();
-    ui->treeLayout->resizeColumnToContents(0);
-    ui->treeLayout->resizeColumnToContents(1);
+    FitLayoutTree(ui->treeLayout);
     Refresh(true);
     UpdateSaveButtons();
     m_undoStack.clear();
@@ -1360,8 +1369,7 @@ void CVCCreateChart::AfterTurn(int row)
     WritePaperItems();
     WriteAllAreaItems();
     ui->treeLayout->expandAll();
-    ui->treeLayout->resizeColumnToContents(0);
-    ui->treeLayout->resizeColumnToContents(1);
+    FitLayoutTree(ui->treeLayout);
     RebuildPatchTable();
     FillPatchTable(true);
     Refresh(false);

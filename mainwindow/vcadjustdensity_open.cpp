@@ -58,9 +58,7 @@ bool CVCAdjustDensity::OpenAdjustDensity()
 {
     m_opened = false;
     restoreGeometry(m_model->GetWindowGeometry(kWindowIndex));
-    if (!restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion))
-        FitListDockAtFirstStart(this, ui->dockChartList, {ui->treeChartList},
-                                {ui->dockMeasurementCondition, ui->dockMeasurementData});
+    const bool arranged = restoreState(m_model->GetWindowState(kWindowIndex), kStateVersion);
     const QByteArray checks = m_model->GetWindowCheckState(kWindowIndex);
     if (!checks.isEmpty())
         ui->statusBar->setVisible(checks.at(0) != 0);
@@ -82,6 +80,10 @@ bool CVCAdjustDensity::OpenAdjustDensity()
     ConnectInstrumentActions();
     setWindowTitle(dialog.GetSelectionTitle());
     ReloadChartList();
+    // Only now does the list hold the template's charts, whose names and counts the dock must show whole.
+    if (!arranged)
+        FitListDockAtFirstStart(this, ui->dockChartList, {ui->treeChartList},
+                                {ui->dockMeasurementCondition, ui->dockMeasurementData});
     emit setOrloStatus(QString());
     emit setOrloStatusStyleSheet(QString());
     emit setOrloConnect(QString());

@@ -81,6 +81,19 @@ void FixToContents(QTableWidget *table)
     table->setFixedSize(width, height);
 }
 
+// Each result column as wide as its widest value or tile name, never narrower than its base width, and the table as
+// wide as all of them: a column half in view would cut its texts. Where the screen is narrower, the dialog scrolls.
+void SizeResultColumns(QTableWidget *table)
+{
+    const auto *view = static_cast<const QAbstractItemView *>(table);
+    int width = HeaderWidth(table) + 4;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        table->setColumnWidth(c, std::max(c == 0 ? 80 : 60, view->sizeHintForColumn(c)));
+        width += table->columnWidth(c);
+    }
+    table->setFixedWidth(width);
+}
+
 } // namespace
 
 CVCInstrumentTest::CVCInstrumentTest(CModel *model, QWidget *parent)
@@ -289,9 +302,6 @@ void CVCInstrumentTest::SetUpResultTable()
         for (int c = 0; c < kResultColumns; ++c)
             table->setItem(r, c, new QTableWidgetItem);
     }
-    table->setColumnWidth(0, 80);
-    for (int c = 1; c < kResultColumns; ++c)
-        table->setColumnWidth(c, 60);
     int height = HeaderHeight(table) + 4 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int r = 0; r < kResultRows; ++r) {
         const bool header = r == kTestRow || r == kStandardRow || r == kDifferenceRow;
@@ -299,13 +309,6 @@ void CVCInstrumentTest::SetUpResultTable()
         height += table->rowHeight(r);
     }
     table->setFixedHeight(height);
-    int width = HeaderWidth(table) + 4;
-    for (int c = 0; c < kResultColumns; ++c) {
-        width += table->columnWidth(c);
-        if (c == 10)
-            table->setMinimumWidth(width);
-    }
-    table->setMaximumWidth(width);
 
     table->item(kTestRow, 0)->setText(tr("Test"));
     table->item(kStandardRow, 0)->setText(tr("Standard"));
@@ -331,6 +334,7 @@ void CVCInstrumentTest::SetUpResultTable()
             item->setBackground(TileBackgroundColor(tile));
         }
     }
+    SizeResultColumns(table);
 }
 
 void CVCInstrumentTest::ReadStandardValues()
@@ -367,6 +371,7 @@ void CVCInstrumentTest::ShowStandardValues()
         for (int i = 0; i < 3; ++i)
             SetNumber(ui->tableVerificationResult, kStandardRow + 1 + i, 1 + j, m_standards[size_t(j)].Lab[i]);
     }
+    SizeResultColumns(ui->tableVerificationResult);
 }
 
 void CVCInstrumentTest::LoadHistory()
@@ -416,6 +421,7 @@ void CVCInstrumentTest::ShowEntry(int row)
                     ->setBackground(JudgementBackgroundColor(tile.Judgements[k] == 1 ? 1 : 0));
         }
     }
+    SizeResultColumns(table);
 
     const UserIlluminantSlots illuminants = m_model->GetUserIlluminants();
     QTableWidget *info = ui->tableVerificationInfo;

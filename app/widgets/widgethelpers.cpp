@@ -269,7 +269,9 @@ int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &sampl
     for (int column = 0; column < tree->columnCount(); ++column) {
         if (tree->isColumnHidden(column))
             continue;
-        int columnWidth = header->sectionSizeHint(column);
+        // The items' own widths count as well as the header: a chart's name or patch count is often the wider.
+        const auto *view = static_cast<const QAbstractItemView *>(tree);
+        int columnWidth = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
         if (samples.contains(column)) {
             const int indent = column == 0 ? tree->indentation() : 0;
             columnWidth = qMax(columnWidth, tree->fontMetrics().horizontalAdvance(samples.value(column)) + margin +

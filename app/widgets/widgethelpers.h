@@ -28,8 +28,8 @@ void SetAvailableScreenArea(const QRect &area);
 // moved in. A dialog whose minimum size does not fit scrolls its contents, so that every button stays reachable.
 void FitWindowToScreen(QWidget *window);
 void ResizeTreeColumns(QTreeWidget *tree);
-// The width at which the tree shows its visible columns' headers whole, each column also as wide as its sample
-// (the longest text its items hold that is not the user's, such as a date), with the frame and a scroll bar.
+// The width at which the tree shows its visible columns' headers and its items' texts whole, each column also as
+// wide as its sample (a text its items may come to hold, such as a date), with the frame and a scroll bar.
 int TreeWidthForColumns(const QTreeWidget *tree, const QMap<int, QString> &samples);
 // Hovering over a cell or header section whose text the view cuts (a column too narrow, or the view's edge) shows
 // the whole text, unless the item has a tooltip of its own.
@@ -43,7 +43,7 @@ int FindComboIndexByData(const QComboBox *combo, int value);
 // The user data of item i as int; -1 when i is out of range.
 int ComboDataAt(const QComboBox *combo, int i);
 // At the first start, before the user arranges the docks: the list dock is as wide as the widest of its trees'
-// headers, with room for a date in column 1, and the window grows as much as that needs beside its central
+// headers and items, with room for a date in column 1, and the window grows as much as that needs beside its central
 // widget and the widest of the docks beside it.
 void FitListDockAtFirstStart(QMainWindow *window, QDockWidget *dock, const QList<QTreeWidget *> &trees,
                              const QList<QDockWidget *> &beside);

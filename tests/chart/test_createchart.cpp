@@ -5,6 +5,7 @@
 #include "modalrunner.h"
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -345,6 +347,34 @@ private slots:
                      QStringLiteral("Patch Color / Patch Area 1"));
             QCOMPARE(areaChild(&dialog, 0, 0, 0)->text(1), QStringLiteral("4.00 mm"));
             QCOMPARE(areaItem(&dialog, 0)->child(2)->text(1), QStringLiteral("(6.00 - 30.00 mm)"));
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+    }
+
+    // A new chart's layout tree shows every item and value whole without hovering, in a language with long paper
+    // names too.
+    void layoutTreeShowsItsTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("eng");
+        QTest::newRow("Russian") << QStringLiteral("rus");
+    }
+    void layoutTreeShowsItsTextsWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("Varemo_") + language, QCoreApplication::applicationDirPath()));
+        QCoreApplication::installTranslator(&translator);
+        // The paper names are translated as the model is made.
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ScriptedPresenter script;
+        CVCCreateChart dialog(f.model.get(), 2);
+        run(&dialog, [&] {
+            click(&dialog, "pushAddLayoutPatchArea");
+            QCOMPARE(paperItem(&dialog, 1)->text(1), f.model->GetPageSizeName(0));
+            const QStringList cut = FindCutTextsAtFirstSight(&dialog).filter(QStringLiteral("treeLayout"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         });
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }

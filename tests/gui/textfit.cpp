@@ -29,6 +29,8 @@ namespace {
 
 // A pixel of rounding either way is no cut.
 constexpr int kTolerance = 1;
+// Off while a test asks what the user reads at first sight, before hovering anything.
+bool g_toolTipsExcuse = true;
 
 QString Finding(const QWidget *widget, const QString &text, const QString &problem)
 {
@@ -284,7 +286,8 @@ void CheckTabBar(QStringList &found, const QTabBar *bar)
 // Where room runs out, a tooltip that holds the whole text shows it: the item's own, or the one shown on hovering.
 bool WholeInToolTip(const QVariant &toolTip, const QString &text, QWidget *viewport, const QPoint &pos)
 {
-    return toolTip.toString().contains(text) || CutTextToolTipAt(viewport, pos).contains(text);
+    return g_toolTipsExcuse &&
+           (toolTip.toString().contains(text) || CutTextToolTipAt(viewport, pos).contains(text));
 }
 
 void CheckHeader(QStringList &found, QHeaderView *header)
@@ -425,6 +428,14 @@ QStringList FindCutTexts(QWidget *window)
         if (widget->window() == window && widget->isVisible())
             CheckWidget(found, widget);
     }
+    return found;
+}
+
+QStringList FindCutTextsAtFirstSight(QWidget *window)
+{
+    g_toolTipsExcuse = false;
+    const QStringList found = FindCutTexts(window);
+    g_toolTipsExcuse = true;
     return found;
 }
 

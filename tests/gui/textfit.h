@@ -13,6 +13,8 @@ class QWidget;
 // and a view's scroll bar excuses none of them: only a tooltip with the whole text (the item's, or the one the view
 // shows on hovering) does.
 QStringList FindCutTexts(QWidget *window);
+// The same where no tooltip excuses a text: what the user reads without hovering.
+QStringList FindCutTextsAtFirstSight(QWidget *window);
 
 // "<window> > <widget path>": the object names (class names where none is set) from the window down to widget.
 QString WidgetPath(const QWidget *widget);

@@ -13,6 +13,8 @@
 #include "tests/mainwindow/datalistitems.h"
 #include "programfixture.h"
 #include "scriptedpresenter.h"
+#include "textfit.h"
+#include "app/widgets/widgethelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +191,7 @@ private slots:
 
     void cleanup()
     {
+        SetAvailableScreenArea(QRect());
         if (m_script)
             QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
         m_window.reset();
@@ -231,6 +234,26 @@ private slots:
             QVERIFY(!tree->isColumnHidden(2));
             QVERIFY(tree->isColumnHidden(3));
         }
+    }
+
+    // At the first start on a screen with room for it, before the user arranges the docks, both trees show their
+    // headers and the listed documents whole without hovering for a tooltip, a longer chart name included.
+    void firstStartShowsTheListedDocumentsWhole()
+    {
+        const QString name = QStringLiteral("PressCheck_Coated_2026");
+        Select(Designation(), {ChartItem(m_ids.big100)});
+        ChartItem(m_ids.big100)->setText(0, name);
+        QCOMPARE(ChartRecord(m_ids.big100)->ChartName, name);
+        m_window.reset();
+        SetAvailableScreenArea(QRect(0, 0, 1920, 1080));
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(ChartItem(m_ids.big100)->text(0), name);
+        const QStringList cut =
+            FindCutTextsAtFirstSight(m_window.get()).filter(QRegularExpression("treeDesignation|treeRecognition"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void rebuilds()

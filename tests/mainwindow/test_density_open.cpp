@@ -15,6 +15,8 @@
 #include "mainwindow/vcmeasuredatasave.h"
 #include "mainwindow/vcselectadjustdensity.h"
 #include "singleinstancechannel.h"
+#include "textfit.h"
+#include "app/widgets/widgethelpers.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -204,6 +206,7 @@ private slots:
 
     void cleanup()
     {
+        SetAvailableScreenArea(QRect());
         SetPrinterUploaderFactory(PrinterUploaderFactory());
         m_window.reset();
         m_script.reset();
@@ -286,6 +289,29 @@ private slots:
         QVERIFY(m_window->OpenAdjustDensity());
         QCOMPARE(Form()->statusBar->isHidden(), statusBarHidden);
         QCOMPARE(Form()->dockMeasurementCondition->isHidden(), conditionDockHidden);
+    }
+
+    // At the first open, before the user arranges the docks, the chart list shows its headers and every chart of
+    // the template whole on a laptop's screen, without hovering for a tooltip.
+    void firstOpenShowsTheChartListWhole_data()
+    {
+        QTest::addColumn<int>("templateRow");
+        QTest::newRow("chart scanner") << kScannerTemplate;
+        QTest::newRow("handheld") << kHandyTemplate;
+    }
+    void firstOpenShowsTheChartListWhole()
+    {
+        QFETCH(int, templateRow);
+        SetAvailableScreenArea(QRect(0, 0, 1366, 768));
+        m_script->ExpectDialog(QStringLiteral("CVCSelectAdjustDensity"), Choose(templateRow, 0));
+        QVERIFY(m_window->OpenAdjustDensity());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTreeWidget *tree = Form()->treeChartList;
+        QVERIFY(tree->topLevelItemCount() > 0);
+        const QStringList cut = FindCutTextsAtFirstSight(m_window.get()).filter(QStringLiteral("treeChartList"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY(m_window->frameGeometry().width() <= 1366);
     }
 
     void cancelledSelectionLeavesTheMainWindow()

@@ -12,6 +12,7 @@
 #include "modalrunner.h"
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
+#include "textfit.h"
 
 #include "app/constants.h"
 #include "app/diagnosedata.h"
@@ -476,8 +477,11 @@ private slots:
         QCOMPARE(result->columnCount(), 15);
         QVERIFY(result->verticalHeader()->isHidden());
         QVERIFY(result->horizontalHeader()->isHidden());
-        QCOMPARE(result->columnWidth(0), 80);
-        QCOMPARE(result->columnWidth(14), 60);
+        // At least the base widths, wider where a tile name needs it; every column in view.
+        QVERIFY(result->columnWidth(0) >= 80);
+        for (int c = 1; c < 15; ++c)
+            QVERIFY(result->columnWidth(c) >= 60);
+        QCOMPARE(result->minimumWidth(), result->maximumWidth());
         for (int r = 0; r < 14; ++r)
             QCOMPARE(result->rowHeight(r), r == 0 || r == 4 || r == 8 ? 50 : 25);
         for (int r = 0; r < 14; ++r) {
@@ -500,6 +504,28 @@ private slots:
     }
 
     // ---- opening --------------------------------------------------------------------------------------------
+
+    // A result with the widest values shows every value and tile name in view whole, without hovering.
+    void resultColumnsShowTheirValuesWhole()
+    {
+        StoreStandards(MakeStandards());
+        StoreTolerances(MakeTolerances(2, 1.0f));
+        DiagnoseHistoryRecord entry = Entry(QStringLiteral("WIDE1"), QStringLiteral("2024/01/02 03:04:05"), 1);
+        for (int t = 0; t < kTileCount; ++t) {
+            for (int i = 0; i < 3; ++i) {
+                entry.Tiles[t].MeasuredLab[i] = -128.88f;
+                entry.Tiles[t].StandardLab[i] = 100.00f;
+            }
+            for (float &difference : entry.Tiles[t].Differences)
+                difference = 228.88f;
+        }
+        StoreHistory({entry});
+        RunDialog([](CVCInstrumentTest *d) {
+            QCOMPARE(Cell(d, "tableVerificationResult", 1, 1), QStringLiteral("-128.88"));
+            const QStringList cut = FindCutTextsAtFirstSight(d).filter(QStringLiteral("tableVerificationResult"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        });
+    }
 
     void openingEmptyHistory()
     {
