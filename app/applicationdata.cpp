@@ -209,7 +209,7 @@ int CApplicationData::SaveSetting()
         reason = m_damagedFile.RefusedSaveReason();
     else if (!Store::SaveFile(path, kRecordName, body, &reason) && reason.isEmpty())
         reason = QStringLiteral("the file could not be written");
-    m_saveFailure = reason.isEmpty() ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    m_saveFailure = reason.isEmpty() ? QString() : PathFailure(path, reason);
     return m_saveFailure.isEmpty() ? Success : SaveFailed;
 }
 
