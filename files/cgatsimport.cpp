@@ -11,7 +11,6 @@
 #include "app/storablechart.h"
 #include "app/texthelpers.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringView>
@@ -108,13 +107,14 @@ struct CgatsFile {
 
 bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
 {
-    QFile device(path);
-    // Not in text mode: that would drop lone CRs, which end lines here.
-    if (!device.open(QIODevice::ReadOnly)) {
-        *error = OpenFailureText(device);
+    if (!ReadBoundedFile(path, ImportLimit::kChartText, &file->bytes, error))
+        return false;
+    const int overlong = FindOverlongLine(file->bytes, ImportLimit::kLineBytes);
+    if (overlong > 0) {
+        *error = OverlongLineDetail(overlong, ImportLimit::kLineBytes);
+        file->bytes.clear();
         return false;
     }
-    file->bytes = device.readAll();
     uchar high = 0;
     for (const char byte : qAsConst(file->bytes))
         high |= uchar(byte);
@@ -414,10 +414,12 @@ TokenRows<View> ReadHeader(LineReader<View> &lines)
 }
 
 // Each non-empty line up to the first "END_DATA" line, split on blanks, into rows; the number of rows, or -1 for a
-// line that leaves a quote open (*damagedLine gets its number). rows null: only counted.
+// line that leaves a quote open (*damagedLine gets its number). rows null: only counted. *ended tells whether the
+// "END_DATA" line came.
 template <typename View>
-int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLine)
+int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLine, bool *ended)
 {
+    *ended = false;
     // Two tokens tell an "END_DATA" line from a longer one.
     TokenRows<View> scratch(lines.Text(), 2);
     TokenRows<View> *into = rows ? rows : &scratch;
@@ -433,6 +435,7 @@ int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLin
             continue;
         if (into->last().Is(QLatin1String("END_DATA"))) {
             into->DropLast();
+            *ended = true;
             break;
         }
         ++count;
@@ -836,6 +839,28 @@ int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, Pat
 
 // ---- Readers on a text ------------------------------------------------------------------------------------
 
+// Why the data of a file that breaks off, or gives fewer rows than NUMBER_OF_SETS, cannot be read; empty when it
+// is whole. lastLine: the line the data ends at.
+QString TruncatedData(int rowCount, int sets, bool ended, int lastLine)
+{
+    if (rowCount < sets && !ended)
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1 of the %2 that NUMBER_OF_SETS gives is "
+                                                           "missing: the file ends at line %3 without END_DATA"))
+            .arg(rowCount + 1)
+            .arg(sets)
+            .arg(lastLine);
+    if (rowCount < sets)
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                            "data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA "
+                                            "comes on line %3"))
+            .arg(rowCount + 1)
+            .arg(sets)
+            .arg(lastLine);
+    if (!ended)
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file ends at line %1 without END_DATA")).arg(lastLine);
+    return QString();
+}
+
 QString UnclosedQuote(int line)
 {
     return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "an unclosed quote on line %1")).arg(line);
@@ -892,16 +917,24 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     if (fields.at(kNameField) < 0) {
         // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there; the rows are still read
         // through, so that a damaged file is refused before the user is asked for a layout.
-        const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine);
+        bool ended = false;
+        const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine, &ended);
         if (rowCount < 0)
             return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
+        const QString truncated = TruncatedData(rowCount, sets, ended, lines.LineNumber());
+        if (!truncated.isEmpty())
+            return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
         *patchCount = sets >= 1 ? sets : rowCount;
         return CIODataFile::CgatsNeedsLayout;
     }
     TokenRows<View> rows(lines.Text(), UsedTokens(fields, format));
-    if (ReadDataRows(lines, &rows, &damagedLine) < 0)
+    bool ended = false;
+    if (ReadDataRows(lines, &rows, &damagedLine, &ended) < 0)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
+    const QString truncated = TruncatedData(rows.size(), sets, ended, lines.LineNumber());
+    if (!truncated.isEmpty())
+        return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
 
     PatchList patches;
     int padding = 0;

@@ -6,6 +6,7 @@
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <climits>
@@ -112,7 +113,9 @@ int CIODataFile::ImportChartDefinition(ChartDefinitionDataSheets *chart, int *la
         result != Success && *patchCount > 0 && (fileType == 0 || fileType == 3) &&
         (*layoutRequest == RequestIsoPatchOrder || *layoutRequest == RequestRowsColumns ||
          *layoutRequest == RequestTargetLayout);
-    if (result != Success && !secondStage && fileType >= 0 && fileType <= 3) {
+    // A file too large for the chosen reader keeps that reason: no reader of another type would take it either.
+    const qint64 limit = fileType == 1 || fileType == 3 ? ImportLimit::kChartText : ImportLimit::kChartXml;
+    if (result != Success && !secondStage && fileType >= 0 && fileType <= 3 && QFileInfo(path).size() <= limit) {
         const QString wrongType = WrongFileTypeDetail(fileType, RecogniseChartFile(path));
         if (!wrongType.isEmpty())
             m_failureDetail = wrongType;

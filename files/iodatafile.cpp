@@ -4,6 +4,7 @@
 
 #include "app/texthelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
@@ -225,9 +226,10 @@ int CIODataFile::RecogniseChartFile(const QString &path)
 
 QString CIODataFile::ChartFileFilter(int fileType)
 {
-    static const char *const filters[] = {"xml File (*.xml)", "csv File (*.csv)", "cxf File (*.cxf)",
-                                          "cgats File (*.txt)"};
-    return fileType >= 0 && fileType < 4 ? QLatin1String(filters[fileType]) : QString();
+    static const char *const filters[] = {
+        QT_TRANSLATE_NOOP("FileFilter", "xml File (*.xml)"), QT_TRANSLATE_NOOP("FileFilter", "csv File (*.csv)"),
+        QT_TRANSLATE_NOOP("FileFilter", "cxf File (*.cxf)"), QT_TRANSLATE_NOOP("FileFilter", "cgats File (*.txt)")};
+    return fileType >= 0 && fileType < 4 ? QCoreApplication::translate("FileFilter", filters[fileType]) : QString();
 }
 
 QString CIODataFile::WrongFileTypeDetail(int chosen, int recognised)
@@ -250,19 +252,27 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
             *detail = why;
         return code;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return refuse(FileOpenFailed, OpenFailureText(file));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
+    QString error;
+    if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &error))
+        return refuse(FileOpenFailed, error);
+    // As a text-mode read gives it: without carriage returns.
+    bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
 
     // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere.
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     int depth = 0;
+    int elements = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (++elements > ImportLimit::kXmlElements)
+                return refuse(XmlNotWellFormed,
+                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                           "line %1: more than %2 elements, more than any chart has"))
+                                  .arg(reader.lineNumber())
+                                  .arg(ImportLimit::kXmlElements));
             if (++depth > kMaxXmlDepth)
                 return refuse(
                     XmlNotWellFormed,

@@ -221,7 +221,7 @@ public:
     // ---- Import dispatch ----------------------------------------------------------------------------------
     // The namespace of CxF3 documents.
     static constexpr const char *kCxfNamespace = "http://colorexchangeformat.com/CxF3-core";
-    // The open dialog's filter of a file type, as the user sees it ("cgats File (*.txt)").
+    // The open dialog's filter of a file type, translated as the user sees it ("cgats File (*.txt)").
     static QString ChartFileFilter(int fileType);
     // The file type whose reader reads the file, from its first bytes: 0 chart XML, 1 list, 2 CxF3, 3 CGATS
     // text; -1 when none is recognised.

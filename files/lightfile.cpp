@@ -6,7 +6,6 @@
 #include "app/illuminantdata.h"
 #include "app/texthelpers.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -103,14 +102,24 @@ int RefuseFile(const QString &why, QString *detail)
     return CIODataFile::LightFileInvalid;
 }
 
+// The whole file, refused when it is larger or has a longer line than a light file can have.
+bool ReadLightFile(const QString &path, QByteArray *bytes, QString *detail)
+{
+    if (!ReadBoundedFile(path, ImportLimit::kLightFile, bytes, detail))
+        return false;
+    const int overlong = FindOverlongLine(*bytes, ImportLimit::kLineBytes);
+    if (overlong == 0)
+        return true;
+    *detail = OverlongLineDetail(overlong, ImportLimit::kLineBytes);
+    return false;
+}
+
 int ReadUid(EnvironLightData *light, const QString &path, QString *detail)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *detail = OpenFailureText(file);
+    QByteArray bytes;
+    if (!ReadLightFile(path, &bytes, detail))
         return CIODataFile::FileOpenFailed;
-    }
-    QTextStream stream(&file);
+    QTextStream stream(bytes);
     stream.setCodec("UTF-8");
     int count = 0;
     while (count < kEnvironLightValueCount && !stream.atEnd()) {
@@ -129,18 +138,16 @@ int ReadUid(EnvironLightData *light, const QString &path, QString *detail)
                               .arg(count)
                               .arg(kEnvironLightValueCount),
                           detail);
-    light->Date = QLocale::c().toString(QFileInfo(file).lastModified(), QStringLiteral("yyyyMMddhhmmss"));
+    light->Date = QLocale::c().toString(QFileInfo(path).lastModified(), QStringLiteral("yyyyMMddhhmmss"));
     return CIODataFile::Success;
 }
 
 int ReadUid2(EnvironLightData *light, const QString &path, QString *detail)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *detail = OpenFailureText(file);
+    QByteArray bytes;
+    if (!ReadLightFile(path, &bytes, detail))
         return CIODataFile::FileOpenFailed;
-    }
-    QTextStream stream(&file);
+    QTextStream stream(bytes);
     stream.setCodec("UTF-8");
     if (stream.atEnd())
         return RefuseFile(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file is empty")), detail);

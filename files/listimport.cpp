@@ -123,7 +123,7 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     m_failureDetail.clear();
     QString text;
     QString error;
-    if (!ReadNormalisedText(path, &text, &error))
+    if (!ReadNormalisedText(path, ImportLimit::kChartText, &text, &error))
         return Refuse(FileOpenFailed, error);
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line end closes the last line; it does not open another.

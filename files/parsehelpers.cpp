@@ -3,6 +3,7 @@
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -133,17 +134,90 @@ bool FitsInt(double value, int *result)
     return true;
 }
 
-bool ReadNormalisedText(const QString &path, QString *text, QString *error)
+bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QString *error)
 {
+    const auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFile file(path);
     // Not in text mode: that would drop lone CRs, which end lines here.
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(OpenFailureText(file));
+    const qint64 size = file.size();
+    if (size > limit)
+        return refuse(FileTooLargeDetail(path, size, limit));
+    QByteArray all;
+    all.reserve(int(size));
+    char piece[1 << 16];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof(piece));
+        if (got < 0)
+            return refuse(ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file cannot be read: %1"))
+                              .arg(PlainSystemText(file.errorString())));
+        if (got == 0)
+            break;
+        if (all.size() + got > limit)
+            return refuse(FileTooLargeDetail(path, qMax(size, all.size() + got), limit));
+        all.append(piece, int(got));
+    }
+    *bytes = all;
+    return true;
+}
+
+QString FileTooLargeDetail(const QString &path, qint64 size, qint64 limit)
+{
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                        "%1 is %2 bytes, more than the %3 bytes of the largest file of its kind "
+                                        "the program can use"))
+        .arg(QDir::toNativeSeparators(path), QString::number(size), QString::number(limit));
+}
+
+int FindOverlongLine(const QByteArray &bytes, int maxBytes)
+{
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *start = begin;
+    int line = 1;
+    for (const char *at = begin; at < end; ++at) {
+        if (*at != '\n' && *at != '\r')
+            continue;
+        if (at - start > maxBytes)
+            return line;
+        if (*at == '\r' && at + 1 < end && at[1] == '\n')
+            ++at;
+        start = at + 1;
+        ++line;
+    }
+    return end - start > maxBytes ? line : 0;
+}
+
+QString OverlongLineDetail(int line, int maxBytes)
+{
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1 is longer than %2 bytes, more than any line of "
+                                                       "this kind of file takes"))
+        .arg(line)
+        .arg(maxBytes);
+}
+
+bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QString *error)
+{
+    QByteArray bytes;
+    if (!ReadBoundedFile(path, limit, &bytes, error))
+        return false;
+    const int overlong = FindOverlongLine(bytes, ImportLimit::kLineBytes);
+    if (overlong > 0) {
         if (error)
-            *error = OpenFailureText(file);
+            *error = OverlongLineDetail(overlong, ImportLimit::kLineBytes);
         return false;
     }
-    QTextStream stream(&file);
-    QString all = stream.readAll();
+    QString all;
+    {
+        QTextStream stream(&bytes, QIODevice::ReadOnly);
+        all = stream.readAll();
+    }
+    bytes.clear();
     all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *text = all;

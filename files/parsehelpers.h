@@ -19,9 +19,41 @@ bool ParseFiniteNumber(QLatin1String text, double *value);
 // True when value is an int; *result gets it.
 bool FitsInt(qint64 value, int *result);
 bool FitsInt(double value, int *result);
+// The largest files the readers take, each well above the largest file of its kind the program can use; a
+// larger file is refused before it is read, so that no file can take the memory or the time of a huge one.
+namespace ImportLimit {
+// CSV lists and CGATS text. A chart has at most 9999 patches, one row each. The widest row a tool writes carries
+// an identifier, a name, up to eight device values, L*a*b*, XYZ and a spectrum at 1 nm from 380 to 780 nm:
+// about 420 values of up to ten characters, some 4.5 KB, so 9999 rows come to about 45 MB with the header and
+// comments. A chart from a real tool is far smaller (1617 patches with L*a*b* and XYZ take 127 KB).
+constexpr qint64 kChartText = qint64(64) << 20;
+// Chart XML, CxF3 and the other tools' XML layouts: 9999 patch elements of a few hundred bytes each, or CxF3
+// objects with a spectrum at 1 nm (about 4.5 KB each with their colour values), come to under 50 MB.
+constexpr qint64 kChartXml = qint64(64) << 20;
+// Elements of one XML chart: a CxF3 object with its colour, spectra and tags takes about 30, so 9999 patches
+// take 300 000; the DOM the readers build costs a few hundred bytes per element.
+constexpr int kXmlElements = 1000000;
+// One line of a text chart or list: the widest row above is 4.5 KB.
+constexpr int kLineBytes = 64 << 10;
+// A light-source spectrum: 97 values from 300 to 780 nm and a dozen header lines, under 4 KB.
+constexpr qint64 kLightFile = qint64(256) << 10;
+// The standard values of the 14 reference tiles: 30 lines of at most 40 fields, under 8 KB.
+constexpr qint64 kStandardValues = qint64(256) << 10;
+} // namespace ImportLimit
+
+// The whole file when it holds at most limit bytes; read in pieces, so that a file that grows while it is read
+// takes no more. False when it cannot be opened or read, or is larger; *error then says why (FileTooLargeDetail
+// for a larger one).
+bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QString *error);
+// "<path> is <size> bytes, more than the <limit> bytes ...": the refusal of a file larger than its kind can be.
+QString FileTooLargeDetail(const QString &path, qint64 size, qint64 limit);
+// The number (from 1) of the first line longer than maxBytes, where CR LF, CR and LF end lines; 0 when none is.
+int FindOverlongLine(const QByteArray &bytes, int maxBytes);
+QString OverlongLineDetail(int line, int maxBytes);
 // The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
-// file cannot be opened; *error then gets OpenFailureText.
-bool ReadNormalisedText(const QString &path, QString *text, QString *error = nullptr);
+// file cannot be opened or read, is larger than limit or has a line longer than ImportLimit::kLineBytes; *error
+// then says why.
+bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QString *error = nullptr);
 // The refusal details of the readers, translated in one context: callers mark the text with
 // QT_TRANSLATE_NOOP("CIODataFile", ...) so that it reaches the translation sources.
 QString ReadDetail(const char *text);

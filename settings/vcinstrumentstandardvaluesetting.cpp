@@ -7,6 +7,7 @@
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
+#include "files/parsehelpers.h"
 #include "files/partfile.h"
 #include "settings/settingsclock.h"
 #include "settings/standardvaluefile.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -214,14 +214,13 @@ void CVCInstrumentStandardValueSetting::pushImportClicked()
     if (path.isEmpty())
         return;
     m_model->SetLastFolder(FolderOf(path));
-    QFile file(path);
+    QByteArray bytes;
+    QString failure;
     int result = StandardValueFile::kMalformed;
-    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (opened)
-        result = StandardValueFile::Parse(QString::fromUtf8(file.readAll()), m_values, &m_info);
+    if (ReadBoundedFile(path, ImportLimit::kStandardValues, &bytes, &failure))
+        result = StandardValueFile::Parse(QString::fromUtf8(bytes), m_values, &m_info);
     if (result != 0) {
-        m_model->ReportError(result, 36, false,
-                             ImportRefusalText(path, result, opened ? QString() : OpenFailureText(file)));
+        m_model->ReportError(result, 36, false, ImportRefusalText(path, result, failure));
         return;
     }
     ShowValues();

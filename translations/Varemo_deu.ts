@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>Zeile %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>Datenzeile %1 der %2, die NUMBER_OF_SETS angibt, fehlt: die Datei endet in Zeile %3 ohne END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>Datenzeile %1 der %2, die NUMBER_OF_SETS angibt, fehlt: END_DATA steht in Zeile %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>die Datei endet in Zeile %1 ohne END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>Zeile %1: mehr als %2 Elemente, mehr als irgendein Chart hat</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 ist %2 Byte groß, mehr als die %3 Byte der größten Datei dieser Art, die das Programm verwenden kann</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>Zeile %1 ist länger als %2 Byte, länger als jede Zeile einer solchen Datei</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

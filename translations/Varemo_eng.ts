@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

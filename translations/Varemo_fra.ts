@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>ligne %1&#xa0;: %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>la ligne de données %1 sur les %2 qu&apos;indique NUMBER_OF_SETS manque&#xa0;: le fichier se termine à la ligne %3 sans END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>la ligne de données %1 sur les %2 qu&apos;indique NUMBER_OF_SETS manque&#xa0;: END_DATA figure à la ligne %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>le fichier se termine à la ligne %1 sans END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>ligne %1&#xa0;: plus de %2 éléments, plus qu&apos;aucune charte n&apos;en a</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 fait %2 octets, plus que les %3 octets du plus grand fichier de ce type que le programme peut utiliser</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>la ligne %1 dépasse %2 octets, plus qu&apos;aucune ligne de ce type de fichier</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

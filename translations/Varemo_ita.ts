@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>riga %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>manca la riga di dati %1 delle %2 indicate da NUMBER_OF_SETS: il file finisce alla riga %3 senza END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>manca la riga di dati %1 delle %2 indicate da NUMBER_OF_SETS: END_DATA si trova alla riga %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>il file finisce alla riga %1 senza END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>riga %1: più di %2 elementi, più di quanti ne abbia qualsiasi tabella</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>il file non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 è di %2 byte, più dei %3 byte del file più grande di questo tipo che il programma può usare</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>la riga %1 supera i %2 byte, più di qualsiasi riga di questo tipo di file</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

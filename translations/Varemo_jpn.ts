@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>%1 行目: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>NUMBER_OF_SETS が示す %2 行のうちデータ行 %1 がありません: ファイルは END_DATA なしで %3 行目で終わっています</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>NUMBER_OF_SETS が示す %2 行のうちデータ行 %1 がありません: END_DATA は %3 行目にあります</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>ファイルは END_DATA なしで %1 行目で終わっています</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>%1 行目: 要素が %2 個を超えています。どのチャートよりも多い数です</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 は %2 バイトで、プログラムが扱えるこの種類の最大のファイルの %3 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>%1 行目が %2 バイトより長く、この種類のファイルのどの行よりも長くなっています</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

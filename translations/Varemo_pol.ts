@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>wiersz %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>brakuje wiersza danych %1 z %2 podanych w NUMBER_OF_SETS: plik kończy się w wierszu %3 bez END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>brakuje wiersza danych %1 z %2 podanych w NUMBER_OF_SETS: END_DATA jest w wierszu %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>plik kończy się w wierszu %1 bez END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>wiersz %1: ponad %2 elementów, więcej niż ma jakakolwiek tablica</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 ma %2 bajtów, więcej niż %3 bajtów największego pliku tego rodzaju, jaki program może wykorzystać</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>wiersz %1 jest dłuższy niż %2 bajtów, dłuższy niż jakikolwiek wiersz takiego pliku</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

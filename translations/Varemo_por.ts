@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>linha %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>falta a linha de dados %1 das %2 que NUMBER_OF_SETS indica: o ficheiro termina na linha %3 sem END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>falta a linha de dados %1 das %2 que NUMBER_OF_SETS indica: END_DATA está na linha %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>o ficheiro termina na linha %1 sem END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>linha %1: mais de %2 elementos, mais do que qualquer carta tem</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>o ficheiro não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 tem %2 bytes, mais do que os %3 bytes do maior ficheiro deste tipo que o programa pode usar</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>a linha %1 tem mais de %2 bytes, mais do que qualquer linha deste tipo de ficheiro</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>строка %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>нет строки данных %1 из %2, указанных в NUMBER_OF_SETS: файл заканчивается на строке %3 без END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>нет строки данных %1 из %2, указанных в NUMBER_OF_SETS: END_DATA стоит в строке %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>файл заканчивается на строке %1 без END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>строка %1: более %2 элементов, больше, чем в любой шкале</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>файл не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 имеет размер %2 байт, больше %3 байт самого большого файла такого рода, который может использовать программа</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>строка %1 длиннее %2 байт, длиннее любой строки файла такого рода</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>línea %1: %2: %3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>falta la fila de datos %1 de las %2 que indica NUMBER_OF_SETS: el archivo termina en la línea %3 sin END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>falta la fila de datos %1 de las %2 que indica NUMBER_OF_SETS: END_DATA está en la línea %3</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>el archivo termina en la línea %1 sin END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>línea %1: más de %2 elementos, más de los que tiene cualquier carta</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 tiene %2 bytes, más que los %3 bytes del mayor archivo de este tipo que el programa puede usar</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>la línea %1 tiene más de %2 bytes, más que cualquier línea de este tipo de archivo</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -705,6 +705,34 @@
         <source>line %1: %2: %3</source>
         <translation>第 %1 行：%2：%3</translation>
     </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: the file ends at line %3 without END_DATA</source>
+        <translation>缺少 NUMBER_OF_SETS 给出的 %2 行中的第 %1 个数据行：文件在第 %3 行结束，没有 END_DATA</translation>
+    </message>
+    <message>
+        <source>data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA comes on line %3</source>
+        <translation>缺少 NUMBER_OF_SETS 给出的 %2 行中的第 %1 个数据行：END_DATA 位于第 %3 行</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without END_DATA</source>
+        <translation>文件在第 %1 行结束，没有 END_DATA</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 elements, more than any chart has</source>
+        <translation>第 %1 行：元素超过 %2 个，多于任何色卡所有的元素</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <translation>%1 为 %2 字节，超过程序可使用的此类最大文件的 %3 字节</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <translation>第 %1 行超过 %2 字节，比此类文件的任何一行都长</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
