@@ -839,26 +839,23 @@ int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, Pat
 
 // ---- Readers on a text ------------------------------------------------------------------------------------
 
-// Why the data of a file that breaks off, or gives fewer rows than NUMBER_OF_SETS, cannot be read; empty when it
-// is whole. lastLine: the line the data ends at.
-QString TruncatedData(int rowCount, int sets, bool ended, int lastLine)
+// Why the data of a file that gives fewer rows than NUMBER_OF_SETS cannot be read: the file broke off, or lost
+// rows. Empty when no row is missing. lastLine: the line the data ends at.
+QString MissingRows(int rowCount, int sets, bool ended, int lastLine)
 {
-    if (rowCount < sets && !ended)
+    if (rowCount >= sets)
+        return QString();
+    if (!ended)
         return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1 of the %2 that NUMBER_OF_SETS gives is "
                                                            "missing: the file ends at line %3 without END_DATA"))
             .arg(rowCount + 1)
             .arg(sets)
             .arg(lastLine);
-    if (rowCount < sets)
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
-                                            "data row %1 of the %2 that NUMBER_OF_SETS gives is missing: END_DATA "
-                                            "comes on line %3"))
-            .arg(rowCount + 1)
-            .arg(sets)
-            .arg(lastLine);
-    if (!ended)
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file ends at line %1 without END_DATA")).arg(lastLine);
-    return QString();
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1 of the %2 that NUMBER_OF_SETS gives is missing: "
+                                                       "END_DATA comes on line %3"))
+        .arg(rowCount + 1)
+        .arg(sets)
+        .arg(lastLine);
 }
 
 QString UnclosedQuote(int line)
@@ -921,7 +918,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
         const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine, &ended);
         if (rowCount < 0)
             return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-        const QString truncated = TruncatedData(rowCount, sets, ended, lines.LineNumber());
+        const QString truncated = MissingRows(rowCount, sets, ended, lines.LineNumber());
         if (!truncated.isEmpty())
             return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
@@ -932,7 +929,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     bool ended = false;
     if (ReadDataRows(lines, &rows, &damagedLine, &ended) < 0)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-    const QString truncated = TruncatedData(rows.size(), sets, ended, lines.LineNumber());
+    const QString truncated = MissingRows(rows.size(), sets, ended, lines.LineNumber());
     if (!truncated.isEmpty())
         return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
 
@@ -1132,6 +1129,7 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
     TokenRows<View> row(text, UsedTokens(fields, format));
     int index = 0;
     int padding = 0;
+    bool ended = false;
     PatchIdPlaces places;
     while (!lines.AtEnd()) {
         const View line = lines.ReadLine();
@@ -1140,8 +1138,10 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
             return io.Refuse(CIODataFile::CgatsSecondStageFailed, UnclosedQuote(row.DamagedLine()));
         if (!added)
             continue;
-        if (row.last().Is(QLatin1String("END_DATA")))
+        if (row.last().Is(QLatin1String("END_DATA"))) {
+            ended = true;
             break;
+        }
         PatchColor patch;
         const int parsed = CgatsPatch(io, inRange, row.last(), index, format, fields, &patch, percent);
         if (parsed == kPaddingRow) {
@@ -1157,6 +1157,10 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
         ++index;
         row.DropLast();
     }
+    const QString missing =
+        MissingRows(index, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), ended, lines.LineNumber());
+    if (!missing.isEmpty())
+        return io.Refuse(CIODataFile::CgatsSecondStageFailed, missing);
     io.SetImportNote(PaddingNote(padding));
     return CIODataFile::Success;
 }

@@ -253,9 +253,9 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
         return code;
     };
     QByteArray bytes;
-    QString error;
-    if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &error))
-        return refuse(FileOpenFailed, error);
+    QString failure;
+    if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &failure))
+        return refuse(FileOpenFailed, failure);
     // As a text-mode read gives it: without carriage returns.
     bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
 

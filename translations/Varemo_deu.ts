@@ -714,10 +714,6 @@
         <translation>Datenzeile %1 der %2, die NUMBER_OF_SETS angibt, fehlt: END_DATA steht in Zeile %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>die Datei endet in Zeile %1 ohne END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>Zeile %1: mehr als %2 Elemente, mehr als irgendein Chart hat</translation>
     </message>

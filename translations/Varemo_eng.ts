@@ -714,10 +714,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation type="unfinished"></translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>la ligne de données %1 sur les %2 qu&apos;indique NUMBER_OF_SETS manque&#xa0;: END_DATA figure à la ligne %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>le fichier se termine à la ligne %1 sans END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>ligne %1&#xa0;: plus de %2 éléments, plus qu&apos;aucune charte n&apos;en a</translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>manca la riga di dati %1 delle %2 indicate da NUMBER_OF_SETS: END_DATA si trova alla riga %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>il file finisce alla riga %1 senza END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>riga %1: più di %2 elementi, più di quanti ne abbia qualsiasi tabella</translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>NUMBER_OF_SETS が示す %2 行のうちデータ行 %1 がありません: END_DATA は %3 行目にあります</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>ファイルは END_DATA なしで %1 行目で終わっています</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>%1 行目: 要素が %2 個を超えています。どのチャートよりも多い数です</translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>brakuje wiersza danych %1 z %2 podanych w NUMBER_OF_SETS: END_DATA jest w wierszu %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>plik kończy się w wierszu %1 bez END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>wiersz %1: ponad %2 elementów, więcej niż ma jakakolwiek tablica</translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>falta a linha de dados %1 das %2 que NUMBER_OF_SETS indica: END_DATA está na linha %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>o ficheiro termina na linha %1 sem END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>linha %1: mais de %2 elementos, mais do que qualquer carta tem</translation>
     </message>

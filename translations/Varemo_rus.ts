@@ -714,10 +714,6 @@
         <translation>нет строки данных %1 из %2, указанных в NUMBER_OF_SETS: END_DATA стоит в строке %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>файл заканчивается на строке %1 без END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>строка %1: более %2 элементов, больше, чем в любой шкале</translation>
     </message>

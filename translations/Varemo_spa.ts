@@ -714,10 +714,6 @@
         <translation>falta la fila de datos %1 de las %2 que indica NUMBER_OF_SETS: END_DATA está en la línea %3</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>el archivo termina en la línea %1 sin END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>línea %1: más de %2 elementos, más de los que tiene cualquier carta</translation>
     </message>

@@ -714,10 +714,6 @@
         <translation>缺少 NUMBER_OF_SETS 给出的 %2 行中的第 %1 个数据行：END_DATA 位于第 %3 行</translation>
     </message>
     <message>
-        <source>the file ends at line %1 without END_DATA</source>
-        <translation>文件在第 %1 行结束，没有 END_DATA</translation>
-    </message>
-    <message>
         <source>line %1: more than %2 elements, more than any chart has</source>
         <translation>第 %1 行：元素超过 %2 个，多于任何色卡所有的元素</translation>
     </message>

@@ -988,8 +988,9 @@ private slots:
         QTest::newRow("BEGIN_DATA with more words") << twoWords << 70021 << 0 << 0;
         QTest::newRow("NUMBER_OF_SETS without value") << Cgats({"CGATS.17", "NUMBER_OF_SETS"}, plainFields, {}, 7)
                                                       << 70021 << 5 << 7;
+        // 9 sets and 7 rows: refused for the missing rows before any question; with the second, asked for 3.
         QTest::newRow("NUMBER_OF_SETS twice: the first counts")
-            << Cgats({"CGATS.17", "NUMBER_OF_SETS 9", "NUMBER_OF_SETS 3"}, plainFields, {}, 7) << 70021 << 5 << 9;
+            << Cgats({"CGATS.17", "NUMBER_OF_SETS 9", "NUMBER_OF_SETS 3"}, plainFields, {}, 7) << 70021 << 0 << 0;
         QByteArray blankRows = Cgats({"CGATS.17"}, plainFields, {}, 4);
         blankRows.replace("\n2\t", "\n \t \n\n2\t");
         QTest::newRow("blank rows are no rows") << blankRows << 70021 << 5 << 4;
@@ -1073,8 +1074,9 @@ private slots:
         QTest::newRow("second stage: blanks inside quotes")
             << TwoRows("DESCRIPTOR \"Two patches\"\n", plain, "1 \"white paper\" 10 20 30 40", "2 x 0 0 0 0")
             << 70021 << 5 << 2;
+        // Refused for its missing third row: the quoted count was read.
         QTest::newRow("quoted NUMBER_OF_SETS")
-            << TwoRows("NUMBER_OF_SETS \"3\"\n", plain, "1 x 10 20 30 40", "2 x 0 0 0 0") << 70021 << 5 << 3;
+            << TwoRows("NUMBER_OF_SETS \"3\"\n", plain, "1 x 10 20 30 40", "2 x 0 0 0 0") << 70021 << 0 << 0;
         // Refused by both stages.
         QTest::newRow("quoted END_DATA is no marker")
             << TwoRows("", located, "1 A1 x 10 20 30 40", "\"END_DATA\"\n2 A2 x 0 0 0 0") << 70021 << 0 << 0;

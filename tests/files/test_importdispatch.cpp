@@ -1,10 +1,12 @@
 // What every chart import shares through the dispatch: a repeated patch identifier is refused with both places
-// in each format, a file opened under the wrong file type is named for the type that reads it, and CxF3 is
-// known by its namespace, whatever prefix it binds.
+// in each format, a file opened under the wrong file type is named for the type that reads it, CxF3 is known by
+// its namespace, whatever prefix it binds, a file far larger than any chart or with an absurdly long line is
+// refused before it is read, and a CGATS file that breaks off is refused before any layout question.
 
 #include "xmlchartcheck.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,6 +38,43 @@ const QByteArray kList = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n2,10,10,10\n3,20
 
 // The file types of the open dialog.
 enum FileType { Xml = 0, List = 1, Cxf = 2, Cgats = 3 };
+
+// A file of size bytes that starts with head; past the head a hole (zeros) when sparse, else the filler repeated.
+// Empty when it cannot be made.
+QString WriteLargeFixture(const QTemporaryDir &dir, const QString &name, const QByteArray &head, qint64 size,
+                          char filler = 0)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return QString();
+    if (filler != 0) {
+        const QByteArray piece(1 << 20, filler);
+        while (file.size() + piece.size() <= size) {
+            if (file.write(piece) != piece.size())
+                return QString();
+        }
+        if (file.write(piece.left(int(size - file.size()))) < 0)
+            return QString();
+    }
+    return file.resize(size) && QFileInfo(path).size() == size ? path : QString();
+}
+
+// Removes the file when the row ends, passed or failed: the large fixtures must not pile up.
+struct RemoveAtEnd {
+    QString path;
+    ~RemoveAtEnd()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+const QByteArray kListHead = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n";
+// First byte 0xFF: not ASCII, so the reader decodes the text before splitting it.
+const QByteArray kCgatsHead = "\xFF" "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\n"
+                              "BEGIN_DATA\n1 0 0 0\n";
+const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
 
 } // namespace
 
@@ -190,6 +229,127 @@ private slots:
             QCOMPARE(m_file.LastFailureDetail(), detail);
             ClearChartDefinitionData(&chart.chart);
         }
+    }
+
+    // Files far larger than any chart are refused for their size before anything is read, whatever their type
+    // would be, and no layout is asked for. The limits: 64 MiB for the text formats and for XML.
+    void tooLargeFile_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<char>("filler"); // 0: sparse
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("limit");
+        const qint64 gb11 = 1100000000;
+        const qint64 gb2 = qint64(2) << 30;
+        QTest::newRow("CSV, 1.1 GB") << kListHead << gb11 << char(0) << int(List) << "67108864";
+        QTest::newRow("CSV, 2 GiB") << kListHead << gb2 << char(0) << int(List) << "67108864";
+        QTest::newRow("CSV, 600 MB") << kListHead << qint64(600000000) << char(0) << int(List) << "67108864";
+        // One line of 100 MB of digits after the header.
+        QTest::newRow("CSV, one 100 MB line") << QByteArray("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,")
+                                              << qint64(100000000) << '7' << int(List) << "67108864";
+        QTest::newRow("CGATS from 0xFF, 1.1 GB") << kCgatsHead << gb11 << char(0) << int(Cgats) << "67108864";
+        QTest::newRow("CGATS from 0xFF, 2 GiB") << kCgatsHead << gb2 << char(0) << int(Cgats) << "67108864";
+        QTest::newRow("XML, 2 GiB") << kXmlHead << gb2 << char(0) << int(Xml) << "67108864";
+        QTest::newRow("CxF3, 1.1 GB") << kXmlHead << gb11 << char(0) << int(Cxf) << "67108864";
+        // A list opened as CGATS text is still refused for its size, not sent to the list type.
+        QTest::newRow("CSV as CGATS, 2 GiB") << kListHead << gb2 << char(0) << int(Cgats) << "67108864";
+    }
+    void tooLargeFile()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(char, filler);
+        QFETCH(int, fileType);
+        QFETCH(QString, limit);
+        const RemoveAtEnd fixture{WriteLargeFixture(m_dir, QStringLiteral("large"), head, size, filler)};
+        QVERIFY2(!fixture.path.isEmpty(), "the large fixture cannot be made");
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count, fixture.path, fileType) != 0);
+        QCOMPARE(m_file.LastFailureDetail(),
+                 QStringLiteral("%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program "
+                                "can use")
+                     .arg(fixture.path, QString::number(size), limit));
+        QCOMPARE(count, 0); // no layout question
+        QCOMPARE(chart.chart.SheetCount, 0);
+    }
+
+    // Within the size, a line longer than 64 KiB is refused with its number, and so is an XML chart with more
+    // elements than a million.
+    void absurdLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("detail");
+        const QString longLine = "line %1 is longer than 65536 bytes, more than any line of this kind of file takes";
+        const QByteArray field(65537, '5');
+        QTest::newRow("CSV, a line of 64 KiB and 5 bytes")
+            << kListHead + "2," + field.left(65535) + ",0,0\n" << int(List) << longLine.arg(3);
+        QTest::newRow("CSV, 1 MB header line") << "SAMPLE_ID,RGB_R,RGB_G,RGB_B," + QByteArray(1 << 20, 'x') + "\n1,0,0,0\n"
+                                               << int(List) << longLine.arg(1);
+        QTest::newRow("CGATS, a comment of 64 KiB + 1 after CR ends") << QByteArray("CGATS.17\rCOMMENT \"") + field + "\"\r"
+                                                                      << int(Cgats) << longLine.arg(2);
+        QTest::newRow("CGATS from 0xFF, last row without a line end")
+            << kCgatsHead + "2 " + field + " 0 0" << int(Cgats) << longLine.arg(7);
+        QByteArray elements = kXmlHead;
+        for (int i = 0; i < 1000001; ++i)
+            elements += "<a/>";
+        QTest::newRow("XML, a million and one elements")
+            << elements + "</root>\n" << int(Xml) << "line 3: more than 1000000 elements, more than any chart has";
+    }
+    void absurdLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, fileType);
+        QFETCH(QString, detail);
+        const RemoveAtEnd fixture{WriteFixture(m_dir, QStringLiteral("long"), text)};
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count, fixture.path, fileType) != 0);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
+        QCOMPARE(count, 0);
+    }
+
+    // NUMBER_OF_SETS 40 and 16 rows: the file broke off or lost rows. It is refused for that before the user is
+    // asked for rows and columns (no patch count comes back for the question), with or without sample names.
+    void truncatedCgats_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("detail");
+        QByteArray plain = "CGATS.17\nNUMBER_OF_SETS 40\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\n"
+                           "END_DATA_FORMAT\nBEGIN_DATA\n";
+        QByteArray named = "CGATS.17\nNUMBER_OF_SETS 40\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME RGB_R RGB_G RGB_B\n"
+                           "END_DATA_FORMAT\nBEGIN_DATA\n";
+        for (int id = 1; id <= 16; ++id) {
+            plain += QByteArray::number(id) + " 1 2 3\n";
+            named += QByteArray::number(id) + " A" + QByteArray::number(id) + " 1 2 3\n";
+        }
+        // Lines 1-6 head the file, the rows take lines 7-22.
+        QTest::newRow("no END_DATA") << plain
+                                     << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: the file ends at "
+                                        "line 22 without END_DATA";
+        QTest::newRow("no END_DATA, sample names")
+            << named << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: the file ends at line 22 without "
+                        "END_DATA";
+        QTest::newRow("END_DATA after 16 rows")
+            << plain + "END_DATA\n" << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: END_DATA comes on "
+                                       "line 23";
+    }
+    void truncatedCgats()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, detail);
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count,
+                                             WriteFixture(m_dir, QStringLiteral("cut.txt"), text), Cgats) != 0);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
+        QCOMPARE(count, 0);
+        QVERIFY(request != 5);
     }
 
 private:

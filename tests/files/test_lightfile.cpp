@@ -127,6 +127,41 @@ private slots:
         QCOMPARE(why, QStringLiteral("the file cannot be opened: no such file or directory"));
     }
 
+    // A file far larger than a spectrum (limit 262144 bytes) is refused before it is read, and so is a line
+    // longer than 65536 bytes, in both formats.
+    void tooLargeOrLongLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size"); // > 0: a hole up to this size after the content
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("detail"); // %1: the file's path
+        const QString large = "%1 is 2147483648 bytes, more than the 262144 bytes of the largest file of its kind "
+                              "the program can use";
+        const QString longLine = "line %1 is longer than 65536 bytes, more than any line of this kind of file takes";
+        QTest::newRow("uid2, 2 GiB") << Uid2("01.00", kRange, ValueLines(97)) << (qint64(2) << 30) << 0 << large;
+        QTest::newRow("uid, 2 GiB") << ValueLines(97) << (qint64(2) << 30) << 1 << large;
+        QTest::newRow("uid2, a long comment line")
+            << "#COMMENT," + QByteArray(65536, 'x') + "\n" + Uid2("01.00", kRange, ValueLines(97)) << qint64(0) << 0
+            << longLine.arg(1);
+        QTest::newRow("uid, a long value") << "1" + QByteArray(65536, '0') + "\n" + ValueLines(96) << qint64(0) << 1
+                                           << longLine.arg(1);
+    }
+    void tooLargeOrLongLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(int, format);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir, format == 0 ? "l.uid2" : "l.uid", content);
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size));
+        EnvironLightData light;
+        QString why;
+        QVERIFY(CIODataFile::ReadEnvironmentLightData(&light, path, format, &why) != 0);
+        QCOMPARE(why, detail.contains(QLatin1String("%1")) ? detail.arg(path) : detail);
+    }
+
     void malformedUid2_data()
     {
         QTest::addColumn<QByteArray>("content");

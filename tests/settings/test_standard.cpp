@@ -525,6 +525,32 @@ private slots:
         }
     }
 
+    // A file far larger than a standard-value file can be is refused before it is read, with its size and the
+    // limit (262144 bytes); the working values stay.
+    void tooLargeFileRefused()
+    {
+        const QString path = m_files.filePath(QStringLiteral("large.txt"));
+        QVERIFY(WriteAll(path, Joined(GoldenLines())));
+        QVERIFY(QFile::resize(path, 300000));
+        ScriptedPresenter script;
+        script.ExpectOpenFile(QStringLiteral("Open"), path);
+        CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
+        QStringList cellsBefore, cellsAfter;
+        ModalRunner::Run(&dialog, [&](QDialog *d) {
+            cellsBefore = ValueCells(d);
+            Click(d, "pushImport");
+            cellsAfter = ValueCells(d);
+            Click(d, "cancelButton");
+        });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(f->window->errors, QList<int>{36});
+        QCOMPARE(f->window->details,
+                 QStringList{QStringLiteral("large.txt: %1 is 300000 bytes, more than the 262144 bytes of the "
+                                            "largest file of its kind the program can use")
+                                 .arg(path)});
+        QCOMPARE(cellsAfter, cellsBefore);
+    }
+
     // Line ends and the serial's quotes as other tools write them.
     void acceptedVariants_data()
     {

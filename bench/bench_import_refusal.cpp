@@ -1,0 +1,109 @@
+// The Open dialog's dispatch on files far larger than any chart: 2 GiB sparse files (a CSV list, CGATS text whose
+// first byte is 0xFF, chart XML) are refused for their size before they are read. Timed per refusal; the peak
+// memory of the whole run is what /usr/bin/time -v reports. Run by hand from a Release build:
+//   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
+
+#include "files/iodatafile.h"
+
+#include "app/recordhelpers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+constexpr qint64 kSize = qint64(2) << 30;
+
+// The dispatch refuses before it asks the host anything.
+class BenchHost : public CIODataFileHost
+{
+public:
+    int FindPaperSizeIndexInUnit(int, int, int) const override { return 0; }
+    int GetPageSizeWidth(int) const override { return 21000; }
+    int GetPageSizeHeight(int) const override { return 29700; }
+    int GetPageSizeMaxWidth(int) const override { return 21000; }
+    int GetPageSizeMaxHeight(int) const override { return 29700; }
+    int GetAreaLeftMin() const override { return 0; }
+    int GetAreaLeftMax() const override { return 21000; }
+    int GetAreaTopMin() const override { return 0; }
+    int GetAreaTopMax() const override { return 29700; }
+    float GetColorMinValue(int) const override { return 0.0f; }
+    float GetColorMaxValue(int) const override { return 255.0f; }
+    QPair<int, int> GetIso12642DefaultPosition(int, int) const override { return {0, 0}; }
+    int GetIso12642LayoutLongSide() const override { return 0; }
+    int GetIso12642LayoutShortSide() const override { return 0; }
+};
+
+struct Case {
+    const char *name;
+    const char *head;
+    int fileType;
+};
+
+const Case kCases[] = {
+    {"list.csv", "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n", 1},
+    {"cgats.txt", "\xFF" "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n", 3},
+    {"chart.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n", 0},
+};
+
+// A sparse file of kSize bytes that starts with head; empty when it cannot be made.
+QString MakeSparse(const QTemporaryDir &dir, const Case &c)
+{
+    const QString path = dir.filePath(QLatin1String(c.name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(c.head) < 0 || !file.resize(kSize))
+        return QString();
+    return path;
+}
+
+void BM_RefuseTwoGiB(benchmark::State &state)
+{
+    const Case &c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    QTemporaryDir dir;
+    const QString path = MakeSparse(dir, c);
+    if (path.isEmpty()) {
+        state.SkipWithError("the sparse file cannot be made");
+        return;
+    }
+    BenchHost host;
+    CIODataFile io(&host);
+    for (auto _ : state) {
+        ChartDefinitionDataSheets chart;
+        int request = 0;
+        int count = 0;
+        const int result = io.ImportChartDefinition(&chart, &request, &count, path, c.fileType);
+        ClearChartDefinitionData(&chart);
+        if (result == 0 || count != 0 || !io.LastFailureDetail().contains(QLatin1String("2147483648 bytes"))) {
+            state.SkipWithError("the file was not refused for its size");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // The dispatch notes each import's recognition mode on standard output: the report goes to standard error.
+    benchmark::ConsoleReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    if (!std::freopen("/dev/null", "w", stdout))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
