@@ -1,6 +1,7 @@
 // The Open dialog's dispatch on files far larger than any chart: 2 GiB sparse files (a CSV list, CGATS text whose
 // first byte is 0xFF, chart XML) are refused for their size before they are read. Timed per refusal; the peak
-// memory of the whole run is what /usr/bin/time -v reports. Run by hand from a Release build:
+// memory of a run is what /usr/bin/time -v reports (--benchmark_filter=TwoGiB for the refusals alone). Run by hand
+// from a Release build:
 //   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
 
 #include "files/iodatafile.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -87,9 +89,65 @@ void BM_RefuseTwoGiB(benchmark::State &state)
     }
 }
 
+// The other end: a list or CGATS text of 9999 rows just under the 64 MiB limit, each row padded with 640 extra
+// values to about 6.6 KB, read in full (CGATS from 0xFF: decoded first). What the largest file that is read costs.
+QString MakeNearLimit(const QTemporaryDir &dir, bool cgats)
+{
+    const QString path = dir.filePath(QLatin1String(cgats ? "near.txt" : "near.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    const char separator = cgats ? ' ' : ',';
+    QByteArray extra;
+    for (int k = 0; k < 640; ++k)
+        extra += separator + QByteArray("0.1234567");
+    QByteArray names;
+    for (int k = 0; k < 640; ++k)
+        names += separator + QByteArray("X") + QByteArray::number(k);
+    if (cgats)
+        file.write("\xFF" "CGATS.17\nNUMBER_OF_SETS 9999\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME RGB_R RGB_G RGB_B" +
+                   names + "\nEND_DATA_FORMAT\nBEGIN_DATA\n");
+    else
+        file.write("SAMPLE_ID,RGB_R,RGB_G,RGB_B" + names + "\n");
+    for (int id = 1; id <= 9999; ++id) {
+        const QByteArray number = QByteArray::number(id);
+        file.write(cgats ? number + " A" + number + " 10 20 30" + extra + "\n" : number + ",10,20,30" + extra + "\n");
+    }
+    return file.error() == QFile::NoError ? path : QString();
+}
+
+void BM_ReadNearLimit(benchmark::State &state)
+{
+    const bool cgats = state.range(0) == 1;
+    state.SetLabel(cgats ? "CGATS from 0xFF, 9999 rows" : "list, 9999 rows");
+    QTemporaryDir dir;
+    const QString path = MakeNearLimit(dir, cgats);
+    if (path.isEmpty() || QFileInfo(path).size() > (qint64(64) << 20)) {
+        state.SkipWithError("the file cannot be made under the limit");
+        return;
+    }
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+    BenchHost host;
+    CIODataFile io(&host);
+    for (auto _ : state) {
+        ChartDefinitionDataSheets chart;
+        int request = 0;
+        int count = 0;
+        const int result = io.ImportChartDefinition(&chart, &request, &count, path, cgats ? 3 : 1);
+        ClearChartDefinitionData(&chart);
+        // Read through: laid out, or the rows-and-columns question for all of them; never refused for its size.
+        if (io.LastFailureDetail().contains(QLatin1String("bytes"))) {
+            state.SkipWithError(qPrintable(io.LastFailureDetail()));
+            return;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -123,8 +123,7 @@ bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
     const QTextCodec *codec = QTextCodec::codecForLocale();
     file->ascii = high < 0x80 && codec && codec->toUnicode(kAscii) == QLatin1String(kAscii);
     if (!file->ascii) {
-        QTextStream stream(file->bytes);
-        file->decoded = stream.readAll();
+        file->decoded = DecodeText(file->bytes);
         file->bytes.clear();
     }
     return true;

@@ -6,6 +6,8 @@
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
 
+#include <climits>
+
 namespace {
 
 using ChartDefinitionData::PatchColor;
@@ -72,13 +74,15 @@ ColorFields FindColorFields(const QStringList &names)
 }
 
 // The fields of one line as spreadsheets write them: a field in double quotes may hold commas, and "" in it
-// stands for one quote. False when a quote is left open or a closing quote is not followed by a comma.
-bool SplitFields(const QString &line, QStringList *fields)
+// stands for one quote. Only the first limit fields are kept; the rest of the line is still checked. False when a
+// quote is left open or a closing quote is not followed by a comma.
+bool SplitFields(const QString &line, QStringList *fields, int limit = INT_MAX)
 {
     fields->clear();
     const int size = line.size();
     int i = 0;
     for (;;) {
+        const bool keep = fields->size() < limit;
         QString field;
         if (i < size && line.at(i) == QLatin1Char('"')) {
             ++i;
@@ -87,24 +91,29 @@ bool SplitFields(const QString &line, QStringList *fields)
                     return false;
                 if (line.at(i) == QLatin1Char('"')) {
                     if (i + 1 < size && line.at(i + 1) == QLatin1Char('"')) {
-                        field.append(QLatin1Char('"'));
+                        if (keep)
+                            field.append(QLatin1Char('"'));
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                field.append(line.at(i++));
+                if (keep)
+                    field.append(line.at(i));
+                ++i;
             }
             if (i < size && line.at(i) != QLatin1Char(','))
                 return false;
         } else {
             const int comma = line.indexOf(QLatin1Char(','), i);
             const int end = comma < 0 ? size : comma;
-            field = line.mid(i, end - i);
+            if (keep)
+                field = line.mid(i, end - i);
             i = end;
         }
-        fields->append(field);
+        if (keep)
+            fields->append(field);
         if (i >= size)
             return true;
         ++i; // the comma
@@ -129,6 +138,7 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     // A final line end closes the last line; it does not open another.
     if (text.endsWith(QLatin1Char('\n')))
         lines.removeLast();
+    text.clear();
     if (lines.isEmpty())
         return Refuse(ListInvalid, ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file is empty")));
 
@@ -170,6 +180,10 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
 
     const int format = fields.format;
     const int channels = format + 2;
+    // A row is read up to its last colour field: the fields after it are never looked at.
+    int usedFields = 1;
+    for (int k = 0; k < channels; ++k)
+        usedFields = qMax(usedFields, fields.position[k] + 1);
     int line = 1;
     PatchIdPlaces places;
     QStringList values;
@@ -205,7 +219,7 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
             for (int r = 0; r < page.Areas[a].RowCount; ++r) {
                 for (int c = 0; c < page.Areas[a].ColumnCount; ++c) {
                     const int lineNumber = line + 1;
-                    if (!SplitFields(lines.at(line++), &values))
+                    if (!SplitFields(lines.at(line++), &values, usedFields))
                         return Refuse(ListInvalid, BrokenQuote(lineNumber));
                     PatchColor &patch = page.Patches[out++];
                     if (!ParseDecimalInt(values.first(), &patch.ID))

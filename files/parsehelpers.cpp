@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
+#include <QTextCodec>
 
 #include <climits>
 #include <cmath>
@@ -201,6 +201,13 @@ QString OverlongLineDetail(int line, int maxBytes)
         .arg(maxBytes);
 }
 
+QString DecodeText(const QByteArray &bytes)
+{
+    // In one conversion: a text stream grows its buffer piece by piece, at many times the cost.
+    QTextCodec *codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale());
+    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
+
 bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QString *error)
 {
     QByteArray bytes;
@@ -212,11 +219,7 @@ bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QStrin
             *error = OverlongLineDetail(overlong, ImportLimit::kLineBytes);
         return false;
     }
-    QString all;
-    {
-        QTextStream stream(&bytes, QIODevice::ReadOnly);
-        all = stream.readAll();
-    }
+    QString all = DecodeText(bytes);
     bytes.clear();
     all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));

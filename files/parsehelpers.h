@@ -50,6 +50,9 @@ QString FileTooLargeDetail(const QString &path, qint64 size, qint64 limit);
 // The number (from 1) of the first line longer than maxBytes, where CR LF, CR and LF end lines; 0 when none is.
 int FindOverlongLine(const QByteArray &bytes, int maxBytes);
 QString OverlongLineDetail(int line, int maxBytes);
+// Bytes as a text stream reads them: in the system's codec, or in the Unicode form a byte-order mark names (the
+// mark itself dropped).
+QString DecodeText(const QByteArray &bytes);
 // The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
 // file cannot be opened or read, is larger than limit or has a line longer than ImportLimit::kLineBytes; *error
 // then says why.
