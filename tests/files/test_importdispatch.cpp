@@ -287,10 +287,10 @@ private slots:
         const QByteArray field(65537, '5');
         QTest::newRow("CSV, a line of 64 KiB and 5 bytes")
             << kListHead + "2," + field.left(65535) + ",0,0\n" << int(List) << longLine.arg(3);
-        QTest::newRow("CSV, 1 MB header line") << "SAMPLE_ID,RGB_R,RGB_G,RGB_B," + QByteArray(1 << 20, 'x') + "\n1,0,0,0\n"
-                                               << int(List) << longLine.arg(1);
-        QTest::newRow("CGATS, a comment of 64 KiB + 1 after CR ends") << QByteArray("CGATS.17\rCOMMENT \"") + field + "\"\r"
-                                                                      << int(Cgats) << longLine.arg(2);
+        QTest::newRow("CSV, 1 MB header line")
+            << "SAMPLE_ID,RGB_R,RGB_G,RGB_B," + QByteArray(1 << 20, 'x') + "\n1,0,0,0\n" << int(List) << longLine.arg(1);
+        QTest::newRow("CGATS, a long comment after a CR line end")
+            << QByteArray("CGATS.17\rCOMMENT \"") + field + "\"\r" << int(Cgats) << longLine.arg(2);
         QTest::newRow("CGATS from 0xFF, last row without a line end")
             << kCgatsHead + "2 " + field + " 0 0" << int(Cgats) << longLine.arg(7);
         QByteArray elements = kXmlHead;
