@@ -7,6 +7,7 @@
 #include "app/orlobuilders.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,23 @@ namespace {
 constexpr int kMaxGridSide = 244;
 constexpr int kUnmatchedColours = 16384;
 constexpr int kLibraryRefused = 1001;
+
+// The counts alone do not tell a sheet fed end over end without a QR code: its grid shows the chart's rows and
+// columns, but elsewhere on the page. An area whose origin lies more than half a pitch from the chart's is not
+// the chart's, and measuring it would store every patch under another patch's ID.
+bool AreasWhereRegistered(const OrloLayoutRecord &recognised, const ChartDefinitionData::Sheet &sheet)
+{
+    const int areas = std::clamp(std::min(recognised.areaCount, sheet.AreaCount), 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int32_t *g = recognised.areaGeometry[a];
+        const ChartDefinitionData::AreaPlacement &p = sheet.Placements[a];
+        const qint64 slackX = std::max(p.PatchWidthGap, p.PatchWidth) / 2;
+        const qint64 slackY = std::max(p.PatchHeightGap, p.PatchHeight) / 2;
+        if (std::abs(qint64(g[0]) - p.LeftTopX) > slackX || std::abs(qint64(g[1]) - p.LeftTopY) > slackY)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -212,6 +230,8 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         host->SetChartRowsColumnsSwapped(true);
         m_swapped = true;
         outcome = CCheckChartCoordinate::Same;
+    } else if (outcome == CCheckChartCoordinate::Same && !AreasWhereRegistered(layout, *sheet)) {
+        outcome = CCheckChartCoordinate::RowsColumnsDiffer;
     }
     result = TakeRecognitionResult(nullptr);
     if (result != 0)
