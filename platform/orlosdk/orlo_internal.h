@@ -70,7 +70,8 @@ QrRead DecodeQr(const SheetImage& sheet);
 
 // A sheet whose QR code shows it turned by 180 degrees or skewed by up to a few degrees, taken as it would lie
 // upright and straight: resampled, and cut back to the paper when the picture around it grew with the turn.
-// False, and the sheet untouched, when it lies upright and straight already or the code's corners are not known.
+// False, and the sheet untouched, when it lies upright within a fifth of a degree (as the patch finder takes it),
+// turned crosswise, or the code's corners are not known.
 bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out);
 
 // Patch finder: the layout and the measure points of the patches on the sheet (outside the QR region). Given

@@ -20,6 +20,8 @@ constexpr double kMaxSkewDeg = 5.0;
 constexpr double kSearchDeg = 0.8;
 constexpr double kCoarseStepDeg = 0.05;
 constexpr double kFineStepDeg = 0.005;
+// A code this close to upright shows a sheet the patch finder takes as it lies; it is left untouched.
+constexpr double kUprightDeg = 0.2;
 // Below this the sheet counts as straight: a few hundredths of a pixel over the longest sheet's width.
 constexpr double kStraightDeg = 0.01;
 constexpr int kEdgeContrast = 32;
@@ -141,7 +143,7 @@ bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out)
     const double code = CodeAngle(qr);
     const bool endOverEnd = std::abs(code) > 90.0;
     const double roughSkew = endOverEnd ? (code > 0 ? code - 180.0 : code + 180.0) : code;
-    if (std::abs(roughSkew) > kMaxSkewDeg)
+    if (std::abs(roughSkew) > kMaxSkewDeg || (!endOverEnd && std::abs(roughSkew) < kUprightDeg))
         return false;
 
     const EdgePoints edges = FindEdges(sheet);

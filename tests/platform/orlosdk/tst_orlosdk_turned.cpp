@@ -23,9 +23,9 @@ namespace {
 using Lab = std::array<float, 3>;
 
 // The simulator adds no noise of its own: it reads ink amounts in steps of 1/255 and measures the mean over a disc
-// inside the patch, where a page turned or skewed by ImageMagick keeps the patch's own samples. The bound allows a
-// one-step rounding of one ink from the outside tool's resampling (about 0.4 at most on these patches); a patch
-// measured under another patch's ID is off by tens.
+// inside the patch, where a page turned or skewed by ImageMagick keeps the patch's own samples. The bound leaves
+// room for the outside tool's resampling to round a sample by a step; a patch measured under another patch's ID
+// is off by tens.
 constexpr double kNoiseDeltaE76 = 0.5;
 
 double DeltaE76(const Lab& a, const Lab& b)
