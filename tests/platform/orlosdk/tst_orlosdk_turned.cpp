@@ -206,7 +206,7 @@ private slots:
             return;
         QCOMPARE(measured.keys(), m_upright[i].keys());
         double largest = 0;
-        int worst = 0;
+        int worst = m_upright[i].firstKey();
         for (auto it = m_upright[i].cbegin(); it != m_upright[i].cend(); ++it) {
             const double d = DeltaE76(measured.value(it.key()), it.value());
             if (d > largest) {
