@@ -7,6 +7,7 @@
 #include "app/orlobuilders.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,31 @@ namespace {
 constexpr int kMaxGridSide = 244;
 constexpr int kUnmatchedColours = 16384;
 constexpr int kLibraryRefused = 1001;
+
+// The counts alone do not tell a sheet fed end over end without a QR code: its grid shows the chart's rows and
+// columns, each area where the turn takes it. Measuring it would store every patch under another patch's ID.
+// An area counts as turned when it lies within half a pitch of its turned place and not of its own.
+bool LiesEndOverEnd(const OrloLayoutRecord &recognised, const ChartDefinitionData::Sheet &sheet)
+{
+    const int areas = std::clamp(std::min(recognised.areaCount, sheet.AreaCount), 0, ORLO_MAX_AREAS);
+    bool turned = false;
+    for (int a = 0; a < areas; ++a) {
+        const int32_t *g = recognised.areaGeometry[a];
+        const ChartDefinitionData::AreaPlacement &p = sheet.Placements[a];
+        const ChartDefinitionData::AreaCounts &n = sheet.Areas[a];
+        const qint64 slackX = std::max(p.PatchWidthGap, p.PatchWidth) / 2;
+        const qint64 slackY = std::max(p.PatchHeightGap, p.PatchHeight) / 2;
+        const auto near = [&](qint64 x, qint64 y) {
+            return std::abs(qint64(g[0]) - x) <= slackX && std::abs(qint64(g[1]) - y) <= slackY;
+        };
+        const qint64 gridWidth = qint64(n.ColumnCount - 1) * p.PatchWidthGap + p.PatchWidth;
+        const qint64 gridHeight = qint64(n.RowCount - 1) * p.PatchHeightGap + p.PatchHeight;
+        if (near(p.LeftTopX, p.LeftTopY))
+            return false;
+        turned = turned || near(sheet.Width - p.LeftTopX - gridWidth, sheet.Height - p.LeftTopY - gridHeight);
+    }
+    return turned;
+}
 
 } // namespace
 
@@ -212,6 +238,8 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         host->SetChartRowsColumnsSwapped(true);
         m_swapped = true;
         outcome = CCheckChartCoordinate::Same;
+    } else if (outcome == CCheckChartCoordinate::Same && LiesEndOverEnd(layout, *sheet)) {
+        outcome = CCheckChartCoordinate::RowsColumnsDiffer;
     }
     result = TakeRecognitionResult(nullptr);
     if (result != 0)

@@ -61,8 +61,18 @@ struct QrRead {
     bool found = false;
     std::string text;
     int left = 0, top = 0, right = 0, bottom = 0; // symbol region in pixels
+    // The symbol's own corners: top left, bottom left, bottom right, top right as the code reads, wherever they
+    // lie on the sheet.
+    int cornerX[4] = {}, cornerY[4] = {};
+    bool hasCorners = false;
 };
 QrRead DecodeQr(const SheetImage& sheet);
+
+// A sheet whose QR code shows it turned by 180 degrees or skewed by up to a few degrees, taken as it would lie
+// upright and straight: resampled, and cut back to the paper when the picture around it grew with the turn.
+// False, and the sheet untouched, when it lies upright within a fifth of a degree (as the patch finder takes it),
+// turned crosswise, or the code's corners are not known.
+bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out);
 
 // Patch finder: the layout and the measure points of the patches on the sheet (outside the QR region). Given
 // regions (four corners in 0.01 mm each), it looks inside them only, pixels outside counting as paper, and

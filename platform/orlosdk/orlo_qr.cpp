@@ -251,6 +251,11 @@ QrRead DecodeQr(const SheetImage& sheet)
             result.found = true;
             result.text.assign(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol));
             const unsigned n = zbar_symbol_get_loc_size(symbol);
+            result.hasCorners = n == 4;
+            for (unsigned i = 0; result.hasCorners && i < 4; ++i) {
+                result.cornerX[i] = zbar_symbol_get_loc_x(symbol, i);
+                result.cornerY[i] = zbar_symbol_get_loc_y(symbol, i);
+            }
             result.left = sheet.width;
             result.top = sheet.height;
             for (unsigned i = 0; i < n; ++i) {

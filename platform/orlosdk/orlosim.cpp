@@ -723,7 +723,24 @@ int Orlo_StartCapture(void)
     std::memset(sim.record, 0, sizeof sim.record);
     lk.unlock(); // zbar takes a while on a full page
     QrRead qr = sheet.readable ? DecodeQr(sheet) : QrRead();
+    // As a sheet-fed scanner does, a sheet turned end over end or askew is taken upright and straight, as its
+    // code shows it. The straightened sheet replaces the one taken in, which others may be reading meanwhile.
+    auto straight = std::make_shared<SheetImage>();
+    bool straightened = false;
+    try {
+        straightened = sheet.readable && StraightenSheet(sheet, qr, *straight);
+        if (straightened)
+            qr = DecodeQr(*straight);
+    } catch (const std::bad_alloc&) {
+        straightened = false;
+    }
     lk.lock();
+    if (straightened) {
+        if (sim.current == taken)
+            sim.current = straight;
+        if (sim.captured == taken)
+            sim.captured = straight;
+    }
     sim.qr = qr;
     int job = 0;
     if (qr.found) {

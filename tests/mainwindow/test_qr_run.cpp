@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
+Q_DECLARE_METATYPE(OrloSimArea)
+
 namespace {
 
 // Page 1: one area of 2 x 3; page 2: two areas (2 x 2 above 1 x 3).
@@ -402,6 +404,108 @@ private slots:
             return;
         }
         QCOMPARE(storedAtWarning, 0);
+        QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
+        QCOMPARE(display.size(), 0);
+    }
+
+    // A sheet of the checked chart fed end over end without a QR code: the scanner cannot tell which way it lies,
+    // so the program's own checks stop it. With the grid in the middle of the page the turned sheet shows the
+    // chart's own layout and only the colours differ; off the middle the layout differs too, which the layout
+    // comparison tells when the chart carries no colours. Either way the program warns and stores nothing while
+    // the user decides, and nothing once the user cancels.
+    void turnedSheetWithoutQrWaitsAtWarning_data()
+    {
+        QTest::addColumn<OrloSimArea>("area");
+        QTest::addColumn<bool>("colours");
+        const OrloSimArea middle{2, 3, 8300, 6400, 1000, 1000, 1200, 1200};
+        QTest::newRow("grid in the middle, colours") << middle << true;
+        QTest::newRow("grid off the middle, colours") << kPages.at(0).at(0) << true;
+        QTest::newRow("grid off the middle, no colours") << kPages.at(0).at(0) << false;
+    }
+    void turnedSheetWithoutQrWaitsAtWarning()
+    {
+        QFETCH(OrloSimArea, area);
+        QFETCH(bool, colours);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("TURNED"), {{area}}, 0);
+        ChartDefinitionData::Sheet &sheet = copy.chart.Sheets[0];
+        // The inks printed: those of the patches before their colours are taken off the chart.
+        std::vector<float> inks;
+        for (int k = sheet.PatchCount - 1; k >= 0; --k) {
+            const PatchInkSet i = PatchInks(0, k);
+            inks.insert(inks.end(), {i.c, i.m, i.y, i.k});
+        }
+        for (int k = 0; !colours && k < sheet.PatchCount; ++k) {
+            sheet.Patches[k].ColorFormat = ChartDefinitionData::FormatNone;
+            std::fill(std::begin(sheet.Patches[k].ColorValue), std::end(sheet.Patches[k].ColorValue), 0.0f);
+        }
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(f.ConnectUsb(), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
+        QTreeWidgetItem *chartItem = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
+                chartItem = tree->topLevelItem(i);
+        }
+        QVERIFY(chartItem);
+        tree->setCurrentItem(chartItem);
+        chartItem->setCheckState(0, Qt::Checked);
+        QVERIFY(model->GetDesignationCharts()->last().JobNumber != 0);
+
+        // The page turned end over end: the grid's far corner comes to the near one, the patches in reverse order.
+        const int gridWidth = (area.columns - 1) * area.pitchX + area.patchWidth;
+        const int gridHeight = (area.rows - 1) * area.pitchY + area.patchHeight;
+        const OrloSimArea turnedArea{area.rows, area.columns, sheet.Width - area.left - gridWidth,
+                                     sheet.Height - area.top - gridHeight, area.patchWidth, area.patchHeight,
+                                     area.pitchX, area.pitchY};
+        const OrloSimSheet turned = {sheet.Width, sheet.Height, 1, &turnedArea, inks.data(), nullptr, 0, 0, 0};
+
+        ScriptedPresenter script;
+        int storedAtWarning = -1;
+        if (colours) {
+            script.ExpectRecord(FindRecognitionErrorRecord(1).message);
+        } else {
+            QStringList layoutTexts;
+            for (int code = 2; code <= 4; ++code)
+                layoutTexts << FindMatchingWarningRecord(code).message;
+            script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
+                storedAtWarning = model->GetDesignationMeasurements()->size();
+                box->button(QMessageBox::Cancel)->click();
+            });
+        }
+        QSignalSpy display(model, &CModel::SetPatchColorDisplay);
+        OrloSim_ClearCallLog();
+        QCOMPARE(OrloSim_InsertSheet(&turned), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        // The colour warning leaves the choice to Restart or Cancel: the user cancels.
+        if (colours) {
+            QCOMPARE(model->GetOrloDeviceState(), 6);
+            storedAtWarning = model->GetDesignationMeasurements()->size();
+            window.actionOrloCancelTriggered();
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        }
+        const QString log = QString::fromUtf8(OrloSim_CallLog());
+        window.hide();
+
+        QCOMPARE(storedAtWarning, 0);
+        QCOMPARE(model->GetDesignationMeasurements()->size(), 0);
         QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
         QCOMPARE(display.size(), 0);
     }
