@@ -48,7 +48,8 @@ QMargins FrameMargins(const QWidget *window)
     const QRect inner = window->geometry();
     const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
-    if (!known.isNull())
+    // A window never shown reads a frame of -1 on its right and bottom.
+    if (!known.isNull() && known.left() >= 0 && known.top() >= 0 && known.right() >= 0 && known.bottom() >= 0)
         return known;
     const int border = 4;
     return {border, 2 * window->fontMetrics().height() + border, border, border};
