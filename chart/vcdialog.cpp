@@ -2,7 +2,9 @@
 
 #include "app/widgets/widgethelpers.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 CVCDialog::CVCDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -22,8 +24,26 @@ void CVCDialog::keyPressEvent(QKeyEvent *event)
 
 void CVCDialog::showEvent(QShowEvent *event)
 {
-    // After the base has placed the dialog over its parent.
+    // Placed by its caller, or shown before.
+    const bool placed = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        // The base's own centring guesses the frame from other windows and moves the frame or the dialog's own
+        // area depending on whether the window manager has framed the dialog yet, so a dialog opened again would
+        // move by its title bar's height.
+        if (m_shownAt)
+            setGeometry(QRect(*m_shownAt, size()));
+        else if (!placed && parentWidget())
+            CenterOnWidget(this, parentWidget()->window());
+    }
     FitWindowToScreen(this);
     ShowCutTextsInToolTipsOf(this);
+}
+
+void CVCDialog::hideEvent(QHideEvent *event)
+{
+    // Where the user left it: it opens there again.
+    if (!event->spontaneous())
+        m_shownAt = geometry().topLeft();
+    QDialog::hideEvent(event);
 }

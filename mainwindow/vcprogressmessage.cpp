@@ -2,7 +2,10 @@
 
 #include "ui_progressmessage.h"
 
+#include "app/widgets/widgethelpers.h"
 #include "mainwindow/childsingleshot.h"
+
+#include <QShowEvent>
 
 namespace {
 
@@ -43,6 +46,9 @@ void CVCProgressMessage::Stop()
 void CVCProgressMessage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Over the window it reports for, not wherever the window manager puts a new window.
+    if (!event->spontaneous() && parentWidget())
+        CenterOnWidget(this, parentWidget()->window());
     ui->progressBar->setValue(0);
     m_stopped = false;
     ArmStep();

@@ -26,7 +26,7 @@ public slots:
     void onTimeout();
 
 protected:
-    // Showing restarts the bar at 0; hiding stops it.
+    // Showing centres the box on its parent's window and restarts the bar at 0; hiding stops it.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

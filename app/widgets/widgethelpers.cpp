@@ -1,9 +1,11 @@
 #include "app/widgets/widgethelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -32,20 +34,58 @@ const QScreen *ScreenOf(const QWidget *window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+QMargins g_frameMargins;
+
 // The frame the window manager puts around the window. Before the window is mapped the frame is not known yet,
 // so a title bar of about two lines of text is assumed, as most window managers draw.
 QMargins FrameMargins(const QWidget *window)
 {
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
+    if (!g_frameMargins.isNull())
+        return g_frameMargins;
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
-    if (!known.isNull())
+    // A window never shown reads a frame of -1 on its right and bottom.
+    if (!known.isNull() && known.left() >= 0 && known.top() >= 0 && known.right() >= 0 && known.bottom() >= 0)
         return known;
     const int border = 4;
     return {border, 2 * window->fontMetrics().height() + border, border, border};
+}
+
+// The area a window is placed in: the stand-in area when one is set, else its screen's available geometry.
+QRect PlacementArea(const QWidget *window)
+{
+    if (!g_availableArea.isEmpty())
+        return g_availableArea;
+    const QScreen *screen = ScreenOf(window);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the outer rectangle into the area, its top left corner first: a title bar stays reachable.
+QRect KeptInside(QRect outer, const QRect &area)
+{
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    return outer;
+}
+
+// Places the window's own area so that its frame lies at the outer rectangle's top left corner. The window's own
+// area is set, not its frame's position: until the window manager has framed the window, Qt takes a move for one
+// of the window's own area, and the title bar would end above the place.
+void PlaceFramed(QWidget *window, const QPoint &outerTopLeft, const QSize &size, const QMargins &frame)
+{
+    const QRect inner(outerTopLeft + QPoint(frame.left(), frame.top()), size);
+    if (inner != window->geometry())
+        window->setGeometry(inner);
 }
 
 QSize MinimumWindowSize(const QWidget *window)
@@ -53,17 +93,48 @@ QSize MinimumWindowSize(const QWidget *window)
     return window->minimumSize().expandedTo(window->minimumSizeHint());
 }
 
-// Moves the dialog's contents into a scroll area that the dialog can be smaller than.
+// True for a row of the dialog's buttons: buttons, button boxes and spacers, nothing else.
+bool IsButtonRow(QLayoutItem *item)
+{
+    if (QWidget *widget = item->widget())
+        return qobject_cast<QDialogButtonBox *>(widget) || qobject_cast<QAbstractButton *>(widget);
+    QLayout *layout = item->layout();
+    if (!layout)
+        return false;
+    bool buttons = false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *child = layout->itemAt(i);
+        if (child->spacerItem())
+            continue;
+        if (!IsButtonRow(child))
+            return false;
+        buttons = true;
+    }
+    return buttons;
+}
+
+// Moves the dialog's contents into a scroll area that the dialog can be smaller than. The row of buttons at the
+// bottom stays below the scroll area, so that OK, Cancel or Exit are in view without scrolling.
 void ScrollDialogContents(QDialog *dialog)
 {
-    QLayout *layout = dialog->layout();
+    auto *layout = qobject_cast<QBoxLayout *>(dialog->layout());
     if (!layout || dialog->findChild<QScrollArea *>(QStringLiteral("scrollFitScreen"), Qt::FindDirectChildrenOnly))
         return;
     const QSize minimum = MinimumWindowSize(dialog);
+    const QMargins margins = layout->contentsMargins();
+    QLayoutItem *footer = nullptr;
+    int footerHeight = 0;
+    if (layout->direction() == QBoxLayout::TopToBottom && layout->count() > 1 &&
+        IsButtonRow(layout->itemAt(layout->count() - 1))) {
+        footer = layout->takeAt(layout->count() - 1);
+        footerHeight = footer->minimumSize().height() + qMax(0, layout->spacing()) + margins.bottom();
+        layout->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    }
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollFitScreenContents"));
     contents->setLayout(layout); // takes the layout and its widgets from the dialog
-    contents->setMinimumSize(minimum);
+    contents->setMinimumSize(
+        QSize(minimum.width(), qMax(0, minimum.height() - footerHeight)).expandedTo(layout->totalMinimumSize()));
     dialog->setMinimumSize(0, 0);
     auto *scroll = new QScrollArea(dialog);
     scroll->setObjectName(QStringLiteral("scrollFitScreen"));
@@ -72,7 +143,17 @@ void ScrollDialogContents(QDialog *dialog)
     scroll->setWidget(contents);
     auto *outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->setSpacing(0);
+    outer->addWidget(scroll, 1);
+    if (!footer)
+        return;
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(margins.left(), qMax(0, layout->spacing()), margins.right(), margins.bottom());
+    if (QLayout *footerLayout = footer->layout())
+        row->addLayout(footerLayout); // a layout is its own item
+    else
+        row->addItem(footer);
+    outer->addLayout(row);
 }
 
 // The part of [position, position + size) that lies within [0, extent).
@@ -183,24 +264,17 @@ void CenterOnWidget(QWidget *widget, const QWidget *reference)
 {
     if (!widget || !reference)
         return;
-    QRect frame = widget->frameGeometry();
-    frame.moveCenter(reference->frameGeometry().center());
-
-    const QScreen *screen = QGuiApplication::screenAt(reference->frameGeometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        if (frame.right() > available.right())
-            frame.moveRight(available.right());
-        if (frame.bottom() > available.bottom())
-            frame.moveBottom(available.bottom());
-        if (frame.left() < available.left())
-            frame.moveLeft(available.left());
-        if (frame.top() < available.top())
-            frame.moveTop(available.top());
-    }
-    widget->move(qMax(0, frame.left()), qMax(0, frame.top()));
+    const QRect around = reference->isWindow()
+                             ? reference->geometry().marginsAdded(FrameMargins(reference))
+                             : QRect(reference->mapToGlobal(QPoint(0, 0)), reference->size());
+    const QMargins frame = FrameMargins(widget);
+    QRect outer(QPoint(0, 0), widget->size().grownBy(frame));
+    outer.moveCenter(around.center());
+    const QRect area = PlacementArea(reference);
+    if (!area.isEmpty())
+        outer = KeptInside(outer, area);
+    outer.moveTopLeft(QPoint(qMax(0, outer.left()), qMax(0, outer.top())));
+    PlaceFramed(widget, outer.topLeft(), widget->size(), frame);
 }
 
 QRect AvailableScreenArea(const QWidget *window)
@@ -219,15 +293,75 @@ void SetAvailableScreenArea(const QRect &area)
     g_availableArea = area;
 }
 
+void SetWindowFrameMargins(const QMargins &frame)
+{
+    g_frameMargins = frame;
+}
+
+namespace {
+
+const QString kFitScreenWatch = QStringLiteral("fitScreenWatch");
+
+// Fits the window again once its frame turns out other than the fit assumed: the window manager frames a window
+// only after it is shown, and its title bar may be higher than assumed.
+class FitAgainWhenFramed : public QObject
+{
+public:
+    using QObject::QObject;
+
+    QMargins fittedWith;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            break;
+        default:
+            return false;
+        }
+        auto *window = static_cast<QWidget *>(watched);
+        if (m_pending || !window->isVisible() || FrameMargins(window) == fittedWith)
+            return false;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, window] {
+                m_pending = false;
+                if (window->isVisible())
+                    FitWindowToScreen(window);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+
+} // namespace
+
 void FitWindowToScreen(QWidget *window)
 {
-    if (!window || !window->isWindow())
+    // A maximised or full-screen window is the window manager's to place.
+    if (!window || !window->isWindow() ||
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QRect area = AvailableScreenArea(window);
     if (area.isEmpty())
         return;
     const QMargins frame = FrameMargins(window);
-    const QSize room = area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    auto *watch = window->findChild<FitAgainWhenFramed *>(kFitScreenWatch, Qt::FindDirectChildrenOnly);
+    if (!watch) {
+        watch = new FitAgainWhenFramed(window);
+        watch->setObjectName(kFitScreenWatch);
+        window->installEventFilter(watch);
+    }
+    watch->fittedWith = frame;
+
+    const QSize room = area.size().shrunkBy(frame);
     auto *dialog = qobject_cast<QDialog *>(window);
     if (dialog) {
         const QSize minimum = MinimumWindowSize(dialog);
@@ -235,21 +369,9 @@ void FitWindowToScreen(QWidget *window)
             ScrollDialogContents(dialog);
     }
     const QSize size = window->size().boundedTo(room).expandedTo(MinimumWindowSize(window));
-    if (size != window->size())
-        window->resize(size);
-
-    const QPoint placed = window->geometry().topLeft() - QPoint(frame.left(), frame.top());
-    QRect outer(placed, size.grownBy(frame));
-    if (outer.right() > area.right())
-        outer.moveRight(area.right());
-    if (outer.bottom() > area.bottom())
-        outer.moveBottom(area.bottom());
-    if (outer.left() < area.left())
-        outer.moveLeft(area.left());
-    if (outer.top() < area.top())
-        outer.moveTop(area.top());
-    if (outer.topLeft() != placed)
-        window->move(outer.topLeft());
+    const QRect outer =
+        KeptInside(QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), size.grownBy(frame)), area);
+    PlaceFramed(window, outer.topLeft(), size, frame);
 }
 
 void ResizeTreeColumns(QTreeWidget *tree)

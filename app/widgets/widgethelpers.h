@@ -2,6 +2,7 @@
 // Small helpers every window uses on its own widgets.
 
 #include <QList>
+#include <QMargins>
 #include <QMap>
 #include <QRect>
 #include <QPoint>
@@ -15,8 +16,8 @@ class QMainWindow;
 class QTreeWidget;
 class QWidget;
 
-// Centres the widget's frame on the reference's frame, kept inside the available desktop and never at negative
-// coordinates.
+// Centres the widget's frame on the reference's frame, kept inside the available area (the stand-in below, else the
+// screen's) and never at negative coordinates; the frame is the window manager's, or assumed until it is known.
 void CenterOnWidget(QWidget *widget, const QWidget *reference);
 // The area a window may take on its screen: the screen's available geometry, or the area set below; empty on the
 // offscreen platform, whose screen is no real one.
@@ -24,8 +25,13 @@ QRect AvailableScreenArea(const QWidget *window);
 // Stands in for every screen's available geometry (an empty rectangle: the screens' own again), for tests and
 // offscreen walks: the offscreen platform cannot be given a screen size.
 void SetAvailableScreenArea(const QRect &area);
-// Makes a top-level window lie with its frame within the available area: smaller, down to its minimum size, then
-// moved in. A dialog whose minimum size does not fit scrolls its contents, so that every button stays reachable.
+// Stands in for the frame the window manager puts around every top-level window (null margins: each window's own
+// again), for tests: the offscreen platform draws no real frame.
+void SetWindowFrameMargins(const QMargins &frame);
+// Makes a top-level window lie with its frame within the available area, title bar first: smaller, down to its
+// minimum size, then moved in. A dialog whose minimum size does not fit scrolls its contents, its bottom row of
+// buttons kept below the scrolled part. Until the window manager has framed the window, its frame is assumed; the
+// window is fitted again when the frame turns out otherwise.
 void FitWindowToScreen(QWidget *window);
 void ResizeTreeColumns(QTreeWidget *tree);
 // The width at which the tree shows its visible columns' headers and its items' texts whole, each column also as

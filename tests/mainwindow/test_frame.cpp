@@ -138,6 +138,8 @@ private slots:
 
     void cleanup()
     {
+        SetAvailableScreenArea(QRect());
+        SetWindowFrameMargins(QMargins());
         m_window.reset();
         f.reset();
         m_model = nullptr;
@@ -641,6 +643,32 @@ private slots:
                 QCOMPARE(axis.first->tickInterval(), grid * axis.second);
                 QCOMPARE(axis.first->minorTickCount(), axis.second - 1);
             }
+        }
+    }
+
+    // The pre-scan progress box opens over the middle of the window, frame and all, wherever the window is.
+    void progressBoxCentredOnTheWindow()
+    {
+        const QMargins frame(4, 37, 4, 4);
+        SetAvailableScreenArea(QRect(0, 0, 1280, 720));
+        SetWindowFrameMargins(frame);
+        MakeWindow();
+        m_window->show();
+        SetConnectionRecord(0);
+        m_window->actionOrloConnectTriggered(false);
+        QCOMPARE(m_model->IsOrloConnected(), 1);
+        for (const QPoint &place : {QPoint(200, 80), QPoint(10, 40)}) {
+            m_window->move(place);
+            m_model->SetOrloStatus(5);
+            CVCProgressMessage *box = ProgressBox();
+            QVERIFY(box->isVisible());
+            const QPoint middle = m_window->geometry().marginsAdded(frame).center();
+            const QPoint boxMiddle = box->geometry().marginsAdded(frame).center();
+            QVERIFY2((boxMiddle - middle).manhattanLength() <= 1,
+                     qPrintable(QStringLiteral("box at %1,%2, window's middle %3,%4")
+                                    .arg(boxMiddle.x()).arg(boxMiddle.y()).arg(middle.x()).arg(middle.y())));
+            m_model->SetOrloStatus(2);
+            QVERIFY(!box->isVisible());
         }
     }
 

@@ -1,5 +1,6 @@
 // Every window and dialog, opened on a laptop's screen, lies within the screen's available area with its frame,
-// and every button of it is within the window or in a scroll area that is.
+// and every button of it is within the window or in a scroll area that is; a dialog's OK, Cancel or Exit is never
+// in a scrolled part. The offscreen platform draws no frame: a window manager's is stood in for.
 #include "tests/app/modelfixture.h"
 
 #include "app/widgets/widgethelpers.h"
@@ -27,10 +28,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMoveEvent>
+#include <QDialogButtonBox>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
@@ -70,6 +76,19 @@ QString Describe(const QRect &r)
     return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Where the window lies with the frame that stands in for the window manager's.
+QRect Framed(const QWidget *window, const QMargins &frame)
+{
+    return window->geometry().marginsAdded(frame);
+}
+
+// The buttons that close a dialog: those of its button boxes, and its own OK and Cancel (Exit in the diagnosis).
+bool ClosesTheDialog(const QAbstractButton *button)
+{
+    return qobject_cast<const QDialogButtonBox *>(button->parentWidget()) ||
+           button->objectName() == QLatin1String("okButton") || button->objectName() == QLatin1String("cancelButton");
+}
+
 bool InScrollArea(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
@@ -79,16 +98,21 @@ bool InScrollArea(const QWidget *widget, const QWidget *window)
     return false;
 }
 
-// What of the window lies off the area: its frame, or buttons outside the window.
-QStringList OffScreen(const QWidget *window, const QRect &area)
+// What of the window lies off the area: its frame, buttons outside the window, or a closing button that scrolls.
+QStringList OffScreen(const QWidget *window, const QRect &area, const QMargins &frame)
 {
     QStringList problems;
-    if (!area.contains(window->frameGeometry()))
-        problems << QStringLiteral("window with its frame at %1").arg(Describe(window->frameGeometry()));
+    if (!area.contains(Framed(window, frame)))
+        problems << QStringLiteral("window with its frame at %1").arg(Describe(Framed(window, frame)));
     const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (button->window() != window || !button->isVisibleTo(window) || InScrollArea(button, window))
+        if (button->window() != window || !button->isVisibleTo(window))
             continue;
+        if (InScrollArea(button, window)) {
+            if (ClosesTheDialog(button))
+                problems << QStringLiteral("button %1 \"%2\" scrolls").arg(button->objectName(), button->text());
+            continue;
+        }
         const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!inside.contains(place))
             problems << QStringLiteral("button %1 \"%2\" at %3").arg(button->objectName(), button->text(),
@@ -104,25 +128,39 @@ class TestScreenFit : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetAvailableScreenArea(QRect()); }
+    void cleanup()
+    {
+        SetAvailableScreenArea(QRect());
+        SetWindowFrameMargins(QMargins());
+    }
 
     void windowsFitTheScreen_data()
     {
         QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QString>("window");
-        // Laptop screens, with a panel above that takes part of the height.
-        for (const QRect &area : {QRect(0, 0, 1366, 768), QRect(0, 28, 1280, 692)}) {
+        // Laptop screens, with a panel above that takes part of the height, and window managers' frames: a thin
+        // one (the offscreen platform keeps a window 2 px off the screen's edge), and a title bar of 37 px with borders
+        // of 4 px.
+        const QList<QPair<QRect, QMargins>> screens{{QRect(0, 0, 1366, 768), QMargins(2, 30, 2, 2)},
+                                                    {QRect(0, 28, 1280, 692), QMargins(4, 37, 4, 4)}};
+        for (const auto &screen : screens) {
             for (const auto &window : Windows()) {
-                const QString tag = QStringLiteral("%1 x %2, %3").arg(area.width()).arg(area.height()).arg(window.first);
-                QTest::newRow(qPrintable(tag)) << area << window.first;
+                const QString tag = QStringLiteral("%1 x %2, %3")
+                                        .arg(screen.first.width())
+                                        .arg(screen.first.bottom() + 1)
+                                        .arg(window.first);
+                QTest::newRow(qPrintable(tag)) << screen.first << screen.second << window.first;
             }
         }
     }
     void windowsFitTheScreen()
     {
         QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
         QFETCH(QString, window);
         SetAvailableScreenArea(area);
+        SetWindowFrameMargins(frame);
         ModelFixture f;
         QVERIFY(f.Make());
         ScriptedPresenter quiet; // whatever a window asks at its start is answered, not shown
@@ -138,9 +176,76 @@ private slots:
         std::unique_ptr<QWidget> owned(shown == &main ? nullptr : shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        const QStringList problems = OffScreen(shown, area);
+        const QStringList problems = OffScreen(shown, area, frame);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
         shown->hide();
+    }
+
+    // A geometry saved on a larger screen, or with the title bar above the screen, is restored with the window and
+    // its frame on the screen of this start.
+    void restoredGeometryFits_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("saved");
+        for (const char *window : {"main window", "density window"}) {
+            // From a session at 1600 x 1000.
+            QTest::newRow(qPrintable(QStringLiteral("%1, larger").arg(window))) << window << QRect(8, 37, 1580, 950);
+            QTest::newRow(qPrintable(QStringLiteral("%1, above").arg(window))) << window << QRect(100, 5, 900, 600);
+        }
+    }
+    void restoredGeometryFits()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, saved);
+        const QRect area(0, 0, 1366, 768);
+        const QMargins frame(4, 37, 4, 4);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        QWidget earlier;
+        earlier.setGeometry(saved);
+        const bool density = window == QLatin1String("density window");
+        f.model->SetWindowGeometry(earlier.saveGeometry(), density ? 1 : 0);
+        SetAvailableScreenArea(area);
+        SetWindowFrameMargins(frame);
+        ScriptedPresenter script;
+        CVCMainWindow main(f.model.get());
+        main.RestoreWindowState();
+        QWidget *shown = &main;
+        if (density) {
+            // The geometry is restored before the template is asked for.
+            script.ExpectDialog(QStringLiteral("CVCSelectAdjustDensity"), [](QDialog *d) { d->reject(); });
+            shown = main.GetAdjustDensityWindow();
+            QVERIFY(!main.GetAdjustDensityWindow()->OpenAdjustDensity());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList problems = OffScreen(shown, area, frame);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+        // The title bar is where the user can take it: at the top of the screen at most.
+        QVERIFY2(shown->geometry().top() >= 37, qPrintable(Describe(shown->geometry())));
+    }
+
+    // Once the window manager has framed a shown window, with a higher title bar than the window was fitted with,
+    // the window is fitted again.
+    void fittedAgainWhenFramed()
+    {
+        const QRect area(0, 0, 1366, 768);
+        SetAvailableScreenArea(area);
+        SetWindowFrameMargins(QMargins(2, 20, 2, 2));
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ScriptedPresenter quiet;
+        CVCInstrumentTest dialog(f.model.get(), nullptr);
+        dialog.move(100, 0); // the title bar above the screen
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.geometry().top(), 20);
+        SetWindowFrameMargins(QMargins(4, 37, 4, 4));
+        QMoveEvent framed(dialog.pos(), dialog.pos());
+        QApplication::sendEvent(&dialog, &framed);
+        QCoreApplication::processEvents();
+        const QStringList problems = OffScreen(&dialog, area, QMargins(4, 37, 4, 4));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/diagnosedata.h"
 #include "app/orlosdkcontroller.h"
+#include "app/widgets/widgethelpers.h"
 #include "formprobe.h"
 #include "modalrunner.h"
 #include "modelfixture.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -369,6 +371,41 @@ private slots:
         result = ModalRunner::Run(dialog.get(), [&](QDialog *) { VerifyIdle(1); });
         QCOMPARE(result, 0);
         QVERIFY(f->window->errors.isEmpty());
+    }
+
+    // First opened over the middle of the window it belongs to, frame and all; opened again, where it was when it
+    // closed, also when the user (through the window manager) had moved it.
+    void opensWhereItWas()
+    {
+        const QMargins frame(4, 37, 4, 4);
+        SetAvailableScreenArea(QRect(0, 0, 1366, 768));
+        SetWindowFrameMargins(frame);
+        QWidget owner;
+        owner.setGeometry(200, 150, 900, 560);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        CVCInstrumentTileMeasurement tile(f->model.get(), &owner);
+        QList<QRect> places;
+        for (int opening = 0; opening < 3; ++opening) {
+            ModalRunner::Run(&tile, [&](QDialog *d) {
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                places << d->geometry();
+                if (opening == 1) {
+                    // As the window manager moves it: not through the widget.
+                    d->windowHandle()->setPosition(d->geometry().topLeft() + QPoint(30, 40));
+                    QCoreApplication::processEvents();
+                }
+            });
+        }
+        SetAvailableScreenArea(QRect());
+        SetWindowFrameMargins(QMargins());
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places.at(1), places.at(0));
+        QCOMPARE(places.at(2), places.at(0).translated(30, 40));
+        // The owner's frame spans 196..1103 x 113..713: its middle is 649, 413.
+        const QPoint middle = places.at(0).marginsAdded(frame).center();
+        QVERIFY2((middle - QPoint(649, 413)).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("middle at %1,%2").arg(middle.x()).arg(middle.y())));
     }
 };
 
