@@ -49,7 +49,8 @@ QMap<QString, ScreenStartupScript> &StartupScripts()
     return scripts;
 }
 
-// The part of the screen the shown windows take: what a picture of the screen keeps once trimmed to the windows.
+// The part of the screen the shown windows take: what a picture of the screen keeps once trimmed to the windows
+// (under Xvfb, where no window manager draws frames).
 bool WriteWindowsSize(const QString &file)
 {
     QRect screen = AvailableScreenArea(nullptr);
@@ -58,7 +59,7 @@ bool WriteWindowsSize(const QString &file)
     QRect windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
-            windows |= window->frameGeometry() & screen;
+            windows |= window->geometry() & screen;
     }
     QFile out(file);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
