@@ -1,49 +1,20 @@
 #!/usr/bin/env bash
-# Refreshes the manual's pictures from the screenshot driver:
+# Refreshes every picture of the manual from the screenshot driver:
 #   docs/manual/refresh-pictures.sh [BUILDDIR]
-# Runs the driver's entries that hold the chosen screens into a temporary folder and copies each chosen screen
-# under its manual name into docs/manual/images/. BUILDDIR defaults to build/release.
+# Runs the driver's entries that hold the pictures (pictures.txt) under Xvfb at the manual's screen size into a
+# temporary folder and copies each screen under its manual name into docs/manual/images/, trimmed to its windows.
+# Nothing is copied unless every entry ran and every picture is there. BUILDDIR defaults to build/release.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
 build="${1:-$root/build/release}"
-images="$root/docs/manual/images"
+images="$here/images"
 
-# driver entry/screen -> manual picture
-pictures=(
-  "mainwindow_frame/frame_01_splash                 splash"
-  "mainwindow_frame/frame_02_first_show             main-window-first-start"
-  "mainwindow_frame/frame_03_about                  about"
-  "mainwindow_frame/frame_05_prescanning            progress-prescanning"
-  "mainwindow_frame/datalist_02_chart_menu          data-list-chart-menu"
-  "mainwindow_display/display_04_patch_values       main-window"
-  "mainwindow_display/display_05_measured_point     measured-point-tab"
-  "mainwindow_display/instrument_02_colour_unmatch  colour-mismatch-warning"
-  "mainwindow_display/files_02_rows_columns         chart-layout-rows-columns"
-  "mainwindow_display/files_03_patch_order          select-patch-order"
-  "chart_editor/editor_new_chart                    chart-editor-new"
-  "chart_editor/editor_two_pages_qr                 chart-editor"
-  "chart_editor/editor_scramble_tab                 chart-editor-scramble"
-  "chart_patcharea/patcharea_regions                edit-patch-area"
-  "chart_patcharea/patcharea_add_measure_point      add-measure-point"
-  "chart_patcharea/patcharea_modify_chart           modify-chart"
-  "settings_dialogs/settings_measure                settings-measurement-option"
-  "settings_dialogs/settings_environment            settings-environment"
-  "settings_dialogs/datagroup                       select-data-group"
-  "settings_dialogs/connect_list                    instrument-connection-list"
-  "settings_dialogs/connect_specify                 instrument-connection-address"
-  "settings_dialogs/network                         network-settings"
-  "settings_dialogs/printer                         add-printer"
-  "settings_illuminant/illuminant_lumet             user-illuminant-lumet"
-  "settings_illuminant/reminder                     periodic-calibration"
-  "settings_diagnosis/diagnosis                     diagnose-instrument"
-  "settings_diagnosis/standard_value                standard-setting"
-  "settings_diagnosis/tile_step1                    tile-measurement"
-  "settings_diagnosis/tolerance                     tolerance-setting"
-  "mainwindow_density/density_01_select             select-template-instrument"
-  "mainwindow_density/density_02_scanner_window     density-window-scanner"
-  "mainwindow_density/density_10_handheld           density-window-handheld"
-  "mainwindow_density/density_08_save_settings      save-measurement-data"
-)
+pictures=()
+while read -r source name; do
+  [[ -z "$source" || "$source" == \#* ]] && continue
+  pictures+=("$source $name")
+done <"$here/pictures.txt"
 
 shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
@@ -55,7 +26,11 @@ for line in "${pictures[@]}"; do
 done
 for entry in "${entries[@]}"; do
   # --only takes a prefix: an entry whose name starts another's would run twice, which only costs time.
-  bash "$root/tests/gui/screens.sh" --only "$entry" "$shots" "$build"
+  bash "$root/tests/gui/screens.sh" --only "$entry" --screen 1366x768 "$shots" "$build"
+done
+for line in "${pictures[@]}"; do
+  read -r source _ <<<"$line"
+  [[ -s "$shots/$source.png" ]] || { echo "no picture $source.png: nothing copied" >&2; exit 1; }
 done
 
 mkdir -p "$images"

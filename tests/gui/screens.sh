@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Shoots the screens of the driver's entries:
-#   tests/gui/screens.sh [--only PREFIX] [--dry-run] [--language CODE] OUTDIR [BUILDDIR]
+#   tests/gui/screens.sh [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] OUTDIR [BUILDDIR]
 # Each entry runs in its own driver process with a fresh HOME and fresh simulator folders, under Xvfb, and writes
-# OUTDIR/<entry>/<screen>.png. --dry-run installs nothing and walks the same screens offscreen without pictures.
-# --language starts every entry in that language (a file code such as jpn), as if the user had chosen it.
+# OUTDIR/<entry>/<screen>.png, with <screen>.size beside it: the size of the windows on the screen, which a picture
+# trimmed to them keeps. --dry-run installs nothing and walks the same screens offscreen without pictures (the sizes
+# are written all the same). --language starts every entry in that language (a file code such as jpn), as if the
+# user had chosen it. --screen sets the screen's size, 1366x768 by default (the manual's).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 usage() {
-  echo "usage: $0 [--only PREFIX] [--dry-run] [--language CODE] OUTDIR [BUILDDIR]" >&2
+  echo "usage: $0 [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] OUTDIR [BUILDDIR]" >&2
   exit 2
 }
 only=""
 dry=0
 language=""
+screen="1366x768"
 while (($#)); do
   case "$1" in
     --only) (($# >= 2)) || usage; only="$2"; shift 2 ;;
     --dry-run) dry=1; shift ;;
     --language) (($# >= 2)) || usage; language="$2"; shift 2 ;;
+    --screen) (($# >= 2)) && [[ "$2" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || usage; screen="$2"; shift 2 ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -57,16 +61,16 @@ for entry in "${entries[@]}"; do
     mkdir -p "$home/.local/share/VELMAR OSTRAND/Varemo"
     printf '%s' "$language" >"$home/.local/share/VELMAR OSTRAND/Varemo/Language.bin"
   fi
-  rm -f "$out/$entry"/*.png
+  rm -f "$out/$entry"/*.png "$out/$entry"/*.size
   run=(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$home"
        VEX_HID_BACKEND=sim ORLO_SIM_FEEDER="$work/$entry/feeder" PELL_SIM_TRIGGER="$work/$entry/trigger/HandheldTrigger.txt"
        LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0")
   if ((dry)); then
     # Offscreen at the pictures' 96 dpi the texts take the pixels they take under Xvfb, so the walk's fit check
     # sees what the pictures show.
-    run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run)
+    run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run --screen "$screen")
   else
-    run+=(xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
+    run+=(xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
   fi
   echo "== $entry"
   if ! (cd "$build/bin" && "${run[@]}"); then

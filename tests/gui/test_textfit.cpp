@@ -64,6 +64,8 @@ private slots:
     void groupBoxTitlesWholeInTheApplicationStyle();
     void scrolledViewCutAtItsEdge_data();
     void scrolledViewCutAtItsEdge();
+    void lastRowInPart_data();
+    void lastRowInPart();
 };
 
 void TestTextFit::cutAndWhole_data()
@@ -227,6 +229,62 @@ void TestTextFit::scrolledViewCutAtItsEdge()
         QCoreApplication::sendEvent(view->viewport(), &help);
         QCOMPARE(QToolTip::text(), kText);
         QCOMPARE(CutTextToolTipAt(view->viewport(), view->visualRect(model->index(0, 0)).center()), QString());
+    }
+}
+
+enum RowFault { NoFault, CellCutByColumn, HeaderCut, RowTooLow };
+
+void TestTextFit::lastRowInPart_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("expected"); // the one cut text, or none
+    QTest::newRow("last row half shown, the view scrolls on") << int(NoFault) << QString();
+    QTest::newRow("a cell of that row cut by its column") << int(CellCutByColumn) << kText;
+    QTest::newRow("a column header cut") << int(HeaderCut) << kText;
+    QTest::newRow("a row too low for its number") << int(RowTooLow) << QStringLiteral("10");
+}
+
+// A table of 20 rows of 30 px scrolled to its ninth, whose viewport shows three rows and a half: row "12", half
+// shown, is read once the user scrolls on; what is cut within its column or its section is cut wherever the view
+// stands.
+void TestTextFit::lastRowInPart()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, expected);
+    constexpr int kRow = 30;
+    QWidget window;
+    window.resize(600, 400);
+    auto *view = new QTableView(&window);
+    auto *model = new QStandardItemModel(20, 2, view);
+    model->setHorizontalHeaderLabels({fault == HeaderCut ? kText : QStringLiteral("x"), QStringLiteral("y")});
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->setItem(row, 0, new QStandardItem(QString::number(row * 10)));
+    if (fault == CellCutByColumn)
+        model->setItem(11, 1, new QStandardItem(kText));
+    view->setModel(model);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(kRow);
+    if (fault == RowTooLow)
+        view->verticalHeader()->resizeSection(9, 6);
+    view->horizontalHeader()->resizeSection(0, 60);
+    view->horizontalHeader()->resizeSection(1, 60);
+    view->move(10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int rowsShown = fault == RowTooLow ? 3 * kRow - (kRow - 6) : 3 * kRow;
+    view->resize(300, view->height() - view->viewport()->height() + rowsShown + kRow / 2);
+    QCOMPARE(view->viewport()->height(), rowsShown + kRow / 2);
+    view->verticalScrollBar()->setValue(8);
+    QCOMPARE(view->rowAt(0), 8);
+    QCOMPARE(view->rowAt(view->viewport()->height() - 1), 11);
+    QVERIFY(view->verticalScrollBar()->value() < view->verticalScrollBar()->maximum());
+
+    const QStringList found = FindCutTextsAtFirstSight(&window);
+    if (expected.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY2(found.size() == 1, qPrintable(found.join(QLatin1Char('\n'))));
+        QVERIFY2(found.first().contains(QLatin1Char('"') + expected + QLatin1Char('"')), qPrintable(found.first()));
     }
 }
 

@@ -309,11 +309,27 @@ void CheckHeader(QStringList &found, QHeaderView *header)
             continue;
         const QVariant fontData = model->headerData(section, header->orientation(), Qt::FontRole);
         const QFontMetrics metrics(fontData.isValid() ? fontData.value<QFont>() : header->font());
-        int needed = metrics.size(0, text).width() + 2 * margin;
+        const QSize textSize = metrics.size(0, text);
+        int needed = textSize.width() + 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
-        const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
-        const bool runsOut = position + qMin(needed, header->sectionSize(section)) > extent + kTolerance;
+        const int size = header->sectionSize(section);
+        bool runsOut = false;
+        if (header->orientation() == Qt::Horizontal) {
+            runsOut = position + qMin(needed, size) > extent + kTolerance;
+        } else {
+            // A row's number stands in the middle of its section, which must be high enough for it.
+            if (textSize.height() > size + kTolerance) {
+                found << Finding(header, text, QStringLiteral("needs %1 px high, has %2 px")
+                                                   .arg(textSize.height()).arg(size));
+                continue;
+            }
+            // The last row the view shows in part is no cut where the view scrolls on to it.
+            const auto *view = qobject_cast<const QAbstractScrollArea *>(header->parentWidget());
+            const bool scrollsOn = view && view->verticalScrollBar()->value() < view->verticalScrollBar()->maximum();
+            runsOut = !scrollsOn && position + (size + textSize.height()) / 2 > extent + kTolerance;
+        }
+        const int room = header->orientation() == Qt::Horizontal ? size : header->width();
         if (needed <= room + kTolerance && !runsOut)
             continue;
         // A scroll bar does not excuse it: at first sight the user reads what the view shows.

@@ -10,8 +10,8 @@ class QWidget;
 
 // One line per cut text: "<window> > <widget path> (<class>) "<text>": <what is wrong>". Empty when all fit.
 // Only visible widgets are looked at; header sections and item cells only where they lie in their view's viewport,
-// and a view's scroll bar excuses none of them: only a tooltip with the whole text (the item's, or the one the view
-// shows on hovering) does.
+// and a view's scroll bar excuses none of them but the row the view's bottom edge shows in part, where the view
+// scrolls on to it: only a tooltip with the whole text (the item's, or the one the view shows on hovering) does.
 QStringList FindCutTexts(QWidget *window);
 // The same where no tooltip excuses a text: what the user reads without hovering.
 QStringList FindCutTextsAtFirstSight(QWidget *window);

@@ -9,6 +9,8 @@
 #include "app/records.h"
 #include "app/storeconventions.h"
 #include "chart/vcgraphicspatch.h"
+#include "files/measuredataprintersave.h"
+#include "mainwindow/printeruploader.h"
 #include "mainwindow/vcadjustdensity.h"
 #include "mainwindow/vcmainwindow.h"
 
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -197,8 +200,10 @@ void TypeInto(QWidget *dialog, const char *name, const QString &text)
     }
 }
 
-// The printer's upload page (tests/files/tools/printer_server.py) on the printers' port. It ends by itself 20 s
-// after it starts; Pause holds its answers while a picture of the upload is taken.
+// The printer's upload page (tests/files/tools/printer_server.py). It ends by itself 20 s after it starts; Pause
+// holds its answers while a picture of the upload is taken. It listens on a free port of its own, so that walks can
+// run at once: the program's uploads, addressed to the printer's port, reach it as their proxy, which keeps the URL
+// the program built in the request.
 class PrinterPage
 {
 public:
@@ -206,20 +211,30 @@ public:
     {
         m_report = report;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral("python3"), {QStringLiteral(VAREMO_PRINTER_SERVER), QStringLiteral("sentence0"),
-                                                    report, QStringLiteral("30091")});
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral(VAREMO_PRINTER_SERVER), QStringLiteral("sentence0"), report});
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("the printer page did not start");
         while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
         }
         const QByteArray said = m_process.readLine().trimmed();
-        return said == "ready 30091" ? QString() : QStringLiteral("the printer page said \"%1\"").arg(QString(said));
+        bool ok = false;
+        const quint16 port = said.startsWith("ready ") ? said.mid(6).toUShort(&ok) : 0;
+        if (!ok || port == 0)
+            return QStringLiteral("the printer page said \"%1\"").arg(QString(said));
+        SetPrinterUploaderFactory([port](QObject *parent) {
+            auto *uploader = new CMeasureDataPrinterSave(parent);
+            uploader->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+            return uploader;
+        });
+        return QString();
     }
     void Pause(bool paused)
     {
         if (m_process.state() == QProcess::Running)
             ::kill(pid_t(m_process.processId()), paused ? SIGSTOP : SIGCONT);
     }
+    // The uploads still go to its port, where nothing listens any more: they fail as with the printer gone.
     void Stop()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -228,16 +243,23 @@ public:
         m_process.kill();
         m_process.waitForFinished(10000);
     }
-    ~PrinterPage() { Stop(); }
+    ~PrinterPage()
+    {
+        Stop();
+        SetPrinterUploaderFactory(nullptr);
+    }
 
-    // The bytes of the uploaded form part of that file name; empty when none came.
+    // The bytes of the uploaded form part of that file name, sent to the printer's upload page at its port; empty
+    // when none came.
     QByteArray Uploaded(const QString &fileName) const
     {
         QFile file(m_report);
         const QJsonArray requests =
             QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).array();
         for (const QJsonValue &request : requests) {
-            if (request.toObject().value(QStringLiteral("method")).toString() != QLatin1String("POST"))
+            if (request.toObject().value(QStringLiteral("method")).toString() != QLatin1String("POST") ||
+                request.toObject().value(QStringLiteral("path")).toString() !=
+                    QLatin1String("http://127.0.0.1:30091/goform/ColorMeasuring_en.html"))
                 continue;
             for (const QJsonValue &part : request.toObject().value(QStringLiteral("parts")).toArray()) {
                 const QJsonObject fields = part.toObject();

@@ -34,6 +34,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 // Menu titles carry their mnemonic as "File(&F)"; the user reads "File".
@@ -98,7 +100,7 @@ private:
 
 } // namespace
 
-WorkflowRun::WorkflowRun(const QString &name) : m_name(name)
+WorkflowRun::WorkflowRun(const QString &name) : m_name(name), m_limit([this](const QString &what) { OverLimit(what); })
 {
     MakeUserWorld(m_root.path());
     m_outDir = m_root.path() + QStringLiteral("/out");
@@ -106,7 +108,8 @@ WorkflowRun::WorkflowRun(const QString &name) : m_name(name)
 }
 
 WorkflowRun::WorkflowRun(const QString &name, Shooter shoot, const QString &outDir)
-    : m_name(name), m_shoot(std::move(shoot)), m_outDir(outDir)
+    : m_name(name), m_shoot(std::move(shoot)), m_outDir(outDir),
+      m_limit([this](const QString &what) { OverLimit(what); })
 {
     // The driver's own name would pick another data folder for the quiet settings written before the start.
     NameAsTheProgram();
@@ -144,6 +147,22 @@ void WorkflowRun::Fail(const QString &detail)
 {
     if (m_failure.isEmpty())
         m_failure = Where(detail);
+}
+
+void WorkflowRun::Step(const QString &step)
+{
+    m_step = step;
+    if (m_running)
+        m_limit.Start(step);
+}
+
+void WorkflowRun::OverLimit(const QString &what)
+{
+    const QString failure = QStringLiteral("run %1, %2").arg(m_name, what);
+    if (m_failure.isEmpty())
+        m_failure = failure;
+    // Said at once: should the walk not unwind, the process ends before the run could report it.
+    std::fprintf(stderr, "%s\n", qPrintable(failure));
 }
 
 int WorkflowRun::WaitMs() const
@@ -237,8 +256,11 @@ int WorkflowRun::Start(const Walk &walk)
                     splash = s;
             }
         }
-        if (step == kStepEventLoop)
+        if (step == kStepEventLoop) {
+            m_running = true;
+            m_limit.Start(m_step.isEmpty() ? QStringLiteral("start") : m_step);
             QTimer::singleShot(0, qApp, body);
+        }
     };
     const StartupErrorPresenter errors = [this](int message, const ErrorMessageRecord &) {
         Fail(QStringLiteral("start-up error box %1").arg(message));
@@ -246,6 +268,8 @@ int WorkflowRun::Start(const Walk &walk)
     const int result = ProgramMode() ? RunApplication(*app, errors, hook)
                                      : RunApplication(*app, errors, hook, m_root.path() + QStringLiteral("/program"));
     QObject::disconnect(connection);
+    m_running = false;
+    m_limit.Stop();
     return result;
 }
 
@@ -281,11 +305,8 @@ QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actio
 
 void EndDialog(QWidget *modal)
 {
-    // A question box without an escape button ignores close(); ending the dialog always ends its loop.
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->done(QDialog::Rejected);
-    else if (modal)
-        modal->close();
+    // A question box without an escape button ignores close(); ending the dialog's loop always ends it.
+    ForceEndModal(modal);
 }
 
 struct ModalAnswer::State {

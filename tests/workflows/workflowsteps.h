@@ -17,6 +17,7 @@
 //         WF_VERIFY(run, run.WalkRan());
 //     }
 
+#include "steplimit.h"
 #include "translated.h"
 
 #include <QString>
@@ -85,7 +86,9 @@ public:
     WorkflowRun &operator=(const WorkflowRun &) = delete;
 
     const QString &Name() const { return m_name; }
-    void Step(const QString &step) { m_step = step; }
+    // Names the step the run is at. While the program runs, each step has a time limit (StepLimit): one that goes
+    // over it fails the run, and the program's modal windows are ended so that the walk returns.
+    void Step(const QString &step);
     // "run <name>, step <step>: <detail>"
     QString Where(const QString &detail = QString()) const;
 
@@ -137,6 +140,8 @@ public:
     const Splash &SplashSeen() const { return m_splash; }
 
 private:
+    void OverLimit(const QString &what);
+
     QString m_name;
     QString m_step;
     QString m_failure;
@@ -148,6 +153,8 @@ private:
     QTemporaryDir m_root;
     bool m_walkRan = false;
     Splash m_splash;
+    bool m_running = false;
+    StepLimit m_limit;
 };
 
 // Opens the menu-bar menu of that object name by a click on its title, then clicks its entry, the action of that
@@ -175,7 +182,8 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Ends a modal dialog that an answer left open, so that its loop returns and the walk goes on.
+// Ends a modal dialog that an answer left open, so that its loop returns and the walk goes on; the dialog's own reject
+// or close is skipped, since it could ask a question that nothing answers.
 void EndDialog(QWidget *modal);
 
 // Drags a dock by its title bar onto the middle of another dock of the same window, so that they share tabs.

@@ -2,8 +2,11 @@
 // entry's screens over the program's own model, then ends the program the normal way. An entry may also shoot
 // at one step of the start-up, before the main window is shown. A program entry starts the program itself.
 //   varemo_screens --list
-//   varemo_screens --entry NAME [--out DIR] [--dry-run]     (pictures go to DIR/NAME/<screen>.png)
+//   varemo_screens --entry NAME [--out DIR] [--dry-run] [--screen WIDTHxHEIGHT]
+// Pictures go to DIR/NAME/<screen>.png. A dry run walks offscreen, its windows fitted to a screen of the given size
+// (1366x768 by default, the manual's); under Xvfb the screen is the one Xvfb was given.
 #include "screenshooter.h"
+#include "steplimit.h"
 #include "untranslated.h"
 
 #include "app/model.h"
@@ -16,6 +19,8 @@
 #include "qtsingleapplication.h"
 
 #include <QApplication>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,7 +33,18 @@ struct Options {
     bool dryRun = false;
     QString entry;
     QString outDir;
+    QSize screen{1366, 768};
 };
+
+bool ParseSize(const char *text, QSize *size)
+{
+    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char('x'));
+    bool okWidth = false;
+    bool okHeight = false;
+    if (parts.size() == 2)
+        *size = QSize(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
+    return okWidth && okHeight && size->width() > 0 && size->height() > 0;
+}
 
 bool ParseOptions(int argc, char *argv[], Options *options)
 {
@@ -41,7 +57,10 @@ bool ParseOptions(int argc, char *argv[], Options *options)
             options->entry = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             options->outDir = QString::fromLocal8Bit(argv[++i]);
-        else
+        else if (!std::strcmp(argv[i], "--screen") && i + 1 < argc) {
+            if (!ParseSize(argv[++i], &options->screen))
+                return false;
+        } else
             return false;
     }
     return options->list || !options->entry.isEmpty();
@@ -75,16 +94,20 @@ void RunEntry(const Options &options, const ScreenEntryScript &script, bool star
     // The splash would stay on top for its two seconds; its timer's work is done now instead.
     if (auto *splash = FindTopLevel<CVCStartupScreen>())
         splash->timeout();
+    StepLimit limit([&options](const QString &what) { ScreenFailed(options.entry + QStringLiteral(": ") + what); });
+    limit.Start(QStringLiteral("start"));
     bool ok = false;
     if (!window || !window->GetModel()) {
         ScreenFailed(QStringLiteral("no main window"));
     } else if (startupOk) { // a failed start-up shot is reported already
-        ScreenShooter shooter(window->GetModel(), window, EntryOutDir(options), options.dryRun);
+        ScreenShooter shooter(window->GetModel(), window, EntryOutDir(options), options.dryRun, &limit);
         ok = script(shooter);
     }
+    // The main window's close may ask, after a failed step too: that is a step of its own.
+    limit.Start(QStringLiteral("close the main window"));
     if (window)
         window->close();
-    QCoreApplication::exit(ok ? 0 : 1);
+    QCoreApplication::exit(ok && !limit.Expired() ? 0 : 1);
 }
 
 } // namespace
@@ -93,7 +116,8 @@ int main(int argc, char *argv[])
 {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: varemo_screens --list | --entry NAME [--out DIR] [--dry-run]\n");
+        std::fprintf(stderr, "usage: varemo_screens --list | --entry NAME [--out DIR] [--dry-run] "
+                             "[--screen WIDTHxHEIGHT]\n");
         return 2;
     }
     if (options.list) {
@@ -120,7 +144,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(Resource);
     // Offscreen the windows fit the screen that screens.sh gives Xvfb, so the walk checks what the pictures show.
     if (options.dryRun)
-        SetAvailableScreenArea(QRect(0, 0, 1366, 768));
+        SetAvailableScreenArea(QRect(QPoint(0, 0), options.screen));
     if (program)
         return program(EntryOutDir(options), options.dryRun) ? 0 : 1;
     // True once the entry's start-up shots are taken, or when it has none.

@@ -1,15 +1,18 @@
 #include "screenshooter.h"
 
 #include "chart/vcgraphicsview.h"
+#include "steplimit.h"
 #include "textfit.h"
 #include "untranslated.h"
 
 #include "app/model.h"
+#include "app/widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMap>
 #include <QMetaObject>
@@ -44,6 +47,23 @@ QMap<QString, ScreenStartupScript> &StartupScripts()
 {
     static QMap<QString, ScreenStartupScript> scripts;
     return scripts;
+}
+
+// The part of the screen the shown windows take: what a picture of the screen keeps once trimmed to the windows
+// (under Xvfb, where no window manager draws frames).
+bool WriteWindowsSize(const QString &file)
+{
+    QRect screen = AvailableScreenArea(nullptr);
+    if (screen.isEmpty())
+        screen = QGuiApplication::primaryScreen()->geometry();
+    QRect windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows |= window->geometry() & screen;
+    }
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(QStringLiteral("%1x%2\n").arg(windows.width()).arg(windows.height()).toLatin1()) > 0;
 }
 
 } // namespace
@@ -93,13 +113,26 @@ bool ScreenFailed(const QString &what)
     return false;
 }
 
-ScreenShooter::ScreenShooter(CModel *model, QWidget *mainWindow, const QString &outDir, bool dryRun)
-    : m_model(model), m_mainWindow(mainWindow), m_outDir(outDir), m_dryRun(dryRun)
+ScreenShooter::ScreenShooter(CModel *model, QWidget *mainWindow, const QString &outDir, bool dryRun,
+                             StepLimit *limit)
+    : m_model(model), m_mainWindow(mainWindow), m_outDir(outDir), m_dryRun(dryRun), m_limit(limit)
 {
+}
+
+bool ScreenShooter::StartStep(const QString &step)
+{
+    if (!m_limit)
+        return true;
+    if (m_limit->Expired())
+        return ScreenFailed(step + QStringLiteral(": not started, an earlier step went over its time limit"));
+    m_limit->Start(step);
+    return true;
 }
 
 bool ScreenShooter::Show(QWidget *window)
 {
+    if (!StartStep(QStringLiteral("show ") + QString::fromLatin1(window->metaObject()->className())))
+        return false;
     // The window keeps its own first size, so the shot shows what a user sees first. Without a window manager
     // under Xvfb it keeps exactly this place, over the main window.
     window->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
@@ -136,6 +169,8 @@ bool ScreenShooter::TextsTranslated(const QString &screen) const
 
 bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *> &views)
 {
+    if (!StartStep(screen))
+        return false;
     QList<bool> painted;
     QList<QMetaObject::Connection> connections;
     for (int i = 0; i < views.size(); ++i) {
@@ -155,11 +190,13 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     const bool translated = TextsTranslated(screen);
     if (!TextsFit(screen) || !translated)
         return false;
+    if (!QDir().mkpath(m_outDir))
+        return ScreenFailed(QStringLiteral("cannot make ") + m_outDir);
+    if (!WriteWindowsSize(m_outDir + QLatin1Char('/') + screen + QStringLiteral(".size")))
+        return ScreenFailed(screen + QStringLiteral(": cannot write its size"));
     if (m_dryRun)
         return true;
 
-    if (!QDir().mkpath(m_outDir))
-        return ScreenFailed(QStringLiteral("cannot make ") + m_outDir);
     const QString file = m_outDir + QLatin1Char('/') + screen + QStringLiteral(".png");
     QProcess import;
     import.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -176,14 +213,17 @@ bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &sc
     constexpr int kExposeTimeoutMs = 10000;
     const QString what = screen.isEmpty() ? QString::fromLatin1(dialog->metaObject()->className()) : screen;
     bool ok = false;
-    if (!QTest::qWaitForWindowExposed(dialog, kExposeTimeoutMs))
+    if (!shooter.StartStep(what))
+        ok = false;
+    else if (!QTest::qWaitForWindowExposed(dialog, kExposeTimeoutMs))
         ok = ScreenFailed(what + QStringLiteral(": dialog not exposed"));
     else
         ok = (!script || script(dialog)) && (screen.isEmpty() || shooter.Capture(screen, {}));
-    // After a failed step the dialog is rejected: its own close could open a box that nothing answers.
+    // After a failed step the dialog's loop is ended without the dialog: its own reject or close could ask a question
+    // that nothing answers, and the walk would hang with the dialog open.
     if (dialog->isVisible()) {
         if (!ok)
-            dialog->reject();
+            ForceEndModal(dialog);
         else if (close)
             close(dialog);
         else
@@ -191,7 +231,7 @@ bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &sc
     }
     if (dialog->isVisible()) {
         ok = ScreenFailed(what + QStringLiteral(": the dialog stayed open"));
-        dialog->reject();
+        ForceEndModal(dialog);
     }
     return ok;
 }

@@ -13,11 +13,15 @@ class CModel;
 class CVCGraphicsView;
 class QDialog;
 class QWidget;
+class StepLimit;
 
 class ScreenShooter
 {
 public:
-    ScreenShooter(CModel *model, QWidget *mainWindow, const QString &outDir, bool dryRun);
+    // With a limit, each Show, Capture and dialog shot starts a step of it, and once a step went over the limit
+    // every later one fails at once.
+    ScreenShooter(CModel *model, QWidget *mainWindow, const QString &outDir, bool dryRun,
+                  StepLimit *limit = nullptr);
 
     CModel *Model() const { return m_model; }
     QWidget *MainWindow() const { return m_mainWindow; }
@@ -26,8 +30,13 @@ public:
 
     // Puts the window over the whole screen, on top, and waits until it is exposed.
     bool Show(QWidget *window);
-    // Waits until every view has painted again, then writes <outDir>/<screen>.png (not in a dry run).
+    // Waits until every view has painted again, then writes <outDir>/<screen>.png (not in a dry run) and the size
+    // of the windows on screen to <outDir>/<screen>.size ("<width>x<height>", the part of the screen a picture
+    // trimmed to the windows keeps).
     bool Capture(const QString &screen, const QList<CVCGraphicsView *> &views);
+
+    // Starts the next step of the limit; false once a step went over it.
+    bool StartStep(const QString &step);
 
 private:
     // Every shown window shows its texts whole (VAREMO_TEXT_FIT=report only lists the cut ones).
@@ -39,6 +48,7 @@ private:
     QWidget *m_mainWindow;
     QString m_outDir;
     bool m_dryRun;
+    StepLimit *m_limit;
 };
 
 using ScreenEntryScript = std::function<bool(ScreenShooter &shooter)>;
@@ -77,8 +87,8 @@ using DialogClose = std::function<void(QDialog *dialog)>;
 
 // Shoots a dialog that is already in its modal loop: waits until it is exposed, runs the script (which sets the
 // scene), takes the shot (none for an empty screen name), then closes the dialog with close, else with Escape, as
-// a user would; after a failed step it rejects the dialog. False with the failure reported when a step fails or the
-// dialog stays open.
+// a user would; after a failed step, or when it stays open, it ends the dialog's loop without asking the dialog.
+// False with the failure reported when a step fails or the dialog stays open.
 bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &screen,
                       const DialogScript &script = nullptr, const DialogClose &close = nullptr);
 

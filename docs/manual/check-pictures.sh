@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks that each picture of the manual (pictures.txt) is as large as its windows first show at the manual's screen
+# size:
+#   docs/manual/check-pictures.sh [BUILDDIR]
+# Walks the entries that hold the pictures under Xvfb, as refresh-pictures.sh does (an offscreen walk fits the windows
+# to a made-up frame, so its sizes are not the pictures'), and names every picture whose size differs from the size
+# of its windows (<screen>.size of the walk), with both sizes. Skipped (77) without Xvfb. BUILDDIR defaults to
+# build/release.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${1:-$root/build/release}"
+command -v xvfb-run >/dev/null && command -v import >/dev/null ||
+  { echo "skipped: the check walks under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
+
+# A PNG's width and height are the two big-endian 32-bit numbers at byte 16 of its header chunk.
+png_size() {
+  local -a b
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
+  ((${#b[@]} == 8)) || return 1
+  echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+
+pictures=()
+entries=()
+while read -r source name; do
+  [[ -z "$source" || "$source" == \#* ]] && continue
+  pictures+=("$source $name")
+  entry="${source%%/*}"
+  [[ " ${entries[*]} " == *" $entry "* ]] || entries+=("$entry")
+done <"$here/pictures.txt"
+
+walk="$(mktemp -d)"
+trap 'rm -rf "$walk"' EXIT
+failed=0
+for entry in "${entries[@]}"; do
+  bash "$root/tests/gui/screens.sh" --only "$entry" --screen 1366x768 "$walk" "$build" >"$walk/$entry.log" 2>&1 ||
+    { echo "FAIL the walk of $entry failed:" >&2; sed 's/^/    /' "$walk/$entry.log" >&2; failed=1; }
+done
+
+for line in "${pictures[@]}"; do
+  read -r source name <<<"$line"
+  picture="$here/images/$name.png"
+  if [[ ! -s "$walk/$source.size" ]]; then
+    echo "FAIL $name.png: the walk wrote no size for $source" >&2
+    failed=1
+  elif ! shown="$(png_size "$picture")"; then
+    echo "FAIL $name.png: no PNG picture at $picture" >&2
+    failed=1
+  elif first="$(tr -d '[:space:]' <"$walk/$source.size")" && [[ "$shown" != "$first" ]]; then
+    echo "FAIL $name.png is $shown, its window ($source) first shows at $first" >&2
+    failed=1
+  fi
+done
+if ((failed)); then
+  echo "docs/manual/refresh-pictures.sh takes every picture again." >&2
+else
+  echo "${#pictures[@]} pictures as large as their windows"
+fi
+exit "$failed"

@@ -1,0 +1,58 @@
+// Entries whose steps fail, for the driver's own test (failing_steps.sh): each must end its walk with the failure,
+// none may hang. The dialog asks before it closes, as the chart editor does, and nothing in a walk answers it.
+#include "screenshooter.h"
+#include "workflowsteps.h"
+
+#include "mainwindow/vcmainwindow.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace {
+
+class AskingDialog : public QDialog
+{
+public:
+    void done(int result) override
+    {
+        if (result == QDialog::Rejected) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Close"), QStringLiteral("Save first?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+            if (box.exec() != QMessageBox::No)
+                return;
+        }
+        QDialog::done(result);
+    }
+};
+
+// The scene of a dialog's shot cannot be set.
+const ScreenEntry failingDialog("failing_dialog", [](ScreenShooter &shooter) {
+    AskingDialog dialog;
+    return ShootModalDialog(shooter, &dialog, QStringLiteral("failing_dialog"),
+                            [](QDialog *) { return ScreenFailed(QStringLiteral("failing_dialog: no scene")); });
+});
+
+// A box that nothing answers: only the step's time limit ends it.
+const ScreenEntry stuckStep("stuck_step", [](ScreenShooter &) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Stuck"), QStringLiteral("Nothing answers this."));
+    box.exec();
+    return false;
+});
+
+// A workflow run whose answer to a dialog fails and leaves it open.
+const ProgramEntry failingWorkflow("workflow_failing_dialog", [](const QString &outDir, bool) {
+    WorkflowRun run(QStringLiteral("failing"), [](const QString &) { return true; }, outDir);
+    run.Start([&run](CVCMainWindow *window) {
+        run.Step(QStringLiteral("dialog"));
+        AskingDialog dialog;
+        dialog.setParent(window, Qt::Dialog);
+        ModalAnswer answer([&run](QWidget *) { run.Fail(QStringLiteral("no scene")); });
+        dialog.exec();
+        WF_DO(run, answer.Problem());
+        WF_CHECK(run);
+        WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
+    });
+    return !run.Failed() || ScreenFailed(run.Failure());
+});
+
+} // namespace
