@@ -190,15 +190,17 @@ private slots:
         m_window->show();
     }
 
+    // Release first, check after: a failed row leaves no presenter, window or model to the next one.
     void cleanup()
     {
         SetAvailableScreenArea(QRect());
-        if (m_script)
-            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const bool done = !m_script || m_script->Done();
+        const QString problems = m_script ? m_script->Problems() : QString();
         m_window.reset();
         m_script.reset();
         f.reset();
         m_model = nullptr;
+        QVERIFY2(done, qPrintable(problems));
     }
 
     void fill()
