@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +127,22 @@ private slots:
         QCOMPARE(third->state(), QProcess::Running);
         third->kill();
         QVERIFY(third->waitForFinished());
+    }
+
+    // A first one that holds the lock but does not answer: the start ends with -1 and says so on standard error.
+    void unansweredStartSaysSo()
+    {
+        QLockFile held(SocketPath() + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(m_program, QStringList());
+        QVERIFY(process.waitForFinished(kRunTimeoutMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 255);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QStringLiteral("already running")),
+                 QStringList{QStringLiteral("Varemo is already running but did not answer; this start ends.")});
     }
 
     // No runtime folder and a temporary folder that takes no lock: the program runs as the only one (it writes its
