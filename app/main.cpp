@@ -3,6 +3,8 @@
 
 #include "qtsingleapplication.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kSecondStartTimeoutMs = 5000;
@@ -16,7 +18,12 @@ int main(int argc, char *argv[])
 
     // The id, not the application name: the name is set only once the program knows it is the only instance.
     QtSingleApplication app(QStringLiteral("Varemo"), argc, argv);
-    if (app.isRunning())
-        return app.sendMessage(QString(), kSecondStartTimeoutMs) ? 0 : -1;
+    if (app.isRunning()) {
+        if (app.sendMessage(QString(), kSecondStartTimeoutMs))
+            return 0;
+        // The first one holds the lock but does not answer; never end without a word.
+        std::fprintf(stderr, "Varemo is already running but did not answer; this start ends.\n");
+        return -1;
+    }
     return RunApplication(app);
 }

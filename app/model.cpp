@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/databuffer.h"
 #include "app/diagnosedata.h"
+#include "app/helpers.h"
 #include "app/documentfiles.h"
 #include "app/illuminantdata.h"
 #include "app/language.h"
@@ -751,10 +752,13 @@ int CModel::RenameDesignationChart(const QString &name)
         return kBadChartName;
     }
     const ChartDefinitionDataSheets *chart = m_dataBuffer->GetChartDefinition();
-    const QString pattern = chart->Barcode == 1 ? QStringLiteral("^[A-Za-z0-9 $%+\\-]+$")
-                                                : QStringLiteral("^[A-Za-z0-9 $%+\\-_]+$");
-    if (!IsPrintableAscii(name) || !QRegularExpression(pattern).match(name).hasMatch()) {
-        ReportError(kBadChartName, 47, false);
+    const QString usable = chart->Barcode == 1 ? QStringLiteral("[A-Za-z0-9 $%+\\-]")
+                                               : QStringLiteral("[A-Za-z0-9 $%+\\-_]");
+    QString unusable;
+    KeepMatchingCharsListing(&unusable, name, usable);
+    if (!unusable.isEmpty()) {
+        // The box names the characters, which the user may not see as wrong ('/', ':', a tab).
+        ReportError(kBadChartName, 47, false, UnusableCharactersDetail(unusable));
         return kBadChartName;
     }
     const int result = m_documentData->RenameDesignationChart(m_selectedFileId, name);
@@ -1210,6 +1214,11 @@ int CModel::ExportChartDefinition(const QString &path, ChartDefinitionDataSheets
     m_writeFailure = m_dataFile->LastWriteFailure();
     ReportError(result, 2, false, GetWriteFailure(result));
     return result;
+}
+
+QString CModel::Hosts::GetBarcodeImageFailure() const
+{
+    return m_model.m_orlo ? m_model.m_orlo->LastBarcodeImageFailure() : QString();
 }
 
 int CModel::ExportChartImage(const QString &path, ChartDefinitionDataSheets *chart)

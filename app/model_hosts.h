@@ -98,6 +98,7 @@ public:
     {
         return m_model.CreateBarcodeImage(path, record);
     }
+    QString GetBarcodeImageFailure() const override; // beside the model's scanner calls
     bool SetPaperWhiteFromMeasurement() override { return m_model.SetPaperWhiteFromMeasurement(); }
 
     // Documents and the working buffer.

@@ -122,6 +122,9 @@ public:
     int GetNetworkSetting(OrloNetworkSetting *out);
     int SetNetworkSetting(const OrloNetworkSetting &in);
     int CreateBarcodeImage(const QString &path, SheetInfoRecord *record);
+    // Why the last CreateBarcodeImage failed, as "<picture file>: <the system's reason>"; empty when no file
+    // operation failed or the library refused on its own.
+    QString LastBarcodeImageFailure() const { return m_barcodeFailure; }
     int ClippingChart(int page);
     int GetChartImage(OrloChartImage *buffer, int size);
     int GetPatchRecogResult(bool *flag, char text[ORLO_SHEET_RECORD_SIZE], OrloLayoutRecord *out);
@@ -222,6 +225,7 @@ private:
     int m_imageHeight = 0;
     int m_imageBits = 0;
     std::vector<unsigned char> m_image;
+    QString m_barcodeFailure;
     int m_densityEndPending = 0;
     int m_densityEndRequest = 0;
     unsigned char m_selectBySize = 0;

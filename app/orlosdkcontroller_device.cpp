@@ -9,6 +9,7 @@
 #include <QHostInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -212,14 +213,29 @@ int COrloSDKController::CreateBarcodeImage(const QString &path, SheetInfoRecord 
         return kBarcodeImageFailed;
     std::memcpy(record->ModelText, "Orlo", 4);
     std::memcpy(record->DeviceCode, "0000", 4);
+    m_barcodeFailure.clear();
     // The instrument's library writes where it is told: into the temporary of the program's own atomic writer.
     PartFile file(path);
-    if (!file.Reserve())
+    if (!file.Reserve()) {
+        m_barcodeFailure = file.Failure();
         return kBarcodeImageFailed;
+    }
     const QByteArray temporary = file.TempPath();
-    if (Orlo_CreateBarcodeImage(temporary.constData(), reinterpret_cast<const uint8_t *>(record), 1, 7) != 0)
+    errno = 0;
+    if (Orlo_CreateBarcodeImage(temporary.constData(), reinterpret_cast<const uint8_t *>(record), 1, 7) != 0) {
+        // errno right after the library's failed write is the system's reason; 0 when it refused on its own.
+        const int errnum = errno;
+        if (errnum != 0) {
+            file.NoteFailure(errnum);
+            m_barcodeFailure = file.Failure();
+        }
         return kBarcodeImageFailed;
-    return file.Commit() ? 0 : kBarcodeImageFailed;
+    }
+    if (!file.Commit()) {
+        m_barcodeFailure = file.Failure();
+        return kBarcodeImageFailed;
+    }
+    return 0;
 }
 
 int COrloSDKController::ClippingChart(int page)

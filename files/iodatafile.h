@@ -91,6 +91,8 @@ public:
         Q_UNUSED(record)
         return kNoBarcodeImage;
     }
+    // Why the last picture could not be written, as "<picture file>: <the system's reason>"; empty when unknown.
+    virtual QString GetBarcodeImageFailure() const { return QString(); }
     static constexpr int kNoBarcodeImage = 20077;
 };
 

@@ -420,8 +420,11 @@ int COutputImage::MakeBarcodeTile(Magick::Image &tile, const ChartDefinitionData
     FillSheetInfoRecord(&record, *chart, page);
     const QString picturePath = BarcodeImagePath();
     const int created = m_host->CreateBarcodeImage(picturePath, &record);
-    if (created != 0)
+    if (created != 0) {
+        // The page fails for the picture's sake; the box names the picture and the system's reason.
+        m_failure = m_host->GetBarcodeImageFailure();
         return created;
+    }
 
     const int codeSide = m_host->GetBarcodeSize(record);
     const int inset = PixelsToUnitFixed(kMmUnit, m_host->GetBarcodeInsetPixels(), kDpi);

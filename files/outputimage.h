@@ -41,8 +41,8 @@ public:
     // depthChoice 0: 8 bits per sample, otherwise 16. 0, 100001 (a page could not be written, a chart without
     // patches), 100002 (image library failure), or the scanner's code of the first QR picture that failed.
     int Output(const QString &path, const ChartDefinitionDataSheets *chart, int depthChoice);
-    // Why the page file of the last Output could not be written, as "<page file>: <the system's reason>"; empty
-    // when no file operation failed.
+    // Why the page file (or the QR picture before it) of the last Output could not be written, as "<file>: <the
+    // system's reason>"; empty when no file operation failed.
     QString LastFailure() const { return m_failure; }
 
     // The QR tile of page `page`; an empty image when the chart carries no code. 0, the scanner's code, 100001

@@ -236,7 +236,9 @@ void CVCMainWindow::actionHelpTriggered()
             }
         }
     }
-    m_model->ReportError(kManualMissingResult, kManualMissingMessage, false);
+    // Where the manual was looked for, so that the user can put it there or look for it elsewhere.
+    m_model->ReportError(kManualMissingResult, kManualMissingMessage, false,
+                         tr("%1: no PDF file of the manual in this folder").arg(QDir::toNativeSeparators(folder)));
 }
 
 void CVCMainWindow::ErrorMessage(int message)

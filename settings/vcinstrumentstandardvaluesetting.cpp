@@ -157,7 +157,13 @@ bool CVCInstrumentStandardValueSetting::CheckTable()
             bool ok = false;
             const float value = item ? item->text().toFloat(&ok) : 0.0f;
             if (!ok || !std::isfinite(value)) {
-                m_model->ReportError(kBadCellValue, 37, false);
+                // The cell by the labels the table shows: its L*a*b* row and its tile column.
+                const QString field = ui->tableStandardValue->item(r, 0)->text();
+                const QString tile = ui->tableStandardValue->item(0, c)->text();
+                const QString text = item ? item->text().trimmed() : QString();
+                m_model->ReportError(kBadCellValue, 37, false,
+                                     text.isEmpty() ? tr("%1 of %2 is empty.").arg(field, tile)
+                                                    : tr("%1 of %2 is not a number: %3").arg(field, tile, text));
                 return false;
             }
         }

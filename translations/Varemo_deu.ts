@@ -1191,6 +1191,14 @@ Möchten Sie die Chartdefinitionsdaten speichern?</translation>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 für %2 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 für %2 ist keine Zahl: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Kein Programm konnte das Handbuch öffnen. Es ist diese Datei:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: keine PDF-Datei des Handbuchs in diesem Ordner</translation>
     </message>
 </context>
 <context>

@@ -1189,6 +1189,14 @@ Do want to save chart definition data?</source>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1417,6 +1425,10 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>No program could open the manual. It is this file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

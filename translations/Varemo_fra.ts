@@ -1191,6 +1191,14 @@ Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 de %2 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 de %2 n&apos;est pas un nombre : %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Aucun programme n&apos;a pu ouvrir le manuel. Il s&apos;agit de ce fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1 : aucun fichier PDF du manuel dans ce dossier</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,14 @@ Salvare i dati di definizione della tabella?</translation>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 di %2 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 di %2 non è un numero: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Controllare i punti di misura.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Nessun programma è riuscito ad aprire il manuale. Si tratta di questo file:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: nessun file PDF del manuale in questa cartella</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,14 @@ Do want to save chart definition data?</source>
         <source>Open</source>
         <translation>開く</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%2 の %1 が空です。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%2 の %1 が数値ではありません: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Check the measurement points.</source>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>マニュアルを開けるプログラムがありません。マニュアルは次のファイルです:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: このフォルダーにマニュアルの PDF ファイルがありません</translation>
     </message>
 </context>
 <context>

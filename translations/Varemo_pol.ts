@@ -1191,6 +1191,14 @@ Czy zapisać dane definicji tablicy?</translation>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 dla %2 jest puste.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 dla %2 nie jest liczbą: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Żaden program nie mógł otworzyć podręcznika. To jest ten plik:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
     </message>
 </context>
 <context>

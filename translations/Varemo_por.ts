@@ -1191,6 +1191,14 @@ Pretende guardar os dados de definição da carta?</translation>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 de %2 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 de %2 não é um número: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Nenhum programa conseguiu abrir o manual. É este ficheiro:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: nenhum ficheiro PDF do manual nesta pasta</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,14 @@ Do want to save chart definition data?</source>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 для %2 не заполнено.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 для %2 не является числом: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Check the measurement points.</source>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Ни одна программа не смогла открыть руководство. Это файл:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: в этой папке нет PDF-файла руководства</translation>
     </message>
 </context>
 <context>

@@ -1191,6 +1191,14 @@ Do want to save chart definition data?</source>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%1 de %2 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%1 de %2 no es un número: %3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>Ningún programa ha podido abrir el manual. Es este archivo:</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: no hay ningún archivo PDF del manual en esta carpeta</translation>
     </message>
 </context>
 <context>

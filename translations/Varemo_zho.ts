@@ -1191,6 +1191,14 @@ Do want to save chart definition data?</source>
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>%1 of %2 is empty.</source>
+        <translation>%2 的 %1 为空。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is not a number: %3</source>
+        <translation>%2 的 %1 不是数字：%3</translation>
+    </message>
 </context>
 <context>
     <name>CVCInstrumentTest</name>
@@ -1426,6 +1434,10 @@ Check the measurement points.</source>
     <message>
         <source>No program could open the manual. It is this file:</source>
         <translation>没有程序能打开使用手册。使用手册是此文件：</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1：此文件夹中没有手册的 PDF 文件</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -31,19 +34,57 @@ QString SingleInstanceChannel::KeyFor(const QString &id)
     return QStringLiteral("%1-%2-%3").arg(id).arg(uint(getuid())).arg(QString::fromLatin1(hash));
 }
 
-SingleInstanceChannel::SingleInstanceChannel(const QString &key, QObject *parent)
-    : QObject(parent), m_key(key), m_lock(new QLockFile(lockFilePath()))
+QStringList SingleInstanceChannel::LockFolders()
 {
-    // A lock left by a process that no longer runs counts as stale and is taken over.
-    m_lock->setStaleLockTime(0);
-    m_primary = m_lock->tryLock(0);
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        folders << QDir::cleanPath(runtime);
+    // Qt gives no temporary folder for a TMPDIR that does not resolve; the lock is then tried where it names.
+    QString temporary = QDir::tempPath();
+    if (temporary.isEmpty())
+        temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
+    temporary = QDir::cleanPath(temporary);
+    if (!folders.contains(temporary))
+        folders << temporary;
+    return folders;
+}
+
+SingleInstanceChannel::SingleInstanceChannel(const QString &key, QObject *parent) : QObject(parent), m_key(key)
+{
+    QStringList refused;
+    for (const QString &folder : LockFolders()) {
+        auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+        // A lock left by a process that no longer runs counts as stale and is taken over.
+        lock->setStaleLockTime(0);
+        errno = 0;
+        const bool taken = lock->tryLock(0);
+        const int errnum = errno;
+        if (taken || lock->error() == QLockFile::LockFailedError) {
+            m_primary = taken;
+            m_folder = folder;
+            m_lock = std::move(lock);
+            break;
+        }
+        const QString reason = errnum != 0 ? QString::fromLocal8Bit(std::strerror(errnum))
+                               : lock->error() == QLockFile::PermissionError ? QStringLiteral("Permission denied")
+                                                                              : QStringLiteral("unknown error");
+        refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(folder), reason);
+    }
+    if (m_folder.isEmpty()) {
+        // A full or unusable folder must not keep the program from starting: it runs, only without the guard.
+        m_primary = true;
+        qWarning("No single-instance lock could be made in %s; running without one.",
+                 qUtf8Printable(refused.join(QStringLiteral(" or "))));
+        return;
+    }
     if (!m_primary)
         return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(m_key); // a socket left behind by a crashed primary
-    if (!m_server->listen(m_key))
-        qWarning("SingleInstanceChannel: cannot listen on %s", qPrintable(m_key));
+    QLocalServer::removeServer(serverName()); // a socket left behind by a crashed primary
+    if (!m_server->listen(serverName()))
+        qWarning("SingleInstanceChannel: cannot listen on %s", qUtf8Printable(serverName()));
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnection);
 }
 
@@ -51,13 +92,18 @@ SingleInstanceChannel::~SingleInstanceChannel()
 {
     if (m_server)
         m_server->close();
-    if (m_primary)
+    if (m_primary && m_lock)
         m_lock->unlock();
 }
 
 QString SingleInstanceChannel::lockFilePath() const
 {
-    return QDir::tempPath() + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+}
+
+QString SingleInstanceChannel::serverName() const
+{
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_key;
 }
 
 void SingleInstanceChannel::acceptConnection()
@@ -91,7 +137,7 @@ void SingleInstanceChannel::acceptConnection()
 
 bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
 {
-    if (m_primary)
+    if (m_primary || m_folder.isEmpty())
         return false;
     QLocalSocket socket;
     QEventLoop loop;
@@ -116,7 +162,7 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
     connect(&socket, &QLocalSocket::errorOccurred, &loop, [&](QLocalSocket::LocalSocketError) { loop.quit(); });
     // An event loop rather than the blocking waits, so a primary in the same thread can still answer.
     timer.start(timeoutMs);
-    socket.connectToServer(m_key);
+    socket.connectToServer(serverName());
     if (socket.state() != QLocalSocket::UnconnectedState)
         loop.exec();
     socket.abort();

@@ -1,9 +1,12 @@
 #pragma once
-// One instance per user and data root: the first process takes a lock file and listens on a local socket; any
-// later one finds the lock taken and hands its message to the first.
+// One instance per user and data root: the first process takes a lock file and listens on a local socket beside it;
+// any later one finds the lock taken and hands its message to the first. The lock goes where the desktop keeps such
+// things (XDG_RUNTIME_DIR), else in the temporary folder; where no lock can be made at all, the process runs as the
+// only one and says so on standard error.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLocalServer;
@@ -23,11 +26,16 @@ public:
 
     // True when another process holds the channel (this one is secondary).
     bool isRunning() const { return !m_primary; }
+    // True when no lock could be made in any folder: this process runs alone and nobody can reach it.
+    bool isUnlocked() const { return m_primary && m_folder.isEmpty(); }
     // Secondary only: delivers the text to the primary and waits for its acknowledgement.
     bool sendMessage(const QString &message, int timeoutMs);
 
+    // The folders tried for the lock, in order: XDG_RUNTIME_DIR when set, then the temporary folder.
+    static QStringList LockFolders();
+    // The lock and the socket of the folder in use; empty when no lock could be made.
     QString lockFilePath() const;
-    QString serverName() const { return m_key; }
+    QString serverName() const;
 
 signals:
     void messageReceived(const QString &message);
@@ -36,6 +44,7 @@ private:
     void acceptConnection();
 
     QString m_key;
+    QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     bool m_primary = false;

@@ -14,6 +14,7 @@
 #include "programfixture.h"
 #include "scriptedpresenter.h"
 #include "textfit.h"
+#include "translated.h"
 #include "app/widgets/widgethelpers.h"
 
 #include <QDir>
@@ -189,15 +190,17 @@ private slots:
         m_window->show();
     }
 
+    // Release first, check after: a failed row leaves no presenter, window or model to the next one.
     void cleanup()
     {
         SetAvailableScreenArea(QRect());
-        if (m_script)
-            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const bool done = !m_script || m_script->Done();
+        const QString problems = m_script ? m_script->Problems() : QString();
         m_window.reset();
         m_script.reset();
         f.reset();
         m_model = nullptr;
+        QVERIFY2(done, qPrintable(problems));
     }
 
     void fill()
@@ -444,10 +447,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("answer"); // to the QR question; NoButton: not asked
         QTest::addColumn<bool>("renamed");
-        QTest::newRow("QR chart, accepted") << "QRChart" << "QRNEW" << int(QMessageBox::Yes) << true;
-        QTest::newRow("QR chart, declined") << "QRChart" << "QRNEW" << int(QMessageBox::No) << false;
-        QTest::newRow("plain chart") << "Big100" << "Big 100" << int(QMessageBox::NoButton) << true;
-        QTest::newRow("101 characters") << "Big100" << QString(101, 'a') << int(QMessageBox::NoButton) << false;
+        QTest::addColumn<int>("message"); // the refusal's box, 0: none
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("detail"); // beneath the refusal
+        QTest::newRow("QR chart, accepted") << "QRChart" << "QRNEW" << int(QMessageBox::Yes) << true << 0
+                                            << QString() << QString();
+        QTest::newRow("QR chart, declined") << "QRChart" << "QRNEW" << int(QMessageBox::No) << false << 0
+                                            << QString() << QString();
+        QTest::newRow("plain chart") << "Big100" << "Big 100" << int(QMessageBox::NoButton) << true << 0
+                                     << QString() << QString();
+        QTest::newRow("101 characters") << "Big100" << QString(101, 'a') << int(QMessageBox::NoButton) << false
+                                        << 6 << QString() << QString();
+        // The characters the name may not hold are named, each once, a tab by its code.
+        QTest::newRow("unusable characters") << "Big100" << "a/b:c/" << int(QMessageBox::NoButton) << false << 47
+                                             << QString() << "These characters cannot be used: /  :";
+        QTest::newRow("unusable tab and letter") << "Big100" << "a\tb\u00e9" << int(QMessageBox::NoButton) << false
+                                                 << 47 << QString() << "These characters cannot be used: U+0009  \u00e9";
+        QTest::newRow("unusable characters, German") << "Big100" << "a/b:c" << int(QMessageBox::NoButton) << false
+                                                     << 47 << "deu" << "Diese Zeichen sind nicht zulässig: /  :";
+        QTest::newRow("underscore in a QR chart") << "QRChart" << "QR_NEW" << int(QMessageBox::Yes) << false
+                                                  << 47 << QString() << "These characters cannot be used: _";
     }
     void chartRenames()
     {
@@ -455,15 +474,23 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, answer);
         QFETCH(bool, renamed);
+        QFETCH(int, message);
+        QFETCH(QString, translation);
+        QFETCH(QString, detail);
         const int id = chart == "QRChart" ? m_ids.qrChart : m_ids.big100;
         QTreeWidgetItem *item = ChartItem(id);
         Select(Designation(), {item});
+        std::unique_ptr<TranslationScope> translated;
+        if (!translation.isEmpty()) {
+            translated = std::make_unique<TranslationScope>(translation);
+            QVERIFY(translated->Installed());
+        }
         if (answer != QMessageBox::NoButton)
             m_script->ExpectAsk(QStringLiteral("If the job name is changed, the chart has to be printed again because "
                                                "QR code is also changed.\nIs the job name changed?"),
                                 QMessageBox::StandardButton(answer));
-        if (name.size() > 100)
-            m_script->ExpectRecord(FindMessageRecord(6).text);
+        if (message != 0)
+            m_script->ExpectRecord(FindMessageRecord(message).text);
         QSignalSpy barcode(m_model, &CModel::UpdatedBarcodeData);
 
         item->setText(0, name);
@@ -472,7 +499,11 @@ private slots:
         QCOMPARE(ChartRecord(id)->ChartName, expected);
         QCOMPARE(barcode.size(), renamed && chart == "QRChart" ? 1 : 0);
         // A refused name is put back once; the put-back itself reaches the model no more.
-        QCOMPARE(RecordCount(6), name.size() > 100 ? 1 : 0);
+        QCOMPARE(RecordCount(6) + RecordCount(47), message != 0 ? 1 : 0);
+        if (message != 0) {
+            QCOMPARE(RecordCount(message), 1);
+            QCOMPARE(m_script->Calls().last().informativeText, detail);
+        }
         QCOMPARE(Designation()->currentItem(), item);
     }
 

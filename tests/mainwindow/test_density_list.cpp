@@ -228,8 +228,9 @@ private slots:
 
     void cleanup()
     {
-        if (m_script)
-            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        // Release first, check after: a failed row leaves no presenter, window or model to the next one.
+        const bool done = !m_script || m_script->Done();
+        const QString problems = m_script ? m_script->Problems() : QString();
         // Hidden while whole: a dock hidden by the base class's destructor would report to a window half gone.
         if (m_window)
             m_window->hide();
@@ -238,6 +239,7 @@ private slots:
         m_dir.reset();
         f.reset();
         m_model = nullptr;
+        QVERIFY2(done, qPrintable(problems));
     }
 
     void fillsForTemplateAndInstrument_data()

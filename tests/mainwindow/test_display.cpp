@@ -289,11 +289,14 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        // Release first, check after: a failed row leaves no presenter, window or model to the next one.
+        const bool done = !m_script || m_script->Done();
+        const QString problems = m_script ? m_script->Problems() : QString();
         m_window.reset();
         f.reset();
         m_model = nullptr;
         m_script.reset();
+        QVERIFY2(done, qPrintable(problems));
     }
 
     void chartViewTakesInksAndBarcodeInset()

@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -193,15 +195,18 @@ private slots:
         m_window->show();
     }
 
+    // Release first, check after: a row that failed half-way must not leave its presenter installed, its window
+    // or its model behind for the next row.
     void cleanup()
     {
-        if (m_script)
-            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const bool done = !m_script || m_script->Done();
+        const QString problems = m_script ? m_script->Problems() : QString();
         m_window.reset();
         m_script.reset();
         m_dir.reset();
         f.reset();
         m_model = nullptr;
+        QVERIFY2(done, qPrintable(problems));
     }
 
     void newChart()
@@ -456,13 +461,12 @@ private slots:
         ExpectMessages({2});
         {
             const QByteArray folder = QFile::encodeName(chartFolder);
+            // The folder is writable again however the row ends.
+            const auto writable = qScopeGuard([&folder] { ::chmod(folder.constData(), 0755); });
             if (!fullDisk)
                 QCOMPARE(::chmod(folder.constData(), 0555), 0);
-            {
-                const RefusedWriteScope refusing{fullDisk ? RefusedWrite::FullDisk : RefusedWrite::ReadOnlyFolder};
-                m_window->actionFileOpenTriggered();
-            }
-            ::chmod(folder.constData(), 0755);
+            const RefusedWriteScope refusing{fullDisk ? RefusedWrite::FullDisk : RefusedWrite::ReadOnlyFolder};
+            m_window->actionFileOpenTriggered();
         }
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
         QCOMPARE(ChartCount(), before);
@@ -839,6 +843,26 @@ private slots:
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
         const ScriptedPresenter::Call &box = m_script->Calls().last();
         QCOMPARE(box.informativeText, QDir::toNativeSeparators(written) + QStringLiteral(": ") + reason);
+    }
+
+    // On a full disk the chart's QR picture, made before its page, fails first: the picture and the system's reason
+    // stand below the warning, and no page is left.
+    void tiffQrPictureFailsFirst()
+    {
+        SelectChart(m_ids.qrChart);
+        QCOMPARE(m_model->GetChartDefinition()->Barcode, 1);
+        m_script->ExpectSaveFile(QStringLiteral("Save"), Path("qr.tiff"))
+            .ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        {
+            const RefusedWriteScope refusing{RefusedWrite::FullDisk};
+            m_window->actionSaveImageDesignationTriggered();
+        }
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const QString picture =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/barcode_image.tiff");
+        QCOMPARE(m_script->Calls().last().informativeText,
+                 QDir::toNativeSeparators(picture) + QStringLiteral(": file too large"));
+        QCOMPARE(QDir(m_dir->path()).entryList({"*.tiff"}, QDir::Files), QStringList());
     }
 
     // Refused with no file of its own failing: the result code's plain reason stands below the warning.

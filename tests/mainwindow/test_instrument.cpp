@@ -14,6 +14,7 @@
 #include "mainwindow/vcprogressmessage.h"
 #include "programfixture.h"
 #include "scriptedpresenter.h"
+#include "translated.h"
 
 #include <QAction>
 #include <QDir>
@@ -682,20 +683,30 @@ private slots:
         }
     }
 
-    // The manual beside the program folder: the user's language, else the default one, else message 46.
+    // The manual beside the program folder: the user's language, else the default one, else message 46 with the
+    // folder it was looked for in, in the language the user reads (German through the build's translation).
     void manual_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("opened"); // empty: message 46
-        QTest::newRow("user language") << QStringList{"eng.manual.pdf", "jpn.manual.pdf"} << "jpn.manual.pdf";
-        QTest::newRow("default language") << QStringList{"eng.manual.pdf", "jpn.manual.txt"} << "eng.manual.pdf";
-        QTest::newRow("neither") << QStringList{"deu.manual.pdf"} << QString();
-        QTest::newRow("no manual folder") << QStringList{} << QString();
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("reason"); // beneath message 46, after "<folder>: "
+        const QString none = QStringLiteral("no PDF file of the manual in this folder");
+        QTest::newRow("user language") << QStringList{"eng.manual.pdf", "jpn.manual.pdf"} << "jpn.manual.pdf"
+                                       << QString() << QString();
+        QTest::newRow("default language") << QStringList{"eng.manual.pdf", "jpn.manual.txt"} << "eng.manual.pdf"
+                                          << QString() << QString();
+        QTest::newRow("neither") << QStringList{"deu.manual.pdf"} << QString() << QString() << none;
+        QTest::newRow("no manual folder") << QStringList{} << QString() << QString() << none;
+        QTest::newRow("no manual folder, German") << QStringList{} << QString() << "deu"
+                                                  << "keine PDF-Datei des Handbuchs in diesem Ordner";
     }
     void manual()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, opened);
+        QFETCH(QString, translation);
+        QFETCH(QString, reason);
         QTemporaryDir root;
         MakeWindow(true, root.filePath(QStringLiteral("bin")));
         QVERIFY(m_model->SetLanguage(QStringLiteral("jpn")));
@@ -703,6 +714,11 @@ private slots:
             QVERIFY(QDir().mkpath(ManualFolder(root)));
         for (const QString &name : files)
             QVERIFY(WriteFile(ManualFolder(root) + QLatin1Char('/') + name, "%PDF"));
+        std::unique_ptr<TranslationScope> translated;
+        if (!translation.isEmpty()) {
+            translated = std::make_unique<TranslationScope>(translation);
+            QVERIFY(translated->Installed());
+        }
         ScriptedPresenter script;
         if (opened.isEmpty())
             script.ExpectRecord(FindMessageRecord(46).text);
@@ -710,6 +726,9 @@ private slots:
             script.ExpectUrl(QUrl::fromLocalFile(ManualFolder(root) + QLatin1Char('/') + opened));
         Child<QAction>("actionHelp")->trigger();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        if (opened.isEmpty())
+            QCOMPARE(script.Calls().last().informativeText,
+                     QDir::toNativeSeparators(ManualFolder(root)) + QStringLiteral(": ") + reason);
     }
 
     // With no program to open the manual, a box says so and names the file.

@@ -9,6 +9,7 @@
 #include "modalrunner.h"
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
+#include "translated.h"
 
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -316,16 +319,27 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }
 
-    // Nothing measured or imported: neither OK nor Export gets past the table check.
+    // Nothing measured or imported: neither OK nor Export gets past the table check, and the box names the first
+    // empty field as the table labels it (its L*a*b* row and its tile), in the user's language.
     void emptyTableRefused_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("OK") << "pushOK";
-        QTest::newRow("Export") << "pushExport";
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("OK") << "pushOK" << QString() << "L* of WHITE is empty.";
+        QTest::newRow("Export") << "pushExport" << QString() << "L* of WHITE is empty.";
+        QTest::newRow("Export, German") << "pushExport" << "deu" << "L* für WHITE ist leer.";
     }
     void emptyTableRefused()
     {
         QFETCH(QString, button);
+        QFETCH(QString, translation);
+        QFETCH(QString, detail);
+        std::unique_ptr<TranslationScope> translated;
+        if (!translation.isEmpty()) {
+            translated = std::make_unique<TranslationScope>(translation);
+            QVERIFY(translated->Installed());
+        }
         ScriptedPresenter script; // no save dialog expected
         CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
         bool stayedOpen = false;
@@ -337,10 +351,25 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(result, 0);
         QCOMPARE(f->window->errors, QList<int>{37});
+        QCOMPARE(f->window->details, QStringList{detail});
         unsigned int count = 1;
         Stored(&count);
         QCOMPARE(count, 0u);
         QVERIFY(!QFileInfo::exists(UserDocumentsDataDir() + QStringLiteral("/standardValue.txt")));
+    }
+
+    // A cell that holds no number (a measurement that gave none) is named with what it holds.
+    void cellWithoutNumberRefused()
+    {
+        StandardSet set = GoldenValues();
+        set.records[2].Lab[1] = std::numeric_limits<float>::quiet_NaN();
+        QCOMPARE(f->model->SetStandardValues(kTileCount, set.records), 0);
+        ScriptedPresenter script;
+        CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
+        ModalRunner::Run(&dialog, [&](QDialog *d) { Click(d, "pushExport"); });
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(f->window->errors, QList<int>{37});
+        QCOMPARE(f->window->details, QStringList{QStringLiteral("a* of MID GREY is not a number: nan")});
     }
 
     // An L*a*b* that rounds to zero shows no minus sign, and OK stores the zero the table shows.

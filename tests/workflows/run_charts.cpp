@@ -16,8 +16,6 @@
 #include "viewprobe.h"
 
 #include <OrloSim.h>
-#include <simprint.h>
-#include <vexcolor.h>
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +51,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -817,34 +816,34 @@ void MeasureTwoPages(Walk &w)
 
 // ---- what a patch must show --------------------------------------------------------------------------------------
 
-// The colour of an RGB patch as the scanner's print model reflects it and libvexcolor computes it.
-struct Expected {
-    float reflectance[simprint::kBandCount];
-    float lab[3];
+// The colour offset printing on coated paper gives these RGB patches, read as inks C = 1 - r / 255, M = 1 - g / 255
+// (no Y, no K), from the published characterization FOGRA39L (Fogra 2006, ISO 12647-2, D50 and 2 degree, the .ti3
+// of the icc-profiles-free package): XYZ interpolated bilinearly between the four grid patches around the inks
+// (C 85/100 by M 70/85 for 20/60/255, C 70/85 by M 55/70 for 40/90/255), then L*a*b* for D50. Worked by hand, not
+// by any code of the program or its simulators.
+struct PublishedColour {
+    int r, g, b;
+    double lab[3];
 };
+constexpr PublishedColour kFogra39Colours[] = {
+    {20, 60, 255, {32.88, 10.93, -44.30}},
+    {40, 90, 255, {39.04, 6.18, -42.51}},
+};
+// How far a print may lie from the characterization, as CIE 1976 colour difference: the simulated press is a model
+// fitted to these data, not the data, and these dark blues leave so little paper bare that its brightener moves
+// the colour under M0, M1 and M2 alike.
+constexpr double kPrintToleranceDeltaE = 2.0;
+// The reflectances of the spectra list, 380-730 nm in 10 nm steps.
+constexpr int kShownBands = 36;
 
-// The simulated scanner's M0 lamp shows 60 % of what the paper's brightener adds under M1.
-constexpr float kM0BrightenerShare = 0.6f;
-
-QString ExpectedColour(int r, int g, int b, int condition, int observer, int illuminantCode, Expected *out)
-{
-    const simprint::Inks inks = simprint::InksFromRgb(r, g, b);
-    // M2 is measured without the paper's brightener.
-    simprint::Reflectance(inks, condition == 2, out->reflectance);
-    if (condition == 0) {
-        float uvCut[simprint::kBandCount];
-        simprint::Reflectance(inks, true, uvCut);
-        for (int i = 0; i < simprint::kBandCount; ++i)
-            out->reflectance[i] = uvCut[i] + kM0BrightenerShare * (out->reflectance[i] - uvCut[i]);
-    }
-    CalColorRecord lab{};
-    lab.observer = observer;
-    lab.illuminant = illuminantCode;
-    if (SpectrumToColor(out->reflectance, simprint::kBandCount, &lab) != 0)
-        return QStringLiteral("libvexcolor computed no colour");
-    std::copy(lab.values, lab.values + 3, out->lab);
-    return QString();
-}
+// What the Measurement Data dock shows for the clicked patch, per ticked condition id in the dock's order.
+struct ShownPatch {
+    QList<int> conditions;
+    int observer = 0; // 0: 2 degree, 1: 10 degree
+    QString illuminant;
+    QList<std::array<double, 3>> lab;
+    QList<std::vector<double>> reflectance;
+};
 
 // The patch item of the chart view at (area, row, column), clicked in its middle.
 QString ClickPatch(CVCGraphicsView *view, int area, int row, int column)
@@ -879,61 +878,123 @@ QList<int> TickedConditions(QTreeWidget *settings)
     return ids;
 }
 
-// The values the Measurement Data dock and the spectral graph show for the clicked patch against the print model:
-// L*a*b* and the reflectance per ticked condition, shown with two decimals, one curve per condition.
-QString CheckShownPatch(CVCMainWindow *window, int id, int r, int g, int b)
+// The values the Measurement Data dock and the spectral graph show for the clicked patch: a value column per ticked
+// condition, the clicked patch's id, one curve per condition.
+QString ReadShownPatch(CVCMainWindow *window, int id, ShownPatch *out)
 {
     auto *settings = Named<QTreeWidget>(window, "treeMeasureSetting");
     auto *values = Named<QTreeWidget>(window, "treeMeasureData");
-    const QList<int> conditions = TickedConditions(settings);
-    if (conditions.isEmpty())
+    *out = ShownPatch();
+    out->conditions = TickedConditions(settings);
+    if (out->conditions.isEmpty())
         return QStringLiteral("no condition ticked");
-    if (values->columnCount() != conditions.size() + 1)
+    if (values->columnCount() != out->conditions.size() + 1)
         return QStringLiteral("%1 value columns for %2 conditions")
             .arg(values->columnCount() - 1)
-            .arg(conditions.size());
+            .arg(out->conditions.size());
     if (values->topLevelItem(kConditionRowId)->text(1) != QString::number(id))
         return QStringLiteral("patch %1 shown where %2 was clicked")
             .arg(values->topLevelItem(kConditionRowId)->text(1))
             .arg(id);
     QTreeWidgetItem *colourSpace = settings->topLevelItem(kConditionRowColorSpace);
-    const int observer = colourSpace->child(3)->text(1).startsWith(QLatin1String("10")) ? 1 : 0;
-    const QString illuminantName = colourSpace->child(4)->text(1);
-    const int illuminant = IlluminantNames().indexOf(illuminantName);
-    if (illuminant < 0 || illuminant == kAutoIlluminantId)
-        return QStringLiteral("illuminant \"%1\" not fixed").arg(illuminantName);
+    out->observer = colourSpace->child(3)->text(1).startsWith(QLatin1String("10")) ? 1 : 0;
+    out->illuminant = colourSpace->child(4)->text(1);
     QTreeWidgetItem *lab = values->topLevelItem(kConditionRowColorSpace)->child(0);
     QTreeWidgetItem *spectral = values->topLevelItem(kConditionRowSpectral);
-    for (int k = 0; k < conditions.size(); ++k) {
-        Expected expected;
-        const QString failed =
-            ExpectedColour(r, g, b, conditions.at(k), observer, IlluminantCode(illuminant), &expected);
-        if (!failed.isEmpty())
-            return failed;
-        for (int i = 0; i < 3; ++i) {
-            const double shown = lab->child(i)->text(k + 1).toDouble();
-            if (std::abs(shown - double(expected.lab[i])) > 0.005 + 1e-3)
-                return QStringLiteral("patch %1, condition %2, %3: shown %4, print model %5")
-                    .arg(id)
-                    .arg(conditions.at(k))
-                    .arg(lab->child(i)->text(0))
-                    .arg(shown)
-                    .arg(double(expected.lab[i]));
-        }
-        for (int i = 0; i < simprint::kBandCount; ++i) {
-            const double shown = spectral->child(i)->text(k + 1).chopped(1).toDouble() / 100.0;
-            if (std::abs(shown - double(expected.reflectance[i])) > 0.00005 + 1e-3)
-                return QStringLiteral("patch %1, condition %2, %3 nm: shown %4, print model %5")
-                    .arg(id)
-                    .arg(conditions.at(k))
-                    .arg(380 + 10 * i)
-                    .arg(shown)
-                    .arg(double(expected.reflectance[i]));
-        }
+    if (spectral->childCount() != kShownBands)
+        return QStringLiteral("%1 reflectances shown").arg(spectral->childCount());
+    for (int k = 0; k < out->conditions.size(); ++k) {
+        out->lab.append({lab->child(0)->text(k + 1).toDouble(), lab->child(1)->text(k + 1).toDouble(),
+                         lab->child(2)->text(k + 1).toDouble()});
+        std::vector<double> curve;
+        for (int i = 0; i < kShownBands; ++i)
+            curve.push_back(spectral->child(i)->text(k + 1).chopped(1).toDouble() / 100.0);
+        out->reflectance.append(curve);
     }
     QtCharts::QChartView *graph = Named<QWidget>(window, "dockSpectrumGraph")->findChild<QtCharts::QChartView *>();
-    if (!graph || graph->chart()->series().size() != conditions.size())
+    if (!graph || graph->chart()->series().size() != out->conditions.size())
         return QStringLiteral("the spectral graph does not hold one curve per condition");
+    return QString();
+}
+
+// The shown L*a*b* of every condition against the published colour of the patch's inks, for D50 and 2 degree as
+// the characterization was measured; and where M0, M1 and M2 are all shown, M0's reflectance between M2's (no UV)
+// and M1's (D50's UV), as the three are defined (ISO 13655).
+QString CheckPublishedColour(const ShownPatch &shown, int id, int r, int g, int b)
+{
+    const PublishedColour *published = nullptr;
+    for (const PublishedColour &colour : kFogra39Colours) {
+        if (colour.r == r && colour.g == g && colour.b == b)
+            published = &colour;
+    }
+    if (!published)
+        return QStringLiteral("no published colour for %1/%2/%3").arg(r).arg(g).arg(b);
+    if (shown.observer != 0 || shown.illuminant != QLatin1String("D50"))
+        return QStringLiteral("the published colour is for D50 and 2 degree, not %1").arg(shown.illuminant);
+    for (int k = 0; k < shown.conditions.size(); ++k) {
+        const std::array<double, 3> &lab = shown.lab.at(k);
+        const double difference = std::sqrt(std::pow(lab[0] - published->lab[0], 2) +
+                                            std::pow(lab[1] - published->lab[1], 2) +
+                                            std::pow(lab[2] - published->lab[2], 2));
+        if (difference > kPrintToleranceDeltaE)
+            return QStringLiteral("patch %1, condition %2: shown L*a*b* %3/%4/%5, %6 from the published %7/%8/%9")
+                .arg(id)
+                .arg(shown.conditions.at(k))
+                .arg(lab[0])
+                .arg(lab[1])
+                .arg(lab[2])
+                .arg(difference, 0, 'f', 2)
+                .arg(published->lab[0])
+                .arg(published->lab[1])
+                .arg(published->lab[2]);
+    }
+    const int m0 = shown.conditions.indexOf(0);
+    const int m1 = shown.conditions.indexOf(1);
+    const int m2 = shown.conditions.indexOf(2);
+    if (m0 >= 0 && m1 >= 0 && m2 >= 0) {
+        constexpr double kShownStep = 0.0001; // the list shows two decimals of a percentage
+        for (int i = 0; i < kShownBands; ++i) {
+            const double low = std::min(shown.reflectance.at(m1)[i], shown.reflectance.at(m2)[i]);
+            const double high = std::max(shown.reflectance.at(m1)[i], shown.reflectance.at(m2)[i]);
+            const double value = shown.reflectance.at(m0)[i];
+            if (value < low - kShownStep || value > high + kShownStep)
+                return QStringLiteral("patch %1, %2 nm: M0 %3 outside M2 and M1 (%4 to %5)")
+                    .arg(id)
+                    .arg(380 + 10 * i)
+                    .arg(value)
+                    .arg(low)
+                    .arg(high);
+        }
+    }
+    return QString();
+}
+
+// The same patch read again after a change of the view: every condition still shown shows the reflectance it
+// showed before (the spectrum is the measurement's; no setting of the view changes it), and its L*a*b* as before
+// unless labChanges, when at least one of L*, a*, b* must have moved by more than its last shown digit.
+QString CheckAgainstEarlier(const ShownPatch &now, const ShownPatch &before, bool labChanges)
+{
+    for (int k = 0; k < now.conditions.size(); ++k) {
+        const int b = before.conditions.indexOf(now.conditions.at(k));
+        if (b < 0)
+            return QStringLiteral("condition %1 was not shown before").arg(now.conditions.at(k));
+        if (now.reflectance.at(k) != before.reflectance.at(b))
+            return QStringLiteral("condition %1: the reflectance changed with the view").arg(now.conditions.at(k));
+        const std::array<double, 3> &lab = now.lab.at(k);
+        const std::array<double, 3> &earlier = before.lab.at(b);
+        bool moved = false;
+        for (int i = 0; i < 3; ++i)
+            moved = moved || std::abs(lab[i] - earlier[i]) > 0.011;
+        if (moved != labChanges)
+            return QStringLiteral("condition %1: L*a*b* %2/%3/%4 where it was %5/%6/%7")
+                .arg(now.conditions.at(k))
+                .arg(lab[0])
+                .arg(lab[1])
+                .arg(lab[2])
+                .arg(earlier[0])
+                .arg(earlier[1])
+                .arg(earlier[2]);
+    }
     return QString();
 }
 
@@ -957,14 +1018,18 @@ void Inspect(Walk &w)
     run.Step(QStringLiteral("patch on page 1"));
     // Patch 7: row 2, column 3 of page 1, RGB 20/60/255.
     WF_DO(run, ClickPatch(view, 0, 1, 2));
-    WF_DO(run, CheckShownPatch(w.window, 7, 20, 60, 255));
+    ShownPatch shown;
+    WF_DO(run, ReadShownPatch(w.window, 7, &shown));
+    WF_DO(run, CheckPublishedColour(shown, 7, 20, 60, 255));
 
     run.Step(QStringLiteral("patch on page 2"));
     WF_DO(run, PopupPick([&] { QTest::mouseClick(page, Qt::LeftButton); }, {QStringLiteral("2")}));
     WF_WAIT(run, page->text() == QLatin1String("2 / 2"));
     // Patch 24: row 3, column 4 of page 2, RGB 40/90/255.
     WF_DO(run, ClickPatch(view, 0, 2, 3));
-    WF_DO(run, CheckShownPatch(w.window, 24, 40, 90, 255));
+    ShownPatch twoDegree;
+    WF_DO(run, ReadShownPatch(w.window, 24, &twoDegree));
+    WF_DO(run, CheckPublishedColour(twoDegree, 24, 40, 90, 255));
     WF_DO(run, run.Shoot(QStringLiteral("charts_07_patch_values")));
 
     auto *settings = Named<QTreeWidget>(w.window, "treeMeasureSetting");
@@ -995,7 +1060,11 @@ void Inspect(Walk &w)
     ClickItem(settings, settings->topLevelItem(kConditionRowSpectral));
     WF_VERIFY(run, observer->text(1) == tenDegree);
     WF_DO(run, ClickPatch(view, 0, 2, 3));
-    WF_DO(run, CheckShownPatch(w.window, 24, 40, 90, 255));
+    // The characterization knows no 10 degree colour: the same spectra, seen by the other observer.
+    ShownPatch tenDegrees;
+    WF_DO(run, ReadShownPatch(w.window, 24, &tenDegrees));
+    WF_VERIFY(run, tenDegrees.observer == 1);
+    WF_DO(run, CheckAgainstEarlier(tenDegrees, twoDegree, true));
 
     run.Step(QStringLiteral("condition off"));
     const QList<int> before = TickedConditions(settings);
@@ -1013,7 +1082,9 @@ void Inspect(Walk &w)
     QTest::mouseClick(settings->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
     WF_WAIT(run, TickedConditions(settings) == before.mid(1));
     WF_DO(run, ClickPatch(view, 0, 2, 3));
-    WF_DO(run, CheckShownPatch(w.window, 24, 40, 90, 255));
+    ShownPatch fewer;
+    WF_DO(run, ReadShownPatch(w.window, 24, &fewer));
+    WF_DO(run, CheckAgainstEarlier(fewer, tenDegrees, false));
 }
 
 // The measured points of page 2 edited: one point deleted, and the chart registered from what is left.

@@ -1,6 +1,8 @@
 #include "qtsingleapplication.h"
 #include "singleinstancechannel.h"
 
+#include "tests/files/refusedwrites.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -8,17 +10,51 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
+
+#include <memory>
 
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
     static QString freshKey() { return QStringLiteral("varemo-test-") + QUuid::createUuid().toString(QUuid::Id128); }
+    // Where a channel of this environment keeps its lock and socket.
+    static QString inFolder(const QString &name) { return SingleInstanceChannel::LockFolders().first() + QLatin1Char('/') + name; }
+
+    // Sets or (with a null value) unsets an environment variable for the scope, whatever a test row does.
+    class EnvironmentScope
+    {
+    public:
+        EnvironmentScope(const char *name, const QString &value)
+            : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, QFile::encodeName(value));
+        }
+        ~EnvironmentScope()
+        {
+            if (m_had)
+                qputenv(m_name, m_old);
+            else
+                qunsetenv(m_name);
+        }
+        EnvironmentScope(const EnvironmentScope &) = delete;
+        EnvironmentScope &operator=(const EnvironmentScope &) = delete;
+
+    private:
+        const char *m_name;
+        bool m_had;
+        QByteArray m_old;
+    };
 
 private slots:
     void secondSendsFirstReceives()
@@ -41,11 +77,11 @@ private slots:
     {
         const QString key = freshKey();
         // Hold the lock ourselves so the channel becomes secondary, and answer nothing.
-        QLockFile lock(QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock"));
+        QLockFile lock(inFolder(key) + QStringLiteral(".lock"));
         QVERIFY(lock.tryLock(0));
         QLocalServer silent;
-        QLocalServer::removeServer(key);
-        QVERIFY(silent.listen(key));
+        QLocalServer::removeServer(inFolder(key));
+        QVERIFY(silent.listen(inFolder(key)));
         SingleInstanceChannel second(key);
         QVERIFY(second.isRunning());
         QElapsedTimer clock;
@@ -67,9 +103,9 @@ private slots:
     void noPrimaryListening()
     {
         const QString key = freshKey();
-        QLockFile lock(QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock"));
+        QLockFile lock(inFolder(key) + QStringLiteral(".lock"));
         QVERIFY(lock.tryLock(0));
-        QLocalServer::removeServer(key);
+        QLocalServer::removeServer(inFolder(key));
         SingleInstanceChannel second(key);
         QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
     }
@@ -81,7 +117,7 @@ private slots:
         child.start(QStringLiteral("true"), QStringList());
         QVERIFY(child.waitForFinished(5000));
         const qint64 deadPid = child.processId() ? child.processId() : 999999;
-        const QString path = QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock");
+        const QString path = inFolder(key) + QStringLiteral(".lock");
         QFile stale(path);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write(QByteArray::number(deadPid) + "\ntst_singleinstance\n" + QSysInfo::machineHostName().toUtf8() + "\n");
@@ -91,6 +127,78 @@ private slots:
             QVERIFY(!next.isRunning());
         }
         QVERIFY(!QFile::exists(path));
+    }
+
+    // No lock can be made in the temporary folder and there is no runtime folder: the channel runs alone and says
+    // so in one warning naming the folder and the system's reason.
+    void unusableTemporaryFolderRunsAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << int(RefusedWrite::FullDisk) << QString() << "File too large";
+        QTest::newRow("read-only") << int(RefusedWrite::ReadOnlyFolder) << QString() << "Permission denied";
+        QTest::newRow("a file in its place") << int(RefusedWrite::UnderRegularFile) << QString() << "Not a directory";
+        QTest::newRow("under a regular file") << int(RefusedWrite::UnderRegularFile) << "tmp" << "Not a directory";
+        QTest::newRow("missing") << int(RefusedWrite::MissingFolder) << QString() << "No such file or directory";
+    }
+    void unusableTemporaryFolderRunsAlone()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, below);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The lock would be written at <temporary folder>/<key>.lock; the folder is the one the case spoils.
+        const QString name = below.isEmpty() ? QStringLiteral("x") : below + QStringLiteral("/x");
+        const QString written = PrepareRefusedWrite(dir.path(), RefusedWrite(kind), name);
+        if (written.isEmpty())
+            QSKIP("this refusal cannot be made here");
+        const QString temporary = QFileInfo(written).path();
+        const EnvironmentScope noRuntime("XDG_RUNTIME_DIR", QString());
+        const EnvironmentScope tmp("TMPDIR", temporary);
+        QCOMPARE(SingleInstanceChannel::LockFolders(), QStringList{temporary});
+
+        const QString key = freshKey();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("No single-instance lock could be made in %1 (%2); running "
+                                                       "without one.")
+                                            .arg(temporary, reason)));
+        std::unique_ptr<SingleInstanceChannel> alone;
+        {
+            const RefusedWriteScope refusing{RefusedWrite(kind)};
+            alone = std::make_unique<SingleInstanceChannel>(key);
+        }
+        QVERIFY(!alone->isRunning());
+        QVERIFY(alone->isUnlocked());
+        QVERIFY(!alone->sendMessage(QStringLiteral("x"), 300));
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+    }
+
+    // With a runtime folder the lock and socket live there, the temporary folder is not needed, and a second
+    // channel still finds the first.
+    void runtimeFolderHoldsTheLock()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir dir;
+        QVERIFY(runtime.isValid() && dir.isValid());
+        const EnvironmentScope xdg("XDG_RUNTIME_DIR", runtime.path());
+        // A temporary folder that takes no lock: everything must happen in the runtime folder.
+        const EnvironmentScope tmp("TMPDIR", dir.path() + QStringLiteral("/missing"));
+        const QString key = freshKey();
+        SingleInstanceChannel first(key);
+        QVERIFY(!first.isRunning());
+        QVERIFY(!first.isUnlocked());
+        QCOMPARE(first.lockFilePath(), runtime.path() + QLatin1Char('/') + key + QStringLiteral(".lock"));
+        QVERIFY(QFileInfo::exists(runtime.path() + QLatin1Char('/') + key + QStringLiteral(".lock")));
+        QVERIFY(QFileInfo::exists(runtime.path() + QLatin1Char('/') + key));
+
+        SingleInstanceChannel second(key);
+        QVERIFY(second.isRunning());
+        QSignalSpy received(&first, &SingleInstanceChannel::messageReceived);
+        QVERIFY(second.sendMessage(QStringLiteral("here"), 5000));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("here"));
     }
 
     void minimisedWindowIsRestoredOnMessage()
