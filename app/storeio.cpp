@@ -4,12 +4,12 @@
 #include "app/texthelpers.h"
 #include "files/partfile.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -317,19 +317,12 @@ QString DamagedFileGuard::KeepAside(const QString &path)
 
 int RemoveStaleTemporaries(const QString &folder)
 {
-    // Earlier versions saved through temporaries named after the target plus six random letters (store files end
-    // in "bin", document files in "vrchart" and "vrmeas"); such leftovers go too.
-    static const QRegularExpression temporary(QStringLiteral("^.+\\.(bin|vrchart|vrmeas)\\.[A-Za-z]{6}$"));
+    // Only the writer's own ".<name>.<8 hex>.part" names: any other name may be a user's file.
     int removed = RemoveStalePartFiles(folder);
-    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
     while (folders.hasNext())
         removed += RemoveStalePartFiles(folders.next());
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (temporary.match(it.fileName()).hasMatch() && QFile::remove(path))
-            ++removed;
-    }
     return removed;
 }
 

@@ -155,8 +155,7 @@ private:
 };
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic
-// writer no writer holds any more, and the "<store or document file name>.<six letters>" of earlier versions.
-// No other name is touched. Returns how many were removed.
+// writer no writer holds any more. No other name is touched. Returns how many were removed.
 int RemoveStaleTemporaries(const QString &folder);
 
 } // namespace Store

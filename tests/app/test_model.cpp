@@ -20,12 +20,15 @@
 #include "vexhid_sim.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -339,6 +342,51 @@ private slots:
         QVERIFY(LogHas("Orlo_SetOption(0,"));
         QVERIFY(!LogHas("Orlo_Connect"));
         qputenv("XDG_DATA_HOME", f.home.path().toUtf8());
+    }
+
+    // The start removes only what the program's writer left: names that merely look like the leftovers of a
+    // save are the user's, and a temporary some running writer still holds is a save in progress.
+    void startRemovesOnlyStaleTemporaries()
+    {
+        QVERIFY(f.Make(false));
+        const QString root = AppDataDir();
+        const QStringList users = {"Setting.bin.backup",
+                                   "Setting.bin.BACKUP",
+                                   "Chart/00002.vrchart.before",
+                                   "Chart/Data/00002/00001.vrmeas.backup",
+                                   "notes.bin.zipped",
+                                   "Setting.bin.bak",
+                                   "mine.vrchart.copy12"};
+        const QString stale = root + "/Chart/.00002.vrchart.0badf00d.part";
+        const QString held = root + "/.Setting.bin.a1b2c3d4.part";
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString &name : users)
+                QFile::remove(root + "/" + name);
+            QFile::remove(stale);
+            QFile::remove(held);
+        });
+        const auto write = [](const QString &path) {
+            QFile file(path);
+            return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+                   file.write(QFile::encodeName(path)) > 0;
+        };
+        for (const QString &name : users)
+            QVERIFY(write(root + "/" + name));
+        QVERIFY(write(stale));
+        QVERIFY(write(held));
+        const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(heldFd >= 0);
+        const auto release = qScopeGuard([heldFd] { ::close(heldFd); });
+        QCOMPARE(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+
+        QCOMPARE(f.model->Initialize(), 0);
+        for (const QString &name : users) {
+            QFile file(root + "/" + name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(file.readAll(), QFile::encodeName(file.fileName()));
+        }
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo(held).isFile());
     }
 
     // A pipe, a directory or a link to a device in place of a store file is not read, moved or written over: the
