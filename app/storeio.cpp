@@ -96,6 +96,8 @@ FileReader::FileReader(const QString &path, qint64 maxBytes) : file(path)
     stream.setDevice(&file);
     PrepareStream(stream);
     ReadVersionBytes(stream, version, second);
+    if (stream.status() == QDataStream::Ok && !IsStoreVersion(version, second))
+        stream.setStatus(QDataStream::ReadCorruptData);
 }
 
 ReadFailure FileReader::Failure() const

@@ -51,7 +51,8 @@ struct ReadFailure {
 QString SystemReason(int error);
 
 // A store file opened for reading, with its stream prepared and its two version bytes read. A file larger than
-// maxBytes is not opened.
+// maxBytes is not opened. Bytes that are no store version (a file of zeros, say) leave the stream marked
+// corrupt, so that nothing after them is taken.
 class FileReader
 {
 public:
