@@ -285,8 +285,13 @@ void DamagedFileGuard::AfterLoad(const QString &path, bool loaded, const ReadFai
 
 QString DamagedFileGuard::RefusedSaveReason() const
 {
-    return m_unreadable.isEmpty() ? QStringLiteral("the unreadable file could not be kept aside")
-                                  : PlainSystemText(m_unreadable);
+    if (!m_unreadable.isEmpty())
+        return PlainSystemText(m_unreadable);
+    // Nothing was moved or tried: a pipe, device or folder is never opened as a store file.
+    if (m_blocked)
+        return QCoreApplication::translate(
+            "RefusalReason", "not a regular file: it was left alone unread, and nothing is saved in its place");
+    return QCoreApplication::translate("RefusalReason", "the unreadable file could not be kept aside");
 }
 
 bool DamagedFileGuard::BeforeSave(const QString &path)
