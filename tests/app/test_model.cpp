@@ -410,6 +410,8 @@ private slots:
         const QByteArray native = QFile::encodeName(path);
         const auto clear = [&path] { return QFile::remove(path) || QDir().rmdir(path); };
         clear();
+        // A row that fails leaves nothing in the way of the next.
+        const auto clearAtEnd = qScopeGuard(clear);
         if (kind == "pipe")
             QCOMPARE(mkfifo(native.constData(), 0600), 0);
         else if (kind == "folder")
@@ -441,7 +443,6 @@ private slots:
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
         QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
-        QVERIFY(clear());
     }
 
     // A store file that is there but cannot be opened is left where it is, reported with the system's reason,
@@ -467,6 +468,14 @@ private slots:
         QVERIFY(f.Make(false, QString()));
         QVERIFY(QDir().mkpath(AppDataDir()));
         const QString path = AppDataDir() + "/" + name;
+        // Whatever this row fails on, the next one finds no file of its own left behind.
+        const auto removeAll = qScopeGuard([&path, &name] {
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::remove(path);
+            for (const QString &other :
+                 QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden))
+                QFile::remove(AppDataDir() + "/" + other);
+        });
         const QByteArray kept("the user's only copy");
         if (loop) {
             QVERIFY(QFile::link(path, path));
