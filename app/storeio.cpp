@@ -1,8 +1,8 @@
 #include "app/storeio.h"
 
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
-#include "files/partfile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #include "app/applicationdata.h"
+#include "app/partfile.h"
 #include "app/resourcedata.h"
-#include "files/partfile.h"
 
 #include <QDataStream>
 #include <QDir>
