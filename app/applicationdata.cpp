@@ -1,8 +1,8 @@
 #include "app/applicationdata.h"
 
+#include "app/partfile.h"
 #include "app/storeio.h"
 #include "app/texthelpers.h"
-#include "files/partfile.h"
 
 #include <QDataStream>
 #include <QDir>

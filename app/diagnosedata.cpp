@@ -158,7 +158,7 @@ bool CDiagnoseData::LoadDiagnose()
 
 bool CDiagnoseData::ReadFile(Store::FileReader &reader)
 {
-    if (!reader.Opened())
+    if (!reader.Opened() || !reader.Ok())
         return false;
     QDataStream &stream = reader.stream;
 

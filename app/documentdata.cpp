@@ -1,13 +1,13 @@
 #include "app/documentdata.h"
 
-#include "app/colourhelpers.h"
-#include "app/recordhelpers.h"
 #include "app/applicationdata.h"
+#include "app/colourhelpers.h"
+#include "app/partfile.h"
+#include "app/recordhelpers.h"
 #include "app/storablechart.h"
 #include "app/storeio.h"
 #include "app/texthelpers.h"
 #include "app/unithelpers.h"
-#include "files/partfile.h"
 
 #include <QDateTime>
 #include <QDir>

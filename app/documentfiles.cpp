@@ -633,7 +633,10 @@ public:
         if (m_size <= kReadWholeBytes)
             m_ok = Load(0, m_size);
         version = Byte();
-        Byte();
+        const qint8 second = Byte();
+        // A file of zeros would otherwise walk as an empty document.
+        if (m_ok && !Store::IsStoreVersion(version, second))
+            Fail();
     }
     ListWalk(const ListWalk &) = delete;
     ListWalk &operator=(const ListWalk &) = delete;

@@ -78,7 +78,7 @@ bool CIlluminantData::LoadUserIlluminant()
 
 bool CIlluminantData::ReadFile(Store::FileReader &reader)
 {
-    if (!reader.Opened())
+    if (!reader.Opened() || !reader.Ok())
         return false;
     QDataStream &stream = reader.stream;
     qint32 count = 0;

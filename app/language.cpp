@@ -1,10 +1,10 @@
 #include "app/language.h"
 
 #include "app/constants.h"
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "app/texthelpers.h"
-#include "files/partfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "app/tanosdkcontroller.h"
 #include "app/texthelpers.h"
 #include "files/iodatafile.h"
-#include "files/partfile.h"
+#include "app/partfile.h"
 
 #include <QDir>
 #include <QFileInfo>

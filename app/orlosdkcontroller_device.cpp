@@ -2,8 +2,8 @@
 
 #include "app/orlosdkcontroller.h"
 
+#include "app/partfile.h"
 #include "app/texthelpers.h"
-#include "files/partfile.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>

@@ -4,10 +4,10 @@
 #include "app/helpers.h"
 #include "app/language.h"
 #include "app/model.h"
+#include "app/partfile.h"
 #include "app/tanosdkcontroller.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/uistyle.h"
-#include "files/partfile.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
@@ -34,9 +34,10 @@ namespace {
 
 constexpr int kSplashMilliseconds = 2000;
 
-void ShowStartupError(int, const ErrorMessageRecord &record)
+// detail: what goes beneath the message, "<path>: <reason>" when the settings could not be saved.
+void ShowStartupError(const ErrorMessageRecord &record, const QString &detail)
 {
-    CUiPresenter::Current().ShowRecord(nullptr, record);
+    CUiPresenter::Current().ShowRecord(nullptr, record, detail);
 }
 
 void WarnFromHandheld(const QString &text)
@@ -323,6 +324,6 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     if (presenter)
         presenter(message, record);
     else
-        ShowStartupError(message, record);
+        ShowStartupError(record, saveFailure);
     return -2;
 }

@@ -11,7 +11,8 @@
 
 class QtSingleApplication;
 
-// Shows the failure of a run; the default is the modal stay-on-top message box.
+// Shows the failure of a run; the default is the modal stay-on-top message box, with the file and the system's
+// reason beneath the message when the settings could not be saved.
 using StartupErrorPresenter = std::function<void(int message, const ErrorMessageRecord &record)>;
 // Called at the start of every step from 5 to 22 with its number; a test may throw or act from it.
 using StartupStepHook = std::function<void(int step)>;

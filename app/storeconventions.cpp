@@ -53,6 +53,11 @@ void ReadVersionBytes(QDataStream &stream, qint8 &first, qint8 &second)
     stream >> first >> second;
 }
 
+bool IsStoreVersion(qint8 first, qint8 second)
+{
+    return first >= 1 && second == 0;
+}
+
 } // namespace Store
 
 QString AppDataDir()

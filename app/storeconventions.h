@@ -26,6 +26,8 @@ void PrepareStream(QDataStream &stream);
 bool WriteVersionBytes(QDataStream &stream, const QString &recordName);
 // Reads the two version bytes; the stream status tells whether they were there.
 void ReadVersionBytes(QDataStream &stream, qint8 &first, qint8 &second);
+// True when the two bytes can begin a store file: a format version (1 or more; a newer writer's too), then 0.
+bool IsStoreVersion(qint8 first, qint8 second);
 
 } // namespace Store
 

@@ -1,15 +1,15 @@
 #include "app/storeio.h"
 
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
-#include "files/partfile.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -96,6 +96,8 @@ FileReader::FileReader(const QString &path, qint64 maxBytes) : file(path)
     stream.setDevice(&file);
     PrepareStream(stream);
     ReadVersionBytes(stream, version, second);
+    if (stream.status() == QDataStream::Ok && !IsStoreVersion(version, second))
+        stream.setStatus(QDataStream::ReadCorruptData);
 }
 
 ReadFailure FileReader::Failure() const
@@ -283,8 +285,13 @@ void DamagedFileGuard::AfterLoad(const QString &path, bool loaded, const ReadFai
 
 QString DamagedFileGuard::RefusedSaveReason() const
 {
-    return m_unreadable.isEmpty() ? QStringLiteral("the unreadable file could not be kept aside")
-                                  : PlainSystemText(m_unreadable);
+    if (!m_unreadable.isEmpty())
+        return PlainSystemText(m_unreadable);
+    // Nothing was moved or tried: a pipe, device or folder is never opened as a store file.
+    if (m_blocked)
+        return QCoreApplication::translate(
+            "RefusalReason", "not a regular file: it was left alone unread, and nothing is saved in its place");
+    return QCoreApplication::translate("RefusalReason", "the unreadable file could not be kept aside");
 }
 
 bool DamagedFileGuard::BeforeSave(const QString &path)
@@ -317,19 +324,12 @@ QString DamagedFileGuard::KeepAside(const QString &path)
 
 int RemoveStaleTemporaries(const QString &folder)
 {
-    // Earlier versions saved through temporaries named after the target plus six random letters (store files end
-    // in "bin", document files in "vrchart" and "vrmeas"); such leftovers go too.
-    static const QRegularExpression temporary(QStringLiteral("^.+\\.(bin|vrchart|vrmeas)\\.[A-Za-z]{6}$"));
+    // Only the writer's own ".<name>.<8 hex>.part" names: any other name may be a user's file.
     int removed = RemoveStalePartFiles(folder);
-    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
     while (folders.hasNext())
         removed += RemoveStalePartFiles(folders.next());
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (temporary.match(it.fileName()).hasMatch() && QFile::remove(path))
-            ++removed;
-    }
     return removed;
 }
 

@@ -51,7 +51,8 @@ struct ReadFailure {
 QString SystemReason(int error);
 
 // A store file opened for reading, with its stream prepared and its two version bytes read. A file larger than
-// maxBytes is not opened.
+// maxBytes is not opened. Bytes that are no store version (a file of zeros, say) leave the stream marked
+// corrupt, so that nothing after them is taken.
 class FileReader
 {
 public:
@@ -155,8 +156,7 @@ private:
 };
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic
-// writer no writer holds any more, and the "<store or document file name>.<six letters>" of earlier versions.
-// No other name is touched. Returns how many were removed.
+// writer no writer holds any more. No other name is touched. Returns how many were removed.
 int RemoveStaleTemporaries(const QString &folder);
 
 } // namespace Store

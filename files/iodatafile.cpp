@@ -1,6 +1,6 @@
 #include "files/iodatafile.h"
 #include "files/parsehelpers.h"
-#include "files/partfile.h"
+#include "app/partfile.h"
 
 #include "app/texthelpers.h"
 

@@ -1,6 +1,6 @@
 #include "files/iodatafile.h"
 #include "files/measexport.h"
-#include "files/partfile.h"
+#include "app/partfile.h"
 
 #include "app/constants.h"
 #include "app/illuminantdata.h"

@@ -5,7 +5,7 @@
 #include "app/recordhelpers.h"
 #include "app/unithelpers.h"
 #include "files/iodatafile.h"
-#include "files/partfile.h"
+#include "app/partfile.h"
 #include "quiettiffhandlers.h"
 
 #include <Magick++.h>

@@ -4,11 +4,11 @@
 
 #include "app/constants.h"
 #include "app/model.h"
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
 #include "files/parsehelpers.h"
-#include "files/partfile.h"
 #include "settings/settingsclock.h"
 #include "settings/standardvaluefile.h"
 #include "settings/vcinstrumenttilemeasurement.h"

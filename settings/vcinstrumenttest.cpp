@@ -4,10 +4,10 @@
 
 #include "app/helpers.h"
 #include "app/model.h"
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
-#include "files/partfile.h"
 #include "settings/diagnosisresult.h"
 #include "settings/settingsclock.h"
 #include "settings/vcinstrumentstandardvaluesetting.h"

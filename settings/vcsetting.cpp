@@ -324,11 +324,13 @@ int CVCSetting::store()
         && !m_model->SetLanguage(ui->comboLanguage->itemData(language).toString())) {
         result = kLanguageNotStored;
     }
+    QString failure;
     if (result == 0) {
         gather();
         result = m_model->SetUserEnvironment(m_environment);
+        failure = m_model->GetSettingsFailure(result);
     }
-    m_model->ReportError(result, kMessageSaveFailed, false);
+    m_model->ReportError(result, kMessageSaveFailed, false, failure);
     return result;
 }
 

@@ -3012,6 +3012,14 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
         <source>the file cannot be opened: %1</source>
         <translation>die Datei kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>keine reguläre Datei: sie wurde ungelesen belassen, und an ihrer Stelle wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>die unlesbare Datei konnte nicht beiseitegelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

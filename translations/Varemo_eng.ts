@@ -2996,6 +2996,14 @@ Use a paper size that is within the specified paper size range.</source>
         <source>the file cannot be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

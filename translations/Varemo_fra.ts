@@ -3012,6 +3012,14 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
         <source>the file cannot be opened: %1</source>
         <translation>impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>pas un fichier ordinaire : il a été laissé tel quel sans être lu, et rien n&apos;est enregistré à sa place</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>le fichier illisible n&apos;a pas pu être mis de côté</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

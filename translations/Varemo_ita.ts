@@ -3012,6 +3012,14 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
         <source>the file cannot be opened: %1</source>
         <translation>impossibile aprire il file: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>non è un file normale: è stato lasciato com&apos;è senza leggerlo e al suo posto non viene salvato nulla</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>il file illeggibile non ha potuto essere messo da parte</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

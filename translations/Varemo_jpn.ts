@@ -3012,6 +3012,14 @@ Use a paper size that is within the specified paper size range.</source>
         <source>the file cannot be opened: %1</source>
         <translation>ファイルを開けません: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>通常のファイルではありません: 読み込まずにそのままにしてあり、その場所には何も保存されません</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>読み込めないファイルを別名で退避できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

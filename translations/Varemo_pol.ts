@@ -3012,6 +3012,14 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
         <source>the file cannot be opened: %1</source>
         <translation>nie można otworzyć pliku: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>to nie jest zwykły plik: pozostawiono go nieodczytanym i nic nie jest zapisywane w jego miejscu</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>nie udało się odłożyć nieczytelnego pliku na bok</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3012,6 +3012,14 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
         <source>the file cannot be opened: %1</source>
         <translation>não é possível abrir o ficheiro: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>não é um ficheiro normal: foi deixado como estava, sem ser lido, e nada é guardado no seu lugar</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>não foi possível pôr de parte o ficheiro ilegível</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

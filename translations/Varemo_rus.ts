@@ -3012,6 +3012,14 @@ Use a paper size that is within the specified paper size range.</source>
         <source>the file cannot be opened: %1</source>
         <translation>не удаётся открыть файл: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>это не обычный файл: он оставлен как есть, не прочитан, и на его месте ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>не удалось отложить нечитаемый файл в сторону</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3012,6 +3012,14 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
         <source>the file cannot be opened: %1</source>
         <translation>no se puede abrir el archivo: %1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>no es un archivo normal: se ha dejado tal cual sin leerlo y no se guarda nada en su lugar</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>no se ha podido apartar el archivo ilegible</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

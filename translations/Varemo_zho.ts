@@ -3012,6 +3012,14 @@ Use a paper size that is within the specified paper size range.</source>
         <source>the file cannot be opened: %1</source>
         <translation>无法打开文件：%1</translation>
     </message>
+    <message>
+        <source>not a regular file: it was left alone unread, and nothing is saved in its place</source>
+        <translation>不是常规文件：已原样保留、未读取，其位置不会保存任何内容</translation>
+    </message>
+    <message>
+        <source>the unreadable file could not be kept aside</source>
+        <translation>无法将无法读取的文件移到一旁</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -424,12 +424,17 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("damagedNumber"); // the number the next document of its kind would take
-        QTest::addColumn<QString>("thing");     // "file", "pipe" or "device" (a link to /dev/zero)
+        QTest::addColumn<QString>("thing");     // "file", "zeros", "pipe" or "device" (a link to /dev/zero)
         QTest::newRow("designation chart") << 0 << 2 << "file";
         QTest::newRow("designation measurement") << 1 << 1 << "file";
         QTest::newRow("recognition measurement") << 2 << 1 << "file";
         QTest::newRow("density chart") << 3 << 2 << "file";
         QTest::newRow("density measurement") << 4 << 1 << "file";
+        QTest::newRow("zeros as designation chart") << 0 << 2 << "zeros";
+        QTest::newRow("zeros as designation measurement") << 1 << 1 << "zeros";
+        QTest::newRow("zeros as recognition measurement") << 2 << 1 << "zeros";
+        QTest::newRow("zeros as density chart") << 3 << 2 << "zeros";
+        QTest::newRow("zeros as density measurement") << 4 << 1 << "zeros";
         QTest::newRow("pipe as designation chart") << 0 << 2 << "pipe";
         QTest::newRow("pipe as density measurement") << 4 << 1 << "pipe";
         QTest::newRow("device as recognition measurement") << 2 << 1 << "device";
@@ -453,10 +458,15 @@ private slots:
                                    f.store.RecognitionMeasurePath(damagedNumber),
                                    f.store.DensityChartPath(damagedNumber),
                                    f.store.DensityMeasurePath(density, damagedNumber)};
-        const QByteArray bytes("damaged, no document");
+        // Zeros as long as an empty document of the kind: the two version bytes, then a 4-byte zero for each
+        // text and count its header and blocks begin with (designation chart 8, the measurements 7, recognition
+        // measurement and density chart 9).
+        const int zeroBytes[] = {34, 30, 38, 38, 30};
+        const QByteArray bytes = thing == QLatin1String("zeros") ? QByteArray(zeroBytes[kind], '\0')
+                                                                 : QByteArray("damaged, no document");
         QVERIFY(QDir().mkpath(QFileInfo(damaged[kind]).absolutePath()));
         const QByteArray native = QFile::encodeName(damaged[kind]);
-        if (thing == QLatin1String("file"))
+        if (thing == QLatin1String("file") || thing == QLatin1String("zeros"))
             QVERIFY(WriteFile(damaged[kind], bytes));
         else if (thing == QLatin1String("pipe"))
             QCOMPARE(mkfifo(native.constData(), 0600), 0);
@@ -485,7 +495,7 @@ private slots:
         case 4: QCOMPARE(f.store.CreateDensityMeasure(&number, density, &m), kDocumentOk); break;
         }
         QCOMPARE(number, damagedNumber + 1);
-        if (thing == QLatin1String("file")) {
+        if (thing == QLatin1String("file") || thing == QLatin1String("zeros")) {
             QCOMPARE(ReadAll(damaged[kind]), bytes);
         } else {
             const QFileInfo info(damaged[kind]);

@@ -11,19 +11,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -152,8 +151,8 @@ private slots:
         QVERIFY(info.exists() && !info.isFile());
     }
 
-    // A choice file of any size is judged by its size alone: the start takes no longer and no more memory
-    // than a normal one, the file is kept aside and the program starts in English.
+    // A choice file of any size is refused by its size: no more of it is read than a choice can hold, the file is
+    // kept aside at the start and the program starts in English. (What such a start costs is bench_store_reads' to time.)
     void hugeChoiceFile_data()
     {
         QTest::addColumn<qint64>("size");
@@ -167,32 +166,25 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, sparse);
         const auto start = [] {
-            QElapsedTimer timer;
-            timer.start();
-            qint64 took = -1;
             CUiPresenter::Install(&g_quiet);
             const int code = RunApplication(
                 *qobject_cast<QtSingleApplication *>(qApp), [](int, const ErrorMessageRecord &) {},
-                [&](int step) {
-                    if (step != kStepEventLoop)
-                        return;
-                    took = timer.elapsed();
-                    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                [](int step) {
+                    if (step == kStepEventLoop)
+                        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
                 },
                 QStringLiteral(VAREMO_BIN_DIR));
             CUiPresenter::Install(nullptr);
-            return code == 0 ? took : -1;
+            return code;
         };
-        const auto peakKb = [] {
-            struct rusage usage = {};
-            getrusage(RUSAGE_SELF, &usage);
-            return qint64(usage.ru_maxrss);
-        };
-        QVERIFY(start() >= 0); // the first run copies the initial data
-        const qint64 normal = start();
-        QVERIFY(normal >= 0);
+        QCOMPARE(start(), 0); // the first run copies the initial data
 
         const QString path = CLanguage::ChoiceFilePath();
+        const auto removeAll = qScopeGuard([&path] {
+            QFile::remove(path);
+            for (const QString &kept : QDir(AppDataDir()).entryList({"Language.bin.*"}, QDir::Files))
+                QFile::remove(AppDataDir() + "/" + kept);
+        });
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -204,16 +196,31 @@ private slots:
                     QCOMPARE(file.write(block), qint64(block.size()));
             }
         }
-        const qint64 peakBefore = peakKb();
-        const qint64 took = start();
-        QVERIFY(took >= 0);
-        QVERIFY2(took < normal + 3000, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(took).arg(normal)));
-        QVERIFY2(peakKb() - peakBefore < 200 * 1024, qPrintable(QString::number(peakKb() - peakBefore)));
+        // The bytes this process has read through the system, all files and pipes together.
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n'))
+                if (line.startsWith("rchar:"))
+                    return line.mid(6).trimmed().toLongLong();
+            return qint64(-1);
+        };
+        const qint64 before = bytesRead();
+        QVERIFY(before >= 0);
+        const CLanguage reader(nullptr, m_program.path());
+        const qint64 read = bytesRead() - before;
+        QCOMPARE(reader.GetLanguageCode(), QStringLiteral("eng"));
+        // The read stops at the 4 KiB a choice file may hold (the count also takes in the read of /proc/self/io
+        // itself, a few hundred bytes).
+        QVERIFY2(read <= 4096 + 1024, qPrintable(QString::number(read)));
+
+        QCOMPARE(start(), 0);
         const QStringList kept = QDir(AppDataDir()).entryList({"Language.bin.damaged-*"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(AppDataDir() + "/" + kept.first()).size(), size);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(CLanguage(nullptr, m_program.path()).GetLanguageCode(), QStringLiteral("eng"));
-        QVERIFY(QFile::remove(AppDataDir() + "/" + kept.first()));
         BuildMessageTables();
     }
 

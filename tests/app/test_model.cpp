@@ -20,12 +20,15 @@
 #include "vexhid_sim.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -341,6 +344,51 @@ private slots:
         qputenv("XDG_DATA_HOME", f.home.path().toUtf8());
     }
 
+    // The start removes only what the program's writer left: names that merely look like the leftovers of a
+    // save are the user's, and a temporary some running writer still holds is a save in progress.
+    void startRemovesOnlyStaleTemporaries()
+    {
+        QVERIFY(f.Make(false));
+        const QString root = AppDataDir();
+        const QStringList users = {"Setting.bin.backup",
+                                   "Setting.bin.BACKUP",
+                                   "Chart/00002.vrchart.before",
+                                   "Chart/Data/00002/00001.vrmeas.backup",
+                                   "notes.bin.zipped",
+                                   "Setting.bin.bak",
+                                   "mine.vrchart.copy12"};
+        const QString stale = root + "/Chart/.00002.vrchart.0badf00d.part";
+        const QString held = root + "/.Setting.bin.a1b2c3d4.part";
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString &name : users)
+                QFile::remove(root + "/" + name);
+            QFile::remove(stale);
+            QFile::remove(held);
+        });
+        const auto write = [](const QString &path) {
+            QFile file(path);
+            return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+                   file.write(QFile::encodeName(path)) > 0;
+        };
+        for (const QString &name : users)
+            QVERIFY(write(root + "/" + name));
+        QVERIFY(write(stale));
+        QVERIFY(write(held));
+        const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(heldFd >= 0);
+        const auto release = qScopeGuard([heldFd] { ::close(heldFd); });
+        QCOMPARE(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+
+        QCOMPARE(f.model->Initialize(), 0);
+        for (const QString &name : users) {
+            QFile file(root + "/" + name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(file.readAll(), QFile::encodeName(file.fileName()));
+        }
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo(held).isFile());
+    }
+
     // A pipe, a directory or a link to a device in place of a store file is not read, moved or written over: the
     // load does not wait on it and its save is refused with the usual failure.
     void storeFileNotRegular_data()
@@ -362,6 +410,8 @@ private slots:
         const QByteArray native = QFile::encodeName(path);
         const auto clear = [&path] { return QFile::remove(path) || QDir().rmdir(path); };
         clear();
+        // A row that fails leaves nothing in the way of the next.
+        const auto clearAtEnd = qScopeGuard(clear);
         if (kind == "pipe")
             QCOMPARE(mkfifo(native.constData(), 0600), 0);
         else if (kind == "folder")
@@ -393,7 +443,6 @@ private slots:
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
         QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
-        QVERIFY(clear());
     }
 
     // A store file that is there but cannot be opened is left where it is, reported with the system's reason,
@@ -419,6 +468,14 @@ private slots:
         QVERIFY(f.Make(false, QString()));
         QVERIFY(QDir().mkpath(AppDataDir()));
         const QString path = AppDataDir() + "/" + name;
+        // Whatever this row fails on, the next one finds no file of its own left behind.
+        const auto removeAll = qScopeGuard([&path, &name] {
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::remove(path);
+            for (const QString &other :
+                 QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden))
+                QFile::remove(AppDataDir() + "/" + other);
+        });
         const QByteArray kept("the user's only copy");
         if (loop) {
             QVERIFY(QFile::link(path, path));
@@ -461,48 +518,156 @@ private slots:
         }
         QCOMPARE(QDir(AppDataDir()).entryList({name + ".*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
-        QVERIFY(QFile::remove(path));
     }
 
     // A store file larger than any the program writes is damaged however sound its start looks: it is not
-    // read, but kept aside and reported, and the defaults are used.
+    // read, but kept aside and reported, and the defaults are used. One at the bound is read as usual.
     void storeFileTooLarge_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QByteArray>("head"); // a sound start: the store's version bytes, or a language code
+        QTest::addColumn<qint64>("bound");
         QTest::addColumn<int>("kind");
-        QTest::newRow("Setting.bin") << "Setting.bin" << CApplicationData::kMaxSettingFileBytes
+        // Each store's bound, a few times the largest file it writes:
+        // settings: about forty texts of at most 32767 characters (64 KiB each as UTF-16) and six window layouts
+        // come to under 4 MiB; the bound is 16 MiB.
+        QTest::newRow("Setting.bin") << "Setting.bin" << QByteArray("\x0a\x00", 2) << qint64(16 * 1024 * 1024)
                                      << int(CModel::DamagedFile::Settings);
-        QTest::newRow("UserLight.bin") << "UserLight.bin" << kMaxIlluminantFileBytes
+        // user illuminants: five records of a 64 KiB name, a short date, four ints and 97 doubles come to under
+        // 400 KB; the bound is 4 MiB.
+        QTest::newRow("UserLight.bin") << "UserLight.bin" << QByteArray("\x01\x00", 2) << qint64(4 * 1024 * 1024)
                                        << int(CModel::DamagedFile::UserIlluminants);
-        QTest::newRow("Diagnose.bin") << "Diagnose.bin" << kMaxDiagnoseFileBytes
+        // diagnosis: a history of 100 inspections with its standard values and tolerances comes to about 1.2 MB
+        // plus its texts; the bound is 16 MiB.
+        QTest::newRow("Diagnose.bin") << "Diagnose.bin" << QByteArray("\x01\x00", 2) << qint64(16 * 1024 * 1024)
                                       << int(CModel::DamagedFile::Diagnosis);
-        QTest::newRow("Language.bin") << "Language.bin" << CLanguage::kMaxChoiceFileBytes
+        // the language choice: a file code of three letters; the bound is 4 KiB.
+        QTest::newRow("Language.bin") << "Language.bin" << QByteArray("deu") << qint64(4096)
                                       << int(CModel::DamagedFile::Language);
     }
 
     void storeFileTooLarge()
     {
         QFETCH(QString, name);
-        QFETCH(qint64, limit);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, bound);
         QFETCH(int, kind);
-        QVERIFY(f.Make(false, QString()));
-        QVERIFY(QDir().mkpath(AppDataDir()));
         const QString path = AppDataDir() + "/" + name;
-        // All zeros: every count and text of every store reads as empty, so only its size is wrong.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(limit + 1));
-        file.close();
-        f.language->Read();
-        QCOMPARE(f.language->GetLanguageCode(), QStringLiteral("eng"));
+        QList<CModel::DamagedFile> found;
+        const auto removeAll = qScopeGuard([&path, &found] {
+            QFile::remove(path);
+            for (const CModel::DamagedFile &file : found)
+                QFile::remove(file.keptAs);
+        });
+        for (const qint64 size : {bound, bound + 1}) {
+            QVERIFY(f.Make(false, QString()));
+            QVERIFY(QDir().mkpath(AppDataDir()));
+            // Its start, then spaces after a language code (the word ends there) and zeros after version bytes
+            // (every count and text reads as empty).
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(head), qint64(head.size()));
+            if (kind == int(CModel::DamagedFile::Language))
+                QVERIFY(file.write(QByteArray(int(size - head.size()), ' ')) == size - head.size());
+            QVERIFY(file.resize(size));
+            file.close();
+            f.language->Read();
+            QCOMPARE(f.model->Initialize(), 0);
+            found = f.model->TakeDamagedFiles();
+            if (size == bound) {
+                QVERIFY2(found.isEmpty(), qPrintable(found.value(0).path));
+                QVERIFY(QFileInfo(path).isFile());
+                if (kind == int(CModel::DamagedFile::Language))
+                    QCOMPARE(f.language->GetLanguageCode(), QStringLiteral("deu"));
+                continue;
+            }
+            QCOMPARE(f.language->GetLanguageCode(), QStringLiteral("eng"));
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(int(found[0].kind), kind);
+            QVERIFY(found[0].tooLarge);
+            QVERIFY2(found[0].keptAs.startsWith(path + ".damaged-"), qPrintable(found[0].keptAs));
+            QCOMPARE(QFileInfo(found[0].keptAs).size(), size);
+            QVERIFY(!QFileInfo::exists(path));
+        }
+    }
+
+    // A store file that does not begin with a store's version bytes (0 and 0 of a file of zeros, or any other) is
+    // damaged whatever follows: it is kept aside byte for byte, named, and the store starts as it would without a
+    // file.
+    void storeFileNotAStore_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("kind");
+        const qint64 fiveMb = 5 * 1000 * 1000;
+        QTest::newRow("Setting.bin, zeros") << "Setting.bin" << QByteArray() << fiveMb
+                                            << int(CModel::DamagedFile::Settings);
+        QTest::newRow("Diagnose.bin, zeros") << "Diagnose.bin" << QByteArray() << fiveMb
+                                             << int(CModel::DamagedFile::Diagnosis);
+        // UserLight.bin takes at most 4 MiB (five records of a few hundred KB at most), so its zeros stay below.
+        QTest::newRow("UserLight.bin, zeros") << "UserLight.bin" << QByteArray() << qint64(1000 * 1000)
+                                              << int(CModel::DamagedFile::UserIlluminants);
+        QTest::newRow("Setting.bin, first byte -1") << "Setting.bin" << QByteArray("\xff\x00", 2) << fiveMb
+                                                    << int(CModel::DamagedFile::Settings);
+        QTest::newRow("Diagnose.bin, second byte 1") << "Diagnose.bin" << QByteArray("\x01\x01", 2) << fiveMb
+                                                     << int(CModel::DamagedFile::Diagnosis);
+        QTest::newRow("UserLight.bin, bytes 0, 1") << "UserLight.bin" << QByteArray("\x00\x01", 2)
+                                                   << qint64(1000 * 1000) << int(CModel::DamagedFile::UserIlluminants);
+    }
+
+    void storeFileNotAStore()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(int, kind);
+        // What each store holds after a start without its file.
+        const auto state = [this] {
+            const Setting::UserEnvironment &e = *f.model->GetUserEnvironment();
+            unsigned int history = 0;
+            const DiagnoseHistoryRecord *records = nullptr;
+            f.model->GetDiagnoseHistory(&history, &records);
+            QStringList inks;
+            for (const InkChannel &ink : e.Inks)
+                inks << ink.name;
+            return QStringList{f.model->GetLastFolder(), e.AutoExportFolder, inks.join(','),
+                               QString::number(e.Display.DensityShown), QString::number(e.Display.LabShown),
+                               QString::number(history),
+                               QString::number(CModelAccess::IlluminantData(*f.model)->GetRecordCount())};
+        };
+        for (const char *store : {"Setting.bin", "Diagnose.bin", "UserLight.bin"})
+            QFile::remove(AppDataDir() + "/" + store);
+        QVERIFY(f.Make());
+        const QStringList defaults = state();
+        QVERIFY(f.Make(false));
+        const QString path = AppDataDir() + "/" + name;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(head), qint64(head.size()));
+            QVERIFY(file.resize(size));
+        }
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
         QCOMPARE(f.model->Initialize(), 0);
         const QList<CModel::DamagedFile> found = f.model->TakeDamagedFiles();
         QCOMPARE(found.size(), 1);
+        const auto removeKept = qScopeGuard([&found] { QFile::remove(found[0].keptAs); });
         QCOMPARE(int(found[0].kind), kind);
-        QVERIFY(found[0].tooLarge);
+        QCOMPARE(found[0].path, path);
         QVERIFY2(found[0].keptAs.startsWith(path + ".damaged-"), qPrintable(found[0].keptAs));
-        QCOMPARE(QFileInfo(found[0].keptAs).size(), limit + 1);
-        QVERIFY(QFile::remove(found[0].keptAs));
+        QVERIFY(!found[0].tooLarge);
+        QVERIFY(!found[0].notRegular);
+        QVERIFY(found[0].unreadable.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QFile kept(found[0].keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == bytes);
+        QCOMPARE(state(), defaults);
     }
 
     // Store files that do not load are moved aside at start, before any save, so that the user can be told where

@@ -1,6 +1,6 @@
 #include "app/applicationdata.h"
+#include "app/partfile.h"
 #include "app/resourcedata.h"
-#include "files/partfile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -952,8 +952,11 @@ void TestSettings::damagedFileKeptOnSave()
 
 void TestSettings::staleTemporariesRemovedAtStart()
 {
-    const QStringList stale = {QStringLiteral("Setting.bin.AbCdEf"), QStringLiteral("Chart/00001.vrchart.QwErTy")};
-    const QStringList others = {QStringLiteral("notes.txt.AbCdEf"), QStringLiteral("Chart/00001.vrchart")};
+    const QStringList stale = {QStringLiteral(".Setting.bin.0123abcd.part"),
+                               QStringLiteral("Chart/.00001.vrchart.89abcdef.part")};
+    // Names like a temporary's of some other program are the user's.
+    const QStringList others = {QStringLiteral("notes.txt.AbCdEf"), QStringLiteral("Chart/00001.vrchart"),
+                                QStringLiteral("Setting.bin.AbCdEf"), QStringLiteral("Chart/00001.vrchart.QwErTy")};
     for (const QString &name : stale + others) {
         QVERIFY(QDir().mkpath(QFileInfo(m_data + QLatin1Char('/') + name).path()));
         QVERIFY(writeAll(m_data + QLatin1Char('/') + name, "x"));

@@ -4,10 +4,12 @@
 #include "app/storeconventions.h"
 #include "app/widgets/uipresenter.h"
 #include "qtsingleapplication.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <new>
 #include <stdexcept>
 
@@ -31,6 +34,14 @@ public:
     void ShowRecord(QWidget *, const RecordBox &) override {}
 };
 QuietPresenter g_quiet;
+
+// Keeps every box instead of showing it.
+class RecordingPresenter : public CUiPresenter
+{
+public:
+    void ShowRecord(QWidget *, const RecordBox &box) override { shown.append(box); }
+    QList<RecordBox> shown;
+};
 
 struct Shown {
     int message;
@@ -235,6 +246,56 @@ private slots:
         QCOMPARE(code, -2);
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown[0].message, 2);
+    }
+
+    // The box at the end of a run whose settings could not be saved names the file and the system's reason
+    // beneath the message; a pipe or folder in the file's place was left alone at the start, and the line says so.
+    void quitSaveFailureNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("thing"); // what is at the settings file's path when the run starts
+        QTest::addColumn<QString>("reason");
+        const QString leftAlone = "not a regular file: it was left alone unread, and nothing is saved in its place";
+        QTest::newRow("full disk") << "file" << "file too large";
+        QTest::newRow("pipe in its place") << "pipe" << leftAlone;
+        QTest::newRow("folder in its place") << "folder" << leftAlone;
+    }
+
+    void quitSaveFailureNamesTheReason()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QString, reason);
+        UserFolders folders;
+        QCoreApplication::setApplicationName(QStringLiteral("Varemo"));
+        QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
+        const QString path = AppDataDir() + QStringLiteral("/Setting.bin");
+        QVERIFY(QDir().mkpath(AppDataDir()));
+        const auto clear = qScopeGuard([&path] { QFile::remove(path) || QDir().rmdir(path); });
+        if (thing == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (thing == "folder")
+            QVERIFY(QDir().mkdir(path));
+        // The default box, as the user sees it.
+        RecordingPresenter boxes;
+        CUiPresenter::Install(&boxes);
+        std::unique_ptr<FileSizeLimit> full;
+        const int code = RunApplication(
+            *qobject_cast<QtSingleApplication *>(qApp), StartupErrorPresenter(),
+            [&full, &thing](int step) {
+                if (step == kStepEventLoop) {
+                    if (thing == "file")
+                        full.reset(new FileSizeLimit(0));
+                    QuitLoop(0);
+                } else if (step == kStepDestroyWindow) {
+                    full.reset();
+                }
+            },
+            m_programFolder);
+        CUiPresenter::Install(nullptr);
+        full.reset();
+        QCOMPARE(code, -2);
+        QVERIFY(!boxes.shown.isEmpty());
+        QCOMPARE(boxes.shown.last().text, QStringLiteral("Failed to save the file."));
+        QCOMPARE(boxes.shown.last().informativeText, path + QStringLiteral(": ") + reason);
     }
 
     void quitSignalSavesAndEnds_data()

@@ -10,11 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -342,49 +347,60 @@ private slots:
             QCOMPARE(ReadFile(dir.filePath(keptFiles.first())), QByteArray("damaged"));
     }
 
-    // Only the atomic writer's temporaries no writer holds, and the earlier writer's names beside store and
-    // document files, go; nothing else, in any folder.
+    // Only the atomic writer's temporaries no writer holds go, in any folder; every other name may be the user's,
+    // however much it looks like a leftover.
     void removeStaleTemporaries()
     {
         QTemporaryDir dir;
         const QStringList stale = {
-            QStringLiteral("Setting.bin.AbCdEf"),
-            QStringLiteral("UserLight.bin.qwerty"),
-            QStringLiteral("Chart/00001.vrchart.XyZabc"),
-            QStringLiteral("Chart/Data/00001/00002.vrmeas.QWERTY"),
-            QStringLiteral("Density/.group/00003/00001.vrmeas.abcdef"),
             QStringLiteral("Chart/.00001.vrchart.0123abcd.part"),
             QStringLiteral(".Setting.bin.89abcdef.part"),
+            QStringLiteral("Density/.group/00003/.00001.vrmeas.ffffffff.part"),
         };
         const QStringList kept = {
             QStringLiteral("Setting.bin"),
             QStringLiteral("Setting.bin.damaged-20240131T080509Z"),
-            QStringLiteral("Setting.bin.AbCdE1"),
-            QStringLiteral("Setting.bin.AbCdEfg"),
-            QStringLiteral("Setting.bin.AbCdE"),
-            QStringLiteral(".bin.AbCdEf"),
+            QStringLiteral("Setting.bin.backup"),
+            QStringLiteral("Setting.bin.BACKUP"),
+            QStringLiteral("Setting.bin.bak"),
+            QStringLiteral("UserLight.bin.qwerty"),
+            QStringLiteral("notes.bin.zipped"),
+            QStringLiteral("mine.vrchart.copy12"),
+            QStringLiteral("Chart/00002.vrchart.before"),
+            QStringLiteral("Chart/Data/00002/00001.vrmeas.backup"),
+            QStringLiteral("Density/.group/00003/00001.vrmeas.abcdef"),
             QStringLiteral("notes.txt.AbCdEf"),
-            QStringLiteral("Setting.binary.AbCdEf"),
             QStringLiteral("barcode_image.tiff"),
             QStringLiteral("Chart/00001.vrchart"),
             QStringLiteral("Chart/.00001.vrchart.0123abcd.part.old"),
+            QStringLiteral("Chart/00001.vrchart.0123abcd.part"),
             QStringLiteral(".Setting.bin.0123abcX.part"),
+            QStringLiteral(".Setting.bin.0123ABCD.part"),
         };
         for (const QString &name : stale + kept) {
             QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
             QVERIFY(WriteFile(dir.filePath(name), name.toUtf8()));
         }
         // A folder and a link of a temporary's name are not files the writer made.
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Diagnose.bin.Folder"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Setting.bin")), dir.filePath(QStringLiteral("x.bin.Linked"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral(".Diagnose.bin.01234567.part"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Setting.bin")),
+                            dir.filePath(QStringLiteral(".x.bin.76543210.part"))));
+        // A temporary that a writer still holds is a save in progress.
+        const QString held = dir.filePath(QStringLiteral("Chart/.00003.vrchart.a1b2c3d4.part"));
+        QVERIFY(WriteFile(held, QByteArray("in progress")));
+        const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(heldFd >= 0);
+        const auto release = qScopeGuard([heldFd] { ::close(heldFd); });
+        QCOMPARE(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
 
-        QCOMPARE(Store::RemoveStaleTemporaries(dir.path()), stale.size());
+        QCOMPARE(Store::RemoveStaleTemporaries(dir.path()), 3);
         for (const QString &name : stale)
             QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
         for (const QString &name : kept)
             QCOMPARE(ReadFile(dir.filePath(name)), name.toUtf8());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Diagnose.bin.Folder"))).isDir());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("x.bin.Linked"))).isSymLink());
+        QCOMPARE(ReadFile(held), QByteArray("in progress"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".Diagnose.bin.01234567.part"))).isDir());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".x.bin.76543210.part"))).isSymLink());
         QCOMPARE(Store::RemoveStaleTemporaries(dir.filePath(QStringLiteral("missing"))), 0);
     }
 };

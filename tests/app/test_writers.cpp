@@ -151,7 +151,7 @@ const struct {
 
 // Sources that may write a file other than through the writer, and why.
 const QHash<QString, QString> kAllowed = {
-    {QStringLiteral("files/partfile.cpp"), QStringLiteral("the atomic writer itself")},
+    {QStringLiteral("app/partfile.cpp"), QStringLiteral("the atomic writer itself")},
     {QStringLiteral("platform/orlosdk/orlo_qr.cpp"),
      QStringLiteral("the instrument library writes where it is told: the program hands it a temporary of the writer")},
     {QStringLiteral("platform/hid/hidraw_backend.cpp"), QStringLiteral("a device node, not a file")},

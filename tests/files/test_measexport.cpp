@@ -5,7 +5,7 @@
 #include "refusedwrites.h"
 
 #include "files/measexport.h"
-#include "files/partfile.h"
+#include "app/partfile.h"
 #include "app/texthelpers.h"
 
 #include <QLocale>

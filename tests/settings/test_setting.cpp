@@ -10,6 +10,7 @@
 #include "modalrunner.h"
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -27,6 +29,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -793,6 +798,46 @@ private slots:
         QCOMPARE(columns.count(), 0);
         QVERIFY(QFileInfo(root + "/Chart/Renamed").isDir());
         QVERIFY(QFileInfo(CLanguage::ChoiceFilePath()).isFile());
+    }
+
+    // A settings save that fails at OK names the file and the system's reason beneath the message: on a full disk,
+    // and for a pipe or folder in the file's place, which the start left alone and no save may replace.
+    void storeFailureNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("thing"); // what is at the settings file's path when the model starts
+        QTest::addColumn<QString>("reason");
+        const QString leftAlone = "not a regular file: it was left alone unread, and nothing is saved in its place";
+        QTest::newRow("full disk") << "file" << "file too large";
+        QTest::newRow("pipe in its place") << "pipe" << leftAlone;
+        QTest::newRow("folder in its place") << "folder" << leftAlone;
+    }
+
+    void storeFailureNamesTheReason()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QString, reason);
+        f.reset(new ModelFixture);
+        QVERIFY(f->Make(false));
+        const QString path = settingsPath();
+        QVERIFY(QDir().mkpath(AppDataDir()));
+        QFile::remove(path);
+        const auto clear = qScopeGuard([&path] { QFile::remove(path) || QDir().rmdir(path); });
+        if (thing == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (thing == "folder")
+            QVERIFY(QDir().mkdir(path));
+        QCOMPARE(f->model->Initialize(), 0);
+        f->model->SetAppStatus(3);
+        std::unique_ptr<FileSizeLimit> full;
+        if (thing == "file")
+            full.reset(new FileSizeLimit(0));
+        runDialog([](QDialog *d) {
+            QCheckBox *date = child<QCheckBox>(d, "checkDatalistDate");
+            date->setChecked(!date->isChecked());
+        }, nullptr, 1);
+        full.reset();
+        QCOMPARE(f->window->errors, QList<int>{2});
+        QCOMPARE(f->window->details, QStringList{path + ": " + reason});
     }
 
     // ---- Condition tree and channel grid --------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "files/partfile.h"
+#include "app/partfile.h"
 
 #include "app/texthelpers.h"
 
