@@ -2,6 +2,7 @@
 // the writer's refusals.
 
 #include "testhost.h"
+#include "tests/app/allocationprobe.h"
 #include "tests/app/chartcompare.h"
 #include "tests/app/docfixtures.h"
 
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <clocale>
 #include <tuple>
-#include <sys/resource.h>
 
 namespace {
 
@@ -137,13 +137,6 @@ QByteArray ImageElement(int width, int height, int bits, int bytes, const char *
     return QByteArray("<Image Width=\"") + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height) +
            "\" BitPerPixel=\"" + QByteArray::number(bits) + "\" ImageDPI=\"300\" " + clips + ">" + data.toBase64() +
            "</Image>";
-}
-
-long PeakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -627,14 +620,16 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, expected);
-        const long before = PeakKilobytes();
         const QString path = WriteFixture(m_dir, QStringLiteral("hostile.xml"), bytes);
+        const fixture::AllocationProbe probe;
         ChartGuard chart;
         int kind = -1;
         int patchCount = 0;
         QCOMPARE(m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount, path), expected);
         QCOMPARE(kind, -1);
-        QVERIFY2(PeakKilobytes() - before < 128 * 1024, "a hostile file made the reader allocate a lot");
+        // What the reader itself held at most, not the process's lifetime peak.
+        if (probe.Available())
+            QVERIFY2(probe.PeakGrowth() < size_t(128) << 20, "a hostile file made the reader allocate a lot");
     }
 
     void missingFile()

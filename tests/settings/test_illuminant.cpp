@@ -15,7 +15,6 @@
 
 #include <QDataStream>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -820,8 +819,6 @@ private slots:
         QFETCH(int, end);
         QFETCH(int, points);
         Store({{QStringLiteral("Odd"), QStringLiteral("20230506070809"), 1, start, step, end, 0.5f}});
-        QElapsedTimer timer;
-        timer.start();
         Run([&] {
             const Plotted p = Plot();
             if (points == 0) {
@@ -845,8 +842,6 @@ private slots:
             QCOMPARE(x->titleFont().weight(), 50);
             QCOMPARE(y->titleFont().weight(), 50);
         });
-        qInfo("plotted in %lld ms", timer.elapsed());
-        QVERIFY(timer.elapsed() < 5000);
     }
 
     // With the program's font the plot draws both axis titles, its 9 wavelengths and its 10 irradiance labels

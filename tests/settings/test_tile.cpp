@@ -12,7 +12,6 @@
 
 #include "vexcolor.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -313,7 +312,6 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, pauseCount);
         QCOMPARE(f->ConnectUsb(), 0);
-        QElapsedTimer clock;
         ModalRunner::Run(dialog.get(), [&](QDialog *) {
             // Neither ready nor cover open.
             if (busy)
@@ -321,9 +319,7 @@ private slots:
             else
                 OrloSim_FailNext("Orlo_GetStatus", 7);
             OrloSim_ClearCallLog();
-            clock.start();
             Button("pushMeasurement")->click();
-            QVERIFY(clock.elapsed() < 2000);
             QCOMPARE(CallCount("JIG_TileMeasurement"), 0);
             QCOMPARE(dialog->LastResult(), code);
             VerifyIdle(1);

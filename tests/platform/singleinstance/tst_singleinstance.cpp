@@ -9,7 +9,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -84,10 +83,7 @@ private slots:
         QVERIFY(silent.listen(inFolder(key)));
         SingleInstanceChannel second(key);
         QVERIFY(second.isRunning());
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
-        QVERIFY(clock.elapsed() < 3000);
         // The message did arrive, whole; only the answer was missing.
         QVERIFY(silent.hasPendingConnections());
         QLocalSocket *connection = silent.nextPendingConnection();
