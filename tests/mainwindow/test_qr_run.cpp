@@ -106,6 +106,25 @@ public:
     void ShowRecord(QWidget *, const RecordBox &box) override { boxes.append(box); }
 };
 
+// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
+void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
+{
+    QCOMPARE(f.ConnectUsb(), 0);
+    while (OrloSim_DeliverPending() > 0) {
+    }
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
+    QVERIFY(tree);
+    QTreeWidgetItem *chartItem = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
+            chartItem = tree->topLevelItem(i);
+    }
+    QVERIFY(chartItem);
+    tree->setCurrentItem(chartItem);
+    chartItem->setCheckState(0, Qt::Checked);
+    QVERIFY(f.model->GetDesignationCharts()->last().JobNumber != 0);
+}
+
 } // namespace
 
 class TestQrRun : public QObject
@@ -333,19 +352,9 @@ private slots:
         QCOMPARE(model->CreateDesignationChart(&definition), 0);
         ClearChartDefinitionData(&definition);
         const int chartId = model->GetDesignationCharts()->last().ID;
-        QCOMPARE(f.ConnectUsb(), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
-        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
-        QTreeWidgetItem *chartItem = nullptr;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
-                chartItem = tree->topLevelItem(i);
-        }
-        QVERIFY(chartItem);
-        tree->setCurrentItem(chartItem);
-        chartItem->setCheckState(0, Qt::Checked);
-        QVERIFY(model->GetDesignationCharts()->last().JobNumber != 0);
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
 
         QTemporaryDir dir;
         const QString photoPath = dir.filePath(QStringLiteral("holiday.png"));
@@ -442,19 +451,9 @@ private slots:
         }
         QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
         const int chartId = model->GetDesignationCharts()->last().ID;
-        QCOMPARE(f.ConnectUsb(), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
-        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
-        QTreeWidgetItem *chartItem = nullptr;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
-                chartItem = tree->topLevelItem(i);
-        }
-        QVERIFY(chartItem);
-        tree->setCurrentItem(chartItem);
-        chartItem->setCheckState(0, Qt::Checked);
-        QVERIFY(model->GetDesignationCharts()->last().JobNumber != 0);
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
 
         // The page turned end over end: the grid's far corner comes to the near one, the patches in reverse order.
         const int gridWidth = (area.columns - 1) * area.pitchX + area.patchWidth;
