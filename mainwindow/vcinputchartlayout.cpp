@@ -50,13 +50,6 @@ CVCInputChartLayout::CVCInputChartLayout(QWidget *parent, int patchCount)
 
 CVCInputChartLayout::~CVCInputChartLayout() = default;
 
-void CVCInputChartLayout::keyPressEvent(QKeyEvent *event)
-{
-    // Two numbers and nothing else to confirm: Return takes the typed value (the spin box has read it) and presses
-    // OK, as in any dialog.
-    QDialog::keyPressEvent(event);
-}
-
 int CVCInputChartLayout::GetRowCount() const
 {
     return ui->spinRow->value();

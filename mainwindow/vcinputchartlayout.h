@@ -1,7 +1,6 @@
 #pragma once
 // Asks how the patches read from a chart file are arranged: rows and columns whose product covers the
-// patch count. Each spin box follows the other, so the shown layout never holds fewer cells than patches. Unlike
-// other dialogs, Return presses OK.
+// patch count. Each spin box follows the other, so the shown layout never holds fewer cells than patches.
 
 #include "chart/vcdialog.h"
 
@@ -29,9 +28,6 @@ public:
 public slots:
     void spinValueChangedRow(int value);
     void spinValueChangedColumn(int value);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RefreshCountLabel();

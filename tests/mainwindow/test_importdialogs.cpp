@@ -315,81 +315,53 @@ private slots:
         }
     }
 
-    // In the patch-order dialog Return and Enter never close the dialog through its default button.
-    void returnKeepsOrderOpen_data()
+    // Return and Enter confirm a typed value but never close the dialog through its default button.
+    void returnKeepsOpen_data()
     {
+        QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("Visual") << "radioVisual";
-        QTest::newRow("Randam") << "radioRandam";
+        QTest::newRow("layout, rows") << "layout" << "spinRow";
+        QTest::newRow("layout, columns") << "layout" << "spinColumn";
+        QTest::newRow("order, Visual") << "order" << "radioVisual";
+        QTest::newRow("order, Randam") << "order" << "radioRandam";
     }
-    void returnKeepsOrderOpen()
+    void returnKeepsOpen()
     {
+        QFETCH(QString, dialog);
         QFETCH(QString, focus);
-        CVCSelectCgatsFormat dialog(nullptr);
+        std::unique_ptr<QDialog> owner;
+        if (dialog == QLatin1String("layout"))
+            owner = std::make_unique<CVCInputChartLayout>(nullptr, 100);
+        else
+            owner = std::make_unique<CVCSelectCgatsFormat>(nullptr);
+
         bool stayedOpen = false;
-        const int result = ModalRunner::Run(&dialog, [&](QDialog *d) {
+        const int result = ModalRunner::Run(owner.get(), [&](QDialog *d) {
             QVERIFY(QTest::qWaitForWindowActive(d));
             QVERIFY(Button(d, QDialogButtonBox::Ok)->isDefault() || Button(d, QDialogButtonBox::Ok)->autoDefault());
             auto *target = d->findChild<QWidget *>(focus);
             target->setFocus();
             QCOMPARE(QApplication::focusWidget(), target);
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
+            if (auto *spin = qobject_cast<QSpinBox *>(target)) {
+                QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(spin, QStringLiteral("20"));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
             stayedOpen = d->isVisible();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QVERIFY(stayedOpen);
         QCOMPARE(result, int(QDialog::Rejected));
-    }
-
-    // In the rows-and-columns dialog Return or Enter takes the typed value, the other box follows, and OK is
-    // pressed.
-    void returnAcceptsLayout_data()
-    {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("columns");
-        QTest::newRow("rows, Return") << "spinRow" << int(Qt::Key_Return) << 20 << 5;
-        QTest::newRow("columns, Enter") << "spinColumn" << int(Qt::Key_Enter) << 5 << 20;
-    }
-    void returnAcceptsLayout()
-    {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, rows);
-        QFETCH(int, columns);
-        CVCInputChartLayout dialog(nullptr, 100);
-        bool closed = false;
-        const int result = ModalRunner::Run(&dialog, [&](QDialog *d) {
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            auto *spin = d->findChild<QSpinBox *>(focus);
-            spin->setFocus();
-            QCOMPARE(QApplication::focusWidget(), spin);
-            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(spin, QStringLiteral("20"));
-            QTest::keyClick(spin, Qt::Key(key));
-            closed = !d->isVisible();
-        });
-        QVERIFY(closed);
-        QCOMPARE(result, int(QDialog::Accepted));
-        const Shown shown = Layout(&dialog);
-        QCOMPARE(QList<int>({shown.rows, shown.columns}), QList<int>({rows, columns}));
-        QCOMPARE(shown.label, QStringLiteral("100 / 100"));
-    }
-
-    // With more patches than any layout holds, OK is disabled and Return does not accept either.
-    void returnWithoutUsableLayout()
-    {
-        CVCInputChartLayout dialog(nullptr, 15001);
-        bool stayedOpen = false;
-        const int result = ModalRunner::Run(&dialog, [&](QDialog *d) {
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            stayedOpen = d->isVisible();
-        });
-        QVERIFY(stayedOpen);
-        QCOMPARE(result, int(QDialog::Rejected));
+        if (auto *layout = qobject_cast<CVCInputChartLayout *>(owner.get())) {
+            // The typed value was taken and the other box followed.
+            const Shown shown = Layout(layout);
+            if (focus == QLatin1String("spinRow"))
+                QCOMPARE(QList<int>({shown.rows, shown.columns}), QList<int>({20, 5}));
+            else
+                QCOMPARE(QList<int>({shown.rows, shown.columns}), QList<int>({5, 20}));
+            QCOMPARE(shown.label, QStringLiteral("100 / 100"));
+        }
     }
 };
 
