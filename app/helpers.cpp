@@ -28,13 +28,17 @@ void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCou
     }
 
     const QString dir = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+    // A header and five rows of fourteen numbers take well under 1 KiB; anything far larger is no such file and is
+    // not read, so the defaults stay as they are.
+    constexpr qint64 kMaxFileBytes = 64 * 1024;
+    constexpr qint64 kMaxLineChars = 4096;
     QFile file(dir + QStringLiteral("/toleranceDefaultSetting.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() == 0)
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() == 0 || file.size() > kMaxFileBytes)
         return;
     QTextStream in(&file);
-    in.readLine(); // header
+    in.readLine(kMaxLineChars); // header
     for (int r = 0; r < kDefaultToleranceRowCount && !in.atEnd(); ++r) {
-        const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+        const QStringList fields = in.readLine(kMaxLineChars).split(QLatin1Char('\t'));
         for (int t = 0; t < kTolerancePairCount; ++t) {
             bool ok = false;
             const float value = t + 1 < fields.size() ? fields.at(t + 1).toFloat(&ok) : 0.0f;

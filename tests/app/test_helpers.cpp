@@ -311,6 +311,26 @@ private slots:
         }
     }
 
+    // A file far larger than a header and five rows (here a header, then 2 GiB of zeros) is not read at all.
+    void toleranceFileTooLarge()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile f(dir.filePath(QStringLiteral("toleranceDefaultSetting.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("Header\n") == 7);
+        QVERIFY(f.resize(qint64(2) << 30)); // sparse: takes no disk
+        f.close();
+        ToleranceRecord records[kDefaultToleranceRowCount];
+        for (ToleranceRecord &r : records)
+            for (ToleranceRecord::Pair &p : r.Pairs)
+                p.Tolerance = -7.0f;
+        ReadToleranceDefaultSetting(records, dir.path());
+        for (const ToleranceRecord &r : records)
+            for (const ToleranceRecord::Pair &p : r.Pairs)
+                QCOMPARE(p.Tolerance, -7.0f);
+    }
+
     void chartFitsSheetMargins_data()
     {
         QTest::addColumn<int>("x");
