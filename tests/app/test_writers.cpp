@@ -160,6 +160,16 @@ const QHash<QString, QString> kAllowed = {
     {QStringLiteral("platform/singleinstance/singleinstancechannel.h"), QStringLiteral("the same lock")},
 };
 
+// Makes the model and the output folder and writes the file of a row for the first time.
+bool WriteFirst(ModelFixture &f, const Writer &writer, QString *folder, Written *first)
+{
+    *folder = f.home.path() + QStringLiteral("/out");
+    if (!f.Make(true, QString()) || !QDir().mkpath(*folder))
+        return false;
+    *first = writer(f, *folder, 0);
+    return first->result == 0;
+}
+
 } // namespace
 
 class TestWriters : public QObject
@@ -178,12 +188,9 @@ private slots:
         QFETCH(int, row);
         const Writer writer = kWriters[row].write;
         ModelFixture f;
-        QVERIFY(f.Make(true, QString()));
-        const QString folder = f.home.path() + QStringLiteral("/out");
-        QVERIFY(QDir().mkpath(folder));
-
-        const Written first = writer(f, folder, 0);
-        QCOMPARE(first.result, 0);
+        QString folder;
+        Written first;
+        QVERIFY(WriteFirst(f, writer, &folder, &first));
         const QByteArray before = ReadAll(first.path);
         QVERIFY2(!before.isEmpty(), qPrintable(first.path));
         f.window->errors.clear();
@@ -210,12 +217,9 @@ private slots:
         QFETCH(int, row);
         const Writer writer = kWriters[row].write;
         ModelFixture f;
-        QVERIFY(f.Make(true, QString()));
-        const QString folder = f.home.path() + QStringLiteral("/out");
-        QVERIFY(QDir().mkpath(folder));
-        const Written first = writer(f, folder, 0);
-        QCOMPARE(first.result, 0);
-
+        QString folder;
+        Written first;
+        QVERIFY(WriteFirst(f, writer, &folder, &first));
         const QFileInfo target(first.path);
         const QString beside = target.path();
         // The last but one has the writer's earlier name for this very file.
