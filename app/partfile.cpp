@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -30,7 +31,13 @@ const QString kTempPrefix = QStringLiteral(".varemo-tmp.");
 
 QString TempName(const QString &targetName, quint32 random)
 {
-    return QStringLiteral("%1%2.%3.part").arg(kTempPrefix, targetName).arg(random, 8, 16, QLatin1Char('0'));
+    const QString tail = QStringLiteral(".%1.part").arg(random, 8, 16, QLatin1Char('0'));
+    // A folder takes names of NAME_MAX bytes at most: a target whose own name is near that has a shortened one in
+    // its temporary's, so that the prefix does not stop its write.
+    QString kept = targetName;
+    while (kept.size() > 1 && QFile::encodeName(kTempPrefix + kept + tail).size() > NAME_MAX)
+        kept.chop(kept.size() > 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+    return kTempPrefix + kept + tail;
 }
 
 // This process's own temporaries in progress, by file identity. Where locks are emulated per process (NFS), a

@@ -2,10 +2,10 @@
 // The one way this program writes a file (store files, documents, pages, exports, reports, settings): under a
 // temporary name beside the final one, flushed and synced with every step checked, and renamed over it only when
 // complete, so a full disk or a failing device leaves the old file as it was. The temporary is named
-// ".varemo-tmp.<name>.<8 hex digits>.part", a name no user file has, and its writer holds a lock on it until the
-// rename. A writer that fails or is abandoned removes its own temporary; what a killed one left behind carries no
-// lock, and the start of the program removes it from the data folder (only there: anywhere else a folder is the
-// user's). No file of another name is ever touched.
+// ".varemo-tmp.<name>.<8 hex digits>.part" (<name> shortened where the whole would be too long for the folder), a
+// name no user file has, and its writer holds a lock on it until the rename. A writer that fails or is abandoned
+// removes its own temporary; what a killed one left behind carries no lock, and the start of the program removes it
+// from the data folder (only there: anywhere else a folder is the user's). No file of another name is ever touched.
 
 #include <QByteArray>
 #include <QString>

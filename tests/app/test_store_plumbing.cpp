@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -486,6 +487,26 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".varemo-tmp.Diagnose.bin.01234567.part"))).isDir());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".varemo-tmp.x.bin.76543210.part"))).isSymLink());
         QCOMPARE(Store::RemoveStaleTemporaries(dir.filePath(QStringLiteral("missing"))), 0);
+    }
+
+    // A file whose name takes all but the writer's earlier tail of what a folder allows is still written: the
+    // prefix does not cost it its save.
+    void longNameStillWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("240 letters") << QString(240, QLatin1Char('n'));
+        QTest::newRow("120 two-byte letters") << QString(120, QChar(0xE9));
+        QTest::newRow("60 four-byte letters") << QString::fromUcs4(std::u32string(60, U'\U0001F600').c_str());
+    }
+    void longNameStillWritten()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QString reason;
+        QCOMPARE(SaveThroughPartFile(dir.filePath(name), FillHello, &reason), 0);
+        QCOMPARE(reason, QString());
+        QCOMPARE(ReadFile(dir.filePath(name)), QByteArray("hello"));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
     }
 
     // The writer's temporary carries its prefix, so that the start's sweep tells it from the user's files.
