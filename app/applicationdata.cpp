@@ -131,18 +131,10 @@ int CApplicationData::Initialize()
 {
     if (!QDir().mkpath(m_dataFolder) || !QDir().mkpath(m_lastFolder))
         return FolderFailed;
-    // Nothing of this program writes yet, so any temporary file of its atomic writer is a leftover.
+    // Nothing of this program writes yet, so any temporary file of its atomic writer is a leftover. Only the data
+    // folder is swept: the folders the settings name are the user's.
     Store::RemoveStaleTemporaries(m_dataFolder);
     LoadSetting();
-    // Pages and exports are written through temporaries beside them too: what a killed write left in the folders
-    // this program writes to goes now, not only with a later write into the same folder.
-    QStringList outputFolders{m_environment.AutoExportFolder, m_lastFolder};
-    for (int i = 0; i < m_measureDataSave.FolderCount; ++i)
-        outputFolders << m_measureDataSave.Folders[i];
-    outputFolders.removeAll(QString()); // an empty name would be the working folder
-    outputFolders.removeDuplicates();
-    for (const QString &folder : outputFolders)
-        RemoveStalePartFiles(folder);
     return Success;
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -24,9 +25,19 @@ namespace {
 // Where the file system keeps no locks, a temporary older than this process cannot be one it is writing.
 const time_t kProcessStart = std::time(nullptr);
 
+// The prefix is the program's own: a hidden name with hex digits alone may be anyone's file, and the sweep removes
+// only what carries it.
+const QString kTempPrefix = QStringLiteral(".varemo-tmp.");
+
 QString TempName(const QString &targetName, quint32 random)
 {
-    return QStringLiteral(".%1.%2.part").arg(targetName).arg(random, 8, 16, QLatin1Char('0'));
+    const QString tail = QStringLiteral(".%1.part").arg(random, 8, 16, QLatin1Char('0'));
+    // A folder takes names of NAME_MAX bytes at most: a target whose own name is near that has a shortened one in
+    // its temporary's, so that the prefix does not stop its write.
+    QString kept = targetName;
+    while (kept.size() > 1 && QFile::encodeName(kTempPrefix + kept + tail).size() > NAME_MAX)
+        kept.chop(kept.size() > 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+    return kTempPrefix + kept + tail;
 }
 
 // This process's own temporaries in progress, by file identity. Where locks are emulated per process (NFS), a
@@ -104,9 +115,22 @@ PartFile::PartFile(const QString &target) : m_target(target) {}
 
 PartFile::~PartFile()
 {
-    if (!m_temp.isEmpty() && !m_committed)
-        QFile::remove(m_temp);
+    Discard();
+}
+
+void PartFile::Discard()
+{
+    if (m_temp.isEmpty() || m_committed)
+        return;
+    // Only the file this writer made and still holds goes, never one that has come to stand under its name.
+    const QByteArray path = TempPath();
+    struct stat held {};
+    struct stat named {};
+    if (m_lock >= 0 && ::fstat(m_lock, &held) == 0 && ::lstat(path.constData(), &named) == 0 &&
+        SameFile(held, named))
+        ::unlink(path.constData());
     Unlock();
+    m_temp.clear();
 }
 
 void PartFile::Unlock()
@@ -127,7 +151,6 @@ void PartFile::NoteFailure(int errnum)
 bool PartFile::Reserve()
 {
     const QFileInfo info(m_target);
-    RemoveStalePartFiles(info.path());
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = info.dir().filePath(TempName(info.fileName(), QRandomGenerator::global()->generate()));
         m_lock = CreateLocked(QFile::encodeName(name));
@@ -161,10 +184,12 @@ bool PartFile::Commit()
     while (synced != 0 && errno == EINTR);
     if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
         NoteFailure(errno);
+        Discard();
         return false;
     }
     if (std::rename(TempPath().constData(), QFile::encodeName(m_target).constData()) != 0) {
         NoteFailure(errno);
+        Discard();
         return false;
     }
     m_committed = true;
@@ -216,7 +241,8 @@ bool PartFileSet::Commit(QString *failure)
 
 int RemoveStalePartFiles(const QString &folder)
 {
-    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
+    static const QRegularExpression temporary(QStringLiteral("^%1.+\\.[0-9a-f]{8}\\.part$")
+                                                  .arg(QRegularExpression::escape(kTempPrefix)));
     int removed = 0;
     const QDir dir(folder);
     // No name filter: a target name may hold wildcard characters.

@@ -1,9 +1,11 @@
 #pragma once
 // The one way this program writes a file (store files, documents, pages, exports, reports, settings): under a
 // temporary name beside the final one, flushed and synced with every step checked, and renamed over it only when
-// complete, so a full disk or a failing device leaves the old file as it was. The temporary name is ".<name>.<8 hex digits>.part" and its writer holds a lock on it until the
-// rename: what a killed or failed write left behind carries no lock, and the next write into that folder (and the
-// start of the program, for the folders it writes to) removes it. No file of another name is ever touched.
+// complete, so a full disk or a failing device leaves the old file as it was. The temporary is named
+// ".varemo-tmp.<name>.<8 hex digits>.part" (<name> shortened where the whole would be too long for the folder), a
+// name no user file has, and its writer holds a lock on it until the rename. A writer that fails or is abandoned
+// removes its own temporary; what a killed one left behind carries no lock, and the start of the program removes it
+// from the data folder (only there: anywhere else a folder is the user's). No file of another name is ever touched.
 
 #include <QByteArray>
 #include <QString>
@@ -23,14 +25,14 @@ public:
     // An uncommitted temporary file is removed.
     ~PartFile();
 
-    // Removes stale temporary files in the target's folder, then creates a new empty one and locks it; false when
-    // the folder is missing or not writable.
+    // Creates a new empty temporary beside the target and locks it; false when the folder is missing or not
+    // writable.
     bool Reserve();
     QString TempFileName() const { return m_temp; }
     // The temporary name in the local 8-bit encoding, for libraries that take a C path.
     QByteArray TempPath() const;
     // Syncs the temporary (a failure there is a failed write; a file system that cannot sync is let be) and
-    // replaces the target in one step.
+    // replaces the target in one step. On failure the temporary is gone.
     bool Commit();
 
     // Why the last step failed, as "<target>: <the system's reason>"; empty while nothing failed. A writer that
@@ -41,6 +43,7 @@ public:
     void NoteFailure(int errnum);
 
 private:
+    void Discard();
     void Unlock();
 
     QString m_target;
@@ -78,7 +81,8 @@ private:
 };
 
 // Removes the temporary files in folder whose writer is gone (no lock on them; where the file system has no locks,
-// older than this process); returns how many were removed. Temporaries of a write in progress stay.
+// older than this process); returns how many were removed. Temporaries of a write in progress stay, and so does
+// every name without the writer's own prefix. Meant for the data folder at start only.
 int RemoveStalePartFiles(const QString &folder);
 
 // Writes what fill puts into the open temporary (false: it failed) to path through a PartFile: 0; openFailure

@@ -324,7 +324,8 @@ QString DamagedFileGuard::KeepAside(const QString &path)
 
 int RemoveStaleTemporaries(const QString &folder)
 {
-    // Only the writer's own ".<name>.<8 hex>.part" names: any other name may be a user's file.
+    // Only the writer's own temporaries: any other name may be a user's file. Links to folders are not followed,
+    // so no folder outside the data folder is swept.
     int removed = RemoveStalePartFiles(folder);
     QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);

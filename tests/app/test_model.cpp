@@ -344,8 +344,8 @@ private slots:
         qputenv("XDG_DATA_HOME", f.home.path().toUtf8());
     }
 
-    // The start removes only what the program's writer left: names that merely look like the leftovers of a
-    // save are the user's, and a temporary some running writer still holds is a save in progress.
+    // The start removes only what the program's writer left, known by its prefix: names that merely look like the
+    // leftovers of a save are the user's, and a temporary some running writer still holds is a save in progress.
     void startRemovesOnlyStaleTemporaries()
     {
         QVERIFY(f.Make(false));
@@ -356,9 +356,12 @@ private slots:
                                    "Chart/Data/00002/00001.vrmeas.backup",
                                    "notes.bin.zipped",
                                    "Setting.bin.bak",
-                                   "mine.vrchart.copy12"};
-        const QString stale = root + "/Chart/.00002.vrchart.0badf00d.part";
-        const QString held = root + "/.Setting.bin.a1b2c3d4.part";
+                                   "mine.vrchart.copy12",
+                                   ".thesis.20261212.part",
+                                   ".budget.xlsx.0badc0de.part",
+                                   "Chart/.00002.vrchart.0badf00d.part"};
+        const QString stale = root + "/Chart/.varemo-tmp.00002.vrchart.0badf00d.part";
+        const QString held = root + "/.varemo-tmp.Setting.bin.a1b2c3d4.part";
         const auto removeAll = qScopeGuard([&] {
             for (const QString &name : users)
                 QFile::remove(root + "/" + name);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -939,7 +940,8 @@ private slots:
     }
 
     // A process killed between two files of an export with one file per condition leaves none of them; the
-    // next export into the folder writes the whole set and clears what the killed one left.
+    // next export into the folder writes the whole set. The killed one's temporary stays, known by the writer's
+    // prefix: an export folder is the user's, and only the data folder is swept.
     void exportSetKilledPartWay()
     {
         QVERIFY(PrepareRegisteredRun(1) > 0);
@@ -967,6 +969,9 @@ private slots:
         QCOMPARE(window->errors, QList<int>{});
         QCOMPARE(model->written.size(), conditions);
         QStringList onDisk = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const QStringList left = onDisk.filter(QRegularExpression("^\\.varemo-tmp\\..*\\.part$"));
+        QCOMPARE(left.size(), 1);
+        onDisk.removeOne(left.first());
         QStringList written = model->written;
         onDisk.sort();
         written.sort();

@@ -1,5 +1,4 @@
 #include "app/applicationdata.h"
-#include "app/partfile.h"
 #include "app/resourcedata.h"
 
 #include <QDataStream>
@@ -457,7 +456,8 @@ private slots:
     void damagedFileKeptOnSave_data();
     void damagedFileKeptOnSave();
     void staleTemporariesRemovedAtStart();
-    void outputTemporariesRemovedAtStart();
+    void settingsFoldersLeftAloneAtStart();
+    void settingsLinkLeavesTargetFolderAlone();
     void measureConditionIndex_data();
     void measureConditionIndex();
 
@@ -950,13 +950,22 @@ void TestSettings::damagedFileKeptOnSave()
     QCOMPARE(QDir(m_data).entryList({QStringLiteral("Setting.bin.damaged-*")}, QDir::Files), keptFiles);
 }
 
+// Names that look like the writer's temporaries but lack its prefix: the user's own, and the writer's earlier
+// names, which can no longer be told from them.
+const QStringList kUserLookalikes = {QStringLiteral(".thesis.20261212.part"),
+                                     QStringLiteral(".budget.xlsx.0badc0de.part"),
+                                     QStringLiteral(".Setting.bin.0123abcd.part")};
+
 void TestSettings::staleTemporariesRemovedAtStart()
 {
-    const QStringList stale = {QStringLiteral(".Setting.bin.0123abcd.part"),
-                               QStringLiteral("Chart/.00001.vrchart.89abcdef.part")};
+    const QStringList stale = {QStringLiteral(".varemo-tmp.Setting.bin.0123abcd.part"),
+                               QStringLiteral("Chart/.varemo-tmp.00001.vrchart.89abcdef.part")};
     // Names like a temporary's of some other program are the user's.
-    const QStringList others = {QStringLiteral("notes.txt.AbCdEf"), QStringLiteral("Chart/00001.vrchart"),
-                                QStringLiteral("Setting.bin.AbCdEf"), QStringLiteral("Chart/00001.vrchart.QwErTy")};
+    const QStringList others = QStringList{QStringLiteral("notes.txt.AbCdEf"), QStringLiteral("Chart/00001.vrchart"),
+                                           QStringLiteral("Setting.bin.AbCdEf"),
+                                           QStringLiteral("Chart/00001.vrchart.QwErTy"),
+                                           QStringLiteral("Chart/.00001.vrchart.89abcdef.part")} +
+                               kUserLookalikes;
     for (const QString &name : stale + others) {
         QVERIFY(QDir().mkpath(QFileInfo(m_data + QLatin1Char('/') + name).path()));
         QVERIFY(writeAll(m_data + QLatin1Char('/') + name, "x"));
@@ -968,9 +977,9 @@ void TestSettings::staleTemporariesRemovedAtStart()
         QVERIFY2(QFileInfo::exists(m_data + QLatin1Char('/') + name), qPrintable(name));
 }
 
-// Exports and pages killed before their rename leave unlocked temporaries in the folders the settings name; the
-// next start removes them, but neither other files nor the temporary of a write still in progress.
-void TestSettings::outputTemporariesRemovedAtStart()
+// The folders the settings name are the user's: the start removes nothing there, not even what a killed export
+// of this program left, and saves into them touch nothing else.
+void TestSettings::settingsFoldersLeftAloneAtStart()
 {
     const QString exports = m_dir->filePath(QStringLiteral("exports"));
     const QString density = m_dir->filePath(QStringLiteral("density"));
@@ -988,23 +997,41 @@ void TestSettings::outputTemporariesRemovedAtStart()
         QCOMPARE(store->SetLastFolder(chosen), 0);
         QCOMPARE(store->Terminate(), 0);
     }
-    const QStringList stale = {exports + QStringLiteral("/.00001.txt.0123abcd.part"),
-                               density + QStringLiteral("/.Print_1.txt.ffffffff.part"),
-                               chosen + QStringLiteral("/.s_001.tif.9f9f9f9f.part")};
-    const QStringList others = {exports + QStringLiteral("/.00001.txt.0123abcd.part.keep"),
-                                exports + QStringLiteral("/00001.txt.0123abcd.part"),
-                                density + QStringLiteral("/.Print_1.txt.0123ABCD.part")};
-    for (const QString &path : stale + others) {
+    const QStringList names = kUserLookalikes + QStringList{QStringLiteral(".varemo-tmp.00001.txt.0123abcd.part")};
+    QStringList planted;
+    for (const QString &folder : {exports, density, chosen})
+        for (const QString &name : names)
+            planted << folder + QLatin1Char('/') + name;
+    for (const QString &path : planted) {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(writeAll(path, "partial"));
+        QVERIFY(writeAll(path, "mine"));
     }
-    PartFile live(exports + QStringLiteral("/00002.txt"));
-    QVERIFY(live.Reserve());
 
     auto store = makeStore(&m_host);
-    for (const QString &path : stale)
-        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-    for (const QString &path : others + QStringList{live.TempFileName()})
+    for (const QString &path : planted)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+}
+
+// A Setting.bin that is a link is written at the link's end; the folder there is the user's and keeps all else.
+void TestSettings::settingsLinkLeavesTargetFolderAlone()
+{
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(m_data));
+    QVERIFY(QFile::link(elsewhere + QStringLiteral("/Setting.bin"), m_data + QStringLiteral("/Setting.bin")));
+    const QStringList names = kUserLookalikes + QStringList{QStringLiteral(".varemo-tmp.Setting.bin.0123abcd.part")};
+    QStringList planted;
+    for (const QString &name : names) {
+        planted << elsewhere + QLatin1Char('/') + name;
+        QVERIFY(writeAll(planted.last(), "mine"));
+    }
+
+    auto store = makeStore(&m_host);
+    QCOMPARE(store->SetLastFolder(m_dir->filePath(QStringLiteral("chosen"))), 0);
+    QCOMPARE(store->Terminate(), 0);
+    QVERIFY(QFileInfo(m_data + QStringLiteral("/Setting.bin")).isSymLink());
+    QVERIFY(QFileInfo(elsewhere + QStringLiteral("/Setting.bin")).size() > 0);
+    for (const QString &path : planted)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 

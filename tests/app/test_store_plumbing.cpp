@@ -1,6 +1,7 @@
 // The shared store plumbing: count checks before allocation, float lists, the atomic writer, damaged files kept
 // aside and the temporary files of interrupted saves.
 
+#include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "tests/files/refusedwrites.h"
@@ -15,7 +16,10 @@
 #include <QtTest>
 
 #include <climits>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -62,6 +66,61 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Everything in folder whose name ends like a temporary's.
+QStringList Temporaries(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+}
+
+bool FillHello(QFileDevice &file)
+{
+    return file.write("hello") == 5;
+}
+
+// A folder with a file in it, in the place of path: no rename can replace it.
+bool FolderInTheWay(const QString &path)
+{
+    return QDir().mkpath(path) && WriteFile(path + QStringLiteral("/keep"), "kept");
+}
+
+// Ways a write fails after its temporary exists; each returns whether the write failed as it should.
+const struct {
+    const char *name;
+    std::function<bool(const QString &folder)> fail;
+} kFailedWrites[] = {
+    {"filling fails", [](const QString &folder) {
+         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), [](QFileDevice &) { return false; },
+                                    nullptr) != 0;
+     }},
+    {"disk full at flush", [](const QString &folder) {
+         const FileSizeLimit full(0);
+         return full.IsSet() && SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) != 0;
+     }},
+    // Gone as the commit fails, not only once the writer is dropped.
+    {"rename fails", [](const QString &folder) {
+         PartFile part(folder + QStringLiteral("/a.txt"));
+         return part.Reserve() && WriteFile(part.TempFileName(), "hello") &&
+                FolderInTheWay(folder + QStringLiteral("/a.txt")) && !part.Commit() &&
+                part.Failure().startsWith(folder) && Temporaries(folder).isEmpty();
+     }},
+    {"set abandoned part way", [](const QString &folder) {
+         PartFileSet set;
+         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0 &&
+                SaveThroughPartFile(folder + QStringLiteral("/b.txt"), [](QFileDevice &) { return false; },
+                                    nullptr) != 0 &&
+                Temporaries(folder).size() == 1;
+     }},
+    {"set commit fails", [](const QString &folder) {
+         PartFileSet set;
+         QString failure;
+         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0 &&
+                SaveThroughPartFile(folder + QStringLiteral("/b.txt"), FillHello, nullptr) == 0 &&
+                SaveThroughPartFile(folder + QStringLiteral("/c.txt"), FillHello, nullptr) == 0 &&
+                FolderInTheWay(folder + QStringLiteral("/b.txt")) && !set.Commit(&failure) &&
+                failure.startsWith(folder + QStringLiteral("/b.txt: ")) && Temporaries(folder).isEmpty();
+     }},
+};
 
 QByteArray ReadFile(const QString &path)
 {
@@ -278,6 +337,21 @@ private slots:
                                  WriteBody));
     }
 
+    // A writer that fails removes its own temporary; nothing is left for a sweep to find.
+    void failedWriteLeavesNoTemporary_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kFailedWrites)); ++i)
+            QTest::newRow(kFailedWrites[i].name) << i;
+    }
+    void failedWriteLeavesNoTemporary()
+    {
+        QFETCH(int, row);
+        QTemporaryDir dir;
+        QVERIFY(kFailedWrites[row].fail(dir.path()));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
     // A damaged file moves aside under a dated name, never onto an earlier kept file, and says so on stderr.
     void keepDamagedFile()
     {
@@ -347,15 +421,16 @@ private slots:
             QCOMPARE(ReadFile(dir.filePath(keptFiles.first())), QByteArray("damaged"));
     }
 
-    // Only the atomic writer's temporaries no writer holds go, in any folder; every other name may be the user's,
-    // however much it looks like a leftover.
+    // Only the atomic writer's temporaries no writer holds go, in the folder and its subfolders; every other name
+    // may be the user's, however much it looks like a leftover, and a folder reached through a link is not swept.
     void removeStaleTemporaries()
     {
         QTemporaryDir dir;
+        QTemporaryDir elsewhere;
         const QStringList stale = {
-            QStringLiteral("Chart/.00001.vrchart.0123abcd.part"),
-            QStringLiteral(".Setting.bin.89abcdef.part"),
-            QStringLiteral("Density/.group/00003/.00001.vrmeas.ffffffff.part"),
+            QStringLiteral("Chart/.varemo-tmp.00001.vrchart.0123abcd.part"),
+            QStringLiteral(".varemo-tmp.Setting.bin.89abcdef.part"),
+            QStringLiteral("Density/.group/00003/.varemo-tmp.00001.vrmeas.ffffffff.part"),
         };
         const QStringList kept = {
             QStringLiteral("Setting.bin"),
@@ -372,21 +447,30 @@ private slots:
             QStringLiteral("notes.txt.AbCdEf"),
             QStringLiteral("barcode_image.tiff"),
             QStringLiteral("Chart/00001.vrchart"),
-            QStringLiteral("Chart/.00001.vrchart.0123abcd.part.old"),
-            QStringLiteral("Chart/00001.vrchart.0123abcd.part"),
-            QStringLiteral(".Setting.bin.0123abcX.part"),
-            QStringLiteral(".Setting.bin.0123ABCD.part"),
+            QStringLiteral(".thesis.20261212.part"),
+            QStringLiteral(".budget.xlsx.0badc0de.part"),
+            // The writer's earlier names, without its prefix, are no longer told from the user's.
+            QStringLiteral("Chart/.00001.vrchart.0123abcd.part"),
+            QStringLiteral(".Setting.bin.89abcdef.part"),
+            QStringLiteral("Chart/.varemo-tmp.00001.vrchart.0123abcd.part.old"),
+            QStringLiteral("Chart/varemo-tmp.00001.vrchart.0123abcd.part"),
+            QStringLiteral(".varemo-tmp.Setting.bin.0123abcX.part"),
+            QStringLiteral(".varemo-tmp.Setting.bin.0123ABCD.part"),
+            QStringLiteral(".varemo-tmp.Setting.bin.part"),
         };
         for (const QString &name : stale + kept) {
             QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
             QVERIFY(WriteFile(dir.filePath(name), name.toUtf8()));
         }
         // A folder and a link of a temporary's name are not files the writer made.
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral(".Diagnose.bin.01234567.part"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral(".varemo-tmp.Diagnose.bin.01234567.part"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Setting.bin")),
-                            dir.filePath(QStringLiteral(".x.bin.76543210.part"))));
+                            dir.filePath(QStringLiteral(".varemo-tmp.x.bin.76543210.part"))));
+        const QString outside = elsewhere.filePath(QStringLiteral(".varemo-tmp.y.bin.76543210.part"));
+        QVERIFY(WriteFile(outside, "outside"));
+        QVERIFY(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("Linked"))));
         // A temporary that a writer still holds is a save in progress.
-        const QString held = dir.filePath(QStringLiteral("Chart/.00003.vrchart.a1b2c3d4.part"));
+        const QString held = dir.filePath(QStringLiteral("Chart/.varemo-tmp.00003.vrchart.a1b2c3d4.part"));
         QVERIFY(WriteFile(held, QByteArray("in progress")));
         const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(heldFd >= 0);
@@ -399,9 +483,44 @@ private slots:
         for (const QString &name : kept)
             QCOMPARE(ReadFile(dir.filePath(name)), name.toUtf8());
         QCOMPARE(ReadFile(held), QByteArray("in progress"));
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".Diagnose.bin.01234567.part"))).isDir());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".x.bin.76543210.part"))).isSymLink());
+        QCOMPARE(ReadFile(outside), QByteArray("outside"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".varemo-tmp.Diagnose.bin.01234567.part"))).isDir());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".varemo-tmp.x.bin.76543210.part"))).isSymLink());
         QCOMPARE(Store::RemoveStaleTemporaries(dir.filePath(QStringLiteral("missing"))), 0);
+    }
+
+    // A file whose name takes all but the writer's earlier tail of what a folder allows is still written: the
+    // prefix does not cost it its save.
+    void longNameStillWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("240 letters") << QString(240, QLatin1Char('n'));
+        QTest::newRow("120 two-byte letters") << QString(120, QChar(0xE9));
+        QTest::newRow("60 four-byte letters") << QString::fromUcs4(std::u32string(60, U'\U0001F600').c_str());
+    }
+    void longNameStillWritten()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QString reason;
+        QCOMPARE(SaveThroughPartFile(dir.filePath(name), FillHello, &reason), 0);
+        QCOMPARE(reason, QString());
+        QCOMPARE(ReadFile(dir.filePath(name)), QByteArray("hello"));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    // The writer's temporary carries its prefix, so that the start's sweep tells it from the user's files.
+    void temporaryCarriesPrefix()
+    {
+        QTemporaryDir dir;
+        PartFile part(dir.filePath(QStringLiteral("Setting.bin")));
+        QVERIFY(part.Reserve());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.varemo-tmp\\.Setting\\.bin\\.[0-9a-f]{8}\\.part$"))
+                     .match(QFileInfo(part.TempFileName()).fileName())
+                     .hasMatch(),
+                 qPrintable(part.TempFileName()));
+        QCOMPARE(Store::RemoveStaleTemporaries(dir.path()), 0);
+        QVERIFY(QFileInfo::exists(part.TempFileName()));
     }
 };
 

@@ -160,6 +160,16 @@ const QHash<QString, QString> kAllowed = {
     {QStringLiteral("platform/singleinstance/singleinstancechannel.h"), QStringLiteral("the same lock")},
 };
 
+// Makes the model and the output folder and writes the file of a row for the first time.
+bool WriteFirst(ModelFixture &f, const Writer &writer, QString *folder, Written *first)
+{
+    *folder = f.home.path() + QStringLiteral("/out");
+    if (!f.Make(true, QString()) || !QDir().mkpath(*folder))
+        return false;
+    *first = writer(f, *folder, 0);
+    return first->result == 0;
+}
+
 } // namespace
 
 class TestWriters : public QObject
@@ -178,12 +188,9 @@ private slots:
         QFETCH(int, row);
         const Writer writer = kWriters[row].write;
         ModelFixture f;
-        QVERIFY(f.Make(true, QString()));
-        const QString folder = f.home.path() + QStringLiteral("/out");
-        QVERIFY(QDir().mkpath(folder));
-
-        const Written first = writer(f, folder, 0);
-        QCOMPARE(first.result, 0);
+        QString folder;
+        Written first;
+        QVERIFY(WriteFirst(f, writer, &folder, &first));
         const QByteArray before = ReadAll(first.path);
         QVERIFY2(!before.isEmpty(), qPrintable(first.path));
         f.window->errors.clear();
@@ -200,6 +207,35 @@ private slots:
         QCOMPARE(ReadAll(second.path), before);
         QCOMPARE(second.detail, PathFailure(second.path, QStringLiteral("file too large")));
         QCOMPARE(Leftovers(f.home.path()), QStringList());
+    }
+
+    // A write touches nothing else in its folder: names that look like a temporary but lack the writer's own
+    // prefix are the user's, and even the writer's own are left to the start's sweep of the data folder.
+    void writeLeavesFolderAlone_data() { fullDiskKeepsOldFile_data(); }
+    void writeLeavesFolderAlone()
+    {
+        QFETCH(int, row);
+        const Writer writer = kWriters[row].write;
+        ModelFixture f;
+        QString folder;
+        Written first;
+        QVERIFY(WriteFirst(f, writer, &folder, &first));
+        const QFileInfo target(first.path);
+        const QString beside = target.path();
+        // The last but one has the writer's earlier name for this very file.
+        const QStringList names = {QStringLiteral(".thesis.20261212.part"),
+                                   QStringLiteral(".budget.xlsx.0badc0de.part"),
+                                   QLatin1Char('.') + target.fileName() + QStringLiteral(".0123abcd.part"),
+                                   QStringLiteral(".varemo-tmp.other.txt.0123abcd.part")};
+        QStringList planted;
+        for (const QString &name : names) {
+            planted << beside + QLatin1Char('/') + name;
+            QFile file(planted.last());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.size());
+        }
+        QCOMPARE(writer(f, folder, 1).result, 0);
+        for (int i = 0; i < planted.size(); ++i)
+            QCOMPARE(ReadAll(planted[i]), names[i].toUtf8());
     }
 
     // A line that opens a file for writing, in a source of the program, its libraries or its stand-ins, is in

@@ -675,7 +675,7 @@ private slots:
         QVERIFY(!lines.contains(QStringLiteral("#BEGIN_MEASUREMENT_DATA")));
     }
 
-    void stalePartFilesRemoved_data()
+    void otherFilesInFolderKept_data()
     {
         QTest::addColumn<int>("format"); // -1: the measurement file
         QTest::newRow("own text") << 0;
@@ -685,18 +685,18 @@ private slots:
         QTest::newRow("measurement file") << -1;
     }
 
-    // What interrupted writes left in the folder goes with the next write into it; files of other names stay.
-    void stalePartFilesRemoved()
+    // An export touches nothing else in its folder: the user's hidden files of any name stay, and so do
+    // temporaries of earlier writes, which only the start removes, from the data folder.
+    void otherFilesInFolderKept()
     {
         QFETCH(int, format);
         Fixture fixture;
         MeasureHost host;
         CIODataFile io(&host);
         QTemporaryDir dir;
-        const QStringList stale = {".out.txt.0123abcd.part", ".out.txt.9f9f9f9f.part", ".other.txt.0123abcd.part"};
-        const QStringList others = {".out.txt.0123abcd.part.keep", ".out.txt.123.part", "out.txt.0123abcd.part",
-                                    "out.txt.AbCdEf"};
-        for (const QString &name : stale + others) {
+        const QStringList others = {".thesis.20261212.part", ".budget.xlsx.0badc0de.part", ".out.txt.0123abcd.part",
+                                    ".out.txt.9f9f9f9f.part", ".varemo-tmp.out.txt.0123abcd.part", "out.txt.AbCdEf"};
+        for (const QString &name : others) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("partial");
@@ -713,9 +713,10 @@ private slots:
         QVERIFY(ReadBytes(path).size() > 100);
     }
 
-    // A write killed between its temporary and the rename leaves the temporary behind, unlocked; the next write
-    // into that folder, whatever its name, removes it but keeps the temporary of a write still in progress.
-    void killedWriteRemovedByNextWrite()
+    // A write killed between its temporary and the rename leaves the temporary behind, unlocked. The next write
+    // into that folder leaves it be; the sweep the start makes of the data folder removes it but keeps the
+    // temporary of a write still in progress.
+    void killedWriteLeftForTheSweep()
     {
         Fixture fixture;
         MeasureHost host;
@@ -749,7 +750,7 @@ private slots:
         QVERIFY(signalled && reached);
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left.size(), 1);
-        QVERIFY(left.first().startsWith(".00001.txt."));
+        QVERIFY(left.first().startsWith(".varemo-tmp.00001.txt."));
 
         PartFile live(dir.filePath("00003.txt"));
         QVERIFY(live.Reserve());
@@ -757,8 +758,12 @@ private slots:
         QCOMPARE(io.SaveMeasurementData(path, 0, kCreated, AllSwitchesOn(), {1}, fixture.measurement.measurement,
                                         fixture.chart.chart),
                  0);
-        QStringList expected = {QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
+        QStringList expected = left + QStringList{QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
         expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+
+        QCOMPARE(RemoveStalePartFiles(dir.path()), 1);
+        expected.removeOne(left.first());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 

@@ -208,8 +208,8 @@ private slots:
     void unwritableTarget_data();
     void unwritableTarget();
     void failedPageKeepsOlderFile();
-    void stalePartFilesRemoved_data();
-    void stalePartFilesRemoved();
+    void otherFilesInFolderKept_data();
+    void otherFilesInFolderKept();
     void writeFailsPartway_data();
     void writeFailsPartway();
     void oversizedQrPicture();
@@ -837,15 +837,16 @@ void TestOutputImage::failedPageKeepsOlderFile()
     QVERIFY(ReadTiff(Path("k_001.tif")).ok);
 }
 
-void TestOutputImage::stalePartFilesRemoved_data()
+void TestOutputImage::otherFilesInFolderKept_data()
 {
     QTest::addColumn<int>("format");
     QTest::newRow("image library pages") << int(FormatCMYK);
     QTest::newRow("separated pages") << int(Format5Color);
 }
 
-// What interrupted writes left in the folder goes with the next write of a page into it; other names stay.
-void TestOutputImage::stalePartFilesRemoved()
+// Pages written into a folder touch nothing else there: the user's hidden files of any name stay, and so do
+// temporaries of earlier writes, which only the start removes, from the data folder.
+void TestOutputImage::otherFilesInFolderKept()
 {
     QFETCH(int, format);
     PageHost host;
@@ -854,11 +855,9 @@ void TestOutputImage::stalePartFilesRemoved()
     layout.format = format;
     layout.values = {QVector<float>(8, 50)};
     MakeChart(&guard.chart, {layout, layout});
-    const QStringList stale = {".s_001.tif.0123abcd.part", ".s_002.tif.ffffffff.part", ".other_001.tif.0123abcd.part",
-                               ".s_003.tif.0123abcd.part"};
-    const QStringList others = {".s_001.tif.0123abcd.part.keep", ".s_001.tif.0123ABCD.part", "s_001.tif.AbCdEf",
-                                "s_001.tif.0123abcd.part"};
-    for (const QString &name : stale + others) {
+    const QStringList others = {".thesis.20261212.part", ".budget.xlsx.0badc0de.part", ".s_001.tif.0123abcd.part",
+                                ".s_002.tif.ffffffff.part", ".varemo-tmp.s_001.tif.0123abcd.part", "s_001.tif.AbCdEf"};
+    for (const QString &name : others) {
         QFile file(Path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("partial page");
