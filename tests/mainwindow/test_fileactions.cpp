@@ -513,6 +513,58 @@ private slots:
                  QStringLiteral("many.txt: more patches than any chart layout holds"));
     }
 
+    // 9,999 patches without sample names: the offered layout, 167 rows by 60 columns, makes a page wider than any
+    // paper. The import says so before storing; the chart taken all the same reads back, and its TIFF pages are
+    // refused with the same sizes before a file name is asked for.
+    void openPageBeyondLargestPaper()
+    {
+        QByteArray text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
+                          "NUMBER_OF_SETS 9999\nBEGIN_DATA\n";
+        for (int i = 1; i <= 9999; ++i)
+            text += QByteArray::number(i) + "\t10\t20\t30\t" + QByteArray::number(i % 101) + "\n";
+        text += "END_DATA\n";
+        QFile file(Path("wide.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        // 60 x 6 mm + 10 mm by 167 x 6 mm + 10 mm.
+        const QString reason = QStringLiteral("page 1 is 370 × 1012 mm, larger than the largest page the program "
+                                              "writes, 329 × 1500 mm");
+        const QString question = QStringLiteral("The chart cannot be saved as TIFF pages or measured by the scanner: ") +
+                                 reason + QStringLiteral(".\nImport it all the same?");
+        const int before = ChartCount();
+        QSize offered;
+        const auto acceptOffered = [&offered](QDialog *dialog) {
+            offered = QSize(dialog->findChild<QSpinBox *>("spinColumn")->value(),
+                            dialog->findChild<QSpinBox *>("spinRow")->value());
+            dialog->accept();
+        };
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            ExpectOpen(file.fileName(), 3);
+            m_script->ExpectDialog(QStringLiteral("CVCInputChartLayout"), acceptOffered);
+            m_script->ExpectAsk(question, answer);
+            m_window->actionFileOpenTriggered();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(offered, QSize(60, 167));
+            QCOMPARE(m_script->Calls().last().defaultButton, QMessageBox::No);
+            QCOMPARE(ChartCount(), before + (answer == QMessageBox::Yes ? 1 : 0));
+        }
+        QVERIFY(Messages().isEmpty());
+
+        ChartGuard stored;
+        QCOMPARE(m_model->ReadDesignationChart(LastChartId(), &stored.chart), 0);
+        QCOMPARE(stored.chart.ChartPatchCount, 9999);
+        QCOMPARE(stored.chart.Sheets[0].Width, 37000);
+        QCOMPARE(stored.chart.Sheets[0].Height, 101200);
+
+        SelectChart(LastChartId());
+        m_script->ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        m_window->actionSaveImageDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().last().informativeText, reason);
+        QCOMPARE(Count(ScriptedPresenter::Kind::SaveFile), 0);
+    }
+
     void modify()
     {
         // A chart without measurements: edit mode, its pages, a changed layout may be saved over it.
