@@ -745,7 +745,7 @@ bool CModel::CheckDensityChartLimit()
     return true;
 }
 
-int CModel::RenameDesignationChart(const QString &name)
+int CModel::CheckDesignationChartName(const QString &name)
 {
     if (!NameLengthOk(name)) {
         ReportError(kBadChartName, 6, false);
@@ -761,6 +761,14 @@ int CModel::RenameDesignationChart(const QString &name)
         ReportError(kBadChartName, 47, false, UnusableCharactersDetail(unusable));
         return kBadChartName;
     }
+    return 0;
+}
+
+int CModel::RenameDesignationChart(const QString &name)
+{
+    const int refused = CheckDesignationChartName(name);
+    if (refused != 0)
+        return refused;
     const int result = m_documentData->RenameDesignationChart(m_selectedFileId, name);
     if (result == 0 && m_dataBuffer->GetChartDefinition()->ChartName != name)
         m_dataBuffer->GetChartDefinition()->ChartName = name;

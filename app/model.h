@@ -253,6 +253,8 @@ public:
     bool IsMeasureDataLimitReached();
     bool CheckDesignationChartLimit();
     bool CheckDensityChartLimit();
+    // 0 when the selected chart could take the name; otherwise its refusal is reported and returned.
+    int CheckDesignationChartName(const QString &name);
     int RenameDesignationChart(const QString &name);
     int RenameDensityChart(const QString &name);
     int RenameDesignationMeasure(const QString &name);

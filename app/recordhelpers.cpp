@@ -1,5 +1,7 @@
 #include "app/recordhelpers.h"
 
+#include "app/constants.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -343,6 +345,23 @@ bool ChartFitsSheetMargins(const ChartDefinitionDataSheets &chart)
         }
     }
     return true;
+}
+
+bool PageWithinLargestPaper(const ChartDefinitionData::Sheet &sheet)
+{
+    const CustomPaperSizeLimits limits = CustomPaperSize();
+    return sheet.Width <= limits.maxWidth && sheet.Height <= limits.maxHeight;
+}
+
+int FirstPageBeyondLargestPaper(const ChartDefinitionDataSheets &chart)
+{
+    if (!chart.Sheets)
+        return -1;
+    for (int s = 0; s < chart.SheetCount; ++s) {
+        if (!PageWithinLargestPaper(chart.Sheets[s]))
+            return s;
+    }
+    return -1;
 }
 
 bool NoMeasurementConditionSelected(const Setting::MeasureConditionSetting &setting)

@@ -67,6 +67,12 @@ bool AnyMeasuredValue(const MeasurementData::PatchData &record);
 // False when an area with patches reaches past 4.00 mm from the right or 33.00 mm from the bottom of its sheet.
 bool ChartFitsSheetMargins(const ChartDefinitionDataSheets &chart);
 
+// False for a page wider or taller than the largest custom paper (CustomPaperSize), the largest page the page
+// writer makes and the scanner takes.
+bool PageWithinLargestPaper(const ChartDefinitionData::Sheet &sheet);
+// The first page (from 0) that is not, -1 when every page is.
+int FirstPageBeyondLargestPaper(const ChartDefinitionDataSheets &chart);
+
 bool NoMeasurementConditionSelected(const Setting::MeasureConditionSetting &setting);
 
 // Page image resolution, 150 when unknown (0).

@@ -1,6 +1,9 @@
 #include "app/refusalreasons.h"
 
+#include "app/constants.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -51,4 +54,26 @@ QString RefusalReason(int code)
             return QCoreApplication::translate("RefusalReason", row.text);
     }
     return QString();
+}
+
+namespace {
+
+// 0.01 mm as millimetres, without trailing zeros: 37000 is "370", 32950 "329.5".
+QString Millimetres(qint64 hundredths)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(double(hundredths) / 100.0, 'f', hundredths % 100 == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2);
+}
+
+} // namespace
+
+QString PageBeyondLargestPaperReason(const ChartDefinitionData::Sheet &sheet, int page)
+{
+    const CustomPaperSizeLimits limits = CustomPaperSize();
+    return QCoreApplication::translate("RefusalReason", "page %1 is %2 × %3 mm, larger than the largest page the "
+                                                        "program writes, %4 × %5 mm")
+        .arg(page + 1)
+        .arg(Millimetres(sheet.Width), Millimetres(sheet.Height), Millimetres(limits.maxWidth),
+             Millimetres(limits.maxHeight));
 }

@@ -168,10 +168,13 @@ public:
     {
         m_at = 0;
         m_line = 0;
+        m_endedInside = false;
     }
     View Text() const { return m_text; }
     // The number of the line ReadLine gave last, from 1.
     int LineNumber() const { return m_line; }
+    // Whether the text ends inside the line ReadLine gave last, before any line break.
+    bool EndedInsideLine() const { return m_endedInside; }
     View ReadLine()
     {
         ++m_line;
@@ -181,12 +184,14 @@ public:
         if (m_crEndsLine) {
             while (i < size && m_text.at(i).unicode() != '\n' && m_text.at(i).unicode() != '\r')
                 ++i;
+            m_endedInside = i >= size;
             const bool crLf = i + 1 < size && m_text.at(i).unicode() == '\r' && m_text.at(i + 1).unicode() == '\n';
             m_at = i + (crLf ? 2 : 1);
             return m_text.mid(start, i - start);
         }
         while (i < size && m_text.at(i).unicode() != '\n')
             ++i;
+        m_endedInside = i >= size;
         m_at = i + 1;
         const qsizetype end = i > start && m_text.at(i - 1).unicode() == '\r' ? i - 1 : i;
         return m_text.mid(start, end - start);
@@ -196,6 +201,7 @@ private:
     View m_text;
     qsizetype m_at = 0;
     int m_line = 0;
+    bool m_endedInside = false;
     bool m_crEndsLine;
 };
 
@@ -414,11 +420,12 @@ TokenRows<View> ReadHeader(LineReader<View> &lines)
 
 // Each non-empty line up to the first "END_DATA" line, split on blanks, into rows; the number of rows, or -1 for a
 // line that leaves a quote open (*damagedLine gets its number). rows null: only counted. *ended tells whether the
-// "END_DATA" line came.
+// "END_DATA" line came, *cut whether the text ends inside the last row's line.
 template <typename View>
-int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLine, bool *ended)
+int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLine, bool *ended, bool *cut)
 {
     *ended = false;
+    *cut = false;
     // Two tokens tell an "END_DATA" line from a longer one.
     TokenRows<View> scratch(lines.Text(), 2);
     TokenRows<View> *into = rows ? rows : &scratch;
@@ -438,6 +445,7 @@ int ReadDataRows(LineReader<View> &lines, TokenRows<View> *rows, int *damagedLin
             break;
         }
         ++count;
+        *cut = lines.EndedInsideLine();
         if (!rows)
             scratch.DropLast();
     }
@@ -838,10 +846,22 @@ int PlaceOnDefaultLayout(const CIODataFile &io, const CIODataFileHost &host, Pat
 
 // ---- Readers on a text ------------------------------------------------------------------------------------
 
-// Why the data of a file that gives fewer rows than NUMBER_OF_SETS cannot be read: the file broke off, or lost
-// rows. Empty when no row is missing. lastLine: the line the data ends at.
-QString MissingRows(int rowCount, int sets, bool ended, int lastLine)
+// The file ends inside data row `row` (from 1), on line `line`, without END_DATA: the row may have lost fields or
+// digits, whatever NUMBER_OF_SETS says.
+QString CutRow(int row, int line)
 {
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "data row %1 is cut off: the file ends inside it on line %2 "
+                                                       "without END_DATA"))
+        .arg(row)
+        .arg(line);
+}
+
+// Why the data of a file that ends inside its last row, or gives fewer rows than NUMBER_OF_SETS, cannot be read:
+// the file broke off, or lost rows. Empty when no row is missing. lastLine: the line the data ends at.
+QString MissingRows(int rowCount, int sets, bool ended, bool cut, int lastLine)
+{
+    if (!ended && cut)
+        return CutRow(rowCount, lastLine);
     if (rowCount >= sets)
         return QString();
     if (!ended)
@@ -914,10 +934,11 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
         // Only the count is wanted, and NUMBER_OF_SETS gives it when it is there; the rows are still read
         // through, so that a damaged file is refused before the user is asked for a layout.
         bool ended = false;
-        const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine, &ended);
+        bool cut = false;
+        const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine, &ended, &cut);
         if (rowCount < 0)
             return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-        const QString truncated = MissingRows(rowCount, sets, ended, lines.LineNumber());
+        const QString truncated = MissingRows(rowCount, sets, ended, cut, lines.LineNumber());
         if (!truncated.isEmpty())
             return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
@@ -926,9 +947,10 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     }
     TokenRows<View> rows(lines.Text(), UsedTokens(fields, format));
     bool ended = false;
-    if (ReadDataRows(lines, &rows, &damagedLine, &ended) < 0)
+    bool cut = false;
+    if (ReadDataRows(lines, &rows, &damagedLine, &ended, &cut) < 0)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-    const QString truncated = MissingRows(rows.size(), sets, ended, lines.LineNumber());
+    const QString truncated = MissingRows(rows.size(), sets, ended, cut, lines.LineNumber());
     if (!truncated.isEmpty())
         return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
 
@@ -1062,6 +1084,8 @@ int ReadProfilerVariant(CIODataFile &io, RangeCheck inRange, ChartDefinitionData
         const View line = lines.ReadLine();
         if (line.contains(QLatin1String("END_DATA")))
             break;
+        if (lines.EndedInsideLine() && !line.trimmed().isEmpty())
+            return failed(CutRow(rows.size() + 1, lines.LineNumber()));
         rows.AddTabLine(line, lines.LineNumber());
     }
     if (rows.isEmpty())
@@ -1141,6 +1165,8 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
             ended = true;
             break;
         }
+        if (lines.EndedInsideLine())
+            return io.Refuse(CIODataFile::CgatsSecondStageFailed, CutRow(index + 1, lines.LineNumber()));
         PatchColor patch;
         const int parsed = CgatsPatch(io, inRange, row.last(), index, format, fields, &patch, percent);
         if (parsed == kPaddingRow) {
@@ -1157,7 +1183,7 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
         row.DropLast();
     }
     const QString missing =
-        MissingRows(index, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), ended, lines.LineNumber());
+        MissingRows(index, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), ended, false, lines.LineNumber());
     if (!missing.isEmpty())
         return io.Refuse(CIODataFile::CgatsSecondStageFailed, missing);
     io.SetImportNote(PaddingNote(padding));

@@ -3,6 +3,7 @@
 #include "app/colourhelpers.h"
 #include "app/helpers.h"
 #include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 #include "app/unithelpers.h"
 #include "files/iodatafile.h"
 #include "app/partfile.h"
@@ -57,8 +58,7 @@ bool PagePixels(const Sheet &sheet, int *width, int *height)
 {
     *width = COutputImage::ToPixels(sheet.Width);
     *height = COutputImage::ToPixels(sheet.Height);
-    return *width >= 1 && *height >= 1 && *width <= COutputImage::kMaxPageWidthPixels &&
-           *height <= COutputImage::kMaxPageHeightPixels;
+    return *width >= 1 && *height >= 1 && PageWithinLargestPaper(sheet);
 }
 
 // Walks every grid position of the sheet (areas, rows, columns in order) with the first patch recorded there and
@@ -383,6 +383,12 @@ int COutputImage::Output(const QString &path, const ChartDefinitionDataSheets *c
     const int depth = depthChoice == 0 ? 8 : 16;
     if (!chart || chart->SheetCount <= 0 || !chart->Sheets || PageColorFormat(*chart, 0) == 0)
         return WriteFailed;
+    // A page too large to print or scan is refused before any page is written, with its size and the limit.
+    const int beyond = FirstPageBeyondLargestPaper(*chart);
+    if (beyond >= 0) {
+        m_failure = PageBeyondLargestPaperReason(chart->Sheets[beyond], beyond);
+        return WriteFailed;
+    }
     try {
         for (int i = 0; i < chart->SheetCount; ++i) {
             int width = 0;

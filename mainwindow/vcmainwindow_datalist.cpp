@@ -544,6 +544,10 @@ int CVCMainWindow::HandleChartItemChange(QTreeWidgetItem *item)
     const QString name = item->text(0);
     if (!m_model->IsChartNameChanged(name))
         return 0;
+    // A name the chart cannot take is refused before the user weighs a reprint for it.
+    result = m_model->CheckDesignationChartName(name);
+    if (result != 0)
+        return result;
     const ChartDefinitionDataSheets *definition = m_model->GetChartDefinition();
     if (definition && definition->Barcode == 1 &&
         CUiPresenter::Current().Ask(this,

@@ -7,6 +7,7 @@
 #include "app/constants.h"
 #include "app/helpers.h"
 #include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
@@ -166,6 +167,16 @@ void CVCMainWindow::ImportChartFile()
     // The reader's detail belongs to its own refusals, not to the one this window makes.
     const QString detail = result == kTooManyPatchesResult ? QString() : m_model->GetImportFailureDetail();
     m_model->ReportError(result, kReadFailedMessage, false, ImportRefusalText(fileName, result, detail));
+    // A page larger than any paper can still be stored and read back, but it can be neither printed nor scanned.
+    const int beyond = result == 0 ? FirstPageBeyondLargestPaper(chart) : -1;
+    if (beyond >= 0 &&
+        CUiPresenter::Current().Ask(this, tr("The chart cannot be saved as TIFF pages or measured by the scanner: "
+                                             "%1.\nImport it all the same?")
+                                              .arg(PageBeyondLargestPaperReason(chart.Sheets[beyond], beyond)),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        ClearChartDefinitionData(&chart);
+        return;
+    }
     if (result == 0) {
         const QString name = DefaultChartName(chart.ChartName, fileName);
         if (!name.isEmpty()) {
@@ -288,6 +299,13 @@ void CVCMainWindow::actionSaveImageDesignationTriggered()
         presenter.Warn(this, tr("The chart is too many pages. If you want save the TIFF image of the chart with QR "
                                 "code, please be less than %1 pages.")
                                  .arg(kMaxQrChartPages));
+        return;
+    }
+    // Said before a file name is asked for that could not be used.
+    const int beyond = FirstPageBeyondLargestPaper(*chart);
+    if (beyond >= 0) {
+        presenter.Warn(this, tr("Tiff image cannot be created."),
+                       PageBeyondLargestPaperReason(chart->Sheets[beyond], beyond));
         return;
     }
     if (!ChartFitsSheetMargins(*chart) &&

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>Zeile %1 ist länger als %2 Byte, länger als jede Zeile einer solchen Datei</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>Datenzeile %1 ist abgeschnitten: die Datei endet mitten in ihr in Zeile %2 ohne END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: keine PDF-Datei des Handbuchs in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
+Trotzdem importieren?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>die unlesbare Datei konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>Seite %1 ist %2 × %3 mm groß, größer als die größte Seite, die das Programm schreibt, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1429,6 +1433,11 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3002,6 +3011,10 @@ Use a paper size that is within the specified paper size range.</source>
     </message>
     <message>
         <source>the unreadable file could not be kept aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la ligne %1 dépasse %2 octets, plus qu&apos;aucune ligne de ce type de fichier</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la ligne de données %1 est tronquée&#xa0;: le fichier se termine en son milieu à la ligne %2 sans END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1 : aucun fichier PDF du manuel dans ce dossier</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
+L&apos;importer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>le fichier illisible n&apos;a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la page %1 mesure %2 × %3 mm, plus que la plus grande page que le programme écrit, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la riga %1 supera i %2 byte, più di qualsiasi riga di questo tipo di file</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la riga di dati %1 è troncata: il file finisce al suo interno alla riga %2 senza END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Controllare i punti di misura.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: nessun file PDF del manuale in questa cartella</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
+Importarla comunque?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>il file illeggibile non ha potuto essere messo da parte</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la pagina %1 misura %2 × %3 mm, più della pagina più grande che il programma scrive, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>%1 行目が %2 バイトより長く、この種類のファイルのどの行よりも長くなっています</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>データ行 %1 が途中で切れています: ファイルは END_DATA なしでその行の途中、%2 行目で終わっています</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Check the measurement points.</source>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: このフォルダーにマニュアルの PDF ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
+それでもインポートしますか？</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>読み込めないファイルを別名で退避できませんでした</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>ページ %1 は %2 × %3 mm で、プログラムが書き出せる最大のページ %4 × %5 mm より大きいです</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>wiersz %1 jest dłuższy niż %2 bajtów, dłuższy niż jakikolwiek wiersz takiego pliku</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>wiersz danych %1 jest ucięty: plik kończy się w jego środku w wierszu %2 bez END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
+Zaimportować ją mimo to?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>nie udało się odłożyć nieczytelnego pliku na bok</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>strona %1 ma %2 × %3 mm, więcej niż największa strona, jaką zapisuje program, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

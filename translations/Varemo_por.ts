@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>a linha %1 tem mais de %2 bytes, mais do que qualquer linha deste tipo de ficheiro</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>a linha de dados %1 está cortada: o ficheiro termina a meio dela na linha %2 sem END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: nenhum ficheiro PDF do manual nesta pasta</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
+Importá-la mesmo assim?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>não foi possível pôr de parte o ficheiro ilegível</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>a página %1 mede %2 × %3 mm, mais do que a maior página que o programa escreve, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>строка %1 длиннее %2 байт, длиннее любой строки файла такого рода</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>строка данных %1 обрезана: файл заканчивается внутри неё на строке %2 без END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Check the measurement points.</source>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: в этой папке нет PDF-файла руководства</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
+Всё равно импортировать?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>не удалось отложить нечитаемый файл в сторону</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>страница %1 имеет размер %2 × %3 мм, больше самой большой страницы, которую записывает программа, %4 × %5 мм</translation>
     </message>
 </context>
 <context>

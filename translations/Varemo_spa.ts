@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la línea %1 tiene más de %2 bytes, más que cualquier línea de este tipo de archivo</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la fila de datos %1 está cortada: el archivo termina dentro de ella en la línea %2 sin END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: no hay ningún archivo PDF del manual en esta carpeta</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
+¿Importarla de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>no se ha podido apartar el archivo ilegible</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la página %1 mide %2 × %3 mm, más que la página más grande que escribe el programa, %4 × %5 mm</translation>
     </message>
 </context>
 <context>

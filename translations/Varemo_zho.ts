@@ -729,6 +729,10 @@
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>第 %1 行超过 %2 字节，比此类文件的任何一行都长</translation>
     </message>
+    <message>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>第 %1 个数据行被截断：文件在第 %2 行的该行中间结束，没有 END_DATA</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -1438,6 +1442,12 @@ Check the measurement points.</source>
     <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1：此文件夹中没有手册的 PDF 文件</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
+仍要导入吗？</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3029,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>无法将无法读取的文件移到一旁</translation>
+    </message>
+    <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>第 %1 页为 %2 × %3 mm，大于程序可写入的最大页面 %4 × %5 mm</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,27 @@ private slots:
         QVERIFY(widget.frameGeometry().right() <= screen.right());
         QVERIFY(widget.frameGeometry().bottom() <= screen.bottom());
     }
+
+    // The frames here are the platform's own, no stand-in. A window never shown reports a frame one pixel short
+    // of its own area on the right and bottom; centred, it must be placed with a frame assumed, a title bar's room
+    // above its own area, not with that frame.
+    void centerNeverShownWindow()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget reference;
+        reference.setGeometry(screen.left() + 100, screen.top() + 100, 400, 300);
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        QWidget widget;
+        widget.resize(200, 100);
+        QVERIFY(!widget.testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(widget.frameGeometry().size(), widget.size() - QSize(1, 1));
+
+        CenterOnWidget(&widget, &reference);
+        const int centredTop = reference.frameGeometry().center().y() - widget.height() / 2;
+        const int titleBar = widget.geometry().top() - centredTop;
+        QVERIFY2(qAbs(titleBar - widget.fontMetrics().height()) <= 1, qPrintable(QString::number(titleBar)));
+    }
 };
 
 QTEST_MAIN(TestConditionTree)

@@ -315,10 +315,13 @@ private slots:
 
     // NUMBER_OF_SETS 40 and 16 rows: the file broke off or lost rows. It is refused for that before the user is
     // asked for rows and columns (no patch count comes back for the question), with or without sample names.
+    // A file that ends inside a row without END_DATA names that row as cut, whatever NUMBER_OF_SETS says. The
+    // second stage, reading the file again, refuses it alike.
     void truncatedCgats_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("secondStage");
         QByteArray plain = "CGATS.17\nNUMBER_OF_SETS 40\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\n"
                            "END_DATA_FORMAT\nBEGIN_DATA\n";
         QByteArray named = "CGATS.17\nNUMBER_OF_SETS 40\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME RGB_R RGB_G RGB_B\n"
@@ -330,26 +333,46 @@ private slots:
         // Lines 1-6 head the file, the rows take lines 7-22.
         QTest::newRow("no END_DATA") << plain
                                      << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: the file ends at "
-                                        "line 22 without END_DATA";
+                                        "line 22 without END_DATA" << true;
         QTest::newRow("no END_DATA, sample names")
             << named << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: the file ends at line 22 without "
-                        "END_DATA";
+                        "END_DATA" << false;
         QTest::newRow("END_DATA after 16 rows")
             << plain + "END_DATA\n" << "data row 17 of the 40 that NUMBER_OF_SETS gives is missing: END_DATA comes on "
-                                       "line 23";
+                                       "line 23" << true;
+        const QString cut17 = QStringLiteral("data row 17 is cut off: the file ends inside it on line 23 without "
+                                             "END_DATA");
+        QTest::newRow("cut inside row 17") << plain + "17 1 2" << cut17 << true;
+        QTest::newRow("cut inside row 17, sample names") << named + "17 A17 1 2" << cut17 << false;
+        QTest::newRow("cut inside row 17, CR line ends") << QByteArray(plain).replace('\n', '\r') + "17 1" << cut17
+                                                         << true;
+        // All the rows NUMBER_OF_SETS gives, the last one's last value maybe short of digits.
+        QTest::newRow("cut inside the last row") << QByteArray(plain).replace("SETS 40", "SETS 17") + "17 1 2 3"
+                                                 << cut17 << true;
+        QTest::newRow("cut inside the last row, profiling tool")
+            << QByteArray("CGATS.17\nORIGINATOR\t\"i1Profiler\"\nINSTRUMENTATION\t\"i1iO\"\nNUMBER_OF_FIELDS\t5\n"
+                          "BEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME\tRGB_R\tRGB_G\tRGB_B\nEND_DATA_FORMAT\n"
+                          "NUMBER_OF_SETS\t3\nBEGIN_DATA\n1\tA1\t1\t2\t3\n2\tA2\t1\t2\t3\n3\tA3\t1\t2\t3")
+            << "data row 3 is cut off: the file ends inside it on line 12 without END_DATA" << false;
     }
     void truncatedCgats()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, detail);
+        QFETCH(bool, secondStage);
+        const QString path = WriteFixture(m_dir, QStringLiteral("cut.txt"), text);
         ChartGuard chart;
         int request = 0;
         int count = 0;
-        QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count,
-                                             WriteFixture(m_dir, QStringLiteral("cut.txt"), text), Cgats) != 0);
+        QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count, path, Cgats) != 0);
         QCOMPARE(m_file.LastFailureDetail(), detail);
         QCOMPARE(count, 0);
         QVERIFY(request != 5);
+        if (secondStage) {
+            ChartGuard laidOut;
+            QCOMPARE(m_file.ImportCgatsChartWithLayout(&laidOut.chart, path, 1, 40), 70024);
+            QCOMPARE(m_file.LastFailureDetail(), detail);
+        }
     }
 
 private:

@@ -205,6 +205,7 @@ private slots:
     void clippedAtPageEdge();
     void pageSizeLimits_data();
     void pageSizeLimits();
+    void pageBeyondLargestRefusedBeforeAnyPage();
     void unwritableTarget_data();
     void unwritableTarget();
     void failedPageKeepsOlderFile();
@@ -737,13 +738,21 @@ void TestOutputImage::pageSizeLimits_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("failure"); // empty: the plain reason of the result code is left to say it
+    const QString beyond = QStringLiteral("page 1 is %1 mm, larger than the largest page the program writes, "
+                                          "329 × 1500 mm");
     for (int format : {FormatRGB, FormatCMYK, Format8Color}) {
-        QTest::addRow("0 x 0, format %d", format) << format << 0 << 0;
-        QTest::addRow("below a pixel, format %d", format) << format << 8 << 3000;
-        QTest::addRow("wider than custom, format %d", format) << format << 33000 << 3000;
-        QTest::addRow("taller than custom, format %d", format) << format << 3000 << 150100;
-        QTest::addRow("huge, format %d", format) << format << INT_MAX << INT_MAX;
-        QTest::addRow("negative, format %d", format) << format << -21000 << 29700;
+        QTest::addRow("0 x 0, format %d", format) << format << 0 << 0 << QString();
+        QTest::addRow("below a pixel, format %d", format) << format << 8 << 3000 << QString();
+        QTest::addRow("wider than custom, format %d", format) << format << 33000 << 3000 << beyond.arg("330 × 30");
+        // Within the pixels of the largest paper, still wider than it.
+        QTest::addRow("a hundredth wider, format %d", format)
+            << format << 32901 << 3000 << beyond.arg("329.01 × 30");
+        QTest::addRow("taller than custom, format %d", format)
+            << format << 3000 << 150100 << beyond.arg("30 × 1501");
+        QTest::addRow("huge, format %d", format) << format << INT_MAX << INT_MAX
+                                                 << beyond.arg("21474836.47 × 21474836.47");
+        QTest::addRow("negative, format %d", format) << format << -21000 << 29700 << QString();
     }
 }
 
@@ -752,6 +761,7 @@ void TestOutputImage::pageSizeLimits()
     QFETCH(int, format);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(QString, failure);
     PageHost host;
     ChartGuard guard;
     PageLayout layout;
@@ -762,8 +772,28 @@ void TestOutputImage::pageSizeLimits()
     MakeChart(&guard.chart, {layout});
     COutputImage output(&host);
     QCOMPARE(output.Output(Path("s.tif"), &guard.chart, 1), 100001);
+    QCOMPARE(output.LastFailure(), failure);
     QVERIFY(PageFiles(m_dir.path()).isEmpty());
     QVERIFY(!output.MakeInkRaster(&guard.chart.Sheets[0], 16, Format8Color));
+}
+
+// A later page too large to print: no page is written, and the failure names that page.
+void TestOutputImage::pageBeyondLargestRefusedBeforeAnyPage()
+{
+    PageHost host;
+    ChartGuard guard;
+    PageLayout fits;
+    fits.format = FormatCMYK;
+    fits.values = {QVector<float>(8, 50)};
+    PageLayout wide = fits;
+    wide.width = 37000;
+    wide.height = 101200;
+    MakeChart(&guard.chart, {fits, wide});
+    COutputImage output(&host);
+    QCOMPARE(output.Output(Path("w.tif"), &guard.chart, 0), 100001);
+    QCOMPARE(output.LastFailure(), QStringLiteral("page 2 is 370 × 1012 mm, larger than the largest page the "
+                                                  "program writes, 329 × 1500 mm"));
+    QVERIFY(PageFiles(m_dir.path()).isEmpty());
 }
 
 void TestOutputImage::unwritableTarget_data()

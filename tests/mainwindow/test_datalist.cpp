@@ -465,8 +465,13 @@ private slots:
                                                  << 47 << QString() << "These characters cannot be used: U+0009  \u00e9";
         QTest::newRow("unusable characters, German") << "Big100" << "a/b:c" << int(QMessageBox::NoButton) << false
                                                      << 47 << "deu" << "Diese Zeichen sind nicht zulässig: /  :";
-        QTest::newRow("underscore in a QR chart") << "QRChart" << "QR_NEW" << int(QMessageBox::Yes) << false
+        // A name the QR chart cannot take is refused before the reprint question is asked.
+        QTest::newRow("underscore in a QR chart") << "QRChart" << "QR_NEW" << int(QMessageBox::NoButton) << false
                                                   << 47 << QString() << "These characters cannot be used: _";
+        QTest::newRow("unusable characters, QR chart") << "QRChart" << "a/b:c" << int(QMessageBox::NoButton) << false
+                                                       << 47 << QString() << "These characters cannot be used: /  :";
+        QTest::newRow("101 characters, QR chart") << "QRChart" << QString(101, 'a') << int(QMessageBox::NoButton)
+                                                  << false << 6 << QString() << QString();
     }
     void chartRenames()
     {

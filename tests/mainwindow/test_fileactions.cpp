@@ -161,6 +161,20 @@ class TestFileActions : public QObject
         QCOMPARE(m_model->GetChartDefinition()->SheetCount > 0, true);
     }
 
+    // A CMYK CGATS file of count patches without sample names, which asks for rows and columns.
+    QString UnnamedCgats(const QString &name, int count) const
+    {
+        QByteArray text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
+                          "NUMBER_OF_SETS " + QByteArray::number(count) + "\nBEGIN_DATA\n";
+        for (int i = 1; i <= count; ++i)
+            text += QByteArray::number(i) + "\t10\t20\t30\t" + QByteArray::number(i % 101) + "\n";
+        text += "END_DATA\n";
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return QString();
+        return file.fileName();
+    }
+
     void SetConditions(const std::function<void(Setting::MeasureConditionSetting &)> &change)
     {
         Setting::MeasureConditionSetting block = *m_model->GetMeasurementCondition(0);
@@ -492,17 +506,10 @@ private slots:
 
     void openTooManyPatches()
     {
-        QByteArray text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
-                          "NUMBER_OF_SETS 15001\nBEGIN_DATA\n";
-        for (int i = 1; i <= 15001; ++i)
-            text += QByteArray::number(i) + "\t10\t20\t30\t" + QByteArray::number(i % 101) + "\n";
-        text += "END_DATA\n";
-        QFile file(Path("many.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
+        const QString path = UnnamedCgats(QStringLiteral("many.txt"), 15001);
+        QVERIFY(!path.isEmpty());
         const int before = ChartCount();
-        ExpectOpen(file.fileName(), 3);
+        ExpectOpen(path, 3);
         ExpectMessages({5});
         m_window->actionFileOpenTriggered();
         QCOMPARE(Messages(), QList<int>{5});
@@ -511,6 +518,51 @@ private slots:
         // The window's own refusal, not the reader's question, is what the box explains.
         QCOMPARE(m_script->Calls().last().informativeText,
                  QStringLiteral("many.txt: more patches than any chart layout holds"));
+    }
+
+    // 9,999 patches without sample names: the offered layout, 167 rows by 60 columns, makes a page wider than any
+    // paper. The import says so before storing; the chart taken all the same reads back, and its TIFF pages are
+    // refused with the same sizes before a file name is asked for.
+    void openPageBeyondLargestPaper()
+    {
+        const QString path = UnnamedCgats(QStringLiteral("wide.txt"), 9999);
+        QVERIFY(!path.isEmpty());
+        // 60 x 6 mm + 10 mm by 167 x 6 mm + 10 mm.
+        const QString reason = QStringLiteral("page 1 is 370 × 1012 mm, larger than the largest page the program "
+                                              "writes, 329 × 1500 mm");
+        const QString question = QStringLiteral("The chart cannot be saved as TIFF pages or measured by the scanner: ") +
+                                 reason + QStringLiteral(".\nImport it all the same?");
+        const int before = ChartCount();
+        QSize offered;
+        const auto acceptOffered = [&offered](QDialog *dialog) {
+            offered = QSize(dialog->findChild<QSpinBox *>("spinColumn")->value(),
+                            dialog->findChild<QSpinBox *>("spinRow")->value());
+            dialog->accept();
+        };
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            ExpectOpen(path, 3);
+            m_script->ExpectDialog(QStringLiteral("CVCInputChartLayout"), acceptOffered);
+            m_script->ExpectAsk(question, answer);
+            m_window->actionFileOpenTriggered();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(offered, QSize(60, 167));
+            QCOMPARE(m_script->Calls().last().defaultButton, QMessageBox::No);
+            QCOMPARE(ChartCount(), before + (answer == QMessageBox::Yes ? 1 : 0));
+        }
+        QVERIFY(Messages().isEmpty());
+
+        ChartGuard stored;
+        QCOMPARE(m_model->ReadDesignationChart(LastChartId(), &stored.chart), 0);
+        QCOMPARE(stored.chart.ChartPatchCount, 9999);
+        QCOMPARE(stored.chart.Sheets[0].Width, 37000);
+        QCOMPARE(stored.chart.Sheets[0].Height, 101200);
+
+        SelectChart(LastChartId());
+        m_script->ExpectWarn(QStringLiteral("Tiff image cannot be created."));
+        m_window->actionSaveImageDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().last().informativeText, reason);
+        QCOMPARE(Count(ScriptedPresenter::Kind::SaveFile), 0);
     }
 
     void modify()
