@@ -317,7 +317,7 @@ private slots:
         for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
             const bool cmyk = page == SmallCmyk;
             const char* name = cmyk ? "CMYK" : "RGB";
-            for (const double degrees : {180.0, 90.0, 270.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0})
+            for (const double degrees : {180.0, 90.0, 270.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0, 92.0, 268.0})
                 QTest::addRow("%s turned %g, picture grown", name, degrees) << page << Rotate(cmyk, degrees);
             for (const double degrees : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0})
                 QTest::addRow("%s turned %g, picture of its size", name, degrees) << page << Distort(cmyk, degrees);
