@@ -68,10 +68,10 @@ struct QrRead {
 };
 QrRead DecodeQr(const SheetImage& sheet);
 
-// A sheet whose QR code shows it turned by 180 degrees or skewed by up to a few degrees, taken as it would lie
-// upright and straight: resampled, and cut back to the paper when the picture around it grew with the turn.
-// False, and the sheet untouched, when it lies upright within a fifth of a degree (as the patch finder takes it),
-// turned crosswise, or the code's corners are not known.
+// A sheet whose QR code shows it turned (by quarters) or skewed by up to a few degrees, taken as it would lie
+// upright and straight: resampled about the picture's middle into a picture of the same size (crosswise turned
+// lengthwise). False, and the sheet untouched, when it lies upright within a fifth of a degree (as the patch
+// finder takes it) or the code's corners are not known.
 bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out);
 
 // Patch finder: the layout and the measure points of the patches on the sheet (outside the QR region). Given
@@ -81,7 +81,8 @@ void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& la
                  std::vector<OrloMeasurePoint>& points, const int32_t (*regions)[8] = nullptr, int regionCount = 0);
 // Patch finder for a recognition against a registered layout: that layout and its points when the sheet shows
 // it (every patch found lies on its grid, each of its areas with at least one), else what the finder sees, as
-// FindPatches.
+// FindPatches. A sheet whose QR code was read is the chart the code names wherever it lies on the picture: its
+// grid is first looked for where its patches place it, and the layout given there.
 void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayoutRecord& registered,
                       OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points);
 // Points at the patch centres of a known layout, in area, row, column order.

@@ -290,6 +290,123 @@ bool ShowsLayout(const std::vector<Rect>& rects, const OrloLayoutRecord& layout)
     return true;
 }
 
+// How far a QR sheet's grid may lie from where the picture's middle puts it: a feeder's shift or a cut border of a
+// few millimetres, with room.
+constexpr int kPlaceReachPx = (800 * kDpi + 1270) / 2540; // 8 mm
+
+// The cells of one axis of a grid (origin + i * pitch, count of them, 0.01 mm) whose leading edge lies within the
+// reach of `edge` once the grid is moved by `expected` pixels: the moves (pixels, beyond `expected`) that put one
+// there.
+void CellMoves(int edge, int expected, int64_t origin, int64_t pitch, int count, std::vector<int>& moves)
+{
+    moves.clear();
+    const double at = (edge - expected) * 2540.0 / kDpi;
+    const double reach = (kPlaceReachPx + 2) * 2540.0 / kDpi;
+    int64_t first = 0, last = 0;
+    if (pitch > 0) {
+        first = std::max<int64_t>(0, static_cast<int64_t>(std::floor((at - reach - double(origin)) / double(pitch))));
+        last = std::min<int64_t>(count - 1, static_cast<int64_t>(std::ceil((at + reach - double(origin)) / double(pitch))));
+    }
+    for (int64_t i = first; i <= last; ++i) {
+        const int move = edge - expected - PxOf(origin + i * pitch);
+        if (std::abs(move) <= kPlaceReachPx)
+            moves.push_back(move);
+    }
+}
+
+// Where a registered grid lies on the picture, in pixels: the move that puts the most patches of their area's
+// size on a cell's corner, looked for around the expected one; among equals the one nearest to it. False when no
+// patch lies on any cell within the reach.
+bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, int expectedX, int expectedY,
+              int& moveX, int& moveY)
+{
+    constexpr int reach = kPlaceReachPx, side = 2 * kPlaceReachPx + 1;
+    std::vector<int> votes(static_cast<size_t>(side) * side, 0);
+    std::vector<int> xs, ys;
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+        const int32_t* g = layout.areaGeometry[a];
+        const int patchW = PxOf(g[2]), patchH = PxOf(g[3]);
+        // A grid finer than the smallest patch the finder sees has no cell a found patch could fill.
+        if (rows <= 0 || columns <= 0 || (columns > 1 && PxOf(g[4]) < kMinSidePx) ||
+            (rows > 1 && PxOf(g[5]) < kMinSidePx))
+            continue;
+        const int tolerance = std::max(kAlignPx, std::min(patchW, patchH) / 8);
+        for (const Rect& r : rects) {
+            if (std::abs(r.w - patchW) > tolerance || std::abs(r.h - patchH) > tolerance)
+                continue;
+            CellMoves(r.x, expectedX, g[0], g[4], columns, xs);
+            CellMoves(r.y, expectedY, g[1], g[5], rows, ys);
+            for (const int dy : ys)
+                for (const int dx : xs)
+                    ++votes[static_cast<size_t>(dy + reach) * side + static_cast<size_t>(dx + reach)];
+        }
+    }
+    // Votes within the alignment tolerance of a move count for it: box sums over a summed table.
+    std::vector<long long> sums(static_cast<size_t>(side + 1) * (side + 1), 0);
+    const auto sumAt = [&](int x, int y) -> long long& { return sums[static_cast<size_t>(y) * (side + 1) + x]; };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            sumAt(x + 1, y + 1) = votes[static_cast<size_t>(y) * side + x] + sumAt(x, y + 1) + sumAt(x + 1, y) - sumAt(x, y);
+    const auto box = [&](int x, int y) {
+        const int x0 = std::max(0, x - kAlignPx), y0 = std::max(0, y - kAlignPx);
+        const int x1 = std::min(side, x + kAlignPx + 1), y1 = std::min(side, y + kAlignPx + 1);
+        return sumAt(x1, y1) - sumAt(x0, y1) - sumAt(x1, y0) + sumAt(x0, y0);
+    };
+    long long best = 0;
+    int bestX = 0, bestY = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const long long n = box(x, y);
+            const int distance = (x - reach) * (x - reach) + (y - reach) * (y - reach);
+            const int bestDistance = (bestX - reach) * (bestX - reach) + (bestY - reach) * (bestY - reach);
+            if (n > best || (n == best && n > 0 && distance < bestDistance)) {
+                best = n;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    }
+    if (best == 0)
+        return false;
+    // The move itself: the votes' mean inside the box.
+    double sumX = 0, sumY = 0;
+    long long count = 0;
+    for (int y = std::max(0, bestY - kAlignPx); y <= std::min(side - 1, bestY + kAlignPx); ++y) {
+        for (int x = std::max(0, bestX - kAlignPx); x <= std::min(side - 1, bestX + kAlignPx); ++x) {
+            const int n = votes[static_cast<size_t>(y) * side + x];
+            sumX += double(n) * (x - reach);
+            sumY += double(n) * (y - reach);
+            count += n;
+        }
+    }
+    moveX = expectedX + static_cast<int>(std::lround(sumX / double(count)));
+    moveY = expectedY + static_cast<int>(std::lround(sumY / double(count)));
+    return true;
+}
+
+// The registered layout where the sheet's patches place it, when that is away from its own place (a turned
+// sheet's picture keeps its middle, so the grid is first looked for around the middle) and the sheet shows it
+// there.
+bool PlaceLayout(const SheetImage& sheet, const std::vector<Rect>& rects, const OrloLayoutRecord& registered,
+                 OrloLayoutRecord& placed)
+{
+    const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
+    const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
+    int moveX = 0, moveY = 0;
+    if (!GridMove(rects, registered, expectedX, expectedY, moveX, moveY) ||
+        (std::abs(moveX) <= kAlignPx && std::abs(moveY) <= kAlignPx))
+        return false;
+    placed = registered;
+    const int areas = std::clamp(placed.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        placed.areaGeometry[a][0] = Clamp32(int64_t(placed.areaGeometry[a][0]) + PxToMm(moveX));
+        placed.areaGeometry[a][1] = Clamp32(int64_t(placed.areaGeometry[a][1]) + PxToMm(moveY));
+    }
+    return ShowsLayout(rects, placed);
+}
+
 // The layout record and the measure points of the areas found on the sheet.
 void DescribeAreas(const SheetImage& sheet, std::vector<Area> areas, OrloLayoutRecord& layout,
                    std::vector<OrloMeasurePoint>& points)
@@ -335,6 +452,12 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
     uint8_t paper[3];
     PaperColour(sheet, paper);
     const std::vector<Rect> rects = FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height});
+    OrloLayoutRecord placed;
+    if (qr.found && PlaceLayout(sheet, rects, registered, placed)) {
+        layout = placed;
+        LayoutPoints(layout, points);
+        return;
+    }
     if (ShowsLayout(rects, registered)) {
         layout = registered;
         LayoutPoints(layout, points);

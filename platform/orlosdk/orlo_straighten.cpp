@@ -1,5 +1,6 @@
-// Sheets as a feeder delivers them: either way round and a little askew. The QR code tells which way a sheet lies
-// and roughly how askew; the straight edges of its patches and of the code's modules tell the skew finely.
+// Sheets as a feeder and a scanner deliver them: any way round and a little askew, in a picture grown around the
+// turned sheet or of the sheet's own size with its corners cut off. The QR code tells which way a sheet lies and
+// roughly how askew; the straight edges of its patches and of the code's modules tell the skew finely.
 
 #include "orlo_internal.h"
 
@@ -13,8 +14,7 @@ namespace orlosim {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// A code turned further from upright or from end over end is no skew the feeder makes (a sheet fed crosswise
-// stays as it lies).
+// A code turned further than this from a quarter turn is no skew a feeder makes.
 constexpr double kMaxSkewDeg = 5.0;
 // The code's corners give its angle to a few tenths of a degree: the edges are searched that far around it.
 constexpr double kSearchDeg = 0.8;
@@ -31,7 +31,7 @@ constexpr double kBinPx = 0.5;
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 // The direction of the code's top edge, in degrees clockwise on the sheet (image rows run downwards): 0 upright,
-// +-180 end over end. All four sides vote, the left and right ones turned back by a quarter.
+// +-90 crosswise, +-180 end over end. All four sides vote, the left and right ones turned back by a quarter.
 double CodeAngle(const QrRead& qr)
 {
     double vx = 0, vy = 0;
@@ -140,10 +140,12 @@ bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out)
 {
     if (!qr.found || !qr.hasCorners || sheet.grey.empty() || sheet.width < 2 || sheet.height < 2)
         return false;
+    // The sheet lies turned by a number of quarters (clockwise) and skewed from there.
     const double code = CodeAngle(qr);
-    const bool endOverEnd = std::abs(code) > 90.0;
-    const double roughSkew = endOverEnd ? (code > 0 ? code - 180.0 : code + 180.0) : code;
-    if (std::abs(roughSkew) > kMaxSkewDeg || (!endOverEnd && std::abs(roughSkew) < kUprightDeg))
+    const long quarters = std::lround(code / 90.0);
+    const int quarter = int((quarters % 4 + 4) % 4);
+    const double roughSkew = code - 90.0 * double(quarters);
+    if (std::abs(roughSkew) > kMaxSkewDeg || (quarter == 0 && std::abs(roughSkew) < kUprightDeg))
         return false;
 
     const EdgePoints edges = FindEdges(sheet);
@@ -152,19 +154,15 @@ bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out)
     skew = BestSkew(edges, sheet.width, sheet.height, skew - 2 * kCoarseStepDeg, skew + 2 * kCoarseStepDeg,
                     kFineStepDeg);
     const bool straight = std::abs(skew) < kStraightDeg;
-    if (straight && !endOverEnd)
+    if (straight && quarter == 0)
         return false;
 
-    // The paper's size: a picture turned with its canvas grown around it (as a scanner sees the paper on its
-    // white ground) holds a paper of w x h in W = w c + h s by H = w s + h c.
-    const double turn = (endOverEnd ? 180.0 : 0.0) + (straight ? 0.0 : skew);
-    const double c = std::abs(std::cos(Radians(turn))), s = std::abs(std::sin(Radians(turn)));
-    int width = sheet.width, height = sheet.height;
-    if (!straight) {
-        const double det = c * c - s * s;
-        width = std::clamp(int(std::lround((sheet.width * c - sheet.height * s) / det)), 1, sheet.width);
-        height = std::clamp(int(std::lround((sheet.height * c - sheet.width * s) / det)), 1, sheet.height);
-    }
+    // The upright picture keeps the picture's own size, crosswise turned lengthwise, and its middle: whether the
+    // turn grew the picture around the sheet or cut the sheet's corners off, the sheet's middle stays there. Where
+    // on it the sheet lies is for the patch finder to tell, from the sheet's own marks.
+    const bool crosswise = quarter % 2 == 1;
+    const int width = crosswise ? sheet.height : sheet.width;
+    const int height = crosswise ? sheet.width : sheet.height;
 
     out = SheetImage();
     out.spotLabs = sheet.spotLabs;
@@ -181,26 +179,21 @@ bool StraightenSheet(const SheetImage& sheet, const QrRead& qr, SheetImage& out)
     out.ink.assign(pixels * 4, 0);
     out.spots.assign(pixels * spots, 0);
 
-    // Each pixel of the upright sheet takes the nearest one of the sheet as it lies: exact for a turn end over
-    // end, and a patch's inner part keeps its own inks either way.
-    const double cosT = std::cos(Radians(turn)), sinT = std::sin(Radians(turn));
+    // Each pixel of the upright sheet takes the nearest one of the sheet as it lies: exact for a quarter turn (the
+    // sine and cosine then exact too), and a patch's inner part keeps its own inks either way.
+    static constexpr int kQuarterCos[4] = {1, 0, -1, 0}, kQuarterSin[4] = {0, 1, 0, -1};
+    const double turn = Radians(quarter * 90.0 + skew);
+    const double cosT = straight ? kQuarterCos[quarter] : std::cos(turn);
+    const double sinT = straight ? kQuarterSin[quarter] : std::sin(turn);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            int sx, sy;
-            if (straight) {
-                sx = sheet.width - 1 - x;
-                sy = sheet.height - 1 - y;
-            } else {
-                const double u = x + 0.5 - width / 2.0, v = y + 0.5 - height / 2.0;
-                const double fx = sheet.width / 2.0 + u * cosT - v * sinT;
-                const double fy = sheet.height / 2.0 + u * sinT + v * cosT;
-                if (!(fx >= 0 && fy >= 0 && fx < sheet.width && fy < sheet.height))
-                    continue; // beyond the picture: paper
-                sx = int(fx);
-                sy = int(fy);
-            }
+            const double u = x + 0.5 - width / 2.0, v = y + 0.5 - height / 2.0;
+            const double fx = sheet.width / 2.0 + u * cosT - v * sinT;
+            const double fy = sheet.height / 2.0 + u * sinT + v * cosT;
+            if (!(fx >= 0 && fy >= 0 && fx < sheet.width && fy < sheet.height))
+                continue; // beyond the picture: paper
             const size_t to = static_cast<size_t>(y) * width + x;
-            const size_t from = static_cast<size_t>(sy) * sheet.width + sx;
+            const size_t from = static_cast<size_t>(int(fy)) * sheet.width + size_t(int(fx));
             std::memcpy(&out.rgb[to * 3], &sheet.rgb[from * 3], 3);
             std::memcpy(&out.ink[to * 4], &sheet.ink[from * 4], 4);
             if (spots > 0)

@@ -803,8 +803,9 @@ int Orlo_StartPatchRecognition(int job, int page, const OrloLayoutRecord* layout
     const SheetImage& s = *sim.captured;
     int32_t code = 0;
     const int sheetW = PxToMm(s.width), sheetH = PxToMm(s.height);
-    // A registered layout guides the finder; the sheet decides whether it is that chart.
-    if (layout && std::abs(layout->width - sheetW) <= 500 && std::abs(layout->height - sheetH) <= 500)
+    // A registered layout guides the finder; the sheet decides whether it is that chart. A sheet whose QR code
+    // was read may lie anywhere on a picture of any size; without one, the picture must be the page's size.
+    if (layout && (sim.qr.found || (std::abs(layout->width - sheetW) <= 500 && std::abs(layout->height - sheetH) <= 500)))
         RecognisePatches(s, sim.qr, *layout, sim.result, sim.points);
     else
         FindPatches(s, sim.qr, sim.result, sim.points);

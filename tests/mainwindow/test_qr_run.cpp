@@ -54,6 +54,17 @@ int CountCalls(const QString &log, const QString &function)
 }
 
 // The test connects the scanner itself; a second connection after the show would only report a failure.
+// The inks of the first page's patches as they lie on the page turned end over end: in reverse order.
+std::vector<float> InksTurnedEndOverEnd(const ChartDefinitionData::Sheet &sheet)
+{
+    std::vector<float> inks;
+    for (int k = sheet.PatchCount - 1; k >= 0; --k) {
+        const PatchInkSet i = PatchInks(0, k);
+        inks.insert(inks.end(), {i.c, i.m, i.y, i.k});
+    }
+    return inks;
+}
+
 void TurnOffAutomaticConnection(CModel *model)
 {
     Setting::UserEnvironment environment = *model->GetUserEnvironment();
@@ -440,11 +451,7 @@ private slots:
         MakePrintableChart(&copy.chart, QStringLiteral("TURNED"), {{area}}, 0);
         ChartDefinitionData::Sheet &sheet = copy.chart.Sheets[0];
         // The inks printed: those of the patches before their colours are taken off the chart.
-        std::vector<float> inks;
-        for (int k = sheet.PatchCount - 1; k >= 0; --k) {
-            const PatchInkSet i = PatchInks(0, k);
-            inks.insert(inks.end(), {i.c, i.m, i.y, i.k});
-        }
+        const std::vector<float> inks = InksTurnedEndOverEnd(sheet);
         for (int k = 0; !colours && k < sheet.PatchCount; ++k) {
             sheet.Patches[k].ColorFormat = ChartDefinitionData::FormatNone;
             std::fill(std::begin(sheet.Patches[k].ColorValue), std::end(sheet.Patches[k].ColorValue), 0.0f);
@@ -500,6 +507,65 @@ private slots:
         QCOMPARE(model->GetDesignationMeasurements()->size(), 0);
         QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
         QCOMPARE(display.size(), 0);
+    }
+
+    // With the error handling "Continue measurement" nobody is there to look: the same sheet turned end over end
+    // without a QR code, its grid in the middle, shows the chart's layout with other colours. It is measured and
+    // stored as it lies, with no box, as a whole measurement (not marked as incomplete): each patch under the ID of
+    // the place where it lies.
+    void turnedSheetWithoutQrStoredUnderContinue()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = 1;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        const OrloSimArea area{2, 3, 8300, 6400, 1000, 1000, 1200, 1200};
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("TURNED"), {{area}}, 0);
+        const ChartDefinitionData::Sheet &sheet = copy.chart.Sheets[0];
+        const std::vector<float> inks = InksTurnedEndOverEnd(sheet);
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
+
+        ScriptedPresenter script;
+        const OrloSimSheet turned = {sheet.Width, sheet.Height, 1, &area, inks.data(), nullptr, 0, 0, 0};
+        QCOMPARE(OrloSim_InsertSheet(&turned), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+
+        QCOMPARE(model->GetDesignationMeasurements()->size(), 1);
+        const ChartDesigMeasureData stored = model->GetDesignationMeasurements()->last();
+        QCOMPARE(stored.RecordCount, sheet.PatchCount);
+        QVERIFY(!window.IsDesignationMeasureIncomplete(chartId, stored.ID));
+        // The grid's first place holds the chart's last patch: its colour is stored there, under the first ID.
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.ID, chartId), 0);
+        Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
+        conditions.Illuminant = kAutoIlluminantId;
+        conditions.WhiteReference = 0;
+        const int condition = 1;
+        float values[COrloSDKController::kPatchValueCount] = {};
+        bool spectral = false;
+        QCOMPARE(model->CalculatePatchColor(values, &spectral, 0, 0, 0, 0, condition, conditions), 0);
+        CalColorRecord lab{};
+        lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
+        float reflectance[simprint::kBandCount];
+        const PatchInkSet last = PatchInks(0, sheet.PatchCount - 1);
+        simprint::Reflectance({last.c, last.m, last.y, last.k}, false, reflectance);
+        QCOMPARE(SpectrumToColor(reflectance, simprint::kBandCount, &lab), 0);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(std::abs(values[4 + c] - lab.values[c]) <= 1e-4f, qPrintable(QString::number(c)));
     }
 
     // The same for a density chart found by its QR code, with the density-balance window opened for the chart's
