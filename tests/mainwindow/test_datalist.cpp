@@ -332,7 +332,8 @@ private slots:
             lights + "\nKept as " + kept(lights) + ".\nThe list of user illuminants starts empty.",
             diagnosis + "\nIt could not be read (Too many levels of symbolic links). It was left where it is and "
                         "will not be saved over.\nThe diagnosis history starts empty.",
-            chart + "\nIt was left where it is.\nIt is left out of the data list."};
+            chart + "\nIt could not be read (it does not begin with a format version). It was left where it is.\n"
+                    "It is left out of the data list."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
         QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
