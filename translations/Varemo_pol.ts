@@ -1439,6 +1439,30 @@ Sprawdź punkty pomiarowe.</translation>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
     </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Nie można go odczytać (%1). Pozostawiono go na miejscu.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Został zapisany przez nowszą wersję programu (format %1; ta wersja zapisuje format %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Zanim ta wersja po raz pierwszy go nadpisze, obok zostanie zachowana jego kopia jako %1.newer-&lt;data i godzina&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Jego kopię zachowano jako %1, zanim ta wersja go nadpisała.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Niektóre pliki zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Niektórych plików nie można było odczytać przy uruchomieniu programu, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1677,6 +1701,25 @@ Ustaw ścieżkę eksportu.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Ten identyfikator jest już używany. Podaj inny.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>kończy się przed zapowiadaną treścią</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>nie zaczyna się od wersji formatu</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>zawiera wartość, której nie zawiera żaden taki dokument</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>po końcu jego treści następują dalsze dane</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3062,10 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
     <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>nie udało się odłożyć nieczytelnego pliku na bok</translation>
+    </message>
+    <message>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>zapisała go nowsza wersja programu i nie można było najpierw odłożyć jego kopii (%1)</translation>
     </message>
 </context>
 <context>
