@@ -368,6 +368,45 @@ private slots:
         QVERIFY(QFile::remove(diagnosis));
     }
 
+    // Files a newer version wrote are named in the box after the first show, with the format each has and where
+    // its copy is (the settings were saved once already, the chart not yet).
+    void newerFilesAtStart()
+    {
+        m_window.reset();
+        const QString settings = AppDataDir() + QStringLiteral("/Setting.bin");
+        const QString chart = CModelAccess::DocumentData(*m_model)->DesignationChartPath(m_ids.qrChart);
+        for (const auto &file : {qMakePair(settings, 11), qMakePair(chart, 6)}) {
+            QFile newer(file.first);
+            QVERIFY(newer.open(QIODevice::ReadWrite) && newer.seek(newer.size()));
+            QCOMPARE(newer.write(QByteArray(16, '\x5a')), qint64(16));
+            QVERIFY(newer.seek(0));
+            QCOMPARE(newer.write(QByteArray(1, char(file.second))), qint64(1));
+        }
+        QVERIFY(f->Make());
+        f->window.reset();
+        m_model = f->model.get();
+        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
+        environment.AutoConnect = false;
+        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+        m_window->show();
+        m_script->ExpectRecord(QStringLiteral("Some files were written by a newer version of the program."));
+        QCoreApplication::processEvents();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const QStringList copies = QDir(AppDataDir()).entryList({QStringLiteral("Setting.bin.newer-*")});
+        QCOMPARE(copies.size(), 1);
+        const QStringList entries{
+            settings + "\nIt was written by a newer version of the program (format 11; this version writes format 10)."
+                       "\nA copy of it was kept as " + AppDataDir() + "/" + copies.first() +
+                " before this version saved over it.",
+            chart + "\nIt was written by a newer version of the program (format 6; this version writes format 5).\n"
+                    "Before this version first saves over it, a copy of it is kept beside it as " +
+                QFileInfo(chart).fileName() + ".newer-<date and time>."};
+        QCOMPARE(m_script->Calls().size(), 1);
+        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+    }
+
     void jobChecks()
     {
         Connect();
