@@ -463,10 +463,10 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
     for (const auto &file : charts) {
         ChartDesigData record;
         int unit = kLengthUnitMm;
-        // The measurements of a chart that cannot be read are still the user's to see; opening one is refused.
         ListedFile listed;
         const int result = ListChartFile(&record, file.second, &unit, &listed);
         NoteListed(file.second, result, listed);
+        // The measurements of a chart that cannot be read are still the user's to see; opening one is refused.
         const auto unreadable = [&] {
             NoteUnreadable(file.second, listed);
             ReadMeasureFolder(measures.value(Number(file.first)), file.first, false);
@@ -590,9 +590,11 @@ int CDocumentData::ReadDensityDocuments(bool refreshPresets)
         DensityBalanceData record;
         ListedFile listed;
         int result = ListDensityChartFile(&record, file.second, &listed);
-        // A replaced preset is listed from its new bytes.
-        if (result == kDocumentOk && refreshPresets && RefreshPresetFile(file.second, record))
+        // A replaced preset is listed from its new bytes; a newer version's file it replaced is named all the same.
+        if (result == kDocumentOk && refreshPresets && RefreshPresetFile(file.second, record)) {
+            NoteListed(file.second, result, listed);
             result = ListDensityChartFile(&record, file.second, &listed);
+        }
         NoteListed(file.second, result, listed);
         if (result != kDocumentOk)
             continue;

@@ -981,6 +981,21 @@ private slots:
         const QByteArray before = ReadAll(alone);
         QCOMPARE(g2.store.Initialize(false), kDocumentOk);
         QCOMPARE(ReadAll(alone), before);
+
+        // A preset a newer version wrote is replaced too, but only once a whole copy of it is beside it.
+        Fixture g3;
+        const QString newer = g3.Path("Density/00005.vrchart");
+        WriteDensityChart(newer, QStringLiteral("Type2_SRA3"), QStringLiteral("2015/01/01 00:00:00"), 1, 1);
+        QByteArray newerBytes = ReadAll(newer);
+        newerBytes[0] = 3;
+        newerBytes += QByteArray(8, '\x5a');
+        QVERIFY(WriteFile(newer, newerBytes));
+        QCOMPARE(g3.store.Initialize(false), kDocumentOk);
+        QCOMPARE(ReadAll(newer), ReadAll(installed));
+        QVERIFY(ReadAll(Store::KeptNewerCopy(newer)) == newerBytes);
+        const QList<Store::NewerFile> told = g3.store.TakeNewerFiles();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path, newer);
     }
 
     void installByLevel_data()

@@ -171,6 +171,19 @@ class TestDatalist : public QObject
         OrloSim_ClearCallLog();
     }
 
+    // A new start over the same data folder: a new model, its window restored but not yet shown.
+    void Restart()
+    {
+        QVERIFY(f->Make());
+        f->window.reset();
+        m_model = f->model.get();
+        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
+        environment.AutoConnect = false; // the defaults would connect the scanner
+        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+    }
+
 private slots:
     void initTestCase() { BuildMessageTables(); }
 
@@ -307,14 +320,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(file.write("damaged"), qint64(7));
         }
-        QVERIFY(f->Make());
-        f->window.reset();
-        m_model = f->model.get();
-        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
-        environment.AutoConnect = false; // the defaults would connect the scanner
-        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
-        m_window = std::make_unique<CVCMainWindow>(m_model);
-        QCOMPARE(m_window->RestoreWindowState(), 0);
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_script->Calls().isEmpty());
         m_window->show();
         QVERIFY(m_script->Calls().isEmpty()); // not before the window is on screen
@@ -382,14 +390,9 @@ private slots:
             QVERIFY(newer.seek(0));
             QCOMPARE(newer.write(QByteArray(1, char(file.second))), qint64(1));
         }
-        QVERIFY(f->Make());
-        f->window.reset();
-        m_model = f->model.get();
-        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
-        environment.AutoConnect = false;
-        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
-        m_window = std::make_unique<CVCMainWindow>(m_model);
-        QCOMPARE(m_window->RestoreWindowState(), 0);
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
         m_window->show();
         m_script->ExpectRecord(QStringLiteral("Some files were written by a newer version of the program."));
         QCoreApplication::processEvents();
