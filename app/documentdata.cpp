@@ -463,12 +463,15 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
     for (const auto &file : charts) {
         ChartDesigData record;
         int unit = kLengthUnitMm;
+        ListedFile listed;
+        const int result = ListChartFile(&record, file.second, &unit, &listed);
+        NoteListed(file.second, result, listed);
         // The measurements of a chart that cannot be read are still the user's to see; opening one is refused.
         const auto unreadable = [&] {
-            NoteUnreadable(file.second);
+            NoteUnreadable(file.second, listed);
             ReadMeasureFolder(measures.value(Number(file.first)), file.first, false);
         };
-        if (ListChartFile(&record, file.second, &unit) != kDocumentOk) {
+        if (result != kDocumentOk) {
             unreadable();
             continue;
         }
@@ -482,6 +485,9 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
             }
             ClearChartDefinitionData(&chart);
             if (read != kDocumentOk) {
+                // Its structure fitted the listing: what the full read refused is inside its pages.
+                if (listed.unreadable.isEmpty() && read == kDocumentInvalid)
+                    listed.damage = InvalidValueText();
                 unreadable();
                 continue;
             }
@@ -502,12 +508,12 @@ int CDocumentData::ReadMeasureFolder(const NumberedFileList &files, int chartNum
     int &counter = density ? m_densityMeasureCounter : m_measureCounter;
     for (const auto &file : files) {
         ChartDesigMeasureData record;
-        const int result = density ? ListDensityMeasureFile(&record, file.second)
-                                   : ListMeasureFile(&record, file.second);
-        if (result != kDocumentOk) {
-            NoteUnreadable(file.second);
+        ListedFile listed;
+        const int result = density ? ListDensityMeasureFile(&record, file.second, &listed)
+                                   : ListMeasureFile(&record, file.second, &listed);
+        NoteListed(file.second, result, listed);
+        if (result != kDocumentOk)
             continue;
-        }
         BumpIdCounter(&counter, file.first, -1);
         record.ID = file.first;
         record.ChartID = chartNumber;
@@ -520,10 +526,11 @@ int CDocumentData::ReadRecognitionMeasures(const NumberedFileList &files)
 {
     for (const auto &file : files) {
         ChartRecogData record;
-        if (ListRecognitionFile(&record, file.second) != kDocumentOk) {
-            NoteUnreadable(file.second);
+        ListedFile listed;
+        const int result = ListRecognitionFile(&record, file.second, &listed);
+        NoteListed(file.second, result, listed);
+        if (result != kDocumentOk)
             continue;
-        }
         BumpIdCounter(&m_recognitionCounter, file.first, -1);
         record.ID = file.first;
         record.ChartID = 0;
@@ -532,16 +539,35 @@ int CDocumentData::ReadRecognitionMeasures(const NumberedFileList &files)
     return kDocumentOk;
 }
 
-void CDocumentData::NoteUnreadable(const QString &path)
+void CDocumentData::NoteUnreadable(const QString &path, const ListedFile &why)
 {
-    if (!m_unreadable.contains(path))
-        m_unreadable.append(path);
+    const bool noted = std::any_of(m_unreadable.begin(), m_unreadable.end(),
+                                   [&path](const UnlistedFile &file) { return file.path == path; });
+    if (!noted)
+        m_unreadable.append({path, why});
 }
 
-QStringList CDocumentData::TakeUnreadableFiles()
+void CDocumentData::NoteListed(const QString &path, int result, const ListedFile &listed)
 {
-    QStringList files;
+    if (result != kDocumentOk)
+        NoteUnreadable(path, listed);
+    const bool noted = std::any_of(m_newer.begin(), m_newer.end(),
+                                   [&path](const Store::NewerFile &file) { return file.path == path; });
+    if (listed.version > listed.current && !noted)
+        m_newer.append({path, listed.version, listed.current});
+}
+
+QList<CDocumentData::UnlistedFile> CDocumentData::TakeUnreadableFiles()
+{
+    QList<UnlistedFile> files;
     files.swap(m_unreadable);
+    return files;
+}
+
+QList<Store::NewerFile> CDocumentData::TakeNewerFiles()
+{
+    QList<Store::NewerFile> files;
+    files.swap(m_newer);
     return files;
 }
 
@@ -562,13 +588,16 @@ int CDocumentData::ReadDensityDocuments(bool refreshPresets)
         NoteUnreadable(path);
     for (const auto &file : used.chartFiles) {
         DensityBalanceData record;
-        // A replaced preset is listed from its new bytes.
-        if (ListDensityChartFile(&record, file.second) != kDocumentOk ||
-            (refreshPresets && RefreshPresetFile(file.second, record) &&
-             ListDensityChartFile(&record, file.second) != kDocumentOk)) {
-            NoteUnreadable(file.second);
-            continue;
+        ListedFile listed;
+        int result = ListDensityChartFile(&record, file.second, &listed);
+        // A replaced preset is listed from its new bytes; a newer version's file it replaced is named all the same.
+        if (result == kDocumentOk && refreshPresets && RefreshPresetFile(file.second, record)) {
+            NoteListed(file.second, result, listed);
+            result = ListDensityChartFile(&record, file.second, &listed);
         }
+        NoteListed(file.second, result, listed);
+        if (result != kDocumentOk)
+            continue;
         BumpIdCounter(&m_densityChartCounter, file.first, -1);
         record.ID = file.first;
         m_densityCharts.append(record);
@@ -1397,8 +1426,9 @@ bool CDocumentData::CopyPresetFile(const QString &source, const QString &target)
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    // Replaces the target in one step, so a failed copy leaves the old file or none; never a thing it could not read.
-    if (Store::NotRegularFileAt(target))
+    // Replaces the target in one step, so a failed copy leaves the old file or none; never a thing it could not read,
+    // nor a newer version's chart before it is kept.
+    if (Store::NotRegularFileAt(target) || !Store::KeepNewerFile(target, QStringLiteral("DensityChart")))
         return false;
     return WriteThroughPartFile(target, bytes, 1, 1) == 0;
 }

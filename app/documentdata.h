@@ -9,6 +9,7 @@
 #include "app/resourcedata.h"
 #include "app/settingrecords.h"
 #include "app/storeconventions.h"
+#include "app/storeio.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -64,9 +65,17 @@ public:
     // The measurements of a chart whose file cannot be read are listed all the same, under that chart's number.
     int ReadAllDocuments();
     int ReadAllDensityDocuments();
+    // A document file a reading found but could not list, and why.
+    struct UnlistedFile {
+        QString path;
+        ListedFile why;
+    };
     // The document files the readings so far found but could not list (each once), handed over and forgotten;
     // they stay where they are.
-    QStringList TakeUnreadableFiles();
+    QList<UnlistedFile> TakeUnreadableFiles();
+    // The documents the readings so far found of a newer format than this version writes (each once), handed
+    // over and forgotten. Each is copied aside before this version first writes over it (Store::KeepNewerFile).
+    QList<Store::NewerFile> TakeNewerFiles();
 
     void ReadDataGroups();
     // Renames the folders of changed names and appends new names; kDocumentFolderError for a name that cannot be
@@ -206,7 +215,9 @@ private:
     bool HoldsWrittenPages(int number, bool density, const QString &path) const;
     bool ChartFolderHasFiles(const QString &kindFolder, int number) const;
     bool CopyPresetFile(const QString &source, const QString &target) const;
-    void NoteUnreadable(const QString &path);
+    void NoteUnreadable(const QString &path, const ListedFile &why = ListedFile());
+    // Notes what a listing found of a file: a newer format, or why it could not be listed.
+    void NoteListed(const QString &path, int result, const ListedFile &listed);
 
     CDocumentDataHost *m_host;
     QString m_dataFolder;
@@ -222,7 +233,8 @@ private:
     int m_densityChartCounter = 1;
     QList<ChartDesigMeasureData> m_densityMeasures;
     int m_densityMeasureCounter = 1;
-    QStringList m_unreadable;
+    QList<UnlistedFile> m_unreadable;
+    QList<Store::NewerFile> m_newer;
 
     // The measurement document that pages were last appended to, as its file holds it: header, fields, and
     // every page as stream bytes. Trusted only while the file is the one of that write: every write replaces the

@@ -7,6 +7,7 @@
 #include "app/texthelpers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QIODevice>
@@ -621,28 +622,79 @@ bool ReadMeasurementBlock(QDataStream &stream, MeasurementDataSheets *measuremen
 // at the fields the walk visits, not mapped: a file cut by another program while mapped would kill the process.
 // The checks are the full readers' checks of the file's structure, so a file that is cut short or whose counts
 // do not fit its length is refused here as there.
+// What of a file's content does not fit its kind.
+enum class Damage { None, CutShort, NoVersion, Value, Trailing };
+
+QString DamageText(Damage damage)
+{
+    switch (damage) {
+    case Damage::None: break;
+    case Damage::CutShort:
+        return QCoreApplication::translate("DocumentRefusal", "it ends before the content it announces");
+    case Damage::NoVersion:
+        return QCoreApplication::translate("DocumentRefusal", "it does not begin with a format version");
+    case Damage::Value:
+        return QCoreApplication::translate("DocumentRefusal", "it holds a value no such document holds");
+    case Damage::Trailing:
+        return QCoreApplication::translate("DocumentRefusal", "more follows the end of its content");
+    }
+    return QString();
+}
+
 class ListWalk
 {
 public:
     explicit ListWalk(const QString &path) : m_file(path)
     {
-        m_opened = Store::OpenRegularFile(m_file, QIODevice::ReadOnly | QIODevice::Unbuffered);
-        if (!m_opened)
+        int openError = 0;
+        m_opened = Store::OpenRegularFile(m_file, QIODevice::ReadOnly | QIODevice::Unbuffered, &openError);
+        if (!m_opened) {
+            if (openError != 0)
+                m_unreadable = Store::SystemReason(openError);
             return;
+        }
         m_size = m_file.size();
         if (m_size <= kReadWholeBytes)
             m_ok = Load(0, m_size);
         version = Byte();
         const qint8 second = Byte();
+        m_hasVersion = m_ok && Store::IsStoreVersion(version, second);
         // A file of zeros would otherwise walk as an empty document.
-        if (m_ok && !Store::IsStoreVersion(version, second))
+        if (m_ok && !m_hasVersion) {
+            m_damage = Damage::NoVersion;
             Fail();
+        }
     }
     ListWalk(const ListWalk &) = delete;
     ListWalk &operator=(const ListWalk &) = delete;
 
     bool Opened() const { return m_opened; }
     bool Ok() const { return m_ok; }
+    // A refusal for what the caller found wrong; a walk that failed on its own keeps its own reason.
+    int Refuse(Damage damage = Damage::Value)
+    {
+        if (m_ok) {
+            m_damage = damage;
+            m_ok = false;
+        }
+        return kDocumentInvalid;
+    }
+    // Hands result back, telling listed what the walk found of the file.
+    int Noted(int result, ListedFile *listed, const char *recordName) const
+    {
+        if (!listed)
+            return result;
+        *listed = ListedFile();
+        listed->version = m_hasVersion ? version : 0;
+        const Store::VersionRow *row = Store::FindVersionRow(QLatin1String(recordName));
+        listed->current = row ? row->firstByte : 0;
+        if (result != kDocumentOk) {
+            listed->unreadable = m_unreadable;
+            if (m_unreadable.isEmpty() && result == kDocumentInvalid)
+                listed->damage = DamageText(m_damage == Damage::None ? Damage::Value : m_damage);
+        }
+        return result;
+    }
     bool AtEnd() const { return m_pos == m_size; }
 
     qint32 Int()
@@ -711,8 +763,11 @@ private:
             buffer.resize(size_t(bytes));
         m_windowStart = from;
         m_windowEnd = from;
-        if (!m_file.seek(from) || m_file.read(buffer.data(), bytes) != bytes)
+        if (!m_file.seek(from) || m_file.read(buffer.data(), bytes) != bytes) {
+            if (m_file.error() != QFileDevice::NoError)
+                m_unreadable = m_file.errorString();
             return false;
+        }
         m_windowEnd = from + bytes;
         return true;
     }
@@ -737,6 +792,8 @@ private:
     }
     int Fail()
     {
+        if (m_ok && m_damage == Damage::None)
+            m_damage = Damage::CutShort;
         m_ok = false;
         return 0;
     }
@@ -748,6 +805,9 @@ private:
     qint64 m_windowEnd = 0;
     bool m_opened = false;
     bool m_ok = true;
+    bool m_hasVersion = false;
+    Damage m_damage = Damage::None;
+    QString m_unreadable;
 };
 
 // A float list of first to last values: only its count is read.
@@ -1184,30 +1244,31 @@ int ReadRecognitionFile(ChartRecogData *record, ChartDefinitionDataSheets *chart
     return kDocumentOk;
 }
 
-int ListChartFile(ChartDesigData *record, const QString &path, int *unit)
+namespace {
+
+int ListChart(ListWalk &walk, ChartDesigData *record, int *unit)
 {
-    ListWalk walk(path);
     if (!walk.Opened())
         return kDocumentFileError;
     ChartDesigData read;
     if (!walk.Text(&read.ChartName) || !walk.Text(&read.CreateTime))
-        return kDocumentInvalid;
+        return walk.Refuse();
     read.ChartPatchCount = walk.Int();
     read.Diameter = walk.Int();
     if (!walk.Text(&read.UUID))
-        return kDocumentInvalid;
+        return walk.Refuse();
     const qint32 barcode = walk.Int();
     qint32 count = 0, pageUnit = 0;
     if (!walk.Ok() || !IsStorableBarcodeFlag(barcode) ||
         !WalkSheets(walk, ChartPageTrailerBytes(walk.version), &count, &pageUnit))
-        return kDocumentInvalid;
+        return walk.Refuse();
     if (walk.version >= 2)
         walk.Skip(count * kStoredBarcodeBytes);
     if (walk.version >= 4)
         walk.Skip(count * kStoredResolutionBytes);
     read.Recog = walk.version >= 5 ? walk.Int() : ChartDefinitionData::RecogCombine;
     if (!walk.Ok())
-        return kDocumentInvalid;
+        return walk.Refuse();
     FillListedChart(record, read, ChartDefinitionData::KindNormal, count);
     record->Recog = read.Recog;
     if (unit)
@@ -1215,78 +1276,98 @@ int ListChartFile(ChartDesigData *record, const QString &path, int *unit)
     return kDocumentOk;
 }
 
-int ListDensityChartFile(DensityBalanceData *record, const QString &path)
+int ListDensityChart(ListWalk &walk, DensityBalanceData *record)
 {
-    ListWalk walk(path);
     if (!walk.Opened())
         return kDocumentFileError;
     DensityBalanceData read;
     read.Template = walk.Int();
     read.SecondNumber = walk.Int();
     if (!walk.Text(&read.ChartName) || !walk.Text(&read.CreateTime))
-        return kDocumentInvalid;
+        return walk.Refuse();
     read.ChartPatchCount = walk.Int();
     read.Diameter = walk.Int();
     if (!walk.Text(&read.UUID))
-        return kDocumentInvalid;
+        return walk.Refuse();
     qint32 count = 0, unit = 0;
     if (!WalkSheets(walk, 0, &count, &unit))
-        return kDocumentInvalid;
+        return walk.Refuse();
     if (walk.version >= 2)
         walk.Int();
     if (!walk.Ok())
-        return kDocumentInvalid;
+        return walk.Refuse();
     FillListedChart(record, read, ChartDefinitionData::KindDensity, count);
     record->Template = read.Template;
     record->SecondNumber = read.SecondNumber;
     return kDocumentOk;
 }
 
-namespace {
-
-int ListMeasureKind(ChartDesigMeasureData *record, const QString &path, bool density)
+int ListMeasureKind(ListWalk &walk, ChartDesigMeasureData *record, bool density)
 {
-    ListWalk walk(path);
     if (!walk.Opened())
         return kDocumentFileError;
     ChartDesigMeasureData read;
     if (!WalkMeasureHeader(walk, &read) || !WalkMeasurement(walk, walk.version))
-        return kDocumentInvalid;
+        return walk.Refuse();
     if (density) {
         QString text;
         if (walk.version >= 3 && (!walk.Text(&text) || !walk.Text(&text)))
-            return kDocumentInvalid;
+            return walk.Refuse();
     } else if (!walk.Ok() || !walk.AtEnd()) {
-        return kDocumentInvalid;
+        return walk.Refuse(Damage::Trailing);
     }
     FillListedMeasure(record, read);
     return kDocumentOk;
 }
 
-} // namespace
-
-int ListMeasureFile(ChartDesigMeasureData *record, const QString &path)
+int ListRecognition(ListWalk &walk, ChartRecogData *record)
 {
-    return ListMeasureKind(record, path, false);
-}
-
-int ListDensityMeasureFile(ChartDesigMeasureData *record, const QString &path)
-{
-    return ListMeasureKind(record, path, true);
-}
-
-int ListRecognitionFile(ChartRecogData *record, const QString &path)
-{
-    ListWalk walk(path);
     if (!walk.Opened())
         return kDocumentFileError;
     ChartRecogData read;
     qint32 count = 0, unit = 0;
     if (!WalkMeasureHeader(walk, &read) || !WalkSheets(walk, 0, &count, &unit) ||
         !WalkMeasurement(walk, walk.version) || !walk.Ok())
-        return kDocumentInvalid;
+        return walk.Refuse();
     FillListedMeasure(record, read);
     return kDocumentOk;
+}
+
+} // namespace
+
+int ListChartFile(ChartDesigData *record, const QString &path, int *unit, ListedFile *listed)
+{
+    ListWalk walk(path);
+    return walk.Noted(ListChart(walk, record, unit), listed, kChartRecord);
+}
+
+int ListDensityChartFile(DensityBalanceData *record, const QString &path, ListedFile *listed)
+{
+    ListWalk walk(path);
+    return walk.Noted(ListDensityChart(walk, record), listed, kDensityChartRecord);
+}
+
+int ListMeasureFile(ChartDesigMeasureData *record, const QString &path, ListedFile *listed)
+{
+    ListWalk walk(path);
+    return walk.Noted(ListMeasureKind(walk, record, false), listed, kMeasRecord);
+}
+
+int ListDensityMeasureFile(ChartDesigMeasureData *record, const QString &path, ListedFile *listed)
+{
+    ListWalk walk(path);
+    return walk.Noted(ListMeasureKind(walk, record, true), listed, kDensityMeasRecord);
+}
+
+int ListRecognitionFile(ChartRecogData *record, const QString &path, ListedFile *listed)
+{
+    ListWalk walk(path);
+    return walk.Noted(ListRecognition(walk, record), listed, kRecogRecord);
+}
+
+QString InvalidValueText()
+{
+    return DamageText(Damage::Value);
 }
 
 QString LastDocumentWriteFailure()

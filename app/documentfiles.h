@@ -93,12 +93,27 @@ int ReadDensityMeasureFile(ChartDesigMeasureData *record, MeasurementDataSheets 
 int ReadRecognitionFile(ChartRecogData *record, ChartDefinitionDataSheets *chart, MeasurementDataSheets *measurement,
                         const QString &path);
 
+// What a list reader found of a file besides its entry: its format version (0 before it is known), the one this
+// version writes of its kind, and, when it refused the file, why: the system's reason when it could not be opened
+// or read (unreadable), or what of its content does not fit its kind (damage). A thing that is not a regular file
+// leaves both empty.
+struct ListedFile {
+    int version = 0;
+    int current = 0;
+    QString unreadable;
+    QString damage;
+};
+
+// The damage a reader tells of a file refused for a value in it.
+QString InvalidValueText();
+
 // List readers: only what a list entry needs. The file is walked by its count fields without decoding the pages'
 // contents, so a file cut short, or one whose counts do not fit its length, is refused as by the readers above;
 // damage inside the records is found by the full read when the document is opened. Results and record fields
 // as the readers above give them with a null chart or measurement. *unit takes a chart's length unit.
-int ListChartFile(ChartDesigData *record, const QString &path, int *unit = nullptr);
-int ListDensityChartFile(DensityBalanceData *record, const QString &path);
-int ListMeasureFile(ChartDesigMeasureData *record, const QString &path);
-int ListDensityMeasureFile(ChartDesigMeasureData *record, const QString &path);
-int ListRecognitionFile(ChartRecogData *record, const QString &path);
+int ListChartFile(ChartDesigData *record, const QString &path, int *unit = nullptr, ListedFile *listed = nullptr);
+int ListDensityChartFile(DensityBalanceData *record, const QString &path, ListedFile *listed = nullptr);
+int ListMeasureFile(ChartDesigMeasureData *record, const QString &path, ListedFile *listed = nullptr);
+int ListDensityMeasureFile(ChartDesigMeasureData *record, const QString &path, ListedFile *listed = nullptr);
+int ListRecognitionFile(ChartRecogData *record, const QString &path, ListedFile *listed = nullptr);
+

@@ -152,15 +152,24 @@ int CModel::Initialize(const QString &installFolder)
     const auto note = [this](DamagedFile::Kind kind, Store::DamagedFileGuard &guard, const QString &path) {
         const QString unreadable = guard.Unreadable();
         if (guard.Blocked())
-            m_damagedFiles.append({kind, path, QString(), unreadable.isEmpty(), unreadable, false});
+            m_damagedFiles.append({kind, path, QString(), unreadable.isEmpty(), unreadable, false, QString()});
         else if (guard.Marked())
-            m_damagedFiles.append({kind, path, guard.KeepAside(path), false, QString(), guard.TooLarge()});
+            m_damagedFiles.append(
+                {kind, path, guard.KeepAside(path), false, QString(), guard.TooLarge(), QString()});
     };
     note(DamagedFile::Settings, m_applicationData->DamagedFile(), m_applicationData->GetSettingFilePath());
     note(DamagedFile::UserIlluminants, m_illuminantData->DamagedFile(), m_illuminantData->FilePath());
     note(DamagedFile::Diagnosis, m_diagnoseData->DamagedFile(), m_diagnoseData->FilePath());
     if (m_language)
         note(DamagedFile::Language, m_language->DamagedFile(), CLanguage::ChoiceFilePath());
+    // A store file is named after its record (the language choice has no format version).
+    for (const QString &path : {m_applicationData->GetSettingFilePath(), m_illuminantData->FilePath(),
+                                m_diagnoseData->FilePath()}) {
+        const QString record = QFileInfo(path).completeBaseName();
+        const int version = Store::NewerFormatAt(path, record);
+        if (version > 0)
+            m_newerFiles.append({path, version, Store::FindVersionRow(record)->firstByte, QString()});
+    }
     const Setting::MeasureConditionSetting conditions = m_applicationData->GetMeasurementCondition(0);
     if (m_orlo->SetOption(conditions, 0) != 0)
         return failed;
@@ -172,8 +181,21 @@ QList<CModel::DamagedFile> CModel::TakeDamagedFiles()
 {
     QList<DamagedFile> files;
     files.swap(m_damagedFiles);
-    for (const QString &path : m_documentData->TakeUnreadableFiles())
-        files.append({DamagedFile::Document, path, QString(), Store::NotRegularFileAt(path), QString(), false});
+    for (const CDocumentData::UnlistedFile &file : m_documentData->TakeUnreadableFiles())
+        files.append({DamagedFile::Document, file.path, QString(), Store::NotRegularFileAt(file.path),
+                      file.why.unreadable, false, file.why.damage});
+    return files;
+}
+
+QList<CModel::NewerFile> CModel::TakeNewerFiles()
+{
+    QList<NewerFile> files;
+    files.swap(m_newerFiles);
+    for (const Store::NewerFile &file : m_documentData->TakeNewerFiles())
+        files.append({file.path, file.version, file.current, QString()});
+    // Some may have been saved over, and so kept, already.
+    for (NewerFile &file : files)
+        file.keptAs = Store::KeptNewerCopy(file.path);
     return files;
 }
 

@@ -131,10 +131,22 @@ public:
         bool notRegular = false; // a pipe, device or folder in the file's place
         QString unreadable;      // the system's reason why it could not be read; it was left and is not saved over
         bool tooLarge = false;   // larger than any file of its kind the program writes
+        QString damage;          // what of a document's content does not fit its kind
     };
     // The damaged files found so far (the stores' at Initialize, the documents' at every reading), each once;
     // they are forgotten here once taken.
     QList<DamagedFile> TakeDamagedFiles();
+    // A store file or document that a newer version of the program wrote. It is read as usual; before this
+    // version first writes over it, it is copied whole beside it ("<path>.newer-<time>"), once.
+    struct NewerFile {
+        QString path;
+        int version = 0; // its format version
+        int current = 0; // the one this version writes
+        QString keptAs;  // the copy, once made
+    };
+    // The newer files found so far (the stores' at Initialize, the documents' at every reading), each once;
+    // they are forgotten here once taken.
+    QList<NewerFile> TakeNewerFiles();
 
     // ---- Error report --------------------------------------------------------------------------------------------
     // detail: a line that says what the failure concerns, shown under the message.
@@ -627,6 +639,7 @@ private:
     int m_lightIndex = 0;
     bool m_initialized = false;
     QList<DamagedFile> m_damagedFiles;
+    QList<NewerFile> m_newerFiles;
     QList<TanoSDK_PatchPosition *> *m_patchPositions = nullptr;
     bool m_handyScanMode = false;
     std::atomic<bool> m_acknowledged{false};

@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,6 +138,11 @@ bool SaveFile(const QString &path, const QString &recordName, const WriteBody &b
         link.setFile(link.symLinkTarget());
     const QString target = depth > 0 ? link.filePath() : path;
     QString reason;
+    if (!KeepNewerFile(target, recordName, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
     const bool saved = SaveThroughPartFile(target, [&recordName, &body](QFileDevice &file) {
         return WriteStream(file, recordName, body);
     }, &reason) == 0;
@@ -262,6 +269,93 @@ QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
         return kept;
     }
     return QString();
+}
+
+namespace {
+
+// The files copied aside this run, by their canonical path.
+QHash<QString, QString> &KeptNewerFiles()
+{
+    static QHash<QString, QString> kept;
+    return kept;
+}
+
+// The format version of the open file when it is above the record's, else 0.
+int NewerFormatOf(QFile &file, const QString &recordName)
+{
+    const VersionRow *row = FindVersionRow(recordName);
+    char bytes[2] = {};
+    if (!row || !file.seek(0) || file.read(bytes, 2) != 2)
+        return 0;
+    const qint8 first = qint8(bytes[0]);
+    return IsStoreVersion(first, qint8(bytes[1])) && first > row->firstByte ? first : 0;
+}
+
+// Copies the open file whole to copyPath through the atomic writer, every read and write checked.
+bool CopyWhole(QFile &source, const QString &copyPath, QString *reason)
+{
+    const qint64 size = source.size();
+    return SaveThroughPartFile(copyPath, [&source, size](QFileDevice &copy) {
+        if (!source.seek(0))
+            return false;
+        std::vector<char> block(64 * 1024);
+        qint64 copied = 0;
+        for (;;) {
+            const qint64 read = source.read(block.data(), qint64(block.size()));
+            if (read < 0)
+                return false;
+            if (read == 0)
+                break;
+            if (copy.write(block.data(), read) != read)
+                return false;
+            copied += read;
+        }
+        return copied == size;
+    }, reason) == 0;
+}
+
+} // namespace
+
+int NewerFormatAt(const QString &path, const QString &recordName)
+{
+    QFile file(path);
+    return OpenRegularFile(file) ? NewerFormatOf(file, recordName) : 0;
+}
+
+bool KeepNewerFile(const QString &path, const QString &recordName, QString *reason, const QDateTime &utcNow)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    QFile source(path);
+    if (key.isEmpty() || KeptNewerFiles().contains(key) || !OpenRegularFile(source) ||
+        NewerFormatOf(source, recordName) == 0)
+        return true;
+    const QString base =
+        path + QStringLiteral(".newer-") + utcNow.toUTC().toString(QStringLiteral("yyyyMMdd'T'hhmmss'Z'"));
+    QString why = SystemReason(EEXIST);
+    for (int k = 0; k < 1000; ++k) {
+        const QString kept = k == 0 ? base : base + QLatin1Char('-') + QString::number(k);
+        const QFileInfo taken(kept);
+        if (taken.exists() || taken.isSymLink())
+            continue;
+        if (!CopyWhole(source, kept, &why))
+            break;
+        KeptNewerFiles().insert(key, kept);
+        qWarning("%s was written by a newer version of the program; it is kept as %s before it is saved over",
+                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(QDir::toNativeSeparators(kept)));
+        return true;
+    }
+    if (reason)
+        *reason = QCoreApplication::translate(
+                      "RefusalReason",
+                      "a newer version of the program wrote it, and it could not be copied aside first (%1)")
+                      .arg(PlainSystemText(why));
+    return false;
+}
+
+QString KeptNewerCopy(const QString &path)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    return key.isEmpty() ? QString() : KeptNewerFiles().value(key);
 }
 
 void DamagedFileGuard::AfterLoad(const QString &path, bool loaded, const ReadFailure &failure)

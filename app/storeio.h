@@ -82,7 +82,8 @@ using WriteBody = std::function<void(QDataStream &stream)>;
 bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &body);
 
 // Saves a store file through the program's one atomic writer (partfile): a temporary file beside the target,
-// flushed and synced, renamed over it only when every write succeeded.
+// flushed and synced, renamed over it only when every write succeeded. A file of a newer format in its place is
+// kept first (KeepNewerFile).
 // On any failure the old file stays as it was and *error, when given, says why. Refuses a target that is there
 // but is not a regular file.
 bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error = nullptr);
@@ -154,6 +155,26 @@ private:
     bool m_tooLarge = false;
     QString m_unreadable;
 };
+
+// A file found of a newer format than the one this version writes.
+struct NewerFile {
+    QString path;
+    int version = 0; // its format version
+    int current = 0; // the one this version writes
+};
+
+// A store file or document that a newer version of the program wrote (its format version is above the one
+// recordName is written in here) keeps what this version does not know only until this version writes it again.
+// Its format version when it is such a file, else 0 (no file, no store version, or not newer).
+int NewerFormatAt(const QString &path, const QString &recordName);
+// Before path is written over: a file of a newer format is first copied whole through the atomic writer to
+// "<path>.newer-<UTC yyyyMMddThhmmssZ>" ("-1", "-2", ... added when that name is taken), once per file while the
+// program runs. False when such a file could not be copied; the write must not run then, and *reason, when
+// given, says why.
+bool KeepNewerFile(const QString &path, const QString &recordName, QString *reason = nullptr,
+                   const QDateTime &utcNow = QDateTime::currentDateTimeUtc());
+// Where KeepNewerFile copied the file at path while the program runs; empty when it did not.
+QString KeptNewerCopy(const QString &path);
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic
 // writer no writer holds any more. No other name is touched. Returns how many were removed.

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -483,7 +484,8 @@ void CVCMainWindow::ReportDamagedFiles()
     if (m_quitAsked && m_quitAsked())
         return;
     const QList<CModel::DamagedFile> files = m_model->TakeDamagedFiles();
-    if (files.isEmpty())
+    const QList<CModel::NewerFile> newer = m_model->TakeNewerFiles();
+    if (files.isEmpty() && newer.isEmpty())
         return;
     QStringList entries;
     for (const CModel::DamagedFile &file : files) {
@@ -495,6 +497,8 @@ void CVCMainWindow::ReportDamagedFiles()
         else if (!file.unreadable.isEmpty())
             lines << tr("It could not be read (%1). It was left where it is and will not be saved over.")
                          .arg(file.unreadable);
+        else if (!file.damage.isEmpty())
+            lines << tr("It could not be read (%1). It was left where it is.").arg(file.damage);
         else if (file.notRegular)
             lines << tr("It is not a regular file and was left where it is.");
         else
@@ -508,8 +512,28 @@ void CVCMainWindow::ReportDamagedFiles()
         }
         entries << lines.join(QLatin1Char('\n'));
     }
-    CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation,
-                                                       tr("Some files could not be read when the program started."),
+    // What this version does not know of them is kept for the version that wrote them.
+    for (const CModel::NewerFile &file : newer) {
+        QStringList lines{QDir::toNativeSeparators(file.path),
+                          tr("It was written by a newer version of the program (format %1; this version writes "
+                             "format %2).")
+                              .arg(file.version)
+                              .arg(file.current)};
+        if (file.keptAs.isEmpty())
+            lines << tr("Before this version first saves over it, a copy of it is kept beside it as "
+                        "%1.newer-<date and time>.")
+                         .arg(QFileInfo(file.path).fileName());
+        else
+            lines << tr("A copy of it was kept as %1 before this version saved over it.")
+                         .arg(QDir::toNativeSeparators(file.keptAs));
+        entries << lines.join(QLatin1Char('\n'));
+    }
+    const QString text = newer.isEmpty() ? tr("Some files could not be read when the program started.")
+                         : files.isEmpty()
+                             ? tr("Some files were written by a newer version of the program.")
+                             : tr("Some files could not be read when the program started, and some were written "
+                                  "by a newer version of the program.");
+    CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation, text,
                                                        entries.join(QStringLiteral("\n\n"))});
 }
 

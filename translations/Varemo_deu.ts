@@ -1440,14 +1440,38 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <translation>Kein Programm konnte das Handbuch öffnen. Es ist diese Datei:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: keine PDF-Datei des Handbuchs in diesem Ordner</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
 Trotzdem importieren?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: keine PDF-Datei des Handbuchs in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Sie konnte nicht gelesen werden (%1). Sie wurde an ihrem Ort belassen.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Sie wurde von einer neueren Version des Programms geschrieben (Format %1; diese Version schreibt Format %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Bevor diese Version sie zum ersten Mal überschreibt, wird daneben eine Kopie als %1.newer-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Eine Kopie wurde als %1 aufbewahrt, bevor diese Version sie überschrieb.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Einige Dateien wurden von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Einige Dateien konnten beim Programmstart nicht gelesen werden, und einige wurden von einer neueren Version des Programms geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Bitte geben Sie einen Exportpfad an.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Die ID wird bereits verwendet. Bitte geben Sie eine andere an.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>sie endet vor dem Inhalt, den sie ankündigt</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>sie beginnt nicht mit einer Formatversion</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>sie enthält einen Wert, den kein solches Dokument enthält</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>nach dem Ende ihres Inhalts folgt noch mehr</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
         <translation>keine reguläre Datei: sie wurde ungelesen belassen, und an ihrer Stelle wird nichts gespeichert</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>Seite %1 ist %2 × %3 mm groß, größer als die größte Seite, die das Programm schreibt, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>die unlesbare Datei konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>Seite %1 ist %2 × %3 mm groß, größer als die größte Seite, die das Programm schreibt, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>eine neuere Version des Programms hat sie geschrieben, und sie konnte nicht zuvor beiseitekopiert werden (%1)</translation>
     </message>
 </context>
 <context>

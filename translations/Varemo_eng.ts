@@ -1432,12 +1432,36 @@ Check the measurement points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1675,6 +1699,25 @@ Please set export path.</source>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3010,11 +3053,15 @@ Use a paper size that is within the specified paper size range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

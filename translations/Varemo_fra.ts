@@ -1440,14 +1440,38 @@ Vérifiez les points de mesure.</translation>
         <translation>Aucun programme n&apos;a pu ouvrir le manuel. Il s&apos;agit de ce fichier&#xa0;:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1 : aucun fichier PDF du manuel dans ce dossier</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
 L&apos;importer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1 : aucun fichier PDF du manuel dans ce dossier</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Il n’a pas pu être lu (%1). Il a été laissé à sa place.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Il a été écrit par une version plus récente du programme (format %1 ; cette version écrit le format %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Avant que cette version ne l’écrase pour la première fois, une copie en est conservée à côté sous le nom %1.newer-&lt;date et heure&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Une copie en a été conservée sous le nom %1 avant que cette version ne l’écrase.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Certains fichiers ont été écrits par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Certains fichiers n’ont pas pu être lus au démarrage du programme, et certains ont été écrits par une version plus récente du programme.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Cet ID est déjà utilisé. Indiquez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>il se termine avant le contenu qu’il annonce</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>il ne commence pas par une version de format</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>il contient une valeur qu’aucun document de ce type ne contient</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>d’autres données suivent la fin de son contenu</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
         <translation>pas un fichier ordinaire : il a été laissé tel quel sans être lu, et rien n&apos;est enregistré à sa place</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la page %1 mesure %2 × %3 mm, plus que la plus grande page que le programme écrit, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>le fichier illisible n&apos;a pas pu être mis de côté</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>la page %1 mesure %2 × %3 mm, plus que la plus grande page que le programme écrit, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>une version plus récente du programme l’a écrit, et il n’a pas pu être copié à part au préalable (%1)</translation>
     </message>
 </context>
 <context>

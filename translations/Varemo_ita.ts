@@ -1440,14 +1440,38 @@ Controllare i punti di misura.</translation>
         <translation>Nessun programma è riuscito ad aprire il manuale. Si tratta di questo file:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: nessun file PDF del manuale in questa cartella</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
 Importarla comunque?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: nessun file PDF del manuale in questa cartella</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Non è stato possibile leggerlo (%1). È stato lasciato dov’è.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>È stato scritto da una versione più recente del programma (formato %1; questa versione scrive il formato %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Prima che questa versione lo sovrascriva per la prima volta, ne viene conservata una copia accanto come %1.newer-&lt;data e ora&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Una copia è stata conservata come %1 prima che questa versione lo sovrascrivesse.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Alcuni file sono stati scritti da una versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Alcuni file non sono stati letti all’avvio del programma e alcuni sono stati scritti da una versione più recente del programma.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Impostare il percorso di esportazione.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>L&apos;ID è già in uso. Specificarne un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>termina prima del contenuto che annuncia</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>non inizia con una versione di formato</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>contiene un valore che nessun documento di questo tipo contiene</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>altri dati seguono la fine del suo contenuto</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
         <translation>non è un file normale: è stato lasciato com&apos;è senza leggerlo e al suo posto non viene salvato nulla</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la pagina %1 misura %2 × %3 mm, più della pagina più grande che il programma scrive, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>il file illeggibile non ha potuto essere messo da parte</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>la pagina %1 misura %2 × %3 mm, più della pagina più grande che il programma scrive, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>è stato scritto da una versione più recente del programma e non è stato possibile copiarlo a parte prima (%1)</translation>
     </message>
 </context>
 <context>

@@ -1440,14 +1440,38 @@ Check the measurement points.</source>
         <translation>マニュアルを開けるプログラムがありません。マニュアルは次のファイルです:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: このフォルダーにマニュアルの PDF ファイルがありません</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
 それでもインポートしますか？</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: このフォルダーにマニュアルの PDF ファイルがありません</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>読み込めませんでした (%1)。そのままの場所に残してあります。</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>このファイルは新しいバージョンのプログラムで書き込まれています (形式 %1、このバージョンが書き込む形式は %2)。</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>このバージョンが初めて上書きする前に、そのコピーを %1.newer-&lt;日付と時刻&gt; として隣に保存します。</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>このバージョンが上書きする前に、そのコピーを %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>一部のファイルは新しいバージョンのプログラムで書き込まれています。</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>プログラムの起動時に読み込めなかったファイルと、新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>このIDは既に使用されています。別のIDを指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>示されている内容より前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>形式のバージョンで始まっていません</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>この種類の文書にはない値が含まれています</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>内容の終わりの後にさらにデータがあります</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>通常のファイルではありません: 読み込まずにそのままにしてあり、その場所には何も保存されません</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>ページ %1 は %2 × %3 mm で、プログラムが書き出せる最大のページ %4 × %5 mm より大きいです</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>読み込めないファイルを別名で退避できませんでした</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>ページ %1 は %2 × %3 mm で、プログラムが書き出せる最大のページ %4 × %5 mm より大きいです</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>新しいバージョンのプログラムで書き込まれており、先にコピーを保存できませんでした (%1)</translation>
     </message>
 </context>
 <context>

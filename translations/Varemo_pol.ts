@@ -1440,14 +1440,38 @@ Sprawdź punkty pomiarowe.</translation>
         <translation>Żaden program nie mógł otworzyć podręcznika. To jest ten plik:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
 Zaimportować ją mimo to?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Nie można go odczytać (%1). Pozostawiono go na miejscu.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Został zapisany przez nowszą wersję programu (format %1; ta wersja zapisuje format %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Zanim ta wersja po raz pierwszy go nadpisze, obok zostanie zachowana jego kopia jako %1.newer-&lt;data i godzina&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Jego kopię zachowano jako %1, zanim ta wersja go nadpisała.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Niektóre pliki zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Niektórych plików nie można było odczytać przy uruchomieniu programu, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Ustaw ścieżkę eksportu.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Ten identyfikator jest już używany. Podaj inny.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>kończy się przed zapowiadaną treścią</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>nie zaczyna się od wersji formatu</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>zawiera wartość, której nie zawiera żaden taki dokument</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>po końcu jego treści następują dalsze dane</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
         <translation>to nie jest zwykły plik: pozostawiono go nieodczytanym i nic nie jest zapisywane w jego miejscu</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>strona %1 ma %2 × %3 mm, więcej niż największa strona, jaką zapisuje program, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>nie udało się odłożyć nieczytelnego pliku na bok</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>strona %1 ma %2 × %3 mm, więcej niż największa strona, jaką zapisuje program, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>zapisała go nowsza wersja programu i nie można było najpierw odłożyć jego kopii (%1)</translation>
     </message>
 </context>
 <context>

@@ -1440,14 +1440,38 @@ Verifique os pontos de medição.</translation>
         <translation>Nenhum programa conseguiu abrir o manual. É este ficheiro:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: nenhum ficheiro PDF do manual nesta pasta</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
 Importá-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: nenhum ficheiro PDF do manual nesta pasta</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Não foi possível lê-lo (%1). Foi deixado onde está.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Foi escrito por uma versão mais recente do programa (formato %1; esta versão escreve o formato %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Antes de esta versão o substituir pela primeira vez, é guardada uma cópia ao lado como %1.newer-&lt;data e hora&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Foi guardada uma cópia como %1 antes de esta versão o substituir.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Alguns ficheiros foram escritos por uma versão mais recente do programa.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Não foi possível ler alguns ficheiros ao iniciar o programa, e alguns foram escritos por uma versão mais recente do programa.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Defina o caminho de exportação.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>O ID já está a ser utilizado. Especifique outro.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>termina antes do conteúdo que anuncia</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>não começa com uma versão de formato</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>contém um valor que nenhum documento deste tipo contém</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>há mais dados depois do fim do seu conteúdo</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
         <translation>não é um ficheiro normal: foi deixado como estava, sem ser lido, e nada é guardado no seu lugar</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>a página %1 mede %2 × %3 mm, mais do que a maior página que o programa escreve, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>não foi possível pôr de parte o ficheiro ilegível</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>a página %1 mede %2 × %3 mm, mais do que a maior página que o programa escreve, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>foi escrito por uma versão mais recente do programa e não foi possível copiá-lo à parte antes (%1)</translation>
     </message>
 </context>
 <context>

@@ -1440,14 +1440,38 @@ Check the measurement points.</source>
         <translation>Ни одна программа не смогла открыть руководство. Это файл:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: в этой папке нет PDF-файла руководства</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
 Всё равно импортировать?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: в этой папке нет PDF-файла руководства</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>Не удалось прочитать его (%1). Он оставлен на месте.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Он записан более новой версией программы (формат %1; эта версия записывает формат %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Прежде чем эта версия впервые перезапишет его, рядом сохраняется его копия под именем %1.newer-&lt;дата и время&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Его копия сохранена как %1 до того, как эта версия его перезаписала.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Некоторые файлы записаны более новой версией программы.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Некоторые файлы не удалось прочитать при запуске программы, а некоторые записаны более новой версией программы.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Этот ID уже используется. Укажите другой.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>он заканчивается раньше объявленного содержимого</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>он не начинается с версии формата</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>он содержит значение, которого нет ни в одном таком документе</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>после конца его содержимого есть ещё данные</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>это не обычный файл: он оставлен как есть, не прочитан, и на его месте ничего не сохраняется</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>страница %1 имеет размер %2 × %3 мм, больше самой большой страницы, которую записывает программа, %4 × %5 мм</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>не удалось отложить нечитаемый файл в сторону</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>страница %1 имеет размер %2 × %3 мм, больше самой большой страницы, которую записывает программа, %4 × %5 мм</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>его записала более новая версия программы, и не удалось сначала сохранить его копию (%1)</translation>
     </message>
 </context>
 <context>

@@ -1440,14 +1440,38 @@ Compruebe los puntos de medición.</translation>
         <translation>Ningún programa ha podido abrir el manual. Es este archivo:</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1: no hay ningún archivo PDF del manual en esta carpeta</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
 ¿Importarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1: no hay ningún archivo PDF del manual en esta carpeta</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>No se pudo leer (%1). Se dejó donde está.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>Lo escribió una versión más reciente del programa (formato %1; esta versión escribe el formato %2).</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>Antes de que esta versión lo sobrescriba por primera vez, se guarda una copia a su lado como %1.newer-&lt;fecha y hora&gt;.</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>Se guardó una copia como %1 antes de que esta versión lo sobrescribiera.</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>Algunos archivos los escribió una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>Algunos archivos no se pudieron leer al iniciar el programa, y otros los escribió una versión más reciente del programa.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Especifique una ruta de exportación.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>El ID ya está en uso. Especifique otro.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>termina antes del contenido que anuncia</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>no empieza con una versión de formato</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>contiene un valor que ningún documento de este tipo contiene</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>hay más datos después del final de su contenido</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
         <translation>no es un archivo normal: se ha dejado tal cual sin leerlo y no se guarda nada en su lugar</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>la página %1 mide %2 × %3 mm, más que la página más grande que escribe el programa, %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>no se ha podido apartar el archivo ilegible</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>la página %1 mide %2 × %3 mm, más que la página más grande que escribe el programa, %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>lo escribió una versión más reciente del programa y no se pudo copiar aparte antes (%1)</translation>
     </message>
 </context>
 <context>

@@ -1440,14 +1440,38 @@ Check the measurement points.</source>
         <translation>没有程序能打开使用手册。使用手册是此文件：</translation>
     </message>
     <message>
-        <source>%1: no PDF file of the manual in this folder</source>
-        <translation>%1：此文件夹中没有手册的 PDF 文件</translation>
-    </message>
-    <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
         <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
 仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file of the manual in this folder</source>
+        <translation>%1：此文件夹中没有手册的 PDF 文件</translation>
+    </message>
+    <message>
+        <source>It could not be read (%1). It was left where it is.</source>
+        <translation>无法读取 (%1)。已保留在原处。</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version writes format %2).</source>
+        <translation>它由较新版本的程序写入 (格式 %1；此版本写入格式 %2)。</translation>
+    </message>
+    <message>
+        <source>Before this version first saves over it, a copy of it is kept beside it as %1.newer-&lt;date and time&gt;.</source>
+        <translation>在此版本首次覆盖它之前，会在其旁边保存一份副本，名为 %1.newer-&lt;日期和时间&gt;。</translation>
+    </message>
+    <message>
+        <source>A copy of it was kept as %1 before this version saved over it.</source>
+        <translation>在此版本覆盖它之前，已将副本保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Some files were written by a newer version of the program.</source>
+        <translation>部分文件由较新版本的程序写入。</translation>
+    </message>
+    <message>
+        <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
+        <translation>程序启动时部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,25 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>该 ID 已被使用。请指定其他 ID。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends before the content it announces</source>
+        <translation>文件在其声明的内容之前就结束了</translation>
+    </message>
+    <message>
+        <source>it does not begin with a format version</source>
+        <translation>文件开头不是格式版本</translation>
+    </message>
+    <message>
+        <source>it holds a value no such document holds</source>
+        <translation>文件中含有此类文档不会有的值</translation>
+    </message>
+    <message>
+        <source>more follows the end of its content</source>
+        <translation>内容结束后还有更多数据</translation>
     </message>
 </context>
 <context>
@@ -3027,12 +3070,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>不是常规文件：已原样保留、未读取，其位置不会保存任何内容</translation>
     </message>
     <message>
+        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
+        <translation>第 %1 页为 %2 × %3 mm，大于程序可写入的最大页面 %4 × %5 mm</translation>
+    </message>
+    <message>
         <source>the unreadable file could not be kept aside</source>
         <translation>无法将无法读取的文件移到一旁</translation>
     </message>
     <message>
-        <source>page %1 is %2 × %3 mm, larger than the largest page the program writes, %4 × %5 mm</source>
-        <translation>第 %1 页为 %2 × %3 mm，大于程序可写入的最大页面 %4 × %5 mm</translation>
+        <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation>它由较新版本的程序写入，且无法先将其复制到一旁 (%1)</translation>
     </message>
 </context>
 <context>

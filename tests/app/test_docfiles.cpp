@@ -672,6 +672,57 @@ private slots:
         }
     }
 
+    // Why the list reader leaves a file out, as the start-up report names it, and the format version it found.
+    void listingReasons_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("measurement");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("damage");
+        ChartKnobs sound;
+        ChartKnobs unit;
+        unit.unit = 2;
+        ChartKnobs huge;
+        huge.sheetCount = 1000000000;
+        MeasureKnobs trailing;
+        trailing.trailing = 1;
+        MeasureKnobs mode;
+        mode.mode = 4;
+        QByteArray newer = ChartFile(sound);
+        newer[0] = 6;
+        const QString none;
+        QTest::newRow("sound chart") << ChartFile(sound) << false << 5 << none;
+        QTest::newRow("chart of a newer format") << newer << false << 6 << none;
+        QTest::newRow("UNIT 2") << ChartFile(unit) << false << 5 << "it holds a value no such document holds";
+        QTest::newRow("measurement mode 4") << MeasureFile(mode) << true << 2
+                                            << "it holds a value no such document holds";
+        QTest::newRow("a billion pages in a short file")
+            << ChartFile(huge) << false << 5 << "it ends before the content it announces";
+        QTest::newRow("zeros") << QByteArray(64, '\0') << false << 0 << "it does not begin with a format version";
+        QTest::newRow("byte after a measurement")
+            << MeasureFile(trailing) << true << 2 << "more follows the end of its content";
+    }
+
+    void listingReasons()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, measurement);
+        QFETCH(int, version);
+        QFETCH(QString, damage);
+        const QString path = Path("listed");
+        QVERIFY(WriteFile(path, bytes));
+        ListedFile listed;
+        ChartDesigData chartRecord;
+        ChartDesigMeasureData measureRecord;
+        const int result = measurement ? ListMeasureFile(&measureRecord, path, &listed)
+                                       : ListChartFile(&chartRecord, path, nullptr, &listed);
+        QCOMPARE(result, damage.isEmpty() ? kDocumentOk : kDocumentInvalid);
+        QCOMPARE(listed.damage, damage);
+        QVERIFY(listed.unreadable.isEmpty());
+        QCOMPARE(listed.version, version);
+        QCOMPARE(listed.current, measurement ? 2 : 5);
+    }
+
     void invalidMeasurement_data()
     {
         QTest::addColumn<int>("field");
@@ -897,10 +948,29 @@ private slots:
         QVERIFY(WriteFile(longer, bytes + QByteArray(3, '\0')));
         QCOMPARE(entry(longer, true), entry(longer, false));
         const QString cut = Path(QStringLiteral("cut%1").arg(kind));
+        // The reason the start-up report gives for a file left out.
+        const auto damage = [&kind](const QString &path) {
+            ListedFile listed;
+            ChartDesigData c;
+            DensityBalanceData d;
+            ChartDesigMeasureData m;
+            ChartRecogData r;
+            switch (kind) {
+            case 0: ListChartFile(&c, path, nullptr, &listed); break;
+            case 1: ListDensityChartFile(&d, path, &listed); break;
+            case 2: ListMeasureFile(&m, path, &listed); break;
+            case 3: ListDensityMeasureFile(&m, path, &listed); break;
+            case 4: ListRecognitionFile(&r, path, &listed); break;
+            }
+            return listed.damage;
+        };
+        QCOMPARE(damage(full), QString());
         for (int size = 0; size < bytes.size(); ++size) {
             QVERIFY(WriteFile(cut, bytes.left(size)));
             if (entry(cut, true).first() != QString::number(kDocumentInvalid))
                 QFAIL(qPrintable(QStringLiteral("listing cut at %1 of %2").arg(size).arg(bytes.size())));
+            if (damage(cut) != QLatin1String("it ends before the content it announces"))
+                QFAIL(qPrintable(QStringLiteral("cut at %1 of %2: %3").arg(size).arg(bytes.size()).arg(damage(cut))));
             ChartDefinitionDataSheets c;
             MeasurementDataSheets r;
             int result = -1;

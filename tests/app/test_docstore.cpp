@@ -420,6 +420,92 @@ private slots:
         QCOMPARE(restarted.GetDesignationMeasures()->size(), 1);
     }
 
+    // A document a newer version wrote (a higher format byte and more after the fields this version reads) is
+    // listed as usual and named once; its first rewrite here (a rename) is preceded by a whole copy beside it, the
+    // second by none. One of this version's format is not copied.
+    void newerDocumentKeptBeforeItsFirstRewrite_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 designation chart, 1 density chart, 2 density measurement, 3 recognition
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("current");
+        QTest::newRow("designation chart of this version") << 0 << 5 << 5;
+        QTest::newRow("designation chart of version 6") << 0 << 6 << 5;
+        QTest::newRow("density chart of version 3") << 1 << 3 << 2;
+        QTest::newRow("density measurement of version 4") << 2 << 4 << 3;
+        QTest::newRow("recognition measurement of version 3") << 3 << 3 << 2;
+    }
+
+    void newerDocumentKeptBeforeItsFirstRewrite()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, version);
+        QFETCH(int, current);
+        Fixture f;
+        ChartDefinitionDataSheets chart = MakeChart(1);
+        ChartGuard g1{&chart};
+        MeasurementDataSheets m = MakeMeasurement(1);
+        MeasurementGuard g2{&m};
+        QString path;
+        int number = 0;
+        switch (kind) {
+        case 0:
+            number = f.CreateChart(QStringLiteral("C"));
+            path = f.store.DesignationChartPath(number);
+            break;
+        case 1:
+            QCOMPARE(f.store.CreateDensityChart(7, 0, &chart), kDocumentOk);
+            number = f.store.GetDensityCharts()->last().ID;
+            path = f.store.DensityChartPath(number);
+            break;
+        case 2: {
+            QCOMPARE(f.store.CreateDensityChart(7, 0, &chart), kDocumentOk);
+            const int density = f.store.GetDensityCharts()->last().ID;
+            QCOMPARE(f.store.CreateDensityMeasure(&number, density, &m), kDocumentOk);
+            path = f.store.DensityMeasurePath(density, number);
+            break;
+        }
+        default:
+            QCOMPARE(f.store.CreateRecognitionMeasure(&number, chart, &m), kDocumentOk);
+            path = f.store.RecognitionMeasurePath(number);
+        }
+        QByteArray original = ReadAll(path);
+        QCOMPARE(int(original.at(0)), current);
+        original[0] = char(version);
+        original += QByteArray(32, '\x5a');
+        QVERIFY(WriteFile(path, original));
+
+        QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
+        QCOMPARE(f.store.ReadAllDensityDocuments(), kDocumentOk);
+        QVERIFY(f.store.TakeUnreadableFiles().isEmpty());
+        const QList<Store::NewerFile> told = f.store.TakeNewerFiles();
+        QVERIFY(f.store.TakeNewerFiles().isEmpty());
+        const auto rename = [&](const QString &name) {
+            switch (kind) {
+            case 0: return f.store.RenameDesignationChart(number, name);
+            case 1: return f.store.RenameDensityChart(number, name);
+            case 2: return f.store.RenameDensityMeasure(number, name);
+            default: return f.store.RenameRecognitionMeasure(number, name);
+            }
+        };
+        QCOMPARE(rename(QStringLiteral("renamed")), kDocumentOk);
+        QCOMPARE(rename(QStringLiteral("renamed again")), kDocumentOk);
+        QCOMPARE(int(ReadAll(path).at(0)), current);
+        const QFileInfo info(path);
+        const QStringList copies = info.dir().entryList({info.fileName() + QStringLiteral(".newer-*")});
+        if (version == current) {
+            QVERIFY(told.isEmpty());
+            QCOMPARE(copies, QStringList());
+            return;
+        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path, path);
+        QCOMPARE(told[0].version, version);
+        QCOMPARE(told[0].current, current);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(ReadAll(info.dir().filePath(copies.first())) == original);
+        QCOMPARE(Store::KeptNewerCopy(path), info.dir().filePath(copies.first()));
+    }
+
     void unreadableFileKeepsItsNumber_data()
     {
         QTest::addColumn<int>("kind");
@@ -478,7 +564,15 @@ private slots:
         QVERIFY2(!guard.Done(), "the listing waited on the pipe");
         // Named for the start-up report once, however often the folders were read.
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
-        QCOMPARE(f.store.TakeUnreadableFiles(), QStringList{damaged[kind]});
+        const QList<CDocumentData::UnlistedFile> unlisted = f.store.TakeUnreadableFiles();
+        QCOMPARE(unlisted.size(), 1);
+        QCOMPARE(unlisted[0].path, damaged[kind]);
+        // Neither text nor zeros begin with a format version; a pipe or a device is not opened, so it has no reason
+        // of its own (the report says what it is).
+        const bool opened = thing == QLatin1String("file") || thing == QLatin1String("zeros");
+        QCOMPARE(unlisted[0].why.damage,
+                 opened ? QStringLiteral("it does not begin with a format version") : QString());
+        QVERIFY(unlisted[0].why.unreadable.isEmpty());
         QVERIFY(f.store.TakeUnreadableFiles().isEmpty());
 
         MeasurementDataSheets m = MakeMeasurement(1);
@@ -533,7 +627,9 @@ private slots:
             QCOMPARE(measures->first().ChartName, QStringLiteral("Meas%1").arg(measure, 5, 10, QLatin1Char('0')));
         };
         listedMeasure();
-        QCOMPARE(f.store.TakeUnreadableFiles(), QStringList{f.store.DesignationChartPath(lost)});
+        const QList<CDocumentData::UnlistedFile> unlisted = f.store.TakeUnreadableFiles();
+        QCOMPARE(unlisted.size(), 1);
+        QCOMPARE(unlisted[0].path, f.store.DesignationChartPath(lost));
         ChartDefinitionDataSheets chart;
         ChartGuard g2{&chart};
         QVERIFY(f.store.ReadDesignationChart(lost, &chart) != kDocumentOk);
@@ -885,6 +981,21 @@ private slots:
         const QByteArray before = ReadAll(alone);
         QCOMPARE(g2.store.Initialize(false), kDocumentOk);
         QCOMPARE(ReadAll(alone), before);
+
+        // A preset a newer version wrote is replaced too, but only once a whole copy of it is beside it.
+        Fixture g3;
+        const QString newer = g3.Path("Density/00005.vrchart");
+        WriteDensityChart(newer, QStringLiteral("Type2_SRA3"), QStringLiteral("2015/01/01 00:00:00"), 1, 1);
+        QByteArray newerBytes = ReadAll(newer);
+        newerBytes[0] = 3;
+        newerBytes += QByteArray(8, '\x5a');
+        QVERIFY(WriteFile(newer, newerBytes));
+        QCOMPARE(g3.store.Initialize(false), kDocumentOk);
+        QCOMPARE(ReadAll(newer), ReadAll(installed));
+        QVERIFY(ReadAll(Store::KeptNewerCopy(newer)) == newerBytes);
+        const QList<Store::NewerFile> told = g3.store.TakeNewerFiles();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path, newer);
     }
 
     void installByLevel_data()

@@ -673,6 +673,83 @@ private slots:
         QCOMPARE(state(), defaults);
     }
 
+    // A store file a newer version wrote (a higher format byte and fields this version does not know after its
+    // own) loads as usual, is named once, and is copied whole beside it before this version first writes over it;
+    // a second save makes no second copy. A file of this version's own format is neither copied nor named.
+    // Each file is newer in one row only: a file is copied once while the program runs.
+    void newerStoreFileKeptBeforeItsFirstSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("current");
+        QTest::newRow("Setting.bin of this version") << "Setting.bin" << 10 << 10;
+        QTest::newRow("Setting.bin of version 11") << "Setting.bin" << 11 << 10;
+        QTest::newRow("UserLight.bin of version 2") << "UserLight.bin" << 2 << 1;
+        QTest::newRow("Diagnose.bin of version 7") << "Diagnose.bin" << 7 << 1;
+    }
+
+    void newerStoreFileKeptBeforeItsFirstSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, version);
+        QFETCH(int, current);
+        const QString path = AppDataDir() + "/" + name;
+        const auto copies = [&name] {
+            return QDir(AppDataDir()).entryList({name + ".newer-*"}, QDir::AllEntries | QDir::Hidden);
+        };
+        const auto removeAll = qScopeGuard([&] {
+            QFile::remove(path);
+            for (const QString &copy : copies())
+                QFile::remove(AppDataDir() + "/" + copy);
+        });
+        const auto save = [this, &name] {
+            if (name == "Setting.bin")
+                return f.model->Terminate();
+            if (name == "UserLight.bin")
+                return CModelAccess::IlluminantData(*f.model)->SaveUserIlluminant();
+            return CModelAccess::DiagnoseData(*f.model)->SaveDiagnose();
+        };
+        QVERIFY(f.Make());
+        QCOMPARE(save(), 0);
+        QByteArray original;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            original = file.readAll();
+            QCOMPARE(int(original.at(0)), current);
+            original[0] = char(version);
+            original += QByteArray(64, '\xa5'); // what the newer version added
+            QVERIFY(file.seek(0) && file.write(original) == original.size());
+        }
+
+        QVERIFY(f.Make(false));
+        QCOMPARE(f.model->Initialize(), 0);
+        QVERIFY(f.model->TakeDamagedFiles().isEmpty());
+        const QList<CModel::NewerFile> told = f.model->TakeNewerFiles();
+        QVERIFY(f.model->TakeNewerFiles().isEmpty());
+        QVERIFY(copies().isEmpty()); // reading alone copies nothing
+        QCOMPARE(save(), 0);
+        QCOMPARE(save(), 0);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(int(saved.read(1).at(0)), current);
+        if (version == current) {
+            QVERIFY(told.isEmpty());
+            QCOMPARE(copies(), QStringList());
+            return;
+        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path, path);
+        QCOMPARE(told[0].version, version);
+        QCOMPARE(told[0].current, current);
+        QVERIFY(told[0].keptAs.isEmpty()); // not saved over yet when the start-up report takes it
+        QCOMPARE(copies().size(), 1);
+        QVERIFY2(copies().first().startsWith(name + ".newer-20"), qPrintable(copies().first()));
+        QFile kept(AppDataDir() + "/" + copies().first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == original);
+    }
+
     // Store files that do not load are moved aside at start, before any save, so that the user can be told where
     // they went; a document that cannot be listed stays where it is. Each is handed over once.
     void damagedFilesAtStart()

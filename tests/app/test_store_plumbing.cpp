@@ -372,6 +372,40 @@ private slots:
         QCOMPARE(Store::KeepDamagedFile(path, when), QString()); // nothing there to keep
     }
 
+    // A file of a newer format is copied whole beside it, under a name no earlier copy has, and only once; the
+    // original stays where it is until the save replaces it.
+    void keepNewerFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("00001.vrchart"));
+        const QDateTime when(QDate(2024, 1, 31), QTime(8, 5, 9), Qt::UTC);
+        const QString first = path + QStringLiteral(".newer-20240131T080509Z");
+        const QByteArray newer = QByteArray("\x06\x00", 2) + QByteArray(100000, '\x5a');
+        QVERIFY(WriteFile(path, newer));
+        QVERIFY(WriteFile(first, "an earlier copy"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1 was written by a newer version of the program; it is kept "
+                                                       "as %2 before it is saved over")
+                                            .arg(path, first + QStringLiteral("-1"))));
+        QVERIFY(Store::KeepNewerFile(path, QStringLiteral("Chart"), nullptr, when));
+        QCOMPARE(Store::KeptNewerCopy(path), first + QStringLiteral("-1"));
+        QVERIFY(ReadFile(first + QStringLiteral("-1")) == newer);
+        QCOMPARE(ReadFile(first), QByteArray("an earlier copy"));
+        QVERIFY(ReadFile(path) == newer);
+        QVERIFY(Store::KeepNewerFile(path, QStringLiteral("Chart"), nullptr, when)); // once
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.newer-*")}).size(), 2);
+        // This version's own format, an older one, and bytes that are no format version are not copied.
+        for (const QByteArray &head :
+             {QByteArray("\x05\x00", 2), QByteArray("\x01\x00", 2), QByteArray("\x07\x01", 2)}) {
+            const QString other = dir.filePath(QStringLiteral("00002.vrchart"));
+            QVERIFY(WriteFile(other, head + "rest"));
+            QCOMPARE(Store::NewerFormatAt(other, QStringLiteral("Chart")), 0);
+            QVERIFY(Store::KeepNewerFile(other, QStringLiteral("Chart"), nullptr, when));
+            QCOMPARE(Store::KeptNewerCopy(other), QString());
+        }
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.newer-*")}).size(), 2);
+    }
+
     void damagedFileGuard_data()
     {
         QTest::addColumn<QString>("onDisk"); // "file", "folder" or "none"

@@ -171,6 +171,19 @@ class TestDatalist : public QObject
         OrloSim_ClearCallLog();
     }
 
+    // A new start over the same data folder: a new model, its window restored but not yet shown.
+    void Restart()
+    {
+        QVERIFY(f->Make());
+        f->window.reset();
+        m_model = f->model.get();
+        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
+        environment.AutoConnect = false; // the defaults would connect the scanner
+        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+    }
+
 private slots:
     void initTestCase() { BuildMessageTables(); }
 
@@ -307,14 +320,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(file.write("damaged"), qint64(7));
         }
-        QVERIFY(f->Make());
-        f->window.reset();
-        m_model = f->model.get();
-        Setting::UserEnvironment environment = *m_model->GetUserEnvironment();
-        environment.AutoConnect = false; // the defaults would connect the scanner
-        QCOMPARE(m_model->SetUserEnvironment(environment), 0);
-        m_window = std::make_unique<CVCMainWindow>(m_model);
-        QCOMPARE(m_window->RestoreWindowState(), 0);
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_script->Calls().isEmpty());
         m_window->show();
         QVERIFY(m_script->Calls().isEmpty()); // not before the window is on screen
@@ -332,7 +340,8 @@ private slots:
             lights + "\nKept as " + kept(lights) + ".\nThe list of user illuminants starts empty.",
             diagnosis + "\nIt could not be read (Too many levels of symbolic links). It was left where it is and "
                         "will not be saved over.\nThe diagnosis history starts empty.",
-            chart + "\nIt was left where it is.\nIt is left out of the data list."};
+            chart + "\nIt could not be read (it does not begin with a format version). It was left where it is.\n"
+                    "It is left out of the data list."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
         QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
@@ -365,6 +374,40 @@ private slots:
         QVERIFY(m_window->close());
         QVERIFY(!standIn->data(0, Qt::CheckStateRole).isValid());
         QVERIFY(QFile::remove(diagnosis));
+    }
+
+    // Files a newer version wrote are named in the box after the first show, with the format each has and where
+    // its copy is (the settings were saved once already, the chart not yet).
+    void newerFilesAtStart()
+    {
+        m_window.reset();
+        const QString settings = AppDataDir() + QStringLiteral("/Setting.bin");
+        const QString chart = CModelAccess::DocumentData(*m_model)->DesignationChartPath(m_ids.qrChart);
+        for (const auto &file : {qMakePair(settings, 11), qMakePair(chart, 6)}) {
+            QFile newer(file.first);
+            QVERIFY(newer.open(QIODevice::ReadWrite) && newer.seek(newer.size()));
+            QCOMPARE(newer.write(QByteArray(16, '\x5a')), qint64(16));
+            QVERIFY(newer.seek(0));
+            QCOMPARE(newer.write(QByteArray(1, char(file.second))), qint64(1));
+        }
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
+        m_window->show();
+        m_script->ExpectRecord(QStringLiteral("Some files were written by a newer version of the program."));
+        QCoreApplication::processEvents();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const QStringList copies = QDir(AppDataDir()).entryList({QStringLiteral("Setting.bin.newer-*")});
+        QCOMPARE(copies.size(), 1);
+        const QStringList entries{
+            settings + "\nIt was written by a newer version of the program (format 11; this version writes format 10)."
+                       "\nA copy of it was kept as " + AppDataDir() + "/" + copies.first() +
+                " before this version saved over it.",
+            chart + "\nIt was written by a newer version of the program (format 6; this version writes format 5).\n"
+                    "Before this version first saves over it, a copy of it is kept beside it as " +
+                QFileInfo(chart).fileName() + ".newer-<date and time>."};
+        QCOMPARE(m_script->Calls().size(), 1);
+        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
     }
 
     void jobChecks()
