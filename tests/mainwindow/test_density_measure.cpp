@@ -44,6 +44,20 @@ const QString kOtherPresetBarcodeLine = QStringLiteral("5QS,OTHERPRESET,6");
 const QByteArray kPrinterCode("0115");
 const QByteArray kPrintId("P0QR");
 
+// What the window says of a sheet it does not measure, and what to do.
+const QString kOwnChartText = QStringLiteral(
+    "The QR code names a chart of the main window's list, not a density chart. The sheet was not measured.");
+const QString kOwnChartAdvice =
+    QStringLiteral("Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.");
+const QString kNoTemplateChartText =
+    QStringLiteral("The QR code names no density chart of this template. The sheet was not measured.");
+const QString kNoTemplateChartAdvice = QStringLiteral("Insert a page of a density chart of the Chart List, or measure "
+                                                      "the sheet with the template it was printed for.");
+const QString kNoOnePageText =
+    QStringLiteral("No density chart of one page that the QR code names could be read. The sheet was not measured.");
+const QString kNoOnePageAdvice =
+    QStringLiteral("Check the sheet's density chart in the Chart List, then insert the sheet again.");
+
 int CountCalls(const QString &log, const QString &call)
 {
     int n = 0;
@@ -559,14 +573,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("advice");
         QTest::newRow("a page of a chart of the main list")
-            << QByteArray("0000") << QByteArray()
-            << "The QR code names a chart of the main window's list, not a density chart. The sheet was not measured."
-            << "Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.";
+            << QByteArray("0000") << QByteArray() << kOwnChartText << kOwnChartAdvice;
         QTest::newRow("a printer's chart of which the template has no density chart")
-            << kPrinterCode << QByteArray("P0QS")
-            << "The QR code names no density chart of this template. The sheet was not measured."
-            << "Insert a page of a density chart of the Chart List, or measure the sheet with the template it was "
-               "printed for.";
+            << kPrinterCode << QByteArray("P0QS") << kNoTemplateChartText << kNoTemplateChartAdvice;
     }
     void sheetWithoutDensityChart()
     {
@@ -624,19 +633,11 @@ private slots:
         QTest::addColumn<int>("reason");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("chart of the main list")
-            << int(CModel::RefusedOwnChart)
-            << "The QR code names a chart of the main window's list, not a density chart. The sheet was not measured."
-            << "Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.";
+        QTest::newRow("chart of the main list") << int(CModel::RefusedOwnChart) << kOwnChartText << kOwnChartAdvice;
         QTest::newRow("no density chart of the template")
-            << int(CModel::RefusedNoTemplateChart)
-            << "The QR code names no density chart of this template. The sheet was not measured."
-            << "Insert a page of a density chart of the Chart List, or measure the sheet with the template it was "
-               "printed for.";
+            << int(CModel::RefusedNoTemplateChart) << kNoTemplateChartText << kNoTemplateChartAdvice;
         QTest::newRow("no readable one-page chart")
-            << int(CModel::RefusedNoOnePageChart)
-            << "No density chart of one page that the QR code names could be read. The sheet was not measured."
-            << "Check the sheet's density chart in the Chart List, then insert the sheet again.";
+            << int(CModel::RefusedNoOnePageChart) << kNoOnePageText << kNoOnePageAdvice;
     }
     void sheetWithoutDensityChartWords()
     {
