@@ -109,6 +109,13 @@ public:
         KindDensityMeasure = 4,
     };
 
+    // Why a sheet fed to the density window is not measured.
+    enum DensitySheetRefusal {
+        RefusedOwnChart = 1,    // its QR code is the program's own: a chart of the main window's list
+        RefusedNoTemplateChart, // no density chart of the template for its code
+        RefusedNoOnePageChart,  // none of those a one-page chart that can be read
+    };
+
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);
     ~CModel() override;
     CModel(const CModel &) = delete;
@@ -444,6 +451,7 @@ public:
     int SetRecognitionResult(const OrloLayoutRecord *layout, const OrloImage *image, const OrloMeasurePoint *points,
                              unsigned count);
     int PrepareHandyMeasurement();
+    // On a failure the density window is told (NoDensityChartForSheet) before the controller stops the run.
     int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code);
     // The scanner recognises the patches inside the given regions (1 to 50) of the captured page: the layout it
     // found, the page image and its clip rectangles go to result, the located points to located.
@@ -478,6 +486,8 @@ signals:
     void SetDesignationMeasureItemBackColor(int fileId);
     void DisplayMainWindowPatchColorUnmatchMessage();
     void DisplayDensityMeasureContinue(int value);
+    // A sheet fed to the density window names no density chart it can be measured with (a DensitySheetRefusal).
+    void NoDensityChartForSheet(int reason);
     void UpdateDatalistColumn(const Setting::DisplayDatalistColumn &columns);
     void CreateDesignationChartFinished(ChartDesigData *record);
     void UpdateDesignationChartFinished(ChartDesigData *record);
@@ -582,6 +592,8 @@ private:
     // ExportDensityMeasureData for a given measurement and its chart.
     int ExportDensityMeasurement(int measurementId, int chartId, const QString &path, const QString &dateText,
                                  int templateFirstNumber, const Setting::MeasureConditionSetting &conditions);
+    // SelectDensityChartForScannedChart's choice among the density charts of the code's entries.
+    int PickDensityChartBySize(unsigned width, unsigned height, const QString &code);
     // GetClippingChartResult without its report.
     int ClipRegions(const QVector<ChartDefinitionData::ClipArea> &regions, ChartDefinitionData::Sheet *result,
                     QVector<OrloLocatedPoint> *located);

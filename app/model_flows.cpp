@@ -481,6 +481,9 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
             m_readBarcodes.append(record);
             return true;
         }
+        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(m_resourceData->GetDeviceCode(record))
+                                        ? RefusedOwnChart
+                                        : RefusedNoTemplateChart);
         return false;
     }
     ClearPendingMeasurement();
@@ -558,6 +561,17 @@ int CModel::SelectDensityChartForScannedChart(unsigned width, unsigned height, c
         emit DisplayDensityMeasureContinue(-1);
         return 0;
     }
+    const int result = PickDensityChartBySize(width, height, code);
+    // The controller stops the run without a word: the window says why the sheet was not measured.
+    if (CResourceData::IsNoDeviceCode(code) && result != 0)
+        emit NoDensityChartForSheet(RefusedOwnChart);
+    else if (result != 0)
+        emit NoDensityChartForSheet(result == kNoOneSheetChart ? RefusedNoOnePageChart : RefusedNoTemplateChart);
+    return result;
+}
+
+int CModel::PickDensityChartBySize(unsigned width, unsigned height, const QString &code)
+{
     if (code.size() < 3)
         return kNoBarcodeEntries;
     QList<BarcodeEntry> candidates = m_resourceData->FindBarcodeEntries(code.at(1), code.at(2));

@@ -241,6 +241,11 @@ QString CResourceData::GetDeviceCodeB(const SheetInfoRecord &record) const
     return isPresetKind(record) ? deviceCodeB(record) : kNoDeviceCode;
 }
 
+bool CResourceData::IsNoDeviceCode(const QString &code)
+{
+    return code == kNoDeviceCode;
+}
+
 QList<BarcodeEntry> CResourceData::FindBarcodeEntries(QChar c1, QChar c2) const
 {
     QList<BarcodeEntry> entries;

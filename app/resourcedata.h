@@ -61,6 +61,8 @@ public:
     QString GetDeviceCode(const SheetInfoRecord &record) const;
     QString GetDeviceCodeA(const SheetInfoRecord &record) const;
     QString GetDeviceCodeB(const SheetInfoRecord &record) const;
+    // The code of a sheet that no printer printed: its QR code is the program's own, a chart of the main list.
+    static bool IsNoDeviceCode(const QString &code);
     QList<BarcodeEntry> FindBarcodeEntries(QChar c1, QChar c2) const;
     QString MakeBarcodeText(const SheetInfoRecord &record) const;
     int GetBarcodeSize(const SheetInfoRecord &record, int level, int pixelsPerModule) const;

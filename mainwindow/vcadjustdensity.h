@@ -41,7 +41,8 @@ public:
     ~CVCAdjustDensity() override;
 
     // Asks for a template and an instrument and arranges the window for them; true when it is ready to be shown.
-    bool OpenAdjustDensity();
+    // The question opens over opener's window (the main window that opens this one), else over this window.
+    bool OpenAdjustDensity(QWidget *opener = nullptr);
     int GetInstrumentNumber() const { return m_instrumentNumber; }
 
     // Enables or disables the chart list, the File and Settings menus, the page buttons and Disconnect together.
@@ -150,6 +151,8 @@ public slots:
     // Measurement, model signals and the condition tree (vcadjustdensity_measure.cpp).
     void UpdateOrloStatus(int state);
     void DisplayDensityMeasureContinue(int chartId);
+    // Says why the sheet was not measured (a CModel::DensitySheetRefusal) and what to do.
+    void NoDensityChartForSheet(int reason);
     void FindDensityChartFound(int chartId);
     void MatchingMessageBox(int code);
     void ErrorMessage(int messageNumber);
@@ -216,6 +219,9 @@ private:
 
     // Measurement (vcadjustdensity_measure.cpp).
     void ConnectModelSignals();
+    // A stay-on-top box of a scanner run; the progress box is hidden first, so that nothing covers it.
+    int ExecRunBox(QMessageBox::Icon icon, const QString &text, const QString &informativeText,
+                   QMessageBox::StandardButtons buttons);
 
     // Opening and upload (vcadjustdensity_open.cpp).
     void StartUpload(const QString &address, const QString &port, const QString &password, const QString &path);

@@ -113,6 +113,7 @@ void CVCAdjustDensity::ConnectModelSignals()
     connect(model, &CModel::MeasureDataPrinterSave, this, &CVCAdjustDensity::MeasureDataPrinterSave);
     connect(model, &CModel::MeasureDataSave, this, [this] { DisplayMeasureDataSave(false); });
     connect(model, &CModel::DisplayDensityMeasureContinue, this, &CVCAdjustDensity::DisplayDensityMeasureContinue);
+    connect(model, &CModel::NoDensityChartForSheet, this, &CVCAdjustDensity::NoDensityChartForSheet);
 }
 
 // ---- Scanner states -------------------------------------------------------------------------------------------
@@ -172,31 +173,67 @@ void CVCAdjustDensity::UpdateOrloStatus(int state)
 
 // ---- Questions and messages -----------------------------------------------------------------------------------
 
-void CVCAdjustDensity::DisplayDensityMeasureContinue(int chartId)
+int CVCAdjustDensity::ExecRunBox(QMessageBox::Icon icon, const QString &text, const QString &informativeText,
+                                 QMessageBox::StandardButtons buttons)
 {
-    m_progressMessage->Stop();
+    // Stopping the progress box is not enough: it stays on top as well and would cover the box's text and buttons.
+    m_progressMessage->hide();
     QMessageBox box(this);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.setIcon(icon);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(buttons);
+    return CUiPresenter::Current().Exec(&box);
+}
+
+void CVCAdjustDensity::DisplayDensityMeasureContinue(int chartId)
+{
     if (chartId < 0) {
-        box.setIcon(QMessageBox::Warning);
-        box.setText(tr("Failed to decode QR code normally. Measurement will be canceled. Please try again or try "
-                       "without QR code."));
-        box.setStandardButtons(QMessageBox::Cancel);
-        CUiPresenter::Current().Exec(&box);
+        ExecRunBox(QMessageBox::Warning,
+                   tr("Failed to decode QR code normally. Measurement will be canceled. Please try again or try "
+                      "without QR code."),
+                   QString(), QMessageBox::Cancel);
         m_model->StopMeasurementOrlo(false);
         return;
     }
-    box.setIcon(QMessageBox::Question);
-    box.setText(tr("There is no chart definition data matching QR code. Measurement will be performed using chart "
-                   "definition data with closest size."));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    const int answer = CUiPresenter::Current().Exec(&box);
+    const int answer = ExecRunBox(QMessageBox::Question,
+                                  tr("There is no chart definition data matching QR code. Measurement will be "
+                                     "performed using chart definition data with closest size."),
+                                  QString(), QMessageBox::Ok | QMessageBox::Cancel);
     if (answer == QMessageBox::Ok) {
-        m_progressMessage->Start();
+        // The pre-scan goes on: its box comes back while the scanner still says so.
+        if (m_model->GetOrloDeviceState() == kPreScanningState)
+            m_progressMessage->show();
         emit m_model->FindDensityChartFound(chartId);
     } else if (answer == QMessageBox::Cancel) {
         m_model->StopMeasurementOrlo(false);
     }
+}
+
+void CVCAdjustDensity::NoDensityChartForSheet(int reason)
+{
+    // The controller stops the run once this returns; nothing of the sheet is stored.
+    QString text;
+    QString advice;
+    switch (reason) {
+    case CModel::RefusedOwnChart:
+        text = tr("The QR code names a chart of the main window's list, not a density chart. The sheet was not "
+                  "measured.");
+        advice = tr("Measure this sheet in the main window. Here, insert a page of a density chart of the Chart "
+                    "List.");
+        break;
+    case CModel::RefusedNoOnePageChart:
+        text = tr("No density chart of one page that the QR code names could be read. The sheet was not measured.");
+        advice = tr("Check the sheet's density chart in the Chart List, then insert the sheet again.");
+        break;
+    default:
+        text = tr("The QR code names no density chart of this template. The sheet was not measured.");
+        advice = tr("Insert a page of a density chart of the Chart List, or measure the sheet with the template it "
+                    "was printed for.");
+        break;
+    }
+    ExecRunBox(QMessageBox::Warning, text, advice, QMessageBox::Ok);
 }
 
 void CVCAdjustDensity::FindDensityChartFound(int chartId)
@@ -218,6 +255,7 @@ void CVCAdjustDensity::FindDensityChartFound(int chartId)
 
 void CVCAdjustDensity::MatchingMessageBox(int code)
 {
+    m_progressMessage->hide();
     // Whatever the start returns, the run reports it itself; the model waits for no acknowledgement here.
     RunMatchingWarning(this, m_model, code);
 }

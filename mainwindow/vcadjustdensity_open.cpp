@@ -54,7 +54,7 @@ Setting::MeasureDataSave PackedMeasureDataSave(const Setting::MeasureDataSave &d
 
 } // namespace
 
-bool CVCAdjustDensity::OpenAdjustDensity()
+bool CVCAdjustDensity::OpenAdjustDensity(QWidget *opener)
 {
     m_opened = false;
     restoreGeometry(m_model->GetWindowGeometry(kWindowIndex));
@@ -65,7 +65,8 @@ bool CVCAdjustDensity::OpenAdjustDensity()
     else
         ui->dockMeasurementCondition->hide();
 
-    CVCSelectAdjustDensity dialog(m_model, this);
+    // This window is not shown yet: centred on it, the dialog would go wherever its restored geometry lies.
+    CVCSelectAdjustDensity dialog(m_model, opener ? opener->window() : this);
     if (CUiPresenter::Current().Exec(&dialog) != QDialog::Accepted)
         return false;
     m_templateRow = dialog.GetTemplateRow();

@@ -190,7 +190,7 @@ void CVCMainWindow::actionCvcAdjustDensityTriggered()
         return;
     }
     m_model->SetAppStatus(CModel::StatusDensityWithChart);
-    if (!m_adjustDensity->OpenAdjustDensity()) {
+    if (!m_adjustDensity->OpenAdjustDensity(this)) {
         m_model->SetAppStatus(CModel::StatusMainWindow);
         return;
     }

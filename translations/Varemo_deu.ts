@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Der neue Drucker konnte nicht registriert werden, da bereits die Höchstzahl an Druckern registriert ist.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>Der QR-Code bezeichnet ein Chart der Liste des Hauptfensters, kein Dichtechart. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Messen Sie dieses Blatt im Hauptfenster. Legen Sie hier eine Seite eines Dichtecharts der Chartliste ein.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Kein einseitiges Dichtechart, das der QR-Code bezeichnet, konnte gelesen werden. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Haken Sie das Dichtechart des Blatts in der Chartliste an und legen Sie das Blatt erneut ein.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>Der QR-Code bezeichnet kein Dichtechart dieser Vorlage. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Legen Sie eine Seite eines Dichtecharts der Chartliste ein, oder messen Sie das Blatt mit der Vorlage, für die es gedruckt wurde.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

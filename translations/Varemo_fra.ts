@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Impossible d&apos;enregistrer une nouvelle imprimante&#xa0;: le nombre maximal d&apos;imprimantes est déjà atteint.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>Le code QR désigne une charte de la liste de la fenêtre principale, et non une charte de densité. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Mesurez cette feuille dans la fenêtre principale. Ici, insérez une page d&apos;une charte de densité de la liste des chartes.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Aucune charte de densité d&apos;une page désignée par le code QR n&apos;a pu être lue. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Cochez la charte de densité de la feuille dans la liste des chartes, puis insérez de nouveau la feuille.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>Le code QR ne désigne aucune charte de densité de ce modèle. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Insérez une page d&apos;une charte de densité de la liste des chartes, ou mesurez la feuille avec le modèle pour lequel elle a été imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

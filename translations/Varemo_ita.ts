@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Impossibile registrare una nuova stampante: è già stato registrato il numero massimo di stampanti.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>Il codice QR indica una tabella dell&apos;elenco della finestra principale, non una tabella di densità. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Misurare questo foglio nella finestra principale. Qui, inserire una pagina di una tabella di densità dell&apos;elenco tabelle.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Non è stato possibile leggere alcuna tabella di densità di una pagina indicata dal codice QR. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Spuntare la tabella di densità del foglio nell&apos;elenco tabelle, quindi inserire di nuovo il foglio.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>Il codice QR non indica alcuna tabella di densità di questo modello. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Inserire una pagina di una tabella di densità dell&apos;elenco tabelle, oppure misurare il foglio con il modello per cui è stato stampato.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

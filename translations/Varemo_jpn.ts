@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>登録できるプリンターの数が上限に達しているため、新しいプリンターを登録できませんでした。</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>QRコードはメインウィンドウの一覧のチャートを示しており、濃度チャートではありません。このシートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>このシートはメインウィンドウで測定してください。ここでは、チャート一覧にある濃度チャートのページを挿入してください。</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>QRコードが示す1ページの濃度チャートを読み込めませんでした。このシートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>チャート一覧でこのシートの濃度チャートにチェックを入れてから、シートをもう一度挿入してください。</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>QRコードはこのテンプレートの濃度チャートを示していません。このシートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>チャート一覧にある濃度チャートのページを挿入するか、このシートを印刷したときのテンプレートで測定してください。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Nie można zarejestrować nowej drukarki, ponieważ zarejestrowano już maksymalną liczbę drukarek.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>Kod QR wskazuje tablicę z listy okna głównego, a nie tablicę gęstości. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Zmierz ten arkusz w oknie głównym. Tutaj włóż stronę tablicy gęstości z listy tablic.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Nie udało się odczytać żadnej jednostronicowej tablicy gęstości wskazanej przez kod QR. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Zaznacz tablicę gęstości tego arkusza na liście tablic, a następnie włóż arkusz ponownie.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>Kod QR nie wskazuje żadnej tablicy gęstości tego szablonu. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Włóż stronę tablicy gęstości z listy tablic albo zmierz arkusz z szablonem, dla którego został wydrukowany.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

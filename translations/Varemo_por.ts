@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Não foi possível registar a nova impressora, porque já foi registado o número máximo de impressoras.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>O código QR indica uma carta da lista da janela principal, e não uma carta de densidade. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Meça esta folha na janela principal. Aqui, insira uma página de uma carta de densidade da lista de cartas.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Não foi possível ler nenhuma carta de densidade de uma página indicada pelo código QR. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Marque a carta de densidade da folha na lista de cartas e insira a folha novamente.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>O código QR não indica nenhuma carta de densidade deste modelo. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Insira uma página de uma carta de densidade da lista de cartas, ou meça a folha com o modelo para o qual foi impressa.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>Не удалось зарегистрировать новый принтер: уже зарегистрировано максимальное число принтеров.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>QR-код указывает на шкалу из списка главного окна, а не на шкалу плотностей. Лист не измерен.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Измерьте этот лист в главном окне. Здесь вставьте страницу шкалы плотностей из списка шкал.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>Не удалось прочитать ни одну одностраничную шкалу плотностей, на которую указывает QR-код. Лист не измерен.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Отметьте шкалу плотностей этого листа в списке шкал и вставьте лист ещё раз.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>QR-код не указывает ни на одну шкалу плотностей этого шаблона. Лист не измерен.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Вставьте страницу шкалы плотностей из списка шкал или измерьте лист с шаблоном, для которого он был напечатан.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>No se ha podido registrar la nueva impresora porque ya se ha registrado el número máximo de impresoras.</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>El código QR indica una carta de la lista de la ventana principal, no una carta de densidad. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>Mida esta hoja en la ventana principal. Aquí, inserte una página de una carta de densidad de la lista de cartas.</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>No se ha podido leer ninguna carta de densidad de una página indicada por el código QR. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>Marque la carta de densidad de la hoja en la lista de cartas y vuelva a insertar la hoja.</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>El código QR no indica ninguna carta de densidad de esta plantilla. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>Inserte una página de una carta de densidad de la lista de cartas, o mida la hoja con la plantilla para la que se imprimió.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1019,6 +1019,30 @@
         <source>New printer could not be registered, because maximum number of printers have already been registered.</source>
         <translation>已注册的打印机数量已达上限，无法注册新的打印机。</translation>
     </message>
+    <message>
+        <source>The QR code names a chart of the main window&apos;s list, not a density chart. The sheet was not measured.</source>
+        <translation>二维码指向主窗口列表中的色卡，而不是密度色卡。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.</source>
+        <translation>请在主窗口中测量该纸张。在此处，请插入色卡列表中某个密度色卡的一页。</translation>
+    </message>
+    <message>
+        <source>No density chart of one page that the QR code names could be read. The sheet was not measured.</source>
+        <translation>无法读取二维码所指的单页密度色卡。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Check the sheet&apos;s density chart in the Chart List, then insert the sheet again.</source>
+        <translation>请在色卡列表中勾选该纸张的密度色卡，然后重新插入该纸张。</translation>
+    </message>
+    <message>
+        <source>The QR code names no density chart of this template. The sheet was not measured.</source>
+        <translation>二维码未指向此模板的任何密度色卡。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
+        <translation>请插入色卡列表中某个密度色卡的一页，或使用打印该纸张时所用的模板进行测量。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

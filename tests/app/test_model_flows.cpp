@@ -700,9 +700,14 @@ private slots:
         model->SetDensityTemplateIndex(templateIndex);
         model->SetAppStatus(status);
         QSignalSpy foundSpy(model.get(), &CModel::FindDensityChartFound);
+        QSignalSpy refused(model.get(), &CModel::NoDensityChartForSheet);
         QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record), accepted);
         QCOMPARE(model->GetReadBarcodes().size(), accepted ? 1 : 0);
         QCOMPARE(foundSpy.size(), found ? 1 : 0);
+        // A sheet the density window drops is said, never dropped in silence.
+        QCOMPARE(refused.size(), accepted ? 0 : 1);
+        if (!accepted)
+            QCOMPARE(refused.at(0).at(0).toInt(), int(CModel::RefusedOwnChart));
         if (found)
             QCOMPARE(foundSpy.at(0).at(0).toInt(), presetId);
         if (accepted)
@@ -882,14 +887,48 @@ private slots:
         QCOMPARE(CModelAccess::OrloHost(*model)->SelectChartFromJobNumber(jobA), 10036);
     }
 
+    // A failure is also told to the density window, which says why the sheet was not measured; the installed
+    // "Barcode.lst" maps the code "5A1" to the preset "A4_1", an A4 page under template 7 alone.
+    void densityChartBySize_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("templateIndex");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("announced"); // -2: none, -1: the undecodable code, 0: the preset
+        QTest::addColumn<int>("refusal");   // 0: none
+        QTest::newRow("no code read") << QString() << 7 << 0 << -1 << 0;
+        QTest::newRow("code too short") << "ab" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart);
+        QTest::newRow("code of no density chart") << "x~~" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart);
+        QTest::newRow("no printer's code: a chart of the main list")
+            << "0000" << 7 << 10048 << -2 << int(CModel::RefusedOwnChart);
+        QTest::newRow("no density chart of this template")
+            << "5A1" << 0 << 10048 << -2 << int(CModel::RefusedNoTemplateChart);
+        QTest::newRow("the preset of its template") << "5A1" << 7 << 0 << 0 << 0;
+    }
     void densityChartBySize()
     {
-        QSignalSpy announced(model.get(), &CModel::DisplayDensityMeasureContinue);
-        QCOMPARE(model->SelectDensityChartForScannedChart(0, 0, QString()), 0);
-        QCOMPARE(announced.size(), 1);
-        QCOMPARE(announced.at(0).at(0).toInt(), -1);
-        QCOMPARE(model->SelectDensityChartForScannedChart(21000, 29700, QStringLiteral("ab")), 10047);
-        QCOMPARE(model->SelectDensityChartForScannedChart(21000, 29700, QStringLiteral("x~~")), 10047);
+        QFETCH(QString, code);
+        QFETCH(int, templateIndex);
+        QFETCH(int, result);
+        QFETCH(int, announced);
+        QFETCH(int, refusal);
+        int presetId = 0;
+        for (const DensityBalanceData &chart : *model->GetDensityCharts()) {
+            if (chart.ChartName == QLatin1String("A4_1") && chart.Template == 7)
+                presetId = chart.ID;
+        }
+        QVERIFY(presetId > 0);
+        model->SetDensityTemplateIndex(templateIndex);
+        QSignalSpy continued(model.get(), &CModel::DisplayDensityMeasureContinue);
+        QSignalSpy refused(model.get(), &CModel::NoDensityChartForSheet);
+        const unsigned size = code.isNull() ? 0 : 21000;
+        QCOMPARE(model->SelectDensityChartForScannedChart(size, size ? 29700 : 0, code), result);
+        QCOMPARE(continued.size(), announced == -2 ? 0 : 1);
+        if (announced != -2)
+            QCOMPARE(continued.at(0).at(0).toInt(), announced == 0 ? presetId : -1);
+        QCOMPARE(refused.size(), refusal == 0 ? 0 : 1);
+        if (refusal != 0)
+            QCOMPARE(refused.at(0).at(0).toInt(), refusal);
     }
 
     void automaticExportOff()

@@ -16,6 +16,7 @@
 #include "scriptedpresenter.h"
 #include "tests/mainwindow/datalistitems.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,8 +38,25 @@ const QVector<OrloSimArea> kSmallPage = {{2, 3, 1500, 1500, 1000, 1000, 1200, 12
 // A printer's QR code names the chart of the small page through "Barcode.lst": the print ID's third and fourth
 // characters after the device code's last one give the key "5QR".
 const QString kSmallPageBarcodeLine = QStringLiteral("5QR,QRDENSITY,6");
+// A printer's chart "OTHERPRESET" ("5QS" after the print ID "P0QS") of which the window's template has no density
+// chart.
+const QString kOtherPresetBarcodeLine = QStringLiteral("5QS,OTHERPRESET,6");
 const QByteArray kPrinterCode("0115");
 const QByteArray kPrintId("P0QR");
+
+// What the window says of a sheet it does not measure, and what to do.
+const QString kOwnChartText = QStringLiteral(
+    "The QR code names a chart of the main window's list, not a density chart. The sheet was not measured.");
+const QString kOwnChartAdvice =
+    QStringLiteral("Measure this sheet in the main window. Here, insert a page of a density chart of the Chart List.");
+const QString kNoTemplateChartText =
+    QStringLiteral("The QR code names no density chart of this template. The sheet was not measured.");
+const QString kNoTemplateChartAdvice = QStringLiteral("Insert a page of a density chart of the Chart List, or measure "
+                                                      "the sheet with the template it was printed for.");
+const QString kNoOnePageText =
+    QStringLiteral("No density chart of one page that the QR code names could be read. The sheet was not measured.");
+const QString kNoOnePageAdvice =
+    QStringLiteral("Check the sheet's density chart in the Chart List, then insert the sheet again.");
 
 int CountCalls(const QString &log, const QString &call)
 {
@@ -103,6 +121,24 @@ QStringList TreeTexts(const QTreeWidget *tree)
     return texts;
 }
 
+// The visible windows that stay on top, as a window manager keeps them above the box, other than the box itself:
+// whatever is listed lies over it and may hide its text and buttons.
+QStringList WindowsOnTopBesides(const QWidget *box)
+{
+    QStringList covering;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != box && window->isVisible() && (window->windowFlags() & Qt::WindowStaysOnTopHint))
+            covering << QString::fromLatin1(window->metaObject()->className());
+    }
+    return covering;
+}
+
+// The box is the one the user answers, with nothing over it.
+bool IsTopModal(const QDialog *box)
+{
+    return QApplication::activeModalWidget() == box && WindowsOnTopBesides(box).isEmpty();
+}
+
 QTreeWidgetItem *WhiteRefRow(const QTreeWidget *conditions)
 {
     QTreeWidgetItem *density = conditions->topLevelItem(kConditionRowDensity);
@@ -127,7 +163,7 @@ class TestDensityMeasure : public QObject
     {
         f = std::make_unique<ModelFixture>();
         const QString install = f->home.path() + QStringLiteral("/install");
-        QVERIFY(QDir().mkpath(install) && CopyInstallFiles(install, {kSmallPageBarcodeLine}));
+        QVERIFY(QDir().mkpath(install) && CopyInstallFiles(install, {kSmallPageBarcodeLine, kOtherPresetBarcodeLine}));
         QVERIFY(f->Make(true, std::nullopt, install));
         f->window.reset();
         m_model = f->model.get();
@@ -404,8 +440,10 @@ private slots:
         Form()->treeChartList->setCurrentItem(nullptr);
         disconnect(m_model, &CModel::FindDensityChartFound, w, &CVCAdjustDensity::FindDensityChartFound);
         bool asked = false;
+        bool progressBackOnOk = false;
         connect(m_model, &CModel::FindDensityChartFound, w, [&](int chart) {
             if (asked) {
+                progressBackOnOk = Access::ProgressBox(w)->isVisible();
                 w->FindDensityChartFound(chart);
                 return;
             }
@@ -422,6 +460,8 @@ private slots:
                                                  "will be performed using chart definition data with closest size."));
             QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
             QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+            // The pre-scan's progress box, shown until the question came, no longer lies over it.
+            QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
             box->button(QMessageBox::StandardButton(answer))->click();
         });
         QSignalSpy found(m_model, &CModel::FindDensityChartFound);
@@ -439,6 +479,8 @@ private slots:
             QVERIFY(ChartOfCurrent() == item);
             QVERIFY(Form()->treeChartList->currentItem()->isSelected());
             QVERIFY2(recognitions == 1, qPrintable(log));
+            // The pre-scan goes on, and its box with it.
+            QVERIFY(progressBackOnOk);
         } else {
             QCOMPARE(found.size(), 1);
             QVERIFY(!Form()->treeChartList->currentItem());
@@ -469,6 +511,7 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("Failed to decode QR code normally. Measurement will be canceled. "
                                                  "Please try again or try without QR code."));
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Cancel));
+            QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
             if (clickCancel)
                 box->button(QMessageBox::Cancel)->click();
         });
@@ -521,6 +564,103 @@ private slots:
         }
     }
 
+    // A sheet that names no density chart the window can measure with, fed while a density chart is checked:
+    // the run stops with a box that says which and what to do, over everything else, and nothing is stored.
+    void sheetWithoutDensityChart_data()
+    {
+        QTest::addColumn<QByteArray>("deviceCode");
+        QTest::addColumn<QByteArray>("printId");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("a page of a chart of the main list")
+            << QByteArray("0000") << QByteArray() << kOwnChartText << kOwnChartAdvice;
+        QTest::newRow("a printer's chart of which the template has no density chart")
+            << kPrinterCode << QByteArray("P0QS") << kNoTemplateChartText << kNoTemplateChartAdvice;
+    }
+    void sheetWithoutDensityChart()
+    {
+        QFETCH(QByteArray, deviceCode);
+        QFETCH(QByteArray, printId);
+        QFETCH(QString, text);
+        QFETCH(QString, advice);
+        MakeWindow();
+        CVCAdjustDensity *w = m_window.get();
+        ChartCopy density;
+        const int id = PrepareQrChart(&density);
+        QVERIFY(id > 0);
+        QTreeWidgetItem *item = ListChart(id);
+        Form()->treeChartList->setCurrentItem(item);
+        item->setCheckState(0, Qt::Checked);
+        QVERIFY(m_model->GetSelectedDensityChart()->JobNumber != 0);
+        // The sheet fed: a chart of its own name and grid, so that it is nobody's job.
+        ChartCopy sheet;
+        MakePrintableChart(&sheet.chart, QStringLiteral("MAINLIST"), {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
+        QCOMPARE(m_model->CreateDesignationChart(&sheet.chart), 0);
+        const int measurements = m_model->GetDensityMeasurements()->size();
+
+        ScriptedPresenter script;
+        script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            QCOMPARE(box->parentWidget(), w);
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->informativeText(), advice);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
+            box->button(QMessageBox::Ok)->click();
+        });
+        QSignalSpy created(m_model, &CModel::CreateDensityMeasureFinished);
+        QSignalSpy finished(m_model, &CModel::MeasurementFinished);
+        TakeCallLog();
+        QCOMPARE(InsertPrintedPage(sheet.chart, 0, true, deviceCode, printId), 0);
+        DeliverAll();
+        const QString log = TakeCallLog();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(CountCalls(log, QStringLiteral("Orlo_StartPatchRecognition(")) == 0, qPrintable(log));
+        QVERIFY2(CountCalls(log, QStringLiteral("Orlo_StopMeasurement(1)")) == 1, qPrintable(log));
+        QCOMPARE(created.size(), 0);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(m_model->GetDensityMeasurements()->size(), measurements);
+        QCOMPARE(item->childCount(), 0);
+        QVERIFY(Access::ProgressBox(w)->isHidden());
+    }
+
+    // Each reason has its words; the pre-scan's progress box gives way to the box.
+    void sheetWithoutDensityChartWords_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("chart of the main list") << int(CModel::RefusedOwnChart) << kOwnChartText << kOwnChartAdvice;
+        QTest::newRow("no density chart of the template")
+            << int(CModel::RefusedNoTemplateChart) << kNoTemplateChartText << kNoTemplateChartAdvice;
+        QTest::newRow("no readable one-page chart")
+            << int(CModel::RefusedNoOnePageChart) << kNoOnePageText << kNoOnePageAdvice;
+    }
+    void sheetWithoutDensityChartWords()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, text);
+        QFETCH(QString, advice);
+        MakeWindow();
+        CVCAdjustDensity *w = m_window.get();
+        w->show();
+        emit m_model->UpdateOrloStatusDensity(5);
+        QVERIFY(Access::ProgressBox(w)->isVisible());
+        ScriptedPresenter script;
+        script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->informativeText(), advice);
+            QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
+        });
+        emit m_model->NoDensityChartForSheet(reason);
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+    }
+
     // ---- Boxes ------------------------------------------------------------------------------------------------
 
     void errorRelay_data()
@@ -570,6 +710,7 @@ private slots:
     {
         MakeWindow();
         CVCAdjustDensity *w = m_window.get();
+        Access::ProgressBox(w)->show();
         const MessageAdviceRecord record = FindMatchingWarningRecord(3);
         ScriptedPresenter script;
         script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
@@ -582,6 +723,7 @@ private slots:
             QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
             QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
             QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Measurement"));
+            QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
         });
         emit m_model->MatchingMessageBoxDensity(3);
         QVERIFY2(script.Done(), qPrintable(script.Problems()));

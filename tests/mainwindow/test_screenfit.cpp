@@ -27,6 +27,7 @@
 #include "settings/vcsetting.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMoveEvent>
@@ -223,6 +224,40 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
         // The title bar is where the user can take it: at the top of the screen at most.
         QVERIFY2(shown->geometry().top() >= 37, qPrintable(Describe(shown->geometry())));
+    }
+
+    // The density window's first question (template and instrument) opens over the main window that asked for it,
+    // not over the density window, which is not shown yet and lies where it was saved on a larger screen.
+    void densityQuestionOverTheMainWindow()
+    {
+        const QRect area(0, 0, 1366, 768);
+        const QMargins frame(4, 37, 4, 4);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        QWidget earlier;
+        earlier.setGeometry(QRect(8, 37, 1580, 950));
+        f.model->SetWindowGeometry(earlier.saveGeometry(), 1);
+        SetAvailableScreenArea(area);
+        SetWindowFrameMargins(frame);
+        ScriptedPresenter script;
+        CVCMainWindow main(f.model.get());
+        main.RestoreWindowState();
+        main.setGeometry(QRect(QPoint(460, 240), main.minimumSizeHint().boundedTo(QSize(800, 480))));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QRect asked;
+        script.ExpectDialog(QStringLiteral("CVCSelectAdjustDensity"), [&](QDialog *d) {
+            asked = Framed(d, frame);
+            d->reject();
+        });
+        auto *open = main.findChild<QAction *>(QStringLiteral("actionToolAdjustDensity"));
+        QVERIFY(open);
+        open->trigger();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        const QPoint offset = asked.center() - Framed(&main, frame).center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(Describe(asked) + QStringLiteral(" over ") + Describe(Framed(&main, frame))));
+        QVERIFY(main.isVisible());
     }
 
     // Once the window manager has framed a shown window, with a higher title bar than the window was fitted with,

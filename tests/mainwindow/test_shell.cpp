@@ -4,6 +4,7 @@
 #include "mainwindow/vcstartupscreen.h"
 #include "mainwindow/vcversion.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +46,41 @@ void Fire(QTimer *timer)
         guard->stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A window that, as the main window does at its first show, leaves work (a box of the first start) to the events
+// that follow.
+class QueuingWindow : public QWidget
+{
+public:
+    std::function<void()> onShown;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        QMetaObject::invokeMethod(this, onShown, Qt::QueuedConnection);
+    }
+};
+
+// A box that notes whether the splash was still up when it showed.
+class NotingBox : public QDialog
+{
+public:
+    explicit NotingBox(const QWidget *splash) : m_splash(splash) {}
+    bool splashUp = false;
+    bool shown = false;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        splashUp = m_splash->isVisible();
+        shown = true;
+        QDialog::showEvent(event);
+    }
+
+private:
+    const QWidget *m_splash;
+};
 
 int ProgressValue(const CVCProgressMessage &box)
 {
@@ -153,6 +190,43 @@ private slots:
         window.hide();
         splash.timeout();
         QVERIFY(!window.isVisible());
+    }
+
+    // The splash stays on top: a box of the start that it covered could be neither read nor answered.
+    void splashGoneBeforeTheFirstBox_data()
+    {
+        QTest::addColumn<bool>("queuedByTheWindow");
+        QTest::newRow("asked for by the window's first show") << true;
+        QTest::newRow("shown before the hand-over") << false;
+    }
+
+    void splashGoneBeforeTheFirstBox()
+    {
+        QFETCH(bool, queuedByTheWindow);
+        CVCStartupScreen splash;
+        QueuingWindow window;
+        NotingBox box(&splash);
+        bool splashUpWhenAsked = false;
+        bool asked = false;
+        window.onShown = [&] {
+            asked = true;
+            splashUpWhenAsked = splash.isVisible();
+        };
+        splash.show();
+        splash.SetMainWindow(&window);
+        if (queuedByTheWindow) {
+            splash.timeout();
+            QCoreApplication::processEvents();
+            QVERIFY(asked);
+            QVERIFY(!splashUpWhenAsked);
+        } else {
+            box.show();
+            QVERIFY(box.shown);
+            QVERIFY(!box.splashUp);
+            splash.timeout();
+            QVERIFY(window.isVisible());
+        }
+        QVERIFY(!splash.isVisible());
     }
 
     void aboutForm()
