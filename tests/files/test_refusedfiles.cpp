@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(chart.chart.SheetCount, 0);
     }
 
+    // A chart holds 9999 patches: a list of as many lines is read whole, one line more is refused for it.
+    void listAtTheLimit_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("9999 patch lines") << 9999 << 0 << QString();
+        QTest::newRow("10 000 patch lines")
+            << 10000 << 70008 << "line 10001: more than 9999 patch lines, more than a chart holds";
+    }
+    void listAtTheLimit()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, result);
+        QFETCH(QString, detail);
+        QByteArray text = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
+        for (int id = 1; id <= lines; ++id)
+            text += QByteArray::number(id) + ",1,2,3\n";
+        QTemporaryDir dir;
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        QCOMPARE(m_file.ImportChartDefinition(&chart.chart, &request, &count,
+                                              WriteFixture(dir, QStringLiteral("list.csv"), text), List),
+                 result);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
+        QCOMPARE(chart.chart.ChartPatchCount, result == 0 ? lines : 0);
+    }
+
     // What opens a user's file besides the chart readers, given a named pipe.
     void otherReadersTakeNoPipe()
     {
