@@ -30,16 +30,27 @@ constexpr qint64 kDoubleBytes = 8;
 constexpr int kBlockValues = 256;
 } // namespace
 
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError)
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
 {
     if (openError)
         *openError = 0;
+    if (foundType)
+        *foundType = 0;
     const QByteArray name = QFile::encodeName(file.fileName());
     if (name.isEmpty()) {
         if (openError)
             *openError = ENOENT;
         return false;
     }
+    const auto notRegular = [foundType](const struct stat &status) {
+        if (foundType)
+            *foundType = unsigned(status.st_mode & S_IFMT);
+        return false;
+    };
+    // A device is not even opened: opening some (a tape, a modem line) already acts on them.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return notRegular(status);
     int fd = -1;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -49,13 +60,13 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError)
             *openError = errno;
         return false;
     }
-    struct stat status = {};
     const int flags = fcntl(fd, F_GETFL);
-    // Reads of a regular file never block; the flag goes so that the descriptor behaves like any other.
+    // Checked again on the descriptor: the path may have changed since. Reads of a regular file never block; the
+    // flag goes so that the descriptor behaves like any other.
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        return false;
+        return S_ISREG(status.st_mode) ? false : notRegular(status);
     }
     if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

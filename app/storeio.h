@@ -21,7 +21,10 @@ namespace Store {
 // a descriptor opened without blocking, so a named pipe, a device or a directory in place of a file is refused
 // at once instead of stalling the caller. mode may add Text or Unbuffered. *openError, when given, gets the
 // system's error number of a failed open (ENOENT for a missing file), or 0 when the open itself succeeded.
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr);
+// *foundType, when given, gets the type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...) of what is there in place of a
+// regular file, or 0.
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr,
+                     unsigned *foundType = nullptr);
 
 // True when something other than a regular file (or a link to one) is at path: a pipe, a device, a directory.
 bool NotRegularFileAt(const QString &path);

@@ -1452,6 +1452,11 @@ int CIODataFile::ImportProfilerCgatsChart(ChartDefinitionDataSheets *chart, QTex
 
 int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder)
 {
+    return GuardedImport(chart, [&] { return ReadCgatsChartWithFormat(chart, path, patchOrder); });
+}
+
+int CIODataFile::ReadCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder)
+{
     m_failureDetail.clear();
     m_importNote.clear();
     ResetChart(chart);
@@ -1503,6 +1508,12 @@ int CIODataFile::ImportCgatsChartWithFormat(ChartDefinitionDataSheets *chart, co
 
 int CIODataFile::ImportCgatsChartWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
                                             int columns)
+{
+    return GuardedImport(chart, [&] { return ReadCgatsChartWithLayout(chart, path, rows, columns); });
+}
+
+int CIODataFile::ReadCgatsChartWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
+                                          int columns)
 {
     m_failureDetail.clear();
     m_importNote.clear();

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -89,8 +90,34 @@ bool PlanIsSound(const PageAreas &plan)
 
 } // namespace
 
+int CIODataFile::GuardedImport(ChartDefinitionDataSheets *chart, const std::function<int()> &import,
+                               int *layoutRequest, int *patchCount)
+{
+    try {
+        return import();
+    } catch (const std::bad_alloc &) {
+        ClearChartDefinitionData(chart);
+        m_importNote.clear();
+        // No layout question for a file that could not be read.
+        if (layoutRequest)
+            *layoutRequest = 0;
+        if (patchCount)
+            *patchCount = 0;
+        return Refuse(FileOpenFailed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "there is not enough memory to read this file")));
+    }
+}
+
 int CIODataFile::ImportChartDefinition(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
                                        const QString &path, int fileType)
+{
+    return GuardedImport(
+        chart, [&] { return DispatchImport(chart, layoutRequest, patchCount, path, fileType); }, layoutRequest,
+        patchCount);
+}
+
+int CIODataFile::DispatchImport(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
+                                const QString &path, int fileType)
 {
     m_failureDetail.clear();
     m_importNote.clear();

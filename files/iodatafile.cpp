@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -21,6 +22,106 @@ constexpr int kMaxXmlDepth = 256;
 bool IsAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool IsXmlSpace(uint c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The line of the first start tag with more than limit attributes, counted on the text as it stands (0 when
+// none has): Qt's readers hand an element over only once they have checked each of its attributes against every
+// earlier one. Comments, CDATA sections and processing instructions are passed over; a tag that breaks off is
+// left to the parser.
+template <typename Unit>
+int CrowdedTagLine(const Unit *at, const Unit *const end, int limit)
+{
+    int line = 1;
+    const auto startsWith = [&at, end](const char *text) {
+        const Unit *p = at;
+        for (; *text; ++text, ++p) {
+            if (p >= end || uint(*p) != uint(uchar(*text)))
+                return false;
+        }
+        return true;
+    };
+    const auto skipPast = [&](const char *terminator) {
+        while (at < end && !startsWith(terminator)) {
+            if (uint(*at) == '\n')
+                ++line;
+            ++at;
+        }
+        at = qMin(end, at + qstrlen(terminator));
+    };
+    const auto skipSpace = [&] {
+        for (; at < end && IsXmlSpace(uint(*at)); ++at) {
+            if (uint(*at) == '\n')
+                ++line;
+        }
+    };
+    while (at < end) {
+        const uint c = uint(*at);
+        if (c == '\n')
+            ++line;
+        if (c != '<') {
+            ++at;
+            continue;
+        }
+        if (startsWith("<!--")) {
+            skipPast("-->");
+            continue;
+        }
+        if (startsWith("<![CDATA[")) {
+            skipPast("]]>");
+            continue;
+        }
+        if (startsWith("<?")) {
+            skipPast("?>");
+            continue;
+        }
+        ++at;
+        if (at >= end || !(uint(*at) >= 0x80 || uint(*at) == '_' || uint(*at) == ':' || QChar::isLetter(uint(*at))))
+            continue; // an end tag or a declaration
+        const int tagLine = line;
+        while (at < end && !IsXmlSpace(uint(*at)) && uint(*at) != '>' && uint(*at) != '/')
+            ++at;
+        for (int attributes = 1;; ++attributes) {
+            skipSpace();
+            while (at < end && uint(*at) != '=' && uint(*at) != '>' && uint(*at) != '<' && !IsXmlSpace(uint(*at)))
+                ++at;
+            skipSpace();
+            if (at >= end || uint(*at) != '=')
+                break;
+            ++at;
+            skipSpace();
+            if (at >= end || (uint(*at) != '"' && uint(*at) != '\''))
+                break;
+            const uint quote = uint(*at++);
+            for (; at < end && uint(*at) != quote; ++at) {
+                if (uint(*at) == '\n')
+                    ++line;
+            }
+            if (at < end)
+                ++at;
+            if (attributes > limit)
+                return tagLine;
+        }
+    }
+    return 0;
+}
+
+int CrowdedTagLine(const QByteArray &bytes, int limit)
+{
+    // A text in UTF-16 or UTF-32 is scanned as characters, any other by its bytes.
+    const QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec && bytes.size() >= 2 && (bytes.at(0) == 0 || bytes.at(1) == 0))
+        codec = QTextCodec::codecForName(bytes.at(0) == 0 ? "UTF-16BE" : "UTF-16LE");
+    if (codec && codec->mibEnum() != 106) {
+        const QString text = codec->toUnicode(bytes);
+        return CrowdedTagLine(text.utf16(), text.utf16() + text.size(), limit);
+    }
+    const auto *begin = reinterpret_cast<const uchar *>(bytes.constData());
+    return CrowdedTagLine(begin, begin + bytes.size(), limit);
 }
 
 // A parser's sentence as part of a detail: lower case start, no full stop.
@@ -205,7 +306,7 @@ void CIODataFile::UseCxfPrefix(QDomElement root)
 int CIODataFile::RecogniseChartFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenUserFile(file, nullptr))
         return -1;
     QByteArray head = file.read(1 << 16);
     if (head.startsWith("\xEF\xBB\xBF"))
@@ -259,14 +360,43 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
     // As a text-mode read gives it: without carriage returns.
     bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
 
+    const int crowded = CrowdedTagLine(bytes, ImportLimit::kXmlElementAttributes);
+    if (crowded > 0)
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                   "line %1: an element with more than %2 attributes, more than "
+                                                   "any element of a chart has"))
+                          .arg(crowded)
+                          .arg(ImportLimit::kXmlElementAttributes));
+
     // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere.
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     int depth = 0;
     int elements = 0;
+    int attributes = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        if (token == QXmlStreamReader::DTD) {
+            // Each reference to an entity is its whole text again: a few kilobytes referenced a million times
+            // would take gigabytes. No chart format declares entities, nor attribute defaults, which likewise
+            // repeat on every element.
+            const QStringRef declarations = reader.text();
+            if (!reader.entityDeclarations().isEmpty() || declarations.contains(QLatin1String("<!ENTITY")) ||
+                declarations.contains(QLatin1String("<!ATTLIST")))
+                return refuse(XmlNotWellFormed,
+                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                           "line %1: the document declares entities or attribute "
+                                                           "defaults of its own, which no chart file does"))
+                                  .arg(reader.lineNumber()));
+        } else if (token == QXmlStreamReader::StartElement) {
+            attributes += reader.attributes().size();
+            if (attributes > ImportLimit::kXmlAttributes)
+                return refuse(XmlNotWellFormed,
+                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                           "line %1: more than %2 attributes, more than any chart has"))
+                                  .arg(reader.lineNumber())
+                                  .arg(ImportLimit::kXmlAttributes));
             if (++elements > ImportLimit::kXmlElements)
                 return refuse(XmlNotWellFormed,
                               ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",

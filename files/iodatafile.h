@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <cstring>
+#include <functional>
 #include <type_traits>
 
 class PatchIdPlaces;
@@ -412,6 +413,15 @@ public:
     QString LastWriteFailure() const { return m_writeFailure; }
 
 private:
+    // Runs one import entry. An allocation that fails inside it refuses that import (70001, with the reason) and
+    // leaves the chart empty, instead of ending the program.
+    int GuardedImport(ChartDefinitionDataSheets *chart, const std::function<int()> &import,
+                      int *layoutRequest = nullptr, int *patchCount = nullptr);
+    int DispatchImport(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount, const QString &path,
+                       int fileType);
+    int ReadCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder);
+    int ReadCgatsChartWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows, int columns);
+    int ReadTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows, int columns);
     int ReadOneSheet(const QDomElement &sheetElement, int unit, bool withBarcode, ChartDefinitionData::Sheet *sheet,
                      int *chartFormat, PatchIdPlaces *places) const;
     int ConvertLength(int unit, int value, int candidateA, int candidateB, int *result) const;

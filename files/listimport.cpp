@@ -134,6 +134,18 @@ int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString
     QString error;
     if (!ReadNormalisedText(path, ImportLimit::kChartText, &text, &error))
         return Refuse(FileOpenFailed, error);
+    // A chart holds at most kMaxPatchId patches, a line each after the header. The lines are counted before the
+    // text is split: a file of line ends alone would become millions of empty lines.
+    int lineEnds = 0;
+    for (int at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1)) {
+        // The line end after the last patch line opens no line.
+        if (++lineEnds > kMaxPatchId && at + 1 < text.size())
+            return Refuse(ListInvalid,
+                          ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                       "line %1: more than %2 patch lines, more than a chart holds"))
+                              .arg(lineEnds + 1)
+                              .arg(kMaxPatchId));
+    }
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line end closes the last line; it does not open another.
     if (text.endsWith(QLatin1Char('\n')))

@@ -1,14 +1,17 @@
 #include "files/parsehelpers.h"
 
+#include "app/storeio.h"
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextCodec>
 
 #include <climits>
 #include <cmath>
+
+#include <sys/stat.h>
 
 bool ParseDecimalInt(const QString &text, int *value)
 {
@@ -134,6 +137,47 @@ bool FitsInt(double value, int *result)
     return true;
 }
 
+namespace {
+
+// What is there in place of a file, as the refusal says it.
+QString NotAFileDetail(unsigned type)
+{
+    switch (type) {
+    case S_IFIFO:
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a named pipe, not a file"));
+    case S_IFCHR:
+    case S_IFBLK:
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a device, not a file"));
+    case S_IFSOCK:
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a socket, not a file"));
+    case S_IFDIR:
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a folder, not a file"));
+    default:
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is not a file"));
+    }
+}
+
+} // namespace
+
+bool OpenUserFile(QFile &file, QString *error)
+{
+    int openError = 0;
+    unsigned found = 0;
+    // Not in text mode: that would drop lone CRs, which end lines here.
+    if (Store::OpenRegularFile(file, QIODevice::ReadOnly, &openError, &found))
+        return true;
+    if (error) {
+        if (openError != 0)
+            *error = QCoreApplication::translate("RefusalReason", "the file cannot be opened: %1")
+                         .arg(SystemErrorText(openError));
+        else if (found != 0)
+            *error = NotAFileDetail(found);
+        else
+            *error = OpenFailureText(file);
+    }
+    return false;
+}
+
 bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QString *error)
 {
     const auto refuse = [error](const QString &why) {
@@ -142,12 +186,12 @@ bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QStri
         return false;
     };
     QFile file(path);
-    // Not in text mode: that would drop lone CRs, which end lines here.
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(OpenFailureText(file));
+    QString why;
+    if (!OpenUserFile(file, &why))
+        return refuse(why);
     const qint64 size = file.size();
     if (size > limit)
-        return refuse(FileTooLargeDetail(path, size, limit));
+        return refuse(FileTooLargeDetail(size, limit));
     QByteArray all;
     all.reserve(int(size));
     char piece[1 << 16];
@@ -159,19 +203,50 @@ bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QStri
         if (got == 0)
             break;
         if (all.size() + got > limit)
-            return refuse(FileTooLargeDetail(path, qMax(size, all.size() + got), limit));
+            return refuse(FileTooLargeDetail(qMax(size, all.size() + got), limit));
         all.append(piece, int(got));
     }
     *bytes = all;
     return true;
 }
 
-QString FileTooLargeDetail(const QString &path, qint64 size, qint64 limit)
+QString ReadableSize(qint64 bytes, int decimals)
 {
-    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
-                                        "%1 is %2 bytes, more than the %3 bytes of the largest file of its kind "
-                                        "the program can use"))
-        .arg(QDir::toNativeSeparators(path), QString::number(size), QString::number(limit));
+    static const char *const units[] = {QT_TRANSLATE_NOOP("CIODataFile", "%1 KB"),
+                                        QT_TRANSLATE_NOOP("CIODataFile", "%1 MB"),
+                                        QT_TRANSLATE_NOOP("CIODataFile", "%1 GB")};
+    if (bytes < 1024)
+        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 bytes")).arg(bytes);
+    double value = double(bytes) / 1024;
+    int unit = 0;
+    while (unit < 2 && value >= 1024) {
+        value /= 1024;
+        ++unit;
+    }
+    QString number = QLocale().toString(value, 'f', decimals);
+    // "64 MB", not "64.0 MB".
+    const QString zeros = QLocale().decimalPoint() + QString(decimals, QLocale().zeroDigit());
+    if (decimals > 0 && number.endsWith(zeros))
+        number.chop(zeros.size());
+    return ReadDetail(units[unit]).arg(number);
+}
+
+QString FileTooLargeDetail(qint64 size, qint64 limit)
+{
+    // Enough decimals that the two sizes differ: a file a few bytes over the limit is not "64 MB, more than 64 MB".
+    QString sizeText;
+    QString limitText;
+    for (int decimals = 1; decimals <= 4 && sizeText == limitText; ++decimals) {
+        sizeText = ReadableSize(size, decimals);
+        limitText = ReadableSize(limit, decimals);
+    }
+    if (sizeText == limitText) {
+        sizeText = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 bytes")).arg(QLocale().toString(size));
+        limitText = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 bytes")).arg(QLocale().toString(limit));
+    }
+    return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "the file is %1, more than the %2 of the largest file of its "
+                                                       "kind the program can use"))
+        .arg(sizeText, limitText);
 }
 
 int FindOverlongLine(const QByteArray &bytes, int maxBytes)
@@ -221,8 +296,21 @@ bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QStrin
     }
     QString all = DecodeText(bytes);
     bytes.clear();
-    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // In one pass in place: QString::replace moves the whole rest of the text for every thousand CR LFs, hours
+    // for a file of line ends.
+    QChar *const begin = all.data();
+    const QChar *const end = begin + all.size();
+    QChar *out = begin;
+    for (const QChar *at = begin; at < end; ++at) {
+        if (*at != QLatin1Char('\r')) {
+            *out++ = *at;
+            continue;
+        }
+        *out++ = QLatin1Char('\n');
+        if (at + 1 < end && at[1] == QLatin1Char('\n'))
+            ++at;
+    }
+    all.truncate(int(out - begin));
     *text = all;
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+class QFile;
+
 // A base-10 int (surrounding blanks allowed).
 bool ParseDecimalInt(const QString &text, int *value);
 // A decimal number; "nan", "inf" and the like are not numbers.
@@ -33,6 +35,14 @@ constexpr qint64 kChartXml = qint64(64) << 20;
 // Elements of one XML chart: a CxF3 object with its colour, spectra and tags takes about 30, so 9999 patches
 // take 300 000; the DOM the readers build costs a few hundred bytes per element.
 constexpr int kXmlElements = 1000000;
+// Attributes of one XML element. The widest element of these formats, a patch of the program's own chart with
+// eight colour values, has 12, a CxF3 block of custom attributes about as many, a root element a few namespaces
+// more. Qt's readers check each attribute against every earlier one of its element before they hand it over, so
+// 30 000 on one element take seconds; 256 take microseconds.
+constexpr int kXmlElementAttributes = 256;
+// Attributes of one XML chart: a dozen for each of 9999 patches, or about 15 for each CxF3 object, come to
+// 150 000; the DOM costs some 500 bytes per attribute.
+constexpr int kXmlAttributes = 500000;
 // One line of a text chart or list: the widest row above is 4.5 KB.
 constexpr int kLineBytes = 64 << 10;
 // A light-source spectrum: 97 values from 300 to 780 nm and a dozen header lines, under 4 KB.
@@ -41,12 +51,19 @@ constexpr qint64 kLightFile = qint64(256) << 10;
 constexpr qint64 kStandardValues = qint64(256) << 10;
 } // namespace ImportLimit
 
+// Opens a file the user named for reading, only when it is a regular file (Store::OpenRegularFile: never waits
+// on a pipe, never reads a device). False when it cannot be opened or is no file; *error then says why ("this is
+// a named pipe, not a file"). Every reader of a file the user names opens it here.
+bool OpenUserFile(QFile &file, QString *error);
 // The whole file when it holds at most limit bytes; read in pieces, so that a file that grows while it is read
-// takes no more. False when it cannot be opened or read, or is larger; *error then says why (FileTooLargeDetail
-// for a larger one).
+// takes no more. False when it cannot be opened or read, is no regular file, or is larger; *error then says why
+// (FileTooLargeDetail for a larger one).
 bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QString *error);
-// "<path> is <size> bytes, more than the <limit> bytes ...": the refusal of a file larger than its kind can be.
-QString FileTooLargeDetail(const QString &path, qint64 size, qint64 limit);
+// "the file is 70.1 MB, more than the 64 MB ...": the refusal of a file larger than its kind can be. The box that
+// shows it names the file before it.
+QString FileTooLargeDetail(qint64 size, qint64 limit);
+// A size as a person reads it: "300 bytes", "293 KB", "70.1 MB" (units of 1024).
+QString ReadableSize(qint64 bytes, int decimals = 1);
 // The number (from 1) of the first line longer than maxBytes, where CR LF, CR and LF end lines; 0 when none is.
 int FindOverlongLine(const QByteArray &bytes, int maxBytes);
 QString OverlongLineDetail(int line, int maxBytes);

@@ -326,6 +326,12 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
 int CIODataFile::ImportTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
                                                   int columns)
 {
+    return GuardedImport(chart, [&] { return ReadTargetDefinitionWithLayout(chart, path, rows, columns); });
+}
+
+int CIODataFile::ReadTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows,
+                                                int columns)
+{
     m_failureDetail.clear();
     QDomDocument document;
     QString detail;

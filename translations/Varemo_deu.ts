@@ -722,16 +722,72 @@
         <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 ist %2 Byte groß, mehr als die %3 Byte der größten Datei dieser Art, die das Programm verwenden kann</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>Datenzeile %1 ist abgeschnitten: die Datei endet mitten in ihr in Zeile %2 ohne END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>Zeile %1 ist länger als %2 Byte, länger als jede Zeile einer solchen Datei</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>Datenzeile %1 ist abgeschnitten: die Datei endet mitten in ihr in Zeile %2 ohne END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>der Arbeitsspeicher reicht nicht aus, um diese Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>Zeile %1: ein Element mit mehr als %2 Attributen, mehr als irgendein Element eines Charts hat</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>Zeile %1: das Dokument deklariert eigene Entitäten oder Attribut-Standardwerte, was keine Chart-Datei tut</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>Zeile %1: mehr als %2 Attribute, mehr als irgendein Chart hat</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>Zeile %1: mehr als %2 Feldzeilen, mehr als ein Chart fasst</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>dies ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>dies ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>dies ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>dies ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>dies ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>die Datei ist %1 groß, mehr als die %2 der größten Datei dieser Art, die das Programm verwenden kann</translation>
     </message>
 </context>
 <context>

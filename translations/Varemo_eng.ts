@@ -722,11 +722,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
+        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
+        <source>there is not enough memory to read this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

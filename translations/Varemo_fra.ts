@@ -722,16 +722,72 @@
         <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 fait %2 octets, plus que les %3 octets du plus grand fichier de ce type que le programme peut utiliser</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la ligne de données %1 est tronquée&#xa0;: le fichier se termine en son milieu à la ligne %2 sans END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la ligne %1 dépasse %2 octets, plus qu&apos;aucune ligne de ce type de fichier</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>la ligne de données %1 est tronquée&#xa0;: le fichier se termine en son milieu à la ligne %2 sans END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>la mémoire ne suffit pas pour lire ce fichier</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>ligne %1&#xa0;: un élément de plus de %2 attributs, plus qu&apos;aucun élément d&apos;une charte n&apos;en a</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>ligne %1&#xa0;: le document déclare ses propres entités ou valeurs d&apos;attribut par défaut, ce qu&apos;aucun fichier de charte ne fait</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>ligne %1&#xa0;: plus de %2 attributs, plus qu&apos;aucune charte n&apos;en a</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>ligne %1&#xa0;: plus de %2 lignes de plages, plus qu&apos;une charte n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>ceci est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>ceci est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>ceci est une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>ceci est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>ceci n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>le fichier fait %1, plus que les %2 du plus grand fichier de ce type que le programme peut utiliser</translation>
     </message>
 </context>
 <context>

@@ -722,16 +722,72 @@
         <translation>il file non può essere letto: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 è di %2 byte, più dei %3 byte del file più grande di questo tipo che il programma può usare</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la riga di dati %1 è troncata: il file finisce al suo interno alla riga %2 senza END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la riga %1 supera i %2 byte, più di qualsiasi riga di questo tipo di file</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>la riga di dati %1 è troncata: il file finisce al suo interno alla riga %2 senza END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>non c&apos;è memoria sufficiente per leggere questo file</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>riga %1: un elemento con più di %2 attributi, più di quanti ne abbia qualsiasi elemento di una tabella</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>riga %1: il documento dichiara entità o valori predefiniti di attributi propri, cosa che nessun file di tabella fa</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>riga %1: più di %2 attributi, più di quanti ne abbia qualsiasi tabella</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>riga %1: più di %2 righe di tacche, più di quante ne contenga una tabella</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>questa è una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>questo è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>questo è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>questa è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>questo non è un file</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>il file è di %1, più dei %2 del file più grande di questo tipo che il programma può usare</translation>
     </message>
 </context>
 <context>

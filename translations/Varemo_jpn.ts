@@ -722,16 +722,72 @@
         <translation>ファイルを読み込めません: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 は %2 バイトで、プログラムが扱えるこの種類の最大のファイルの %3 バイトを超えています</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>データ行 %1 が途中で切れています: ファイルは END_DATA なしでその行の途中、%2 行目で終わっています</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>%1 行目が %2 バイトより長く、この種類のファイルのどの行よりも長くなっています</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>データ行 %1 が途中で切れています: ファイルは END_DATA なしでその行の途中、%2 行目で終わっています</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>このファイルを読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>%1 行目: 属性が %2 個を超える要素があります。どのチャートの要素よりも多い数です</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>%1 行目: 文書が独自のエンティティまたは属性の既定値を宣言しています。チャートファイルでは使われないものです</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>%1 行目: 属性が %2 個を超えています。どのチャートよりも多い数です</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>%1 行目: パッチ行が %2 行を超えています。チャートが持てる数より多い数です</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>これは名前付きパイプで、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>これはデバイスで、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>これはソケットで、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>これはフォルダで、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>これはファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>ファイルは %1 で、プログラムが扱えるこの種類の最大のファイルの %2 を超えています</translation>
     </message>
 </context>
 <context>

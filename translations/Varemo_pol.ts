@@ -722,16 +722,72 @@
         <translation>nie można odczytać pliku: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 ma %2 bajtów, więcej niż %3 bajtów największego pliku tego rodzaju, jaki program może wykorzystać</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>wiersz danych %1 jest ucięty: plik kończy się w jego środku w wierszu %2 bez END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>wiersz %1 jest dłuższy niż %2 bajtów, dłuższy niż jakikolwiek wiersz takiego pliku</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>wiersz danych %1 jest ucięty: plik kończy się w jego środku w wierszu %2 bez END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>brak pamięci do odczytania tego pliku</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>wiersz %1: element z ponad %2 atrybutami, więcej niż ma jakikolwiek element tablicy</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>wiersz %1: dokument deklaruje własne encje lub domyślne wartości atrybutów, czego nie robi żaden plik tablicy</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>wiersz %1: ponad %2 atrybutów, więcej niż ma jakakolwiek tablica</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>wiersz %1: ponad %2 wierszy pól, więcej niż mieści tablica</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>to jest potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>to jest urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>to jest gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>to jest folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>plik ma %1, więcej niż %2 największego pliku tego rodzaju, jaki program może wykorzystać</translation>
     </message>
 </context>
 <context>

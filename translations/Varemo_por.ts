@@ -722,16 +722,72 @@
         <translation>o ficheiro não pode ser lido: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 tem %2 bytes, mais do que os %3 bytes do maior ficheiro deste tipo que o programa pode usar</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>a linha de dados %1 está cortada: o ficheiro termina a meio dela na linha %2 sem END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>a linha %1 tem mais de %2 bytes, mais do que qualquer linha deste tipo de ficheiro</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>a linha de dados %1 está cortada: o ficheiro termina a meio dela na linha %2 sem END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>não há memória suficiente para ler este ficheiro</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>linha %1: um elemento com mais de %2 atributos, mais do que qualquer elemento de uma carta tem</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>linha %1: o documento declara entidades ou valores predefinidos de atributos próprios, o que nenhum ficheiro de carta faz</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>linha %1: mais de %2 atributos, mais do que qualquer carta tem</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>linha %1: mais de %2 linhas de amostras, mais do que uma carta contém</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>isto é um pipe com nome, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>isto é um dispositivo, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>isto é um socket, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>isto é uma pasta, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>isto não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>o ficheiro tem %1, mais do que os %2 do maior ficheiro deste tipo que o programa pode usar</translation>
     </message>
 </context>
 <context>

@@ -722,16 +722,72 @@
         <translation>файл не удаётся прочитать: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 имеет размер %2 байт, больше %3 байт самого большого файла такого рода, который может использовать программа</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>строка данных %1 обрезана: файл заканчивается внутри неё на строке %2 без END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>строка %1 длиннее %2 байт, длиннее любой строки файла такого рода</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>строка данных %1 обрезана: файл заканчивается внутри неё на строке %2 без END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>недостаточно памяти, чтобы прочитать этот файл</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>строка %1: элемент с более чем %2 атрибутами, больше, чем у любого элемента шкалы</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>строка %1: документ объявляет собственные сущности или значения атрибутов по умолчанию, чего не делает ни один файл шкалы</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>строка %1: более %2 атрибутов, больше, чем в любой шкале</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>строка %1: более %2 строк полей, больше, чем вмещает шкала</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>файл имеет размер %1, больше %2 самого большого файла такого рода, который может использовать программа</translation>
     </message>
 </context>
 <context>

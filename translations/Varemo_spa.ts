@@ -722,16 +722,72 @@
         <translation>no se puede leer el archivo: %1</translation>
     </message>
     <message>
-        <source>%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program can use</source>
-        <translation>%1 tiene %2 bytes, más que los %3 bytes del mayor archivo de este tipo que el programa puede usar</translation>
+        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
+        <translation>la fila de datos %1 está cortada: el archivo termina dentro de ella en la línea %2 sin END_DATA</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes, more than any line of this kind of file takes</source>
         <translation>la línea %1 tiene más de %2 bytes, más que cualquier línea de este tipo de archivo</translation>
     </message>
     <message>
-        <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
-        <translation>la fila de datos %1 está cortada: el archivo termina dentro de ella en la línea %2 sin END_DATA</translation>
+        <source>there is not enough memory to read this file</source>
+        <translation>no hay memoria suficiente para leer este archivo</translation>
+    </message>
+    <message>
+        <source>line %1: an element with more than %2 attributes, more than any element of a chart has</source>
+        <translation>línea %1: un elemento con más de %2 atributos, más de los que tiene cualquier elemento de una carta</translation>
+    </message>
+    <message>
+        <source>line %1: the document declares entities or attribute defaults of its own, which no chart file does</source>
+        <translation>línea %1: el documento declara entidades o valores predeterminados de atributos propios, algo que ningún archivo de carta hace</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 attributes, more than any chart has</source>
+        <translation>línea %1: más de %2 atributos, más de los que tiene cualquier carta</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 patch lines, more than a chart holds</source>
+        <translation>línea %1: más de %2 líneas de parches, más de las que admite una carta</translation>
+    </message>
+    <message>
+        <source>this is a named pipe, not a file</source>
+        <translation>esto es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file</source>
+        <translation>esto es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file</source>
+        <translation>esto es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>esto es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>this is not a file</source>
+        <translation>esto no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
+        <translation>el archivo tiene %1, más que los %2 del mayor archivo de este tipo que el programa puede usar</translation>
     </message>
 </context>
 <context>

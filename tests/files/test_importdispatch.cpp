@@ -232,28 +232,31 @@ private slots:
     }
 
     // Files far larger than any chart are refused for their size before anything is read, whatever their type
-    // would be, and no layout is asked for. The limits: 64 MiB for the text formats and for XML.
+    // would be, and no layout is asked for. The limits: 64 MiB for the text formats and for XML. The box names
+    // the file before the detail; the sizes are in units of 1024, in bytes only where those cannot tell them apart.
     void tooLargeFile_data()
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<char>("filler"); // 0: sparse
         QTest::addColumn<int>("fileType");
-        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("size_text");
         const qint64 gb11 = 1100000000;
         const qint64 gb2 = qint64(2) << 30;
-        QTest::newRow("CSV, 1.1 GB") << kListHead << gb11 << char(0) << int(List) << "67108864";
-        QTest::newRow("CSV, 2 GiB") << kListHead << gb2 << char(0) << int(List) << "67108864";
-        QTest::newRow("CSV, 600 MB") << kListHead << qint64(600000000) << char(0) << int(List) << "67108864";
+        QTest::newRow("CSV, 1.1 GB") << kListHead << gb11 << char(0) << int(List) << "1 GB";
+        QTest::newRow("CSV, 2 GiB") << kListHead << gb2 << char(0) << int(List) << "2 GB";
+        QTest::newRow("CSV, 600 MB") << kListHead << qint64(600000000) << char(0) << int(List) << "572.2 MB";
         // One line of 100 MB of digits after the header.
         QTest::newRow("CSV, one 100 MB line") << QByteArray("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,")
-                                              << qint64(100000000) << '7' << int(List) << "67108864";
-        QTest::newRow("CGATS from 0xFF, 1.1 GB") << kCgatsHead << gb11 << char(0) << int(Cgats) << "67108864";
-        QTest::newRow("CGATS from 0xFF, 2 GiB") << kCgatsHead << gb2 << char(0) << int(Cgats) << "67108864";
-        QTest::newRow("XML, 2 GiB") << kXmlHead << gb2 << char(0) << int(Xml) << "67108864";
-        QTest::newRow("CxF3, 1.1 GB") << kXmlHead << gb11 << char(0) << int(Cxf) << "67108864";
+                                              << qint64(100000000) << '7' << int(List) << "95.4 MB";
+        QTest::newRow("CSV, 64 MiB and 64 KiB") << kListHead << qint64(67174400) << char(0) << int(List)
+                                                << "64.1 MB";
+        QTest::newRow("CGATS from 0xFF, 1.1 GB") << kCgatsHead << gb11 << char(0) << int(Cgats) << "1 GB";
+        QTest::newRow("CGATS from 0xFF, 2 GiB") << kCgatsHead << gb2 << char(0) << int(Cgats) << "2 GB";
+        QTest::newRow("XML, 2 GiB") << kXmlHead << gb2 << char(0) << int(Xml) << "2 GB";
+        QTest::newRow("CxF3, 1.1 GB") << kXmlHead << gb11 << char(0) << int(Cxf) << "1 GB";
         // A list opened as CGATS text is still refused for its size, not sent to the list type.
-        QTest::newRow("CSV as CGATS, 2 GiB") << kListHead << gb2 << char(0) << int(Cgats) << "67108864";
+        QTest::newRow("CSV as CGATS, 2 GiB") << kListHead << gb2 << char(0) << int(Cgats) << "2 GB";
     }
     void tooLargeFile()
     {
@@ -261,7 +264,7 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(char, filler);
         QFETCH(int, fileType);
-        QFETCH(QString, limit);
+        QFETCH(QString, size_text);
         const RemoveAtEnd fixture{WriteLargeFixture(m_dir, QStringLiteral("large"), head, size, filler)};
         QVERIFY2(!fixture.path.isEmpty(), "the large fixture cannot be made");
         ChartGuard chart;
@@ -269,11 +272,27 @@ private slots:
         int count = 0;
         QVERIFY(m_file.ImportChartDefinition(&chart.chart, &request, &count, fixture.path, fileType) != 0);
         QCOMPARE(m_file.LastFailureDetail(),
-                 QStringLiteral("%1 is %2 bytes, more than the %3 bytes of the largest file of its kind the program "
+                 QStringLiteral("the file is %1, more than the 64 MB of the largest file of its kind the program "
                                 "can use")
-                     .arg(fixture.path, QString::number(size), limit));
+                     .arg(size_text));
         QCOMPARE(count, 0); // no layout question
         QCOMPARE(chart.chart.SheetCount, 0);
+    }
+
+    // One byte over the limit: the sizes in bytes, as no rounding tells them apart.
+    void oneByteOverTheLimit()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const RemoveAtEnd fixture{WriteLargeFixture(m_dir, QStringLiteral("large"), kListHead, (64 << 20) + 1)};
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        const int result = m_file.ImportChartDefinition(&chart.chart, &request, &count, fixture.path, List);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(result != 0);
+        QCOMPARE(m_file.LastFailureDetail(),
+                 QStringLiteral("the file is 67,108,865 bytes, more than the 67,108,864 bytes of the largest file of "
+                                "its kind the program can use"));
     }
 
     // Within the size, a line longer than 64 KiB is refused with its number, and so is an XML chart with more

@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("list as XML") << kList << qint64(0) << int(Xml)
                                      << "dies ist eine kommagetrennte Liste: wählen Sie 'CSV-Datei (*.csv)'";
         QTest::newRow("2 GiB list") << kList << (qint64(2) << 30) << int(List)
-                                    << "%1 ist 2147483648 Byte groß, mehr als die 67108864 Byte der größten Datei "
-                                       "dieser Art, die das Programm verwenden kann";
+                                    << "die Datei ist 2 GB groß, mehr als die 64 MB der größten Datei dieser Art, "
+                                       "die das Programm verwenden kann";
         QTest::newRow("CGATS cut off")
             << QByteArray(kCgats).replace("CGATS.17\n", "CGATS.17\nNUMBER_OF_SETS 3\n").replace("END_DATA\n", "")
             << qint64(0) << int(Cgats)

@@ -135,8 +135,8 @@ private slots:
         QTest::addColumn<qint64>("size"); // > 0: a hole up to this size after the content
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("detail"); // %1: the file's path
-        const QString large = "%1 is 2147483648 bytes, more than the 262144 bytes of the largest file of its kind "
-                              "the program can use";
+        const QString large = "the file is 2 GB, more than the 256 KB of the largest file of its kind the program "
+                              "can use";
         const QString longLine = "line %1 is longer than 65536 bytes, more than any line of this kind of file takes";
         QTest::newRow("uid2, 2 GiB") << Uid2("01.00", kRange, ValueLines(97)) << (qint64(2) << 30) << 0 << large;
         QTest::newRow("uid, 2 GiB") << ValueLines(97) << (qint64(2) << 30) << 1 << large;

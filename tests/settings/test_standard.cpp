@@ -13,6 +13,7 @@
 
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
+#include "tests/files/pipeguard.h"
 #include "tests/files/refusedwrites.h"
 
 #include <QDir>
@@ -530,7 +531,7 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(f->window->errors, QList<int>{36});
         // The box names the file and why it was refused.
-        const QString why = asDirectory ? QStringLiteral("the file cannot be opened: file to open is a directory")
+        const QString why = asDirectory ? QStringLiteral("this is a folder, not a file")
                                         : QStringLiteral("not a standard-value file of the supported kind");
         QCOMPARE(f->window->details, QStringList{QFileInfo(path).fileName() + QStringLiteral(": ") + why});
         QCOMPARE(cellsAfter, cellsBefore);
@@ -555,28 +556,50 @@ private slots:
     }
 
     // A file far larger than a standard-value file can be is refused before it is read, with its size and the
-    // limit (262144 bytes); the working values stay.
-    void tooLargeFileRefused()
+    // limit (256 KB), and what is no file at all at once, with what it is; the working values stay. A pipe that
+    // nothing writes to would hold the dialog for good.
+    void unreadableFileRefused_data()
     {
-        const QString path = m_files.filePath(QStringLiteral("large.txt"));
-        QVERIFY(WriteAll(path, Joined(GoldenLines())));
-        QVERIFY(QFile::resize(path, 300000));
+        QTest::addColumn<int>("kind"); // -1: a file of 300 000 bytes, else a NotAFile
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("300 000 bytes") << -1
+                                       << "the file is 293 KB, more than the 256 KB of the largest file of its kind "
+                                          "the program can use";
+        QTest::newRow("named pipe") << int(NotAFile::Pipe) << "this is a named pipe, not a file";
+        QTest::newRow("link to /dev/zero") << int(NotAFile::DeviceLink) << "this is a device, not a file";
+    }
+    void unreadableFileRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("standard.txt"));
+        int unused = -1;
+        if (kind < 0) {
+            QVERIFY(WriteAll(path, Joined(GoldenLines())));
+            QVERIFY(QFile::resize(path, 300000));
+        } else {
+            QCOMPARE(MakeNotAFile(dir, QStringLiteral("standard.txt"), NotAFile(kind), &unused), path);
+        }
         ScriptedPresenter script;
         script.ExpectOpenFile(QStringLiteral("Open"), path);
         CVCInstrumentStandardValueSetting dialog(f->model.get(), nullptr);
         QStringList cellsBefore, cellsAfter;
+        bool waited = false;
         ModalRunner::Run(&dialog, [&](QDialog *d) {
             cellsBefore = ValueCells(d);
-            Click(d, "pushImport");
+            {
+                const PipeGuard guard(path);
+                Click(d, "pushImport");
+                waited = guard.Waited();
+            }
             cellsAfter = ValueCells(d);
             Click(d, "cancelButton");
         });
+        QVERIFY2(!waited, "the dialog waited on the pipe");
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(f->window->errors, QList<int>{36});
-        QCOMPARE(f->window->details,
-                 QStringList{QStringLiteral("large.txt: %1 is 300000 bytes, more than the 262144 bytes of the "
-                                            "largest file of its kind the program can use")
-                                 .arg(path)});
+        QCOMPARE(f->window->details, QStringList{QStringLiteral("standard.txt: ") + detail});
         QCOMPARE(cellsAfter, cellsBefore);
     }
 
