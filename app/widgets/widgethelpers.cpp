@@ -303,7 +303,9 @@ namespace {
 const QString kFitScreenWatch = QStringLiteral("fitScreenWatch");
 
 // Fits the window again once its frame turns out other than the fit assumed: the window manager frames a window
-// only after it is shown, and its title bar may be higher than assumed.
+// only after it is shown, and its title bar may be higher than assumed. Also once its title bar lies above the area:
+// a move asked for before the frame was known (its own area placed where the frame should be) may reach the window
+// manager after the fit's own.
 class FitAgainWhenFramed : public QObject
 {
 public:
@@ -323,7 +325,11 @@ protected:
             return false;
         }
         auto *window = static_cast<QWidget *>(watched);
-        if (m_pending || !window->isVisible() || FrameMargins(window) == fittedWith)
+        if (m_pending || !window->isVisible())
+            return false;
+        const QMargins frame = FrameMargins(window);
+        const QRect area = AvailableScreenArea(window);
+        if (frame == fittedWith && (area.isEmpty() || window->geometry().top() - frame.top() >= area.top()))
             return false;
         m_pending = true;
         QMetaObject::invokeMethod(
