@@ -12,6 +12,8 @@ build="$1"
 failing="$2"
 command -v xvfb-run >/dev/null && command -v import >/dev/null ||
   { echo "skipped: the walks run under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
+# screens.sh installs the screenshot packages before it walks; openbox among them is only looked for after that.
+bash "$root/tools/ensure-packages.sh" "$root/tools/screenshot-packages.txt" >&2 || exit 1
 wm=()
 command -v openbox >/dev/null && wm=(--wm openbox)
 work="$(mktemp -d)"
