@@ -37,20 +37,24 @@ const QScreen *ScreenOf(const QWidget *window)
 QMargins g_frameMargins;
 
 // The frame the window manager puts around the window. Before the window is mapped the frame is not known yet,
-// so a title bar of about two lines of text is assumed, as most window managers draw.
-QMargins FrameMargins(const QWidget *window)
+// so a title bar of about two lines of text is assumed, as most window managers draw; known says which.
+QMargins FrameMargins(const QWidget *window, bool *known = nullptr)
 {
+    if (known)
+        *known = true;
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
     if (!g_frameMargins.isNull())
         return g_frameMargins;
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+    const QMargins drawn(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
     // A window never shown reads a frame of -1 on its right and bottom.
-    if (!known.isNull() && known.left() >= 0 && known.top() >= 0 && known.right() >= 0 && known.bottom() >= 0)
-        return known;
+    if (!drawn.isNull() && drawn.left() >= 0 && drawn.top() >= 0 && drawn.right() >= 0 && drawn.bottom() >= 0)
+        return drawn;
+    if (known)
+        *known = false;
     const int border = 4;
     return {border, 2 * window->fontMetrics().height() + border, border, border};
 }
@@ -303,7 +307,9 @@ namespace {
 const QString kFitScreenWatch = QStringLiteral("fitScreenWatch");
 
 // Fits the window again once its frame turns out other than the fit assumed: the window manager frames a window
-// only after it is shown, and its title bar may be higher than assumed.
+// only after it is shown, and its title bar may be higher than assumed. Also once its known title bar lies above
+// the area: a move asked for before the frame was known (its own area placed where the frame should be) may reach
+// the window manager after the fit's own.
 class FitAgainWhenFramed : public QObject
 {
 public:
@@ -323,7 +329,12 @@ protected:
             return false;
         }
         auto *window = static_cast<QWidget *>(watched);
-        if (m_pending || !window->isVisible() || FrameMargins(window) == fittedWith)
+        if (m_pending || !window->isVisible())
+            return false;
+        bool known = false;
+        const QMargins frame = FrameMargins(window, &known);
+        const QRect area = AvailableScreenArea(window);
+        if (frame == fittedWith && (!known || area.isEmpty() || window->geometry().top() - frame.top() >= area.top()))
             return false;
         m_pending = true;
         QMetaObject::invokeMethod(

@@ -1,28 +1,35 @@
 #!/usr/bin/env bash
 # Shoots the screens of the driver's entries:
-#   tests/gui/screens.sh [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] OUTDIR [BUILDDIR]
+#   tests/gui/screens.sh [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] [--wm openbox]
+#                        OUTDIR [BUILDDIR]
 # Each entry runs in its own driver process with a fresh HOME and fresh simulator folders, under Xvfb, and writes
 # OUTDIR/<entry>/<screen>.png, with <screen>.size beside it: the size of the windows on the screen, which a picture
 # trimmed to them keeps. --dry-run installs nothing and walks the same screens offscreen without pictures (the sizes
 # are written all the same). --language starts every entry in that language (a file code such as jpn), as if the
-# user had chosen it. --screen sets the screen's size, 1366x768 by default (the manual's).
+# user had chosen it. --screen sets the screen's size, 1366x768 by default (the manual's), for every entry. --wm
+# openbox walks under that window manager, as on a user's desktop: its windows get frames and are placed by it. The
+# manual's pictures are taken without one (their sizes are the windows' own), so it is only used when asked for.
+# Each picture must show its windows painted: the driver fails a shot whose window the screen shows otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 usage() {
-  echo "usage: $0 [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] OUTDIR [BUILDDIR]" >&2
+  echo "usage: $0 [--only PREFIX] [--dry-run] [--language CODE] [--screen WIDTHxHEIGHT] [--wm openbox] OUTDIR" \
+       "[BUILDDIR]" >&2
   exit 2
 }
 only=""
 dry=0
 language=""
 screen="1366x768"
+wm=""
 while (($#)); do
   case "$1" in
     --only) (($# >= 2)) || usage; only="$2"; shift 2 ;;
     --dry-run) dry=1; shift ;;
     --language) (($# >= 2)) || usage; language="$2"; shift 2 ;;
     --screen) (($# >= 2)) && [[ "$2" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || usage; screen="$2"; shift 2 ;;
+    --wm) (($# >= 2)) && [[ "$2" == openbox ]] || usage; wm="$2"; shift 2 ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -70,7 +77,9 @@ for entry in "${entries[@]}"; do
     # sees what the pictures show.
     run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run --screen "$screen")
   else
-    run+=(xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" "$driver" --entry "$entry" --out "$out")
+    run+=(xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96")
+    [[ -z "$wm" ]] || run+=(bash "$root/tests/gui/screens/underwm.sh" "$wm")
+    run+=("$driver" --entry "$entry" --out "$out")
   fi
   echo "== $entry"
   if ! (cd "$build/bin" && "${run[@]}"); then
@@ -79,14 +88,15 @@ for entry in "${entries[@]}"; do
     continue
   fi
   ((dry)) && continue
-  while read -r screen; do
-    [[ -n "$screen" ]] || continue
-    png="$out/$entry/$screen.png"
+  # Not "screen": that is the screen's size, which the next entry needs as well.
+  while read -r shot; do
+    [[ -n "$shot" ]] || continue
+    png="$out/$entry/$shot.png"
     if [[ ! -s "$png" ]]; then
-      echo "FAIL $entry: $screen.png missing" >&2
+      echo "FAIL $entry: $shot.png missing" >&2
       failed=1
     elif [[ "$(identify -format %k "$png")" -le 1 ]]; then
-      echo "FAIL $entry: $screen.png is of a single colour" >&2
+      echo "FAIL $entry: $shot.png is of a single colour" >&2
       failed=1
     else
       echo "   $png"

@@ -282,6 +282,27 @@ private slots:
         const QStringList problems = OffScreen(&dialog, area, QMargins(4, 37, 4, 4));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
+
+    // A move that reaches the window manager after the fit (asked for before the frame was known, for the window's
+    // own area) leaves the title bar above the screen, the frame unchanged: the window is fitted again.
+    void fittedAgainWhenMovedAboveTheScreen()
+    {
+        const QRect area(0, 0, 1366, 768);
+        const QMargins frame(1, 20, 1, 5);
+        SetAvailableScreenArea(area);
+        SetWindowFrameMargins(frame);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ScriptedPresenter quiet;
+        CVCCreateChart editor(f.model.get(), 2, nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY2(OffScreen(&editor, area, frame).isEmpty(), qPrintable(Describe(editor.geometry())));
+        editor.setGeometry(QRect(QPoint(0, 0), editor.size()));
+        QCoreApplication::processEvents();
+        const QStringList problems = OffScreen(&editor, area, frame);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    }
 };
 
 QTEST_MAIN(TestScreenFit)

@@ -90,6 +90,18 @@ QSet<int> PictureObjects(const QString &pdf)
     return objects;
 }
 
+// How often the pages draw a picture: pdfimages lists one row each time.
+int PictureDrawings(const QString &pdf)
+{
+    const Result result = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    int drawings = 0;
+    for (const QString &line : result.out.split(QLatin1Char('\n')).mid(2)) {
+        if (line.simplified().split(QLatin1Char(' ')).size() > 10)
+            ++drawings;
+    }
+    return drawings;
+}
+
 int PageCount(const QString &pdf)
 {
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
@@ -158,6 +170,9 @@ private slots:
         }
         QVERIFY(text.contains(QStringLiteral("Settings Dialog: Measurement Option tab")));
         QCOMPARE(PictureObjects(pdf).size(), pictures.size());
+        // Each shown once: Qt's Markdown importer inserts a picture again for every piece its alt text is parsed
+        // into (at an escaped star, an entity or emphasis).
+        QCOMPARE(PictureDrawings(pdf), pictures.size());
 #endif
     }
 

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -48,6 +49,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -249,8 +251,10 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
 {
     auto outcome = std::make_shared<QString>(QStringLiteral("no menu came"));
     auto passes = std::make_shared<int>(0);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, passes, outcome, path] {
+    *poll = [poll, passes, clock, outcome, path] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible()) {
             if (++*passes < 1000)
@@ -260,6 +264,16 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
                 });
             else
                 *poll = nullptr;
+            return;
+        }
+        // Under a window manager the menu takes the keyboard once it is on screen, and its window the focus back
+        // when it closes: an entry picked before that would see its window lose the focus after it ran.
+        constexpr qint64 kExposeMs = 10000;
+        if ((!menu->windowHandle() || !menu->windowHandle()->isExposed()) && !clock->hasExpired(kExposeMs)) {
+            QTimer::singleShot(0, qApp, [poll] {
+                if (*poll)
+                    (*poll)();
+            });
             return;
         }
         // Ends the poll; the closure goes with it, so what it holds is taken first.

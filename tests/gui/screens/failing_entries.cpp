@@ -5,8 +5,12 @@
 
 #include "mainwindow/vcmainwindow.h"
 
+#include <QBackingStore>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -53,6 +57,41 @@ const ProgramEntry failingWorkflow("workflow_failing_dialog", [](const QString &
         WF_DO(run, TriggerMenu(window, "menuFile", "actionFileClose"));
     });
     return !run.Failed() || ScreenFailed(run.Failure());
+});
+
+} // namespace
+
+namespace {
+
+// Draws its text only into a picture of itself (a grab): on the screen it stays the black of an empty window, as a
+// window does whose painting has not reached the screen yet.
+class NotOnScreen : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QBackingStore *screen = window()->backingStore();
+        if (screen && painter.paintEngine()->paintDevice() == screen->paintDevice()) {
+            painter.fillRect(rect(), Qt::black);
+            return;
+        }
+        painter.fillRect(rect(), palette().window());
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Painted too late"));
+    }
+};
+
+// A shot of that dialog over the main window: under Xvfb its picture must not pass.
+const ScreenEntry unpaintedDialog("unpainted_dialog", [](ScreenShooter &shooter) {
+    if (!shooter.Show(shooter.MainWindow()))
+        return false;
+    QDialog dialog(shooter.MainWindow());
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *contents = new NotOnScreen;
+    contents->setFixedSize(400, 200);
+    layout->addWidget(contents);
+    return ShootModalDialog(shooter, &dialog, QStringLiteral("unpainted_dialog"));
 });
 
 } // namespace

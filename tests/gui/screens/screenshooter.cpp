@@ -14,12 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMap>
 #include <QMetaObject>
 #include <QProcess>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,6 +67,71 @@ bool WriteWindowsSize(const QString &file)
     QFile out(file);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            out.write(QStringLiteral("%1x%2\n").arg(windows.width()).arg(windows.height()).toLatin1()) > 0;
+}
+
+// True when the image shows a single colour over the whole region.
+bool OneColour(const QImage &image, const QRegion &region)
+{
+    bool first = true;
+    QRgb colour = 0;
+    for (const QRect &rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb pixel = line[x] & RGB_MASK;
+                if (first)
+                    colour = pixel;
+                else if (pixel != colour)
+                    return false;
+                first = false;
+            }
+        }
+    }
+    return true;
+}
+
+// True when below is a window that window stays above: its parent's window or the window it is transient for,
+// or theirs in turn.
+bool StaysAbove(const QWidget *window, const QWidget *below)
+{
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (w != window && w == below)
+            return true;
+        for (const QWindow *t = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr; t;
+             t = t->transientParent()) {
+            if (t == below->windowHandle())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The windows the picture of the screen shows unpainted: a single colour over the part of the window that no
+// other window may cover (all but those it stays above), where the window itself draws more than one. A window
+// shown before its painting reached the screen shows the black of an empty window, or what was there before.
+QStringList UnpaintedWindows(const QImage &screenPicture)
+{
+    const QImage picture = screenPicture.convertToFormat(QImage::Format_RGB32);
+    QList<QWidget *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->geometry().isEmpty())
+            shown << window;
+    }
+    QStringList unpainted;
+    for (QWidget *window : shown) {
+        QRegion own(window->geometry() & picture.rect());
+        for (QWidget *other : shown) {
+            if (other != window && !StaysAbove(window, other))
+                own -= other->frameGeometry();
+        }
+        if (own.isEmpty() || !OneColour(picture, own))
+            continue;
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRegion inWindow = own.translated(-window->geometry().topLeft());
+        if (drawn.size() == window->size() && !OneColour(drawn, inWindow))
+            unpainted << QString::fromLatin1(window->metaObject()->className());
+    }
+    return unpainted;
 }
 
 } // namespace
@@ -204,7 +272,13 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     if (!import.waitForFinished(kCaptureTimeoutMs) || import.exitStatus() != QProcess::NormalExit ||
         import.exitCode() != 0)
         return ScreenFailed(screen + QStringLiteral(": import failed"));
-    return true;
+    const QImage picture(file);
+    if (picture.isNull())
+        return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
+    const QStringList unpainted = UnpaintedWindows(picture);
+    for (const QString &window : unpainted)
+        ScreenFailed(screen + QStringLiteral(": the picture shows the window ") + window + QStringLiteral(" unpainted"));
+    return unpainted.isEmpty();
 }
 
 bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &screen, const DialogScript &script,

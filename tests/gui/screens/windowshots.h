@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ inline QList<CVCGraphicsView *> ShownViews(QWidget *window)
 
 // Runs step once find returns a widget on screen, polling from whatever event loop runs meanwhile (a menu's or
 // a box's); gives up after the expose timeout. The poll ends with guard, so a step never outlives its screen.
+// On screen is exposed, not only shown: under a window manager a menu takes the keyboard once it is mapped, and
+// its window the focus back when it closes, so an entry picked before would see its window lose the focus after.
 inline void WhenShown(QObject *guard, const std::function<QWidget *()> &find,
                       const std::function<void(QWidget *)> &step)
 {
@@ -47,7 +50,8 @@ inline void WhenShown(QObject *guard, const std::function<QWidget *()> &find,
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, step] {
         QWidget *widget = find();
-        const bool shown = widget && widget->isVisible();
+        const bool shown = widget && widget->isVisible() && widget->windowHandle() &&
+                           widget->windowHandle()->isExposed();
         if (!shown && !clock->hasExpired(kExposeTimeoutMs))
             return;
         timer->stop();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a command on the X display of $DISPLAY once a window manager manages it, then stops the window manager:
+#   underwm.sh WM COMMAND...
+# The window manager says it is ready through its start-up command; only openbox is known.
+set -uo pipefail
+(($# >= 2)) || { echo "usage: $0 WM COMMAND..." >&2; exit 2; }
+wm="$1"
+shift
+[[ "$wm" == openbox ]] || { echo "$0: no window manager \"$wm\" (openbox)" >&2; exit 2; }
+ready="$(mktemp -d)"
+trap 'rm -rf "$ready"' EXIT
+openbox --sm-disable --startup "touch $ready/up" &
+manager=$!
+for ((i = 0; i < 200; ++i)); do
+  [[ -e "$ready/up" ]] && break
+  kill -0 "$manager" 2>/dev/null || { echo "$0: openbox did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -e "$ready/up" ]] || { echo "$0: openbox did not say it was ready within 10 s" >&2; kill "$manager"; exit 1; }
+"$@"
+status=$?
+kill "$manager" 2>/dev/null
+wait "$manager" 2>/dev/null
+exit "$status"

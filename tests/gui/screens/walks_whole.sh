@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Checks that screens.sh walks every entry it is given, not only the first, under a window manager when there is
+# one, and that a shot of an unpainted window fails:
+#   walks_whole.sh BUILDDIR FAILING_DRIVER
+# Walks the chart_ entries at a screen size other than the default, under openbox when it is installed: each entry
+# must pass and each picture be of the screen's size. Then the failing driver's unpainted dialog must fail its
+# shot. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
+set -uo pipefail
+(($# == 2)) || { echo "usage: $0 BUILDDIR FAILING_DRIVER" >&2; exit 2; }
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+build="$1"
+failing="$2"
+command -v xvfb-run >/dev/null && command -v import >/dev/null ||
+  { echo "skipped: the walks run under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
+# screens.sh installs the screenshot packages before it walks; openbox among them is only looked for after that.
+bash "$root/tools/ensure-packages.sh" "$root/tools/screenshot-packages.txt" >&2 || exit 1
+wm=()
+command -v openbox >/dev/null && wm=(--wm openbox)
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A PNG's width and height are the two big-endian 32-bit numbers at byte 16 of its header chunk.
+png_size() {
+  local -a b
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
+  ((${#b[@]} == 8)) || return 1
+  echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+
+failed=0
+screen=1280x800
+if ! bash "$root/tests/gui/screens.sh" "${wm[@]}" --only chart_ --screen "$screen" "$work/shots" "$build" \
+     >"$work/walk.log" 2>&1; then
+  echo "FAIL screens.sh ${wm[*]} --only chart_ --screen $screen:" >&2
+  sed 's/^/    /' "$work/walk.log" >&2
+  failed=1
+fi
+entries=0
+for folder in "$work/shots"/chart_*; do
+  [[ -d "$folder" ]] || continue
+  entries=$((entries + 1))
+  for png in "$folder"/*.png; do
+    size="$(png_size "$png")"
+    [[ "$size" == "$screen" ]] || { echo "FAIL ${png#"$work/shots/"} is $size, not $screen" >&2; failed=1; }
+  done
+done
+((entries >= 2)) || { echo "FAIL only $entries chart_ entries walked" >&2; failed=1; }
+
+# The dialog draws itself only into a picture of itself: the screen keeps it black.
+mkdir -p "$work/home"
+(cd "$(dirname "$failing")" &&
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" VEX_HID_BACKEND=sim \
+    timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$failing" --entry unpainted_dialog \
+    --out "$work/unpainted") >"$work/unpainted.log" 2>&1
+status=$?
+if ((status != 1)) || ! grep -qF "unpainted_dialog: the picture shows the window QDialog unpainted" "$work/unpainted.log"
+then
+  echo "FAIL the unpainted dialog's shot ended with status $status:" >&2
+  sed 's/^/    /' "$work/unpainted.log" >&2
+  failed=1
+fi
+((failed)) || echo "$entries entries walked whole at $screen ${wm[*]}; the unpainted dialog's shot failed"
+exit "$failed"
