@@ -48,8 +48,9 @@ int MakeFolder(const QString &folder)
 {
     if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
         return 0;
-    // mkpath keeps no reason: the last step, asked again, gives it.
-    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 ? 0 : errno;
+    // mkpath keeps no reason: the last step, asked again, gives it. Something else in the folder's place is left
+    // for the opening to name.
+    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
 }
 } // namespace
 
