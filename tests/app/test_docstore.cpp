@@ -804,11 +804,13 @@ private slots:
         QCOMPARE(updated.count(), 1);
 
         // A create whose write fails leaves no folder behind and the list as it was.
-        QVERIFY(QDir().mkpath(f.store.DesignationChartPath(chart + 1)));
-        QCOMPARE(f.CreateChart(QStringLiteral("x")), -kDocumentFileError);
+        {
+            NoFileGrowth limit;
+            QCOMPARE(f.CreateChart(QStringLiteral("x")), -kDocumentFileError);
+        }
         QVERIFY(!QFileInfo::exists(f.store.DesignationChartFolder(chart + 1)));
+        QVERIFY(!QFileInfo::exists(f.store.DesignationChartPath(chart + 1)));
         QCOMPARE(f.store.GetDesignationCharts()->size(), 1);
-        QVERIFY(QDir().rmdir(f.store.DesignationChartPath(chart + 1)));
 
         // A chart folder that cannot be made fails the read; job numbers of the charts read are kept.
         const int second = f.CreateChart(QStringLiteral("second"));
