@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -149,6 +150,22 @@ NumbersInUse CountNumbersInUse(const QString &kindFolder, const QString &group)
         }
     }
     return used;
+}
+
+// The next number from *counter on whose paths nothing lies, and *counter moved past it. The counter was set
+// when the documents were read; a file put there since (by hand, or by a program that did not know of this one) is
+// never replaced by a new document.
+int TakeFreeNumber(int *counter, const std::function<QStringList(int)> &paths)
+{
+    for (;;) {
+        const int number = NextId(counter, -1);
+        const QStringList candidates = paths(number);
+        if (std::none_of(candidates.begin(), candidates.end(), [](const QString &path) {
+                struct stat status;
+                return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+            }))
+            return number;
+    }
 }
 
 // Makes a folder; *made tells whether this call created it.
@@ -350,6 +367,17 @@ QString CDocumentData::DesignationChartFolder(int number) const
 {
     return m_dataFolder + QLatin1String(kChartFolder) + QLatin1Char('/') + CurrentDataGroup() + QLatin1Char('/') +
            Number(number);
+}
+
+QStringList CDocumentData::DesignationChartPaths(int number) const
+{
+    // A folder left with the measurements of an earlier chart would give them to the new one.
+    return {DesignationChartPath(number), DesignationChartFolder(number)};
+}
+
+QStringList CDocumentData::DensityChartPaths(int number) const
+{
+    return {DensityChartPath(number), DensityChartFolder(number)};
 }
 
 QString CDocumentData::DesignationMeasurePath(int chartNumber, int number) const
@@ -664,7 +692,7 @@ int CDocumentData::CreateDesignationChart(ChartDefinitionDataSheets *chart, bool
     // Refused before a number or a folder is taken: a file the reader refuses would be skipped at the next start.
     if (!IsStorableChart(*chart))
         return kDocumentInvalid;
-    const int number = NextId(&m_chartCounter, -1);
+    const int number = TakeFreeNumber(&m_chartCounter, [this](int n) { return DesignationChartPaths(n); });
     ChartDesigData record;
     record.ID = number;
     record.Kind = ChartDefinitionData::KindNormal;
@@ -699,7 +727,7 @@ int CDocumentData::CreateDensityChart(int templateNumber, int secondNumber, Char
 {
     if (!IsStorableChart(*chart))
         return kDocumentInvalid;
-    const int number = NextId(&m_densityChartCounter, -1);
+    const int number = TakeFreeNumber(&m_densityChartCounter, [this](int n) { return DensityChartPaths(n); });
     DensityBalanceData record;
     record.ID = number;
     record.Kind = ChartDefinitionData::KindDensity;
@@ -736,7 +764,9 @@ int CDocumentData::CreateMeasure(int *number, int chartNumber, MeasurementDataSh
     const bool hasPage = measurement->SheetCount > 0 && measurement->Sheets;
     if (!IsStorableMeasurementFields(*measurement) || (hasPage && !IsStorableMeasuredPage(measurement->Sheets[0])))
         return kDocumentInvalid;
-    const int id = NextId(density ? &m_densityMeasureCounter : &m_measureCounter, -1);
+    const int id = TakeFreeNumber(density ? &m_densityMeasureCounter : &m_measureCounter, [&](int n) {
+        return QStringList{density ? DensityMeasurePath(chartNumber, n) : DesignationMeasurePath(chartNumber, n)};
+    });
     ChartDesigMeasureData record;
     record.ID = id;
     record.ChartID = chartNumber;
@@ -797,7 +827,8 @@ int CDocumentData::CreateRecognitionMeasure(int *number, const ChartDefinitionDa
 {
     if (!IsStorableChart(chart) || !IsStorableMeasurement(*measurement))
         return kDocumentInvalid;
-    const int id = NextId(&m_recognitionCounter, -1);
+    const int id =
+        TakeFreeNumber(&m_recognitionCounter, [this](int n) { return QStringList{RecognitionMeasurePath(n)}; });
     ChartRecogData record;
     record.ID = id;
     record.ChartName = QStringLiteral("Recog") + Number(id);
@@ -1413,7 +1444,9 @@ QString CDocumentData::MakeUniqueChartName(const QString &name, int ownNumber) c
 
 QString CDocumentData::GetNewDesignationChartName() const
 {
-    return QStringLiteral("Chart") + Number(m_chartCounter);
+    int counter = m_chartCounter;
+    return QStringLiteral("Chart") +
+           Number(TakeFreeNumber(&counter, [this](int n) { return DesignationChartPaths(n); }));
 }
 
 // ---- presets
@@ -1486,7 +1519,7 @@ int CDocumentData::InstallPresetsByLevel()
         DensityBalanceData preset;
         if (ListDensityChartFile(&preset, file.second) != kDocumentOk || IsPresetDensityChartInstalled(preset))
             continue;
-        const int number = NextId(&m_densityChartCounter, -1);
+        const int number = TakeFreeNumber(&m_densityChartCounter, [this](int n) { return DensityChartPaths(n); });
         const QString target = DensityChartPath(number);
         bool made = false;
         if (!MakeFolder(m_dataFolder + QLatin1String(kDensityFolder), &made) || !CopyPresetFile(file.second, target))

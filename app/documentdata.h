@@ -179,6 +179,9 @@ public:
     QString DensityChartPath(int number) const;
     QString DensityChartFolder(int number) const;
     QString DensityMeasurePath(int chartNumber, int number) const;
+    // What a new chart of the number would take: its file and its folder.
+    QStringList DesignationChartPaths(int number) const;
+    QStringList DensityChartPaths(int number) const;
 
 signals:
     void CreateDesignationChartFinished(ChartDesigData *record);

@@ -138,7 +138,9 @@ int CModel::Initialize(const QString &installFolder)
     const int failed = 1;
     if (m_resourceData->Initialize(installFolder) != 0)
         return failed;
-    const bool firstRun = !QDir(AppDataDir()).exists();
+    // The running program's lock made the folder already: an empty one is a first run too.
+    const bool firstRun =
+        QDir(AppDataDir()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (m_applicationData->Initialize() != 0)
         return failed;
     if (m_documentData->Initialize(firstRun) != 0)

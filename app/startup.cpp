@@ -12,6 +12,7 @@
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -169,7 +170,77 @@ private:
     int m_signal = 0;
 };
 
+// The translations of a run: Qt's own texts (standard buttons, the file dialog) first, so that the program's file
+// wins where both have a text. They leave the application when they go.
+struct Translators {
+    QTranslator qtBase;
+    QTranslator qt;
+    QTranslator program;
+
+    void Install(const CLanguage &language)
+    {
+        const QString qtLocale = language.GetQtLocaleName();
+        if (!qtLocale.isEmpty()) {
+            const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+            // What a regional file lacks (the European Portuguese one has only Qt's older texts) comes from the
+            // language's main one, asked after it.
+            if (qtBase.load(QLocale(QLocale(qtLocale).language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            folder))
+                QCoreApplication::installTranslator(&qtBase);
+            if (qt.load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"), folder))
+                QCoreApplication::installTranslator(&qt);
+        }
+        if (program.load(language.GetTranslationFileName(), QString(), QString(), QString()))
+            QCoreApplication::installTranslator(&program);
+    }
+};
+
 } // namespace
+
+void SetProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Varemo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
+}
+
+int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder)
+{
+    if (!app.isRunning() && !app.isUnlocked())
+        return 0;
+    // The box speaks the user's language; a signal ends it as it ends a run.
+    QuitSignals quitSignals;
+    SetProgramIdentity();
+    Translators translators;
+    CLanguage language(nullptr, programFolder);
+    SetUiLanguage(language.GetLanguageCode());
+    translators.Install(language);
+    const QString folder = QDir::toNativeSeparators(app.dataFolder());
+    int exitCode = kRefusedStartCode;
+    if (app.isRunning()) {
+        const QString text =
+            QObject::tr("Varemo is already running on the data folder %1 but did not answer; this start ends.")
+                .arg(folder);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+        if (!QuitSignals::Asked())
+            CUiPresenter::Current().Warn(nullptr, text);
+    } else {
+        const QString text = QObject::tr("The data folder %1 cannot be locked (%2): another copy of Varemo started "
+                                         "on it would not be noticed, and two copies on one data folder overwrite "
+                                         "each other's files.")
+                                 .arg(folder, app.lockFailure());
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+        if (!QuitSignals::Asked() &&
+            CUiPresenter::Current().Ask(nullptr, text + QStringLiteral("\n\n") + QObject::tr("Start anyway?"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            exitCode = 0;
+        if (quitSignals.Received())
+            exitCode = quitSignals.ExitCode();
+    }
+    SetUiLanguage(QString());
+    return exitCode;
+}
 
 int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presenter, const StartupStepHook &hook,
                    const QString &programFolder)
@@ -182,9 +253,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     // Outlives the rest, so a signal during the shut-down still ends the program at once.
     std::unique_ptr<QuitSignals> quitSignals;
     // Built in this order and destroyed in the reverse one on every path.
-    std::unique_ptr<QTranslator> qtBaseTranslator;
-    std::unique_ptr<QTranslator> qtTranslator;
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<Translators> translators;
     std::unique_ptr<CLanguage> language;
     std::unique_ptr<CVCStartupScreen> splash;
     std::unique_ptr<QStringList> arguments;
@@ -198,9 +267,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     auto destroyRest = [&] {
         splash.reset();
         language.reset();
-        translator.reset();
-        qtTranslator.reset();
-        qtBaseTranslator.reset();
+        translators.reset();
     };
 
     int message = 0;
@@ -209,37 +276,20 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     try {
         quitSignals = std::make_unique<QuitSignals>();
         step(kStepIdentity);
-        QCoreApplication::setApplicationName(QStringLiteral("Varemo"));
-        QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
+        SetProgramIdentity();
 
         step(kStepFont);
         QApplication::setStyle(new CUiStyle);
         QApplication::setFont(DefaultUiFont());
 
         step(kStepLanguage);
-        qtBaseTranslator = std::make_unique<QTranslator>();
-        qtTranslator = std::make_unique<QTranslator>();
-        translator = std::make_unique<QTranslator>();
+        translators = std::make_unique<Translators>();
         language = std::make_unique<CLanguage>(nullptr, programFolder);
         SetUiLanguage(language->GetLanguageCode());
         QApplication::setFont(DefaultUiFont());
 
         step(kStepTranslation);
-        // Qt's own texts (standard buttons, the file dialog) first, so that the program's file wins where both
-        // have a text.
-        const QString qtLocale = language->GetQtLocaleName();
-        if (!qtLocale.isEmpty()) {
-            const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-            // What a regional file lacks (the European Portuguese one has only Qt's older texts) comes from the
-            // language's main one, asked after it.
-            if (qtBaseTranslator->load(QLocale(QLocale(qtLocale).language()), QStringLiteral("qtbase"),
-                                       QStringLiteral("_"), folder))
-                QCoreApplication::installTranslator(qtBaseTranslator.get());
-            if (qtTranslator->load(QLocale(qtLocale), QStringLiteral("qt"), QStringLiteral("_"), folder))
-                QCoreApplication::installTranslator(qtTranslator.get());
-        }
-        if (translator->load(language->GetTranslationFileName(), QString(), QString(), QString()))
-            QCoreApplication::installTranslator(translator.get());
+        translators->Install(*language);
 
         step(kStepStaticNames);
         TranslateStaticNames();

@@ -17,6 +17,17 @@ using StartupErrorPresenter = std::function<void(int message, const ErrorMessage
 // Called at the start of every step from 5 to 22 with its number; a test may throw or act from it.
 using StartupStepHook = std::function<void(int step)>;
 
+// Names the program and its maker, which name its per-user folders; before the application object, since that
+// object locks the data folder.
+void SetProgramIdentity();
+
+// What a start that did not get its data folder to itself does: one that found the folder in use (and whose
+// message the first did not take) says so in a box, on standard error too, and ends with kRefusedStartCode; one
+// that could lock nothing at all says why and asks whether to start anyway: 0 when the user goes on. 0 at once for a
+// start that holds the folder.
+int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder = QString());
+constexpr int kRefusedStartCode = -1;
+
 // Runs the program on the application object and returns its exit code: the event loop's code, or -2 after
 // the error box. SIGINT, SIGTERM and SIGHUP end the loop with 128 + the signal's number and the run shuts down
 // as usual; a second one ends the process at once. After a signal a failure shows no box: its text (with the file

@@ -146,6 +146,8 @@ void PrintStartupError(int message, const ErrorMessageRecord &record)
 int ProgramChild(int argc, char **argv, bool firstStart)
 {
     COutputImage::InitializeImageLibrary(argv[0]);
+    // Named first, as the program does: the application object locks the data folder the names give.
+    SetProgramIdentity();
     QtSingleApplication app(QStringLiteral("Varemo"), argc, argv);
     if (app.isRunning()) {
         std::fprintf(stderr, "bench_startup: another Varemo runs on this HOME\n");

@@ -3022,6 +3022,18 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
         <source>These characters cannot be used: %1</source>
         <translation>Diese Zeichen sind nicht zulässig: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo läuft bereits mit dem Datenordner %1, hat aber nicht geantwortet; dieser Start wird beendet.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Der Datenordner %1 kann nicht gesperrt werden (%2): Eine weitere darauf gestartete Kopie von Varemo würde nicht bemerkt, und zwei Kopien auf einem Datenordner überschreiben gegenseitig ihre Dateien.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Trotzdem starten?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3005,6 +3005,18 @@ Use a paper size that is within the specified paper size range.</source>
         <source>These characters cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3022,6 +3022,18 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
         <source>These characters cannot be used: %1</source>
         <translation>Ces caractères ne peuvent pas être utilisés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo est déjà en cours d&apos;exécution sur le dossier de données %1 mais n&apos;a pas répondu ; ce démarrage s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Le dossier de données %1 ne peut pas être verrouillé (%2) : une autre copie de Varemo démarrée sur ce dossier ne serait pas détectée, et deux copies sur un même dossier de données écrasent les fichiers l&apos;une de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Démarrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

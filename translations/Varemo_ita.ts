@@ -3022,6 +3022,18 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
         <source>These characters cannot be used: %1</source>
         <translation>Questi caratteri non possono essere usati: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo è già in esecuzione sulla cartella dati %1 ma non ha risposto; questo avvio termina.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Impossibile bloccare la cartella dati %1 (%2): un&apos;altra copia di Varemo avviata su di essa non verrebbe rilevata, e due copie sulla stessa cartella dati sovrascrivono i file l&apos;una dell&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Avviare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3022,6 +3022,18 @@ Use a paper size that is within the specified paper size range.</source>
         <source>These characters cannot be used: %1</source>
         <translation>使用できない文字: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo はデータフォルダー %1 で既に実行中ですが、応答がありません。この起動は終了します。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>データフォルダー %1 をロックできません (%2)。このフォルダーで起動された別の Varemo は検出されず、1 つのデータフォルダーで 2 つの Varemo が動作すると互いのファイルを上書きします。</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>このまま起動しますか？</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

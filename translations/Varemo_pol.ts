@@ -3022,6 +3022,18 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
         <source>These characters cannot be used: %1</source>
         <translation>Tych znaków nie można użyć: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo jest już uruchomiony na folderze danych %1, ale nie odpowiedział; to uruchomienie zostaje zakończone.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Nie można zablokować folderu danych %1 (%2): inna kopia programu Varemo uruchomiona na nim nie zostałaby zauważona, a dwie kopie na jednym folderze danych nadpisują nawzajem swoje pliki.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Uruchomić mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

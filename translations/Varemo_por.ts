@@ -3022,6 +3022,18 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
         <source>These characters cannot be used: %1</source>
         <translation>Estes caracteres não podem ser utilizados: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>O Varemo já está em execução na pasta de dados %1, mas não respondeu; este arranque termina.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Não é possível bloquear a pasta de dados %1 (%2): outra cópia do Varemo iniciada nela não seria detetada, e duas cópias na mesma pasta de dados substituem os ficheiros uma da outra.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Iniciar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3022,6 +3022,18 @@ Use a paper size that is within the specified paper size range.</source>
         <source>These characters cannot be used: %1</source>
         <translation>Эти символы использовать нельзя: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo уже работает с папкой данных %1, но не ответил; этот запуск завершается.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>Не удаётся заблокировать папку данных %1 (%2): другая копия Varemo, запущенная с этой папкой, не будет обнаружена, а две копии в одной папке данных перезаписывают файлы друг друга.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>Всё равно запустить?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

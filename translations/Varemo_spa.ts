@@ -3022,6 +3022,18 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
         <source>These characters cannot be used: %1</source>
         <translation>Estos caracteres no se pueden usar: %1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo ya se está ejecutando en la carpeta de datos %1, pero no ha respondido; este inicio termina.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>No se puede bloquear la carpeta de datos %1 (%2): otra copia de Varemo iniciada en ella no se detectaría, y dos copias en una misma carpeta de datos sobrescriben los archivos la una de la otra.</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>¿Iniciar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3022,6 +3022,18 @@ Use a paper size that is within the specified paper size range.</source>
         <source>These characters cannot be used: %1</source>
         <translation>不可使用的字符：%1</translation>
     </message>
+    <message>
+        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <translation>Varemo 已在数据文件夹 %1 上运行，但没有响应；本次启动结束。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>
+        <translation>无法锁定数据文件夹 %1 (%2)：在其上启动的另一个 Varemo 副本将不会被察觉，而同一数据文件夹上的两个副本会相互覆盖对方的文件。</translation>
+    </message>
+    <message>
+        <source>Start anyway?</source>
+        <translation>仍然启动吗？</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -2,10 +2,12 @@
 
 #include "singleinstancechannel.h"
 
+#include <QStandardPaths>
 #include <QWidget>
 
 QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **argv)
-    : QApplication(argc, argv), m_channel(new SingleInstanceChannel(SingleInstanceChannel::KeyFor(id), this))
+    : QApplication(argc, argv),
+      m_channel(new SingleInstanceChannel(id, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), this))
 {
     connect(m_channel, &SingleInstanceChannel::messageReceived, this, &QtSingleApplication::messageReceived);
 }
@@ -15,6 +17,21 @@ QtSingleApplication::~QtSingleApplication() = default;
 bool QtSingleApplication::isRunning() const
 {
     return m_channel->isRunning();
+}
+
+bool QtSingleApplication::isUnlocked() const
+{
+    return m_channel->isUnlocked();
+}
+
+QString QtSingleApplication::lockFailure() const
+{
+    return m_channel->lockFailure();
+}
+
+QString QtSingleApplication::dataFolder() const
+{
+    return m_channel->folder();
 }
 
 bool QtSingleApplication::sendMessage(const QString &message, int timeout)

@@ -1,5 +1,7 @@
 #pragma once
-// A QApplication that knows whether another instance of the program runs, and passes messages to it.
+// A QApplication that knows whether another instance of the program runs on its data folder, and passes messages
+// to it. The data folder is the application's (QStandardPaths::AppDataLocation) when the object is made, so the
+// organisation and application names are set before.
 
 #include <QApplication>
 #include <QPointer>
@@ -15,6 +17,10 @@ public:
     ~QtSingleApplication() override;
 
     bool isRunning() const;
+    // No lock could be taken on the data folder; lockFailure() gives the system's reason.
+    bool isUnlocked() const;
+    QString lockFailure() const;
+    QString dataFolder() const;
     bool sendMessage(const QString &message, int timeout = 5000);
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }

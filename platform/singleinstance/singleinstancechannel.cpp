@@ -5,42 +5,69 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kMaxMessageBytes = 1 << 20;
+// How often a later start looks again for the socket of a first one that is still starting.
+constexpr int kRetryMs = 50;
 
-QString DataRoot()
+QString Reason(int errnum)
 {
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    if (!xdg.isEmpty())
-        return QString::fromLocal8Bit(xdg);
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
+
+// The path with its links resolved; for a folder not made yet, its nearest existing parent's, with the rest
+// appended, so that the name does not change when the folder is made.
+QString CanonicalPath(const QString &path)
+{
+    QString rest;
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
+        rest.prepend(QLatin1Char('/') + QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return (canonical.isEmpty() ? existing : canonical) + rest;
+}
+
+// Makes the folder when missing; the system's reason when it cannot.
+int MakeFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return 0;
+    // mkpath keeps no reason: the last step, asked again, gives it. Something else in the folder's place is left
+    // for the opening to name.
+    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
 }
 } // namespace
 
-QString SingleInstanceChannel::KeyFor(const QString &id)
+QString SingleInstanceChannel::KeyFor(const QString &id, const QString &folder)
 {
     const QByteArray hash =
-        QCryptographicHash::hash(QDir::cleanPath(DataRoot()).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(CanonicalPath(folder).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("%1-%2-%3").arg(id).arg(uint(getuid())).arg(QString::fromLatin1(hash));
 }
 
-QStringList SingleInstanceChannel::LockFolders()
+QStringList SingleInstanceChannel::SocketFolders()
 {
     QStringList folders;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime))
         folders << QDir::cleanPath(runtime);
-    // Qt gives no temporary folder for a TMPDIR that does not resolve; the lock is then tried where it names.
+    // Qt gives no temporary folder for a TMPDIR that does not resolve; the socket is then tried where it names.
     QString temporary = QDir::tempPath();
     if (temporary.isEmpty())
         temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
@@ -50,60 +77,80 @@ QStringList SingleInstanceChannel::LockFolders()
     return folders;
 }
 
-SingleInstanceChannel::SingleInstanceChannel(const QString &key, QObject *parent) : QObject(parent), m_key(key)
+SingleInstanceChannel::SingleInstanceChannel(const QString &id, const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder)
 {
-    QStringList refused;
-    for (const QString &folder : LockFolders()) {
-        auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
-        // A lock left by a process that no longer runs counts as stale and is taken over.
-        lock->setStaleLockTime(0);
-        errno = 0;
-        const bool taken = lock->tryLock(0);
-        const int errnum = errno;
-        if (taken || lock->error() == QLockFile::LockFailedError) {
-            m_primary = taken;
-            m_folder = folder;
-            m_lock = std::move(lock);
-            break;
-        }
-        const QString reason = errnum != 0 ? QString::fromLocal8Bit(std::strerror(errnum))
-                               : lock->error() == QLockFile::PermissionError ? QStringLiteral("Permission denied")
-                                                                              : QStringLiteral("unknown error");
-        refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(folder), reason);
-    }
-    if (m_folder.isEmpty()) {
-        // A full or unusable folder must not keep the program from starting: it runs, only without the guard.
-        m_primary = true;
-        qWarning("No single-instance lock could be made in %s; running without one.",
-                 qUtf8Printable(refused.join(QStringLiteral(" or "))));
+    // The folder first, so that the key names it with its links resolved.
+    const int made = folder.isEmpty() ? ENOENT : MakeFolder(folder);
+    m_key = KeyFor(id, folder);
+    if (made != 0) {
+        m_lockFailure = Reason(made);
         return;
     }
-    if (!m_primary)
+    // Read-only, so that a read-only data folder is locked too; not handed to the processes this one starts.
+    m_folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) {
+        m_lockFailure = Reason(errno);
         return;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(serverName()); // a socket left behind by a crashed primary
-    if (!m_server->listen(serverName()))
-        qWarning("SingleInstanceChannel: cannot listen on %s", qUtf8Printable(serverName()));
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnection);
+    }
+    if (TryLock())
+        Listen();
 }
 
 SingleInstanceChannel::~SingleInstanceChannel()
 {
     if (m_server)
         m_server->close();
-    if (m_primary && m_lock)
-        m_lock->unlock();
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
 }
 
-QString SingleInstanceChannel::lockFilePath() const
+bool SingleInstanceChannel::TryLock()
 {
-    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    int result = 0;
+    do
+        result = ::flock(m_folderFd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        m_state = State::Primary;
+        return true;
+    }
+    if (errno == EWOULDBLOCK) {
+        m_state = State::Secondary;
+        return false;
+    }
+    // A file system without locks: nobody can be kept off the folder.
+    m_lockFailure = Reason(errno);
+    m_state = State::Unlocked;
+    ::close(m_folderFd);
+    m_folderFd = -1;
+    return false;
+}
+
+void SingleInstanceChannel::Listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnection);
+    QStringList refused;
+    for (const QString &folder : SocketFolders()) {
+        const QString name = folder + QLatin1Char('/') + m_key;
+        // Whatever lies there was left by an earlier holder of the lock, which has ended.
+        QLocalServer::removeServer(name);
+        errno = 0;
+        if (m_server->listen(name))
+            return;
+        const int errnum = errno;
+        refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(folder),
+                                                 errnum != 0 ? Reason(errnum) : m_server->errorString());
+    }
+    qWarning("No later start can bring this window forward: no socket could be made in %s.",
+             qUtf8Printable(refused.join(QStringLiteral(" or "))));
 }
 
 QString SingleInstanceChannel::serverName() const
 {
-    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_key;
+    return m_server && m_server->isListening() ? m_server->fullServerName() : QString();
 }
 
 void SingleInstanceChannel::acceptConnection()
@@ -137,8 +184,34 @@ void SingleInstanceChannel::acceptConnection()
 
 bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
 {
-    if (m_primary || m_folder.isEmpty())
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_state == State::Secondary) {
+        for (const QString &folder : SocketFolders()) {
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0)
+                break;
+            if (Deliver(folder + QLatin1Char('/') + m_key, message, int(left)))
+                return true;
+        }
+        // The first one may have ended meanwhile: then this one is the only one.
+        if (TryLock()) {
+            Listen();
+            return false;
+        }
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0 || m_state != State::Secondary)
+            return false;
+        // An event loop rather than a sleep, so a primary in the same thread can still answer.
+        QEventLoop pause;
+        QTimer::singleShot(int(std::min<qint64>(left, kRetryMs)), &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return false;
+}
+
+bool SingleInstanceChannel::Deliver(const QString &server, const QString &message, int timeoutMs)
+{
     QLocalSocket socket;
     QEventLoop loop;
     QTimer timer;
@@ -160,9 +233,8 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
         }
     });
     connect(&socket, &QLocalSocket::errorOccurred, &loop, [&](QLocalSocket::LocalSocketError) { loop.quit(); });
-    // An event loop rather than the blocking waits, so a primary in the same thread can still answer.
     timer.start(timeoutMs);
-    socket.connectToServer(serverName());
+    socket.connectToServer(server);
     if (socket.state() != QLocalSocket::UnconnectedState)
         loop.exec();
     socket.abort();

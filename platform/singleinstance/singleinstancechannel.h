@@ -1,51 +1,62 @@
 #pragma once
-// One instance per user and data root: the first process takes a lock file and listens on a local socket beside it;
-// any later one finds the lock taken and hands its message to the first. The lock goes where the desktop keeps such
-// things (XDG_RUNTIME_DIR), else in the temporary folder; where no lock can be made at all, the process runs as the
-// only one and says so on standard error.
+// One process per data folder: the first takes an advisory lock on the folder itself, held while it runs and
+// released by the system when it ends, whatever each start's environment; a later start on the same folder finds
+// it taken. The first also listens on a local socket in its runtime folder (XDG_RUNTIME_DIR), else the temporary
+// folder, through which a later start asks it to bring its window forward; the socket decides nothing.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 class SingleInstanceChannel : public QObject
 {
     Q_OBJECT
 public:
-    // key names the channel; processes with the same key meet.
-    explicit SingleInstanceChannel(const QString &key, QObject *parent = nullptr);
+    // id names the program; folder is its data folder, made when missing. Processes with the same id on the same
+    // folder, by whatever path they reach it, meet.
+    SingleInstanceChannel(const QString &id, const QString &folder, QObject *parent = nullptr);
     ~SingleInstanceChannel() override;
 
-    // The key for an application id: id, user id and a hash of the per-user data root, so that runs with data
-    // folders of their own never meet another instance.
-    static QString KeyFor(const QString &id);
+    // The socket's name: id, user id and a hash of the folder's path with its links resolved.
+    static QString KeyFor(const QString &id, const QString &folder);
 
-    // True when another process holds the channel (this one is secondary).
-    bool isRunning() const { return !m_primary; }
-    // True when no lock could be made in any folder: this process runs alone and nobody can reach it.
-    bool isUnlocked() const { return m_primary && m_folder.isEmpty(); }
-    // Secondary only: delivers the text to the primary and waits for its acknowledgement.
+    // True when another process holds the folder (this one is secondary).
+    bool isRunning() const { return m_state == State::Secondary; }
+    // True when no lock could be taken on the folder: nothing keeps a second process off it.
+    bool isUnlocked() const { return m_state == State::Unlocked; }
+    // Why no lock could be taken: the system's reason.
+    QString lockFailure() const { return m_lockFailure; }
+    // The folder as given.
+    QString folder() const { return m_folder; }
+
+    // Secondary only: delivers the text to the primary and waits for its acknowledgement, trying again within the
+    // time while the primary is still starting (folder locked, socket not yet there). When the primary ends
+    // meanwhile, this process takes the folder over instead and is primary from then on (returns false).
     bool sendMessage(const QString &message, int timeoutMs);
 
-    // The folders tried for the lock, in order: XDG_RUNTIME_DIR when set, then the temporary folder.
-    static QStringList LockFolders();
-    // The lock and the socket of the folder in use; empty when no lock could be made.
-    QString lockFilePath() const;
+    // The folders for the socket, in order: XDG_RUNTIME_DIR when set, then the temporary folder.
+    static QStringList SocketFolders();
+    // The socket the primary listens on; empty when it could make none.
     QString serverName() const;
 
 signals:
     void messageReceived(const QString &message);
 
 private:
+    enum class State { Primary, Secondary, Unlocked };
+
+    bool TryLock();
+    void Listen();
+    // One try on one socket: true once the primary acknowledged.
+    bool Deliver(const QString &server, const QString &message, int timeoutMs);
     void acceptConnection();
 
     QString m_key;
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_lockFailure;
+    int m_folderFd = -1;
+    State m_state = State::Unlocked;
     QLocalServer *m_server = nullptr;
-    bool m_primary = false;
 };

@@ -119,6 +119,59 @@ private slots:
         QVERIFY(QFileInfo(f.Path("Chart/Data/00007/00002.vrmeas")).isFile());
     }
 
+    // The numbers were counted at start; a file that came since under the next one (put there by hand, or by a
+    // program that did not know of this one) is never replaced: the new document takes the next free number.
+    void newDocumentNeverReplacesAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("foreign");
+        QTest::newRow("chart") << "chart" << "Chart/00002.vrchart";
+        QTest::newRow("folder of an earlier chart") << "chart" << "Chart/Data/00002/00009.vrmeas";
+        QTest::newRow("measurement") << "measurement" << "Chart/Data/00001/00002.vrmeas";
+        QTest::newRow("recognition") << "recognition" << "Chart/Data/00000/00002.vrmeas";
+        QTest::newRow("density chart") << "density chart" << "Density/00002.vrchart";
+        QTest::newRow("density measurement") << "density measurement" << "Density/Data/00001/00002.vrmeas";
+    }
+    void newDocumentNeverReplacesAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, foreign);
+        Fixture f;
+        ChartDefinitionDataSheets chart = MakeChart(1);
+        ChartGuard chartGuard{&chart};
+        MeasurementDataSheets m = MakeMeasurement(1);
+        MeasurementGuard measurementGuard{&m};
+        QCOMPARE(f.store.CreateDesignationChart(&chart), kDocumentOk);
+        QCOMPARE(f.store.CreateDensityChart(7, 0, &chart), kDocumentOk);
+        const auto create = [&]() {
+            int number = 0;
+            int result = kDocumentOk;
+            if (kind == QLatin1String("chart")) {
+                result = f.store.CreateDesignationChart(&chart);
+                number = f.store.GetDesignationCharts()->last().ID;
+            } else if (kind == QLatin1String("density chart")) {
+                result = f.store.CreateDensityChart(7, 0, &chart);
+                number = f.store.GetDensityCharts()->last().ID;
+            } else if (kind == QLatin1String("measurement")) {
+                result = f.store.CreateDesignationMeasure(&number, 1, &m);
+            } else if (kind == QLatin1String("density measurement")) {
+                result = f.store.CreateDensityMeasure(&number, 1, &m);
+            } else {
+                result = f.store.CreateRecognitionMeasure(&number, chart, &m);
+            }
+            return result == kDocumentOk ? number : -result;
+        };
+        if (kind != QLatin1String("chart") && kind != QLatin1String("density chart"))
+            QCOMPARE(create(), 1);
+        const QByteArray bytes("not this program's");
+        QVERIFY(QDir().mkpath(QFileInfo(f.Path(foreign)).path()));
+        QVERIFY(WriteFile(f.Path(foreign), bytes));
+        if (kind == QLatin1String("chart"))
+            QCOMPARE(f.store.GetNewDesignationChartName(), QStringLiteral("Chart00003"));
+        QCOMPARE(create(), 3);
+        QCOMPARE(ReadAll(f.Path(foreign)), bytes);
+    }
+
     void uniqueNames()
     {
         Fixture f;
@@ -847,11 +900,13 @@ private slots:
         QCOMPARE(updated.count(), 1);
 
         // A create whose write fails leaves no folder behind and the list as it was.
-        QVERIFY(QDir().mkpath(f.store.DesignationChartPath(chart + 1)));
-        QCOMPARE(f.CreateChart(QStringLiteral("x")), -kDocumentFileError);
+        {
+            NoFileGrowth limit;
+            QCOMPARE(f.CreateChart(QStringLiteral("x")), -kDocumentFileError);
+        }
         QVERIFY(!QFileInfo::exists(f.store.DesignationChartFolder(chart + 1)));
+        QVERIFY(!QFileInfo::exists(f.store.DesignationChartPath(chart + 1)));
         QCOMPARE(f.store.GetDesignationCharts()->size(), 1);
-        QVERIFY(QDir().rmdir(f.store.DesignationChartPath(chart + 1)));
 
         // A chart folder that cannot be made fails the read; job numbers of the charts read are kept.
         const int second = f.CreateChart(QStringLiteral("second"));

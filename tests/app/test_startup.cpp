@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <new>
 #include <stdexcept>
@@ -118,6 +122,36 @@ int RunFullDiskChild(int argc, char *argv[])
             raise(SIGTERM);
         },
         QString::fromLocal8Bit(argv[2]));
+}
+
+const char kDataFolderChild[] = "--data-folder-child";
+
+// The child of dataFolderNotToItself: a start's look at its data folder, its boxes printed and the question
+// answered as argv[3] says ("yes" or "no").
+int RunDataFolderChild(int argc, char *argv[])
+{
+    class Answering : public CUiPresenter
+    {
+    public:
+        bool yes = false;
+        QMessageBox::StandardButton Ask(QWidget *, const QString &text, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton) override
+        {
+            std::printf("ask %s\n", qUtf8Printable(text));
+            return yes ? QMessageBox::Yes : QMessageBox::No;
+        }
+        void Warn(QWidget *, const QString &text, const QString &) override
+        {
+            std::printf("warn %s\n", qUtf8Printable(text));
+        }
+    } answering;
+    answering.yes = std::strcmp(argv[3], "yes") == 0;
+    SetProgramIdentity();
+    QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
+    CUiPresenter::Install(&answering);
+    const int code = CheckDataFolderLock(app, QString::fromLocal8Bit(argv[2]));
+    CUiPresenter::Install(nullptr);
+    return code;
 }
 
 } // namespace
@@ -341,6 +375,60 @@ private slots:
         QVERIFY(after.sa_handler == before.sa_handler);
     }
 
+    // A start that does not get its data folder to itself: one that finds it held says so and ends; one that can
+    // lock nothing says why and starts only when the user goes on.
+    void dataFolderNotToItself_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("box");
+        const QString folder = QStringLiteral("%1/VELMAR OSTRAND/Varemo");
+        const QString held = QStringLiteral("warn Varemo is already running on the data folder ") + folder +
+                             QStringLiteral(" but did not answer; this start ends.\n");
+        const QString unlocked =
+            QStringLiteral("ask The data folder ") + folder +
+            QStringLiteral(" cannot be locked (Not a directory): another copy of Varemo started on it would not "
+                           "be noticed, and two copies on one data folder overwrite each other's files.\n\nStart "
+                           "anyway?\n");
+        QTest::newRow("held by another") << true << "yes" << 255 << held;
+        QTest::newRow("no lock, the user goes on") << false << "yes" << 0 << unlocked;
+        QTest::newRow("no lock, the user quits") << false << "no" << 255 << unlocked;
+    }
+    void dataFolderNotToItself()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, answer);
+        QFETCH(int, code);
+        QFETCH(QString, box);
+        UserFolders folders;
+        const QString data = folders.root.path() + QStringLiteral("/data");
+        const QString folder = data + QStringLiteral("/VELMAR OSTRAND/Varemo");
+        int fd = -1;
+        const auto release = qScopeGuard([&fd] {
+            if (fd >= 0)
+                ::close(fd);
+        });
+        if (held) {
+            QVERIFY(QDir().mkpath(folder));
+            fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        } else {
+            // Something that is no folder in the data folder's place: nothing to lock.
+            QVERIFY(QDir().mkpath(data + QStringLiteral("/VELMAR OSTRAND")));
+            QFile plain(folder);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kDataFolderChild), m_programFolder, answer});
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), code);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), box.arg(data));
+    }
+
     // The user who sends a second signal does not wait for the shut-down: the program ends at once.
     void secondSignalEndsAtOnce()
     {
@@ -443,6 +531,8 @@ int main(int argc, char *argv[])
         return RunSecondSignalChild(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kFullDiskChild) == 0)
         return RunFullDiskChild(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], kDataFolderChild) == 0)
+        return RunDataFolderChild(argc, argv);
     // A data root of our own, so the single-instance channel never meets a running program.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());

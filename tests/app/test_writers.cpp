@@ -155,9 +155,6 @@ const QHash<QString, QString> kAllowed = {
     {QStringLiteral("platform/orlosdk/orlo_qr.cpp"),
      QStringLiteral("the instrument library writes where it is told: the program hands it a temporary of the writer")},
     {QStringLiteral("platform/hid/hidraw_backend.cpp"), QStringLiteral("a device node, not a file")},
-    {QStringLiteral("platform/singleinstance/singleinstancechannel.cpp"),
-     QStringLiteral("Qt's lock file of the running instance, no data")},
-    {QStringLiteral("platform/singleinstance/singleinstancechannel.h"), QStringLiteral("the same lock")},
 };
 
 // Makes the model and the output folder and writes the file of a row for the first time.

@@ -6,6 +6,7 @@
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
 #include "textfit.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -1189,14 +1191,15 @@ private slots:
         ChartDefinitionDataSheets chart;
         QCOMPARE(f.model->ReadDesignationChart(id, &chart), 0);
         CDocumentData *documents = CModelAccess::DocumentData(*f.model);
-        // A folder where the chart file goes makes writing it fail.
+        // A folder where the chart file goes makes rewriting it fail; a new chart takes a number no file has, so
+        // its write fails as on a full disk.
         if (update) {
             QVERIFY(QFile::remove(documents->DesignationChartPath(id)));
             QVERIFY(QDir().mkpath(documents->DesignationChartPath(id)));
-        } else {
-            for (int n = id + 1; n <= id + 5; ++n)
-                QVERIFY(QDir().mkpath(documents->DesignationChartPath(n)));
         }
+        std::optional<FileSizeLimit> full;
+        if (!update)
+            full.emplace(0);
         CVCCreateChart dialog(f.model.get(), 0);
         QVERIFY(dialog.SetChartDefinition(&chart));
         ClearChartDefinitionData(&chart);
@@ -1209,6 +1212,7 @@ private slots:
             QCOMPARE(dialog.Core().PageLists[0].size(), 1);
             QCOMPARE(page(dialog).AreaCount, 1);
         });
+        full.reset();
         QVERIFY(stayedOpen);
         QCOMPARE(f.window->errors, QList<int>{2});
         // The box names the file and the system's reason.

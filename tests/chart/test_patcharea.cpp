@@ -11,6 +11,7 @@
 #include "modelfixture.h"
 #include "scriptedpresenter.h"
 #include "viewprobe.h"
+#include "tests/files/refusedwrites.h"
 
 #include "app/documentdata.h"
 #include "app/orlobuilders.h"
@@ -633,23 +634,20 @@ private slots:
     // "Register Chart" refused by the document store: message 58, the dialog open, model and list unchanged.
     void registerChartFailing()
     {
-        CDocumentData *store = CModelAccess::DocumentData(*model);
-        int next = 1;
-        for (const ChartDesigData &record : *model->GetDesignationCharts())
-            next = std::max(next, record.ID + 1);
-        // A folder where the next chart file goes.
-        QVERIFY(QDir().mkpath(store->DesignationChartPath(next)));
         const int before = model->GetDesignationCharts()->size();
         Editor editor(model);
         editor.dialog.show();
         editor.Select({{0, 0, 0}});
         editor.dialog.pushDelete();
-        editor.Button("pushRegisterChart")->click();
+        {
+            // The chart's write fails as on a full disk.
+            const FileSizeLimit full(0);
+            editor.Button("pushRegisterChart")->click();
+        }
         QCOMPARE(fixture.window->errors, QList<int>{58});
         QVERIFY(editor.dialog.isVisible());
         QCOMPARE(model->GetDesignationCharts()->size(), before);
         QCOMPARE(model->GetChartDefinition()->Sheets[0].PatchCount, 10);
-        QVERIFY(QDir().rmdir(store->DesignationChartPath(next)));
     }
 
     // Clipping a band around the printed area the recognition missed: the pending deletion is folded, the
@@ -701,16 +699,11 @@ private slots:
         QFETCH(int, message);
         QVERIFY(RecogniseFirstOfTwo(&fixture));
         model = fixture.model.get();
-        // The store read as at start, so its next number passes the charts earlier tests filed; a folder where
-        // that chart file goes makes the registration fail.
+        // The store read as at start, so its next number passes the charts earlier tests filed.
         QCOMPARE(model->ReadAllDocuments(), 0);
         Sheet checkerboard = GridSheet(1, 2, 53);
         if (failure == "regroup")
             FillBuffer(model, {&checkerboard}, {1});
-        CDocumentData *store = CModelAccess::DocumentData(*model);
-        const int next = store->GetNewDesignationChartName().mid(5).toInt();
-        if (failure == "register")
-            QVERIFY(QDir().mkpath(store->DesignationChartPath(next)));
         OrloSim_ClearCallLog();
         {
             const bool usable = failure != "page";
@@ -727,6 +720,8 @@ private slots:
                 ClearChartDefinitionData(model->GetChartDefinition());
                 editor.Button("pushStartMeasurement")->click();
             } else if (failure == "register") {
+                // The chart's write fails as on a full disk.
+                const FileSizeLimit full(0);
                 editor.Button("pushRegisterChart")->click();
             }
             QCOMPARE(fixture.window->errors, QList<int>{message});
@@ -737,8 +732,6 @@ private slots:
             QCOMPARE(editor.dialog.isVisible(), usable);
             QCOMPARE(editor.Button("pushStartMeasurement")->isEnabled(), usable);
         }
-        if (failure == "register")
-            QVERIFY(QDir().rmdir(store->DesignationChartPath(next)));
     }
 
     // Nothing found: message 29, and the folded deletion leaves nothing to undo in a redrawn view. A result

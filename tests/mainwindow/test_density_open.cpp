@@ -14,6 +14,7 @@
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcmeasuredatasave.h"
 #include "mainwindow/vcselectadjustdensity.h"
+#include "qtsingleapplication.h"
 #include "singleinstancechannel.h"
 #include "textfit.h"
 #include "app/widgets/widgethelpers.h"
@@ -133,7 +134,7 @@ class TestDensityOpen : public QObject
     CModel *m_model = nullptr;
     Uploads m_uploads;
     // The channel the test program listens on; its key is made from the data root the program started with.
-    QString m_instanceKey;
+    QString m_instanceFolder;
 
     Ui::AdjustDensity *Form() const { return Access::Form(m_window.get()); }
 
@@ -184,7 +185,7 @@ private slots:
     void initTestCase()
     {
         BuildMessageTables();
-        m_instanceKey = SingleInstanceChannel::KeyFor(QStringLiteral("VaremoProgramTest"));
+        m_instanceFolder = qobject_cast<QtSingleApplication *>(qApp)->dataFolder();
     }
 
     void init()
@@ -767,7 +768,7 @@ private slots:
             QVERIFY(Access::Busy(density));
             const QString titleWhileRunning = density->windowTitle();
 
-            SingleInstanceChannel second(m_instanceKey);
+            SingleInstanceChannel second(QStringLiteral("VaremoProgramTest"), m_instanceFolder);
             QVERIFY(second.isRunning());
             QVERIFY(second.sendMessage(QString(), 5000));
             QVERIFY(main->isVisible());
@@ -842,7 +843,7 @@ private slots:
             form->pushHandyDensitometerChartLayoutMeasurement->click();
             QVERIFY(Access::Busy(density));
 
-            SingleInstanceChannel second(m_instanceKey);
+            SingleInstanceChannel second(QStringLiteral("VaremoProgramTest"), m_instanceFolder);
             QVERIFY(second.sendMessage(QString(), 5000));
             QVERIFY(main->isVisible());
             QCOMPARE(usable(disturbing), QStringList());

@@ -136,6 +136,8 @@ int main(int argc, char *argv[])
     // The program sees only its own name: the driver's options are no file to open.
     int programArgc = 1;
     COutputImage::InitializeImageLibrary(argv[0]);
+    // Named first, as the program does: the application object locks the data folder the names give.
+    SetProgramIdentity();
     QtSingleApplication app(QStringLiteral("Varemo"), programArgc, argv);
     if (app.isRunning()) {
         std::fprintf(stderr, "varemo_screens: another Varemo runs on this data folder\n");

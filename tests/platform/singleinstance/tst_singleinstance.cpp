@@ -6,62 +6,120 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kId = QStringLiteral("varemo-test");
+
+// Sets or (with a null value) unsets an environment variable for the scope, whatever a test row does.
+class EnvironmentScope
+{
+public:
+    EnvironmentScope(const char *name, const QString &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentScope()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentScope(const EnvironmentScope &) = delete;
+    EnvironmentScope &operator=(const EnvironmentScope &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// The folder's lock as another process holds it, without a socket: a first one still starting.
+class HeldLock
+{
+public:
+    explicit HeldLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+    bool Take() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+    void Release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// A socket that acknowledges every whole message, as a primary does.
+void Answer(QLocalServer &server, QStringList *received)
+{
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, received] {
+        QLocalSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+            if (socket->bytesAvailable() < 4)
+                return;
+            QDataStream peek(socket->peek(4));
+            qint32 length = 0;
+            peek >> length;
+            if (socket->bytesAvailable() < 4 + length)
+                return;
+            socket->read(4);
+            *received << QString::fromUtf8(socket->read(length));
+            socket->write("\x06", 1);
+        });
+    });
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
-    static QString freshKey() { return QStringLiteral("varemo-test-") + QUuid::createUuid().toString(QUuid::Id128); }
-    // Where a channel of this environment keeps its lock and socket.
-    static QString inFolder(const QString &name) { return SingleInstanceChannel::LockFolders().first() + QLatin1Char('/') + name; }
-
-    // Sets or (with a null value) unsets an environment variable for the scope, whatever a test row does.
-    class EnvironmentScope
-    {
-    public:
-        EnvironmentScope(const char *name, const QString &value)
-            : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-        {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, QFile::encodeName(value));
-        }
-        ~EnvironmentScope()
-        {
-            if (m_had)
-                qputenv(m_name, m_old);
-            else
-                qunsetenv(m_name);
-        }
-        EnvironmentScope(const EnvironmentScope &) = delete;
-        EnvironmentScope &operator=(const EnvironmentScope &) = delete;
-
-    private:
-        const char *m_name;
-        bool m_had;
-        QByteArray m_old;
-    };
+    QTemporaryDir m_runtime;
 
 private slots:
+    void initTestCase()
+    {
+        // The sockets of these channels in a runtime folder of their own.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+
     void secondSendsFirstReceives()
     {
-        const QString key = freshKey();
-        SingleInstanceChannel first(key);
+        QTemporaryDir data;
+        SingleInstanceChannel first(kId, data.path());
         QVERIFY(!first.isRunning());
-        SingleInstanceChannel second(key);
+        QVERIFY(!first.isUnlocked());
+        QCOMPARE(first.serverName(), m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path()));
+        SingleInstanceChannel second(kId, data.path());
         QVERIFY(second.isRunning());
         QSignalSpy received(&first, &SingleInstanceChannel::messageReceived);
         QVERIFY(second.sendMessage(QStringLiteral("hallo é"), 5000));
@@ -72,20 +130,72 @@ private slots:
         QCOMPARE(received.count(), 2);
     }
 
+    // The lock is on the folder itself: neither the runtime folder of each process nor the path by which it
+    // reaches the folder lets a second one take it.
+    void oneHolderWhateverTheWay_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("otherRuntime");
+        QTest::addColumn<bool>("noRuntime");
+        QTest::newRow("folder through a link") << true << false << false;
+        QTest::newRow("another runtime folder") << false << true << false;
+        QTest::newRow("no runtime folder") << false << false << true;
+    }
+    void oneHolderWhateverTheWay()
+    {
+        QFETCH(bool, throughLink);
+        QFETCH(bool, otherRuntime);
+        QFETCH(bool, noRuntime);
+        QTemporaryDir root;
+        const QString real = root.path() + QStringLiteral("/real/data");
+        const QString link = root.path() + QStringLiteral("/link");
+        QVERIFY(QDir().mkpath(root.path() + QStringLiteral("/real")));
+        QVERIFY(QFile::link(root.path() + QStringLiteral("/real"), link));
+        // Named through the link before the folder exists, the key is already the folder's.
+        QCOMPARE(SingleInstanceChannel::KeyFor(kId, link + QStringLiteral("/data")), SingleInstanceChannel::KeyFor(kId, real));
+
+        SingleInstanceChannel first(kId, real);
+        QVERIFY(!first.isRunning());
+        QTemporaryDir otherFolder;
+        const EnvironmentScope runtime("XDG_RUNTIME_DIR", noRuntime      ? QString()
+                                                          : otherRuntime ? otherFolder.path()
+                                                                         : m_runtime.path());
+        SingleInstanceChannel second(kId, throughLink ? link + QStringLiteral("/data") : real);
+        QVERIFY(second.isRunning());
+        // Only the same runtime folder reaches the first one.
+        QCOMPARE(second.sendMessage(QString(), throughLink ? 5000 : 200), throughLink);
+        QVERIFY(second.isRunning());
+    }
+
+    // A later start that finds the folder locked but no socket yet tries again within its time.
+    void firstStillStartingIsWaitedFor()
+    {
+        QTemporaryDir data;
+        HeldLock held(data.path());
+        QVERIFY(held.Take());
+        SingleInstanceChannel second(kId, data.path());
+        QVERIFY(second.isRunning());
+        QLocalServer late;
+        QStringList received;
+        Answer(late, &received);
+        const QString name = m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path());
+        QTimer::singleShot(200, &late, [&late, name] { late.listen(name); });
+        QVERIFY(second.sendMessage(QStringLiteral("here"), 5000));
+        QCOMPARE(received, QStringList{QStringLiteral("here")});
+    }
+
+    // A first one that holds the folder and never answers: the message arrives whole, only the answer is missing.
     void silentServerTimesOut()
     {
-        const QString key = freshKey();
-        // Hold the lock ourselves so the channel becomes secondary, and answer nothing.
-        QLockFile lock(inFolder(key) + QStringLiteral(".lock"));
-        QVERIFY(lock.tryLock(0));
+        QTemporaryDir data;
+        HeldLock held(data.path());
+        QVERIFY(held.Take());
         QLocalServer silent;
-        QLocalServer::removeServer(inFolder(key));
-        QVERIFY(silent.listen(inFolder(key)));
-        SingleInstanceChannel second(key);
+        QVERIFY(silent.listen(m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path())));
+        SingleInstanceChannel second(kId, data.path());
         QVERIFY(second.isRunning());
         QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
-        // The message did arrive, whole; only the answer was missing.
-        QVERIFY(silent.hasPendingConnections());
+        QVERIFY(second.isRunning());
         QLocalSocket *connection = silent.nextPendingConnection();
         QVERIFY(connection);
         QByteArray expected;
@@ -96,56 +206,50 @@ private slots:
         QCOMPARE(connection->readAll(), expected);
     }
 
-    void noPrimaryListening()
+    // The first one ends while a later start waits for it: the later one is then the only one and takes over,
+    // socket included (the ended one's socket file is replaced).
+    void takesOverWhenTheFirstEnds()
     {
-        const QString key = freshKey();
-        QLockFile lock(inFolder(key) + QStringLiteral(".lock"));
-        QVERIFY(lock.tryLock(0));
-        QLocalServer::removeServer(inFolder(key));
-        SingleInstanceChannel second(key);
-        QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
+        QTemporaryDir data;
+        HeldLock held(data.path());
+        QVERIFY(held.Take());
+        const QString name = m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path());
+        // What a killed first one left where its socket was.
+        QFile left(name);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+        SingleInstanceChannel second(kId, data.path());
+        QVERIFY(second.isRunning());
+        QTimer::singleShot(100, [&held] { held.Release(); });
+        QVERIFY(!second.sendMessage(QString(), 5000));
+        QVERIFY(!second.isRunning());
+        QCOMPARE(second.serverName(), name);
+
+        SingleInstanceChannel third(kId, data.path());
+        QVERIFY(third.isRunning());
+        QSignalSpy received(&second, &SingleInstanceChannel::messageReceived);
+        QVERIFY(third.sendMessage(QStringLiteral("again"), 5000));
+        QCOMPARE(received.count(), 1);
     }
 
-    void lockOfDeadProcessIsTakenOver()
-    {
-        const QString key = freshKey();
-        QProcess child;
-        child.start(QStringLiteral("true"), QStringList());
-        QVERIFY(child.waitForFinished(5000));
-        const qint64 deadPid = child.processId() ? child.processId() : 999999;
-        const QString path = inFolder(key) + QStringLiteral(".lock");
-        QFile stale(path);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write(QByteArray::number(deadPid) + "\ntst_singleinstance\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        stale.close();
-        {
-            SingleInstanceChannel next(key);
-            QVERIFY(!next.isRunning());
-        }
-        QVERIFY(!QFile::exists(path));
-    }
-
-    // No lock can be made in the temporary folder and there is no runtime folder: the channel runs alone and says
-    // so in one warning naming the folder and the system's reason.
-    void unusableTemporaryFolderRunsAlone_data()
+    // Without any usable socket folder the folder is still held: a second channel finds it taken. The first says
+    // on standard error why nobody can reach it.
+    void noSocketFolderStillLocks_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("below");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full") << int(RefusedWrite::FullDisk) << QString() << "File too large";
         QTest::newRow("read-only") << int(RefusedWrite::ReadOnlyFolder) << QString() << "Permission denied";
         QTest::newRow("a file in its place") << int(RefusedWrite::UnderRegularFile) << QString() << "Not a directory";
-        QTest::newRow("under a regular file") << int(RefusedWrite::UnderRegularFile) << "tmp" << "Not a directory";
         QTest::newRow("missing") << int(RefusedWrite::MissingFolder) << QString() << "No such file or directory";
     }
-    void unusableTemporaryFolderRunsAlone()
+    void noSocketFolderStillLocks()
     {
         QFETCH(int, kind);
         QFETCH(QString, below);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        // The lock would be written at <temporary folder>/<key>.lock; the folder is the one the case spoils.
+        QTemporaryDir data;
         const QString name = below.isEmpty() ? QStringLiteral("x") : below + QStringLiteral("/x");
         const QString written = PrepareRefusedWrite(dir.path(), RefusedWrite(kind), name);
         if (written.isEmpty())
@@ -153,48 +257,41 @@ private slots:
         const QString temporary = QFileInfo(written).path();
         const EnvironmentScope noRuntime("XDG_RUNTIME_DIR", QString());
         const EnvironmentScope tmp("TMPDIR", temporary);
-        QCOMPARE(SingleInstanceChannel::LockFolders(), QStringList{temporary});
+        QCOMPARE(SingleInstanceChannel::SocketFolders(), QStringList{temporary});
 
-        const QString key = freshKey();
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("No single-instance lock could be made in %1 (%2); running "
-                                                       "without one.")
+                             qPrintable(QStringLiteral("No later start can bring this window forward: no socket could "
+                                                       "be made in %1 (%2).")
                                             .arg(temporary, reason)));
-        std::unique_ptr<SingleInstanceChannel> alone;
+        std::unique_ptr<SingleInstanceChannel> first;
         {
             const RefusedWriteScope refusing{RefusedWrite(kind)};
-            alone = std::make_unique<SingleInstanceChannel>(key);
+            first = std::make_unique<SingleInstanceChannel>(kId, data.path());
         }
-        QVERIFY(!alone->isRunning());
-        QVERIFY(alone->isUnlocked());
-        QVERIFY(!alone->sendMessage(QStringLiteral("x"), 300));
-        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+        QVERIFY(!first->isRunning());
+        QVERIFY(!first->isUnlocked());
+        QCOMPARE(first->serverName(), QString());
+        SingleInstanceChannel second(kId, data.path());
+        QVERIFY(second.isRunning());
+        QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
     }
 
-    // With a runtime folder the lock and socket live there, the temporary folder is not needed, and a second
-    // channel still finds the first.
-    void runtimeFolderHoldsTheLock()
+    // Where the folder cannot be opened, nothing can be locked: the channel says so with the system's reason.
+    void folderThatCannotBeLocked()
     {
-        QTemporaryDir runtime;
-        QTemporaryDir dir;
-        QVERIFY(runtime.isValid() && dir.isValid());
-        const EnvironmentScope xdg("XDG_RUNTIME_DIR", runtime.path());
-        // A temporary folder that takes no lock: everything must happen in the runtime folder.
-        const EnvironmentScope tmp("TMPDIR", dir.path() + QStringLiteral("/missing"));
-        const QString key = freshKey();
-        SingleInstanceChannel first(key);
-        QVERIFY(!first.isRunning());
-        QVERIFY(!first.isUnlocked());
-        QCOMPARE(first.lockFilePath(), runtime.path() + QLatin1Char('/') + key + QStringLiteral(".lock"));
-        QVERIFY(QFileInfo::exists(runtime.path() + QLatin1Char('/') + key + QStringLiteral(".lock")));
-        QVERIFY(QFileInfo::exists(runtime.path() + QLatin1Char('/') + key));
-
-        SingleInstanceChannel second(key);
-        QVERIFY(second.isRunning());
-        QSignalSpy received(&first, &SingleInstanceChannel::messageReceived);
-        QVERIFY(second.sendMessage(QStringLiteral("here"), 5000));
-        QCOMPARE(received.count(), 1);
-        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("here"));
+        QTemporaryDir root;
+        const QString file = root.path() + QStringLiteral("/data");
+        QFile plain(file);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        SingleInstanceChannel channel(kId, file);
+        QVERIFY(channel.isUnlocked());
+        QVERIFY(!channel.isRunning());
+        QCOMPARE(channel.lockFailure(), QStringLiteral("Not a directory"));
+        QVERIFY(QFileInfo(file).isFile());
+        SingleInstanceChannel below(kId, file + QStringLiteral("/more"));
+        QVERIFY(below.isUnlocked());
+        QCOMPARE(below.lockFailure(), QStringLiteral("Not a directory"));
     }
 
     void minimisedWindowIsRestoredOnMessage()
@@ -207,14 +304,10 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
-    void keyDependsOnDataRoot()
+    void keyDependsOnFolder()
     {
-        const QByteArray saved = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", "/tmp/a");
-        const QString a = SingleInstanceChannel::KeyFor(QStringLiteral("Varemo"));
-        qputenv("XDG_DATA_HOME", "/tmp/b");
-        const QString b = SingleInstanceChannel::KeyFor(QStringLiteral("Varemo"));
-        qputenv("XDG_DATA_HOME", saved);
+        const QString a = SingleInstanceChannel::KeyFor(QStringLiteral("Varemo"), QStringLiteral("/tmp/a"));
+        const QString b = SingleInstanceChannel::KeyFor(QStringLiteral("Varemo"), QStringLiteral("/tmp/b"));
         QVERIFY(a != b);
         QVERIFY(a.startsWith(QStringLiteral("Varemo-")));
     }
