@@ -2,6 +2,8 @@
 
 #include "app/messagetables.h"
 #include "app/model.h"
+#include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -51,4 +53,17 @@ bool RunMatchingWarning(QWidget *parent, CModel *model, int code)
     if (answer == QMessageBox::Cancel)
         model->StopMeasurementOrlo(false);
     return false;
+}
+
+bool AcceptPageBeyondLargestPaper(QWidget *parent, const ChartDefinitionDataSheets &chart)
+{
+    const int beyond = FirstPageBeyondLargestPaper(chart);
+    if (beyond < 0)
+        return true;
+    const QString question = QCoreApplication::translate("QObject", "The chart cannot be saved as TIFF pages or "
+                                                                    "measured by the scanner: %1.\nImport it all "
+                                                                    "the same?")
+                                 .arg(PageBeyondLargestPaperReason(chart.Sheets[beyond], beyond));
+    return CUiPresenter::Current().Ask(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }

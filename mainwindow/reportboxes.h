@@ -1,6 +1,8 @@
 #pragma once
-// The boxes both measuring windows show for the model's error reports and chart-matching warnings.
+// The boxes both measuring windows show for the model's error reports and chart-matching warnings, and the
+// question both ask of an imported chart.
 
+#include "app/records.h"
 #include "app/widgets/uipresenter.h"
 
 class CModel;
@@ -14,3 +16,7 @@ RecordBox ReportedErrorBox(CModel *model, int message);
 // The layout-mismatch question: "Measurement" starts the measurement with the chart's diameter and the
 // position-gap flag, Cancel stops the run, any other close does nothing. True when the measurement started.
 bool RunMatchingWarning(QWidget *parent, CModel *model, int code);
+
+// After an import: a chart with a page larger than any paper can be stored and read back, but neither printed nor
+// scanned, so it is taken only when the user says Yes (No by default). True when the chart may be stored.
+bool AcceptPageBeyondLargestPaper(QWidget *parent, const ChartDefinitionDataSheets &chart);

@@ -13,6 +13,7 @@
 #include "app/widgets/widgethelpers.h"
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
+#include "mainwindow/reportboxes.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -471,6 +472,10 @@ void CVCAdjustDensity::ImportDensityChartFile()
     const int result = m_model->ImportChartDefinition(&chart, &kind, &count, fileName, fileType);
     m_model->ReportError(result, kReadFailedMessage, false,
                          ImportRefusalText(fileName, result, m_model->GetImportFailureDetail()));
+    if (result == 0 && !AcceptPageBeyondLargestPaper(this, chart)) {
+        ClearChartDefinitionData(&chart);
+        return;
+    }
     // Taken before the store names the new chart in the definition.
     QString dropped;
     const QString name =

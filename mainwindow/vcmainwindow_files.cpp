@@ -14,6 +14,7 @@
 #include "chart/vccreatechart.h"
 #include "mainwindow/chartimagepath.h"
 #include "mainwindow/fileactionnames.h"
+#include "mainwindow/reportboxes.h"
 #include "mainwindow/vcinputchartlayout.h"
 #include "mainwindow/vcselectcgatsformat.h"
 
@@ -167,13 +168,7 @@ void CVCMainWindow::ImportChartFile()
     // The reader's detail belongs to its own refusals, not to the one this window makes.
     const QString detail = result == kTooManyPatchesResult ? QString() : m_model->GetImportFailureDetail();
     m_model->ReportError(result, kReadFailedMessage, false, ImportRefusalText(fileName, result, detail));
-    // A page larger than any paper can still be stored and read back, but it can be neither printed nor scanned.
-    const int beyond = result == 0 ? FirstPageBeyondLargestPaper(chart) : -1;
-    if (beyond >= 0 &&
-        CUiPresenter::Current().Ask(this, tr("The chart cannot be saved as TIFF pages or measured by the scanner: "
-                                             "%1.\nImport it all the same?")
-                                              .arg(PageBeyondLargestPaperReason(chart.Sheets[beyond], beyond)),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    if (result == 0 && !AcceptPageBeyondLargestPaper(this, chart)) {
         ClearChartDefinitionData(&chart);
         return;
     }

@@ -1520,12 +1520,6 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <translation>Kein Programm konnte das Handbuch öffnen. Es ist diese Datei:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
-Trotzdem importieren?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: keine PDF-Datei des Handbuchs in diesem Ordner</translation>
     </message>
@@ -3033,6 +3027,12 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
     <message>
         <source>Start anyway?</source>
         <translation>Trotzdem starten?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
+Trotzdem importieren?</translation>
     </message>
 </context>
 <context>

@@ -1512,11 +1512,6 @@ Check the measurement points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3015,6 +3010,11 @@ Use a paper size that is within the specified paper size range.</source>
     </message>
     <message>
         <source>Start anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1520,12 +1520,6 @@ Vérifiez les points de mesure.</translation>
         <translation>Aucun programme n&apos;a pu ouvrir le manuel. Il s&apos;agit de ce fichier&#xa0;:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
-L&apos;importer quand même&#xa0;?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1 : aucun fichier PDF du manuel dans ce dossier</translation>
     </message>
@@ -3033,6 +3027,12 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
     <message>
         <source>Start anyway?</source>
         <translation>Démarrer quand même ?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
+L&apos;importer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>

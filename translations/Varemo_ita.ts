@@ -1520,12 +1520,6 @@ Controllare i punti di misura.</translation>
         <translation>Nessun programma è riuscito ad aprire il manuale. Si tratta di questo file:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
-Importarla comunque?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: nessun file PDF del manuale in questa cartella</translation>
     </message>
@@ -3033,6 +3027,12 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
     <message>
         <source>Start anyway?</source>
         <translation>Avviare comunque?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
+Importarla comunque?</translation>
     </message>
 </context>
 <context>

@@ -1520,12 +1520,6 @@ Check the measurement points.</source>
         <translation>マニュアルを開けるプログラムがありません。マニュアルは次のファイルです:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
-それでもインポートしますか？</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: このフォルダーにマニュアルの PDF ファイルがありません</translation>
     </message>
@@ -3033,6 +3027,12 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Start anyway?</source>
         <translation>このまま起動しますか？</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
+それでもインポートしますか？</translation>
     </message>
 </context>
 <context>

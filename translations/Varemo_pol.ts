@@ -1520,12 +1520,6 @@ Sprawdź punkty pomiarowe.</translation>
         <translation>Żaden program nie mógł otworzyć podręcznika. To jest ten plik:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
-Zaimportować ją mimo to?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: brak pliku PDF podręcznika w tym folderze</translation>
     </message>
@@ -3033,6 +3027,12 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
     <message>
         <source>Start anyway?</source>
         <translation>Uruchomić mimo to?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
+Zaimportować ją mimo to?</translation>
     </message>
 </context>
 <context>

@@ -1520,12 +1520,6 @@ Verifique os pontos de medição.</translation>
         <translation>Nenhum programa conseguiu abrir o manual. É este ficheiro:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
-Importá-la mesmo assim?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: nenhum ficheiro PDF do manual nesta pasta</translation>
     </message>
@@ -3033,6 +3027,12 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
     <message>
         <source>Start anyway?</source>
         <translation>Iniciar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
+Importá-la mesmo assim?</translation>
     </message>
 </context>
 <context>

@@ -1520,12 +1520,6 @@ Check the measurement points.</source>
         <translation>Ни одна программа не смогла открыть руководство. Это файл:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
-Всё равно импортировать?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: в этой папке нет PDF-файла руководства</translation>
     </message>
@@ -3033,6 +3027,12 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Start anyway?</source>
         <translation>Всё равно запустить?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
+Всё равно импортировать?</translation>
     </message>
 </context>
 <context>

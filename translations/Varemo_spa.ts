@@ -1520,12 +1520,6 @@ Compruebe los puntos de medición.</translation>
         <translation>Ningún programa ha podido abrir el manual. Es este archivo:</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
-¿Importarla de todos modos?</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1: no hay ningún archivo PDF del manual en esta carpeta</translation>
     </message>
@@ -3033,6 +3027,12 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
     <message>
         <source>Start anyway?</source>
         <translation>¿Iniciar de todos modos?</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
+¿Importarla de todos modos?</translation>
     </message>
 </context>
 <context>

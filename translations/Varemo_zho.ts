@@ -1520,12 +1520,6 @@ Check the measurement points.</source>
         <translation>没有程序能打开使用手册。使用手册是此文件：</translation>
     </message>
     <message>
-        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
-Import it all the same?</source>
-        <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
-仍要导入吗？</translation>
-    </message>
-    <message>
         <source>%1: no PDF file of the manual in this folder</source>
         <translation>%1：此文件夹中没有手册的 PDF 文件</translation>
     </message>
@@ -3033,6 +3027,12 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>Start anyway?</source>
         <translation>仍然启动吗？</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
+Import it all the same?</source>
+        <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
+仍要导入吗？</translation>
     </message>
 </context>
 <context>

@@ -894,16 +894,25 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("templateIndex");
         QTest::addColumn<int>("result");
-        QTest::addColumn<int>("announced"); // -2: none, -1: the undecodable code, 0: the preset
+        QTest::addColumn<int>("announced"); // -2: none, -1: the undecodable code, 0: the preset, 1: the one added
         QTest::addColumn<int>("refusal");   // 0: none
-        QTest::newRow("no code read") << QString() << 7 << 0 << -1 << 0;
-        QTest::newRow("code too short") << "ab" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart);
-        QTest::newRow("code of no density chart") << "x~~" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart);
+        QTest::addColumn<int>("pages");     // an "A4_1" of 506 patches added under template 0; 0: none
+        QTest::addColumn<bool>("readable"); // its file left whole
+        QTest::newRow("no code read") << QString() << 7 << 0 << -1 << 0 << 0 << true;
+        QTest::newRow("code too short") << "ab" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart) << 0
+                                        << true;
+        QTest::newRow("code of no density chart")
+            << "x~~" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart) << 0 << true;
         QTest::newRow("no printer's code: a chart of the main list")
-            << "0000" << 7 << 10048 << -2 << int(CModel::RefusedOwnChart);
+            << "0000" << 7 << 10048 << -2 << int(CModel::RefusedOwnChart) << 0 << true;
         QTest::newRow("no density chart of this template")
-            << "5A1" << 0 << 10048 << -2 << int(CModel::RefusedNoTemplateChart);
-        QTest::newRow("the preset of its template") << "5A1" << 7 << 0 << 0 << 0;
+            << "5A1" << 0 << 10048 << -2 << int(CModel::RefusedNoTemplateChart) << 0 << true;
+        QTest::newRow("the preset of its template") << "5A1" << 7 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("its template's chart of the code has two pages")
+            << "5A1" << 0 << 10049 << -2 << int(CModel::RefusedNoOnePageChart) << 2 << true;
+        QTest::newRow("its template's chart of the code cannot be read")
+            << "5A1" << 0 << 10049 << -2 << int(CModel::RefusedNoOnePageChart) << 1 << false;
+        QTest::newRow("its template's own one-page chart of the code") << "5A1" << 0 << 0 << 1 << 0 << 1 << true;
     }
     void densityChartBySize()
     {
@@ -912,12 +921,31 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, announced);
         QFETCH(int, refusal);
+        QFETCH(int, pages);
+        QFETCH(bool, readable);
         int presetId = 0;
         for (const DensityBalanceData &chart : *model->GetDensityCharts()) {
             if (chart.ChartName == QLatin1String("A4_1") && chart.Template == 7)
                 presetId = chart.ID;
         }
         QVERIFY(presetId > 0);
+        int addedId = 0;
+        if (pages > 0) {
+            // 506 patches on one page, or 11 x 23 on each of two.
+            ChartDefinitionDataSheets chart;
+            MakeChart(&chart, pages, pages == 1 ? 22 : 11, 23);
+            const int created = model->CreateDensityChart(0, 0, &chart);
+            ClearChartDefinitionData(&chart);
+            QCOMPARE(created, 0);
+            addedId = model->GetDensityCharts()->last().ID;
+            model->SelectFileID(CModel::KindDensityChart, addedId, 0);
+            QCOMPARE(model->RenameDensityChart(QStringLiteral("A4_1")), 0);
+            if (!readable) {
+                QFile file(CModelAccess::DocumentData(*model)->DensityChartPath(addedId));
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write("not a chart"), qint64(11));
+            }
+        }
         model->SetDensityTemplateIndex(templateIndex);
         QSignalSpy continued(model.get(), &CModel::DisplayDensityMeasureContinue);
         QSignalSpy refused(model.get(), &CModel::NoDensityChartForSheet);
@@ -925,7 +953,7 @@ private slots:
         QCOMPARE(model->SelectDensityChartForScannedChart(size, size ? 29700 : 0, code), result);
         QCOMPARE(continued.size(), announced == -2 ? 0 : 1);
         if (announced != -2)
-            QCOMPARE(continued.at(0).at(0).toInt(), announced == 0 ? presetId : -1);
+            QCOMPARE(continued.at(0).at(0).toInt(), announced == 0 ? presetId : announced == 1 ? addedId : -1);
         QCOMPARE(refused.size(), refusal == 0 ? 0 : 1);
         if (refusal != 0)
             QCOMPARE(refused.at(0).at(0).toInt(), refusal);

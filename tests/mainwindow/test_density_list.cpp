@@ -371,6 +371,40 @@ private slots:
         QCOMPARE(Messages(), (QList<int>{53, 53, 53}));
     }
 
+    // A chart whose page is wider than any paper: the same question as the main window's import, No by default.
+    void addChartBeyondLargestPaper()
+    {
+        QFile source(DataFile("chart_two_pages_qr.xml"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray xml = source.readAll();
+        const QByteArray narrow("Page=\"1\" AreaCount=\"1\" PatchCount=\"12\" Width=\"20000\"");
+        QCOMPARE(xml.count(narrow), 1);
+        xml.replace(narrow, QByteArray("Page=\"1\" AreaCount=\"1\" PatchCount=\"12\" Width=\"40000\""));
+        const QString path = m_dir->filePath(QStringLiteral("wide.xml"));
+        QFile wide(path);
+        QVERIFY(wide.open(QIODevice::WriteOnly));
+        QCOMPARE(wide.write(xml), qint64(xml.size()));
+        wide.close();
+
+        Open(7, 0);
+        const int before = m_model->GetDensityCharts()->size();
+        const QString question = QStringLiteral("The chart cannot be saved as TIFF pages or measured by the scanner: "
+                                                "page 1 is 400 × 150 mm, larger than the largest page the program "
+                                                "writes, 329 × 1500 mm.\nImport it all the same?");
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            m_script->ExpectOpenFile(QStringLiteral("Open"), path, kXmlFilter);
+            m_script->ExpectAsk(question, answer);
+            m_window->pushAddChartClicked();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(m_script->Calls().last().defaultButton, QMessageBox::No);
+            QCOMPARE(m_model->GetDensityCharts()->size(), before + (answer == QMessageBox::Yes ? 1 : 0));
+        }
+        const DensityBalanceData &added = m_model->GetDensityCharts()->last();
+        QCOMPARE(added.ChartName, QStringLiteral("TwoPagesQR"));
+        QVERIFY(ChartItem(added.ID));
+        QVERIFY(Messages().isEmpty());
+    }
+
     void deleteRefusedForChartWithMeasurements_data()
     {
         QTest::addColumn<bool>("withMeasurement");

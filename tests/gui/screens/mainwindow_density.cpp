@@ -2,8 +2,8 @@
 // control" as a user opens it: the selection of template and instrument; the preset chart "A4_1" with the chart
 // scanner, a printed sheet whose QR code names the print ID and the printer, its pre-scan, the question for a QR
 // code that matches no chart, the measured sheet and its upload to the stored printer (through an uploader that
-// answers only when told); the save dialog in its two modes and a refused print ID; then the handheld "Brisa" in
-// the middle of a run on the preset "Type2_SRA3".
+// answers only when told); the save dialog in its two modes, a refused print ID and the message for a page of a
+// main-list chart fed here; then the handheld "Brisa" in the middle of a run on the preset "Type2_SRA3".
 #include "screenshooter.h"
 #include "windowshots.h"
 
@@ -71,6 +71,8 @@ const char kScannerPreset[] = "A4_1";
 const char kHandyPreset[] = "Type2_SRA3";
 // A printer's print: its device code and print ID name the preset through "Barcode.lst" ("5A1").
 const char kPrinterCode[] = "0115";
+// The main window prints its charts without a printer's code.
+const char kMainListCode[] = "0000";
 const char kSheetText[] = "P0A1 127.0.0.1";
 const char kPrintId[] = "P0A1";
 const char kPrinterAddress[] = "127.0.0.1";
@@ -260,14 +262,9 @@ bool ScannerWindow(ScreenShooter &shooter, const Scene &scene)
     return shooter.Capture(screen, ShownViews(window));
 }
 
-// The sheet the preset chart prints: its patches in their inks, its QR code with the print ID and the printer.
-int InsertPresetSheet(CModel *model, int chartId)
+// The first page of a chart printed: its patches in their inks, its QR code with the device code and text given.
+int InsertSheet(const ChartDefinitionDataSheets &chart, const char *deviceCode, const char *text, size_t textSize)
 {
-    ChartDefinitionDataSheets chart;
-    if (model->ReadDensityChart(chartId, &chart) != 0 || chart.SheetCount < 1 || !chart.Sheets) {
-        ClearChartDefinitionData(&chart);
-        return -1;
-    }
     const ChartDefinitionData::Sheet &sheet = chart.Sheets[0];
     std::vector<OrloSimArea> areas;
     for (int a = 0; a < sheet.AreaCount; ++a) {
@@ -287,11 +284,20 @@ int InsertPresetSheet(CModel *model, int chartId)
     SheetInfoRecord record;
     FillSheetInfoRecord(&record, chart, 0);
     std::memcpy(record.ModelText, "Orlo", 4);
-    std::memcpy(record.DeviceCode, kPrinterCode, 4);
-    std::memcpy(record.Text, kSheetText, sizeof kSheetText);
+    std::memcpy(record.DeviceCode, deviceCode, 4);
+    std::memcpy(record.Text, text, textSize);
     const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
                                   reinterpret_cast<const uint8_t *>(&record), kQrLeft, sheet.Height - kQrFromBottom, 0};
-    const int inserted = OrloSim_InsertSheet(&printed);
+    return OrloSim_InsertSheet(&printed);
+}
+
+// The sheet the preset chart prints: its QR code with the print ID and the printer.
+int InsertPresetSheet(CModel *model, int chartId)
+{
+    ChartDefinitionDataSheets chart;
+    const int inserted = model->ReadDensityChart(chartId, &chart) == 0 && chart.SheetCount >= 1 && chart.Sheets
+                             ? InsertSheet(chart, kPrinterCode, kSheetText, sizeof kSheetText)
+                             : -1;
     ClearChartDefinitionData(&chart);
     return inserted;
 }
@@ -529,6 +535,48 @@ bool PrintIdRefused(ScreenShooter &shooter, const Scene &scene)
     return ok && refused;
 }
 
+// A page of a chart of the main window's list fed while the density window runs: the pre-scan's box gives way to
+// the message that says so, and nothing of the sheet is stored. The main-list chart is the preset's layout stored
+// under the main window, printed as the main window prints it (no printer's code).
+bool NotADensityChart(ScreenShooter &shooter, const Scene &scene)
+{
+    const QString screen = QStringLiteral("density_11_not_a_density_chart");
+    CModel *model = shooter.Model();
+    CVCAdjustDensity *window = DensityWindow(shooter);
+    auto *progress = window->findChild<CVCProgressMessage *>();
+    ChartDefinitionDataSheets chart;
+    const bool made = model->ReadDensityChart(scene.scannerChart, &chart) == 0 && chart.SheetCount >= 1 &&
+                      chart.Sheets && model->CreateDesignationChart(&chart) == 0;
+    const int fed = made ? InsertSheet(chart, kMainListCode, "", 0) : -1;
+    ClearChartDefinitionData(&chart);
+    if (fed != 0)
+        return ScreenFailed(screen + QStringLiteral(": the main list's sheet was not fed"));
+    const int measurements = model->GetDensityMeasurements()->size();
+    const QString text = Tr("CVCAdjustDensity", "The QR code names a chart of the main window's list, not a density "
+                                                "chart. The sheet was not measured.");
+    bool shown = false;
+    bool ok = false;
+    QObject guard;
+    WhenShown(&guard, OpenModal<QMessageBox>, [&](QWidget *widget) {
+        shown = true;
+        ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(widget), screen, [&](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (box->text() != text || box->icon() != QMessageBox::Warning || progress->isVisible())
+                return ScreenFailed(screen + QStringLiteral(": the box says \"%1\", the progress box %2")
+                                                 .arg(box->text(), progress->isVisible() ? "shown" : "hidden"));
+            PlaceOver(box, window);
+            return true;
+        }, [](QDialog *dialog) { qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::Ok)->click(); });
+    });
+    DeliverUntil([&shown] { return shown; });
+    DeliverAll();
+    if (!shown)
+        return ScreenFailed(screen + QStringLiteral(": no box"));
+    if (model->GetDensityMeasurements()->size() != measurements || progress->isVisible())
+        return ScreenFailed(screen + QStringLiteral(": the sheet was stored or the progress box stayed"));
+    return ok;
+}
+
 // File > Close: the main window comes back.
 bool CloseDensityWindow(ScreenShooter &shooter)
 {
@@ -611,7 +659,8 @@ const ScreenEntry kEntry("mainwindow_density", [](ScreenShooter &shooter) {
     const bool ok = Prepare(shooter, &scene) && Select(shooter) && ScannerWindow(shooter, scene) &&
                     Prescanning(shooter, scene) && QrUnmatched(shooter, scene) && Measured(shooter, &scene) &&
                     Sending(shooter, &scene) && SaveFolder(shooter, scene) && SaveSettings(shooter) &&
-                    PrintIdRefused(shooter, scene) && CloseDensityWindow(shooter) && Handheld(shooter, scene);
+                    PrintIdRefused(shooter, scene) && NotADensityChart(shooter, scene) &&
+                    CloseDensityWindow(shooter) && Handheld(shooter, scene);
     FinishUploads(&scene.uploads);
     SetPrinterUploaderFactory(PrinterUploaderFactory());
     return ok;
