@@ -266,6 +266,30 @@ private slots:
                  QStringList{QStringLiteral("manual.pdf")});
     }
 
+    // Each picture is drawn once whatever its caption holds: Qt's importer inserts one per piece it parses the
+    // caption into. A picture named twice in the text is drawn twice; code showing one is left as written.
+    void pictureCaptionPieces()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("manual"));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/a.png"), 200, 100));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/b.png"), 120, 80));
+        QVERIFY(WriteFile(folder + QStringLiteral("/01-captions.md"),
+                          "# Captions\n\n"
+                          "![Instrument \\(Δb\\*\\) and L\\_max \\`raw\\` &amp; *more*](images/a.png)\n\n"
+                          "Between `![a\\*b](images/a.png)`.\n\n"
+                          "![Plain](images/b.png)\n\n"
+                          "Again ![a\\*\\*b](images/a.png \"Title\\*\") inline.\n"));
+        const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
+        const Result result = MakeManual(folder, pdf);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QCOMPARE(PictureObjects(pdf).size(), 2);
+        QCOMPARE(PictureDrawings(pdf), 3);
+        // Nor does a caption's text reach the page (the importer put an entity's there).
+        QCOMPARE(PageLines(pdf, 3).join(QLatin1Char(' ')),
+                 QStringLiteral("Captions Between ![a\\*b](images/a.png). Again inline."));
+    }
+
     // A broken manual never ships: non-zero exit, a message naming the file, no output written, and an earlier
     // output left as it was.
     void refusals_data()

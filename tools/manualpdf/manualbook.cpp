@@ -79,6 +79,109 @@ QStringList PictureNames(const QTextDocument &document)
     return names;
 }
 
+// A picture's alt text as one plain piece: its letters, digits and spaces.
+QString PlainCaption(const QString &alt)
+{
+    QString plain;
+    for (const QChar c : alt) {
+        if (c.isLetterOrNumber() || c.isMark())
+            plain += c;
+        else if (c.isSpace() && !plain.isEmpty() && !plain.endsWith(QLatin1Char(' ')))
+            plain += QLatin1Char(' ');
+    }
+    plain = plain.trimmed();
+    // Without alt text the importer inserts no picture at all.
+    return plain.isEmpty() ? QStringLiteral("picture") : plain;
+}
+
+// Whether the line at position is blank (or the text ends there).
+bool BlankFrom(const QString &text, int position)
+{
+    while (position < text.size() && (text[position] == QLatin1Char(' ') || text[position] == QLatin1Char('\t')))
+        ++position;
+    return position >= text.size() || text[position] == QLatin1Char('\n');
+}
+
+// Qt's Markdown importer inserts a picture once for every piece it reads the alt text as (at an escape, a code
+// span, emphasis, an entity) and puts an entity's text into the paragraph beside it. Joining the pictures after
+// the import cannot take that text back out, so the alt texts are made plain before it; the PDF carries no alt
+// text. Code (fenced blocks, code spans) is left as written, and so is anything escaped.
+QString PlainPictureCaptions(const QString &markdown)
+{
+    QString out;
+    out.reserve(markdown.size());
+    const int n = markdown.size();
+    QString fence; // the fence that opened the code block the text is in
+    bool lineStart = true;
+    int i = 0;
+    while (i < n) {
+        if (lineStart) {
+            int j = i;
+            while (j < n && j - i < 3 && markdown[j] == QLatin1Char(' '))
+                ++j;
+            const QString mark = markdown.mid(j, 3);
+            const bool isFence = mark == QLatin1String("```") || mark == QLatin1String("~~~");
+            if (isFence && fence.isEmpty())
+                fence = mark;
+            else if (isFence && mark == fence)
+                fence.clear();
+            if (isFence || !fence.isEmpty()) {
+                const int end = markdown.indexOf(QLatin1Char('\n'), i);
+                const int next = end < 0 ? n : end + 1;
+                out += markdown.midRef(i, next - i);
+                i = next;
+                continue;
+            }
+        }
+        const QChar c = markdown[i];
+        lineStart = c == QLatin1Char('\n');
+        if (c == QLatin1Char('\\') && i + 1 < n) {
+            out += markdown.midRef(i, 2);
+            i += 2;
+            continue;
+        }
+        if (c == QLatin1Char('`')) {
+            int run = i;
+            while (run < n && markdown[run] == QLatin1Char('`'))
+                ++run;
+            const QString ticks = markdown.mid(i, run - i);
+            // The span ends at the next run of as many backticks; a longer or shorter run does not end it.
+            int close = markdown.indexOf(ticks, run);
+            while (close >= 0 && close + ticks.size() < n && markdown[close + ticks.size()] == QLatin1Char('`'))
+                close = markdown.indexOf(ticks, close + ticks.size() + 1);
+            const int next = close < 0 ? run : close + ticks.size();
+            out += markdown.midRef(i, next - i);
+            i = next;
+            continue;
+        }
+        if (c == QLatin1Char('!') && i + 1 < n && markdown[i + 1] == QLatin1Char('[')) {
+            int depth = 0;
+            int j = i + 2;
+            for (; j < n; ++j) {
+                const QChar d = markdown[j];
+                if (d == QLatin1Char('\\'))
+                    ++j;
+                else if (d == QLatin1Char('['))
+                    ++depth;
+                else if (d == QLatin1Char(']') && depth-- == 0)
+                    break;
+                else if (d == QLatin1Char('\n') && BlankFrom(markdown, j + 1)) {
+                    j = n; // the paragraph ends: no picture
+                    break;
+                }
+            }
+            if (j + 1 < n && (markdown[j + 1] == QLatin1Char('(') || markdown[j + 1] == QLatin1Char('['))) {
+                out += QStringLiteral("![") + PlainCaption(markdown.mid(i + 2, j - i - 2)) + QLatin1Char(']');
+                i = j + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 struct Page {
     QRectF full;       // the sheet, in dots
     QRectF text;       // the text area within it
@@ -521,7 +624,7 @@ bool WriteManual(const QString &folder, const QVector<Chapter> &chapters, const 
     for (const Chapter &chapter : chapters)
         markdown += chapter.markdown + QStringLiteral("\n\n");
     QTextDocument body;
-    body.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    body.setMarkdown(PlainPictureCaptions(markdown), QTextDocument::MarkdownDialectGitHub);
     Prepare(&body, &writer, page);
     if (!Style(&body, folder, page, error))
         return false;

@@ -2,9 +2,10 @@
 # Checks that screens.sh walks every entry it is given, not only the first, under a window manager when there is
 # one, and that a shot of an unpainted window fails:
 #   walks_whole.sh BUILDDIR FAILING_DRIVER
-# Walks the chart_ entries at a screen size other than the default, under openbox when it is installed: each entry
-# must pass and each picture be of the screen's size. Then the failing driver's unpainted dialog must fail its
-# shot. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
+# Walks the chart_ entries and the charts workflow at a screen size other than the default, under openbox when it
+# is installed: each entry must pass and each picture be of the screen's size. The workflow renames a chart from
+# its context menu, which a window manager breaks when the entry is picked before the menu is on screen. Then the
+# failing driver's unpainted dialog must fail its shot. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
 set -uo pipefail
 (($# == 2)) || { echo "usage: $0 BUILDDIR FAILING_DRIVER" >&2; exit 2; }
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
@@ -29,22 +30,28 @@ png_size() {
 
 failed=0
 screen=1280x800
-if ! bash "$root/tests/gui/screens.sh" "${wm[@]}" --only chart_ --screen "$screen" "$work/shots" "$build" \
-     >"$work/walk.log" 2>&1; then
-  echo "FAIL screens.sh ${wm[*]} --only chart_ --screen $screen:" >&2
-  sed 's/^/    /' "$work/walk.log" >&2
-  failed=1
-fi
-entries=0
-for folder in "$work/shots"/chart_*; do
-  [[ -d "$folder" ]] || continue
-  entries=$((entries + 1))
-  for png in "$folder"/*.png; do
-    size="$(png_size "$png")"
-    [[ "$size" == "$screen" ]] || { echo "FAIL ${png#"$work/shots/"} is $size, not $screen" >&2; failed=1; }
+walked=()
+# Each prefix with the fewest entries it must walk.
+for walk in chart_:2 workflows_charts:1; do
+  prefix="${walk%:*}"
+  if ! bash "$root/tests/gui/screens.sh" "${wm[@]}" --only "$prefix" --screen "$screen" "$work/shots" "$build" \
+       >"$work/walk.log" 2>&1; then
+    echo "FAIL screens.sh ${wm[*]} --only $prefix --screen $screen:" >&2
+    sed 's/^/    /' "$work/walk.log" >&2
+    failed=1
+  fi
+  entries=0
+  for folder in "$work/shots/$prefix"*; do
+    [[ -d "$folder" ]] || continue
+    entries=$((entries + 1))
+    for png in "$folder"/*.png; do
+      size="$(png_size "$png")"
+      [[ "$size" == "$screen" ]] || { echo "FAIL ${png#"$work/shots/"} is $size, not $screen" >&2; failed=1; }
+    done
   done
+  ((entries >= ${walk#*:})) || { echo "FAIL only $entries $prefix entries walked" >&2; failed=1; }
+  walked+=("$entries $prefix")
 done
-((entries >= 2)) || { echo "FAIL only $entries chart_ entries walked" >&2; failed=1; }
 
 # The dialog draws itself only into a picture of itself: the screen keeps it black.
 mkdir -p "$work/home"
@@ -59,5 +66,6 @@ then
   sed 's/^/    /' "$work/unpainted.log" >&2
   failed=1
 fi
-((failed)) || echo "$entries entries walked whole at $screen ${wm[*]}; the unpainted dialog's shot failed"
+printf -v summary '%s, ' "${walked[@]}"
+((failed)) || echo "${summary%, } entries walked whole at $screen ${wm[*]}; the unpainted dialog's shot failed"
 exit "$failed"
