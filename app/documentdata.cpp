@@ -571,7 +571,7 @@ void CDocumentData::NoteUnreadable(const QString &path, const ListedFile &why)
 {
     const bool noted = std::any_of(m_unreadable.begin(), m_unreadable.end(),
                                    [&path](const UnlistedFile &file) { return file.path == path; });
-    if (!noted)
+    if (!noted && !m_handedOverUnreadable.contains(path))
         m_unreadable.append({path, why});
 }
 
@@ -581,7 +581,7 @@ void CDocumentData::NoteListed(const QString &path, int result, const ListedFile
         NoteUnreadable(path, listed);
     const bool noted = std::any_of(m_newer.begin(), m_newer.end(),
                                    [&path](const Store::NewerFile &file) { return file.path == path; });
-    if (listed.version > listed.current && !noted)
+    if (listed.version > listed.current && !noted && !m_handedOverNewer.contains(path))
         m_newer.append({path, listed.version, listed.current});
 }
 
@@ -589,6 +589,8 @@ QList<CDocumentData::UnlistedFile> CDocumentData::TakeUnreadableFiles()
 {
     QList<UnlistedFile> files;
     files.swap(m_unreadable);
+    for (const UnlistedFile &file : files)
+        m_handedOverUnreadable.insert(file.path);
     return files;
 }
 
@@ -596,6 +598,8 @@ QList<Store::NewerFile> CDocumentData::TakeNewerFiles()
 {
     QList<Store::NewerFile> files;
     files.swap(m_newer);
+    for (const Store::NewerFile &file : files)
+        m_handedOverNewer.insert(file.path);
     return files;
 }
 

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -70,11 +71,11 @@ public:
         QString path;
         ListedFile why;
     };
-    // The document files the readings so far found but could not list (each once), handed over and forgotten;
-    // they stay where they are.
+    // The document files the readings so far found but could not list, handed over; they stay where they are.
+    // A file handed over once is not noted again while the program runs (a later data group's reading).
     QList<UnlistedFile> TakeUnreadableFiles();
-    // The documents the readings so far found of a newer format than this version writes (each once), handed
-    // over and forgotten. Each is copied aside before this version first writes over it (Store::KeepNewerFile).
+    // The documents the readings so far found of a newer format than this version writes, handed over, likewise
+    // once. Each is copied aside before this version first writes over it (Store::KeepNewerFile).
     QList<Store::NewerFile> TakeNewerFiles();
 
     void ReadDataGroups();
@@ -238,6 +239,8 @@ private:
     int m_densityMeasureCounter = 1;
     QList<UnlistedFile> m_unreadable;
     QList<Store::NewerFile> m_newer;
+    QSet<QString> m_handedOverUnreadable;
+    QSet<QString> m_handedOverNewer;
 
     // The measurement document that pages were last appended to, as its file holds it: header, fields, and
     // every page as stream bytes. Trusted only while the file is the one of that write: every write replaces the

@@ -479,7 +479,7 @@ void CVCMainWindow::DetectPeriodCalibration()
     CUiPresenter::Current().Exec(&reminder);
 }
 
-void CVCMainWindow::ReportDamagedFiles()
+void CVCMainWindow::ReportDamagedFiles(const QString &dataGroup)
 {
     if (m_quitAsked && m_quitAsked())
         return;
@@ -528,11 +528,19 @@ void CVCMainWindow::ReportDamagedFiles()
                          .arg(QDir::toNativeSeparators(file.keptAs));
         entries << lines.join(QLatin1Char('\n'));
     }
-    const QString text = newer.isEmpty() ? tr("Some files could not be read when the program started.")
-                         : files.isEmpty()
-                             ? tr("Some files were written by a newer version of the program.")
-                             : tr("Some files could not be read when the program started, and some were written "
-                                  "by a newer version of the program.");
+    QString text;
+    if (dataGroup.isEmpty())
+        text = newer.isEmpty()   ? tr("Some files could not be read when the program started.")
+               : files.isEmpty() ? tr("Some files were written by a newer version of the program.")
+                                 : tr("Some files could not be read when the program started, and some were "
+                                      "written by a newer version of the program.");
+    else
+        text = (newer.isEmpty() ? tr("Some files of the data group %1 could not be read.")
+                : files.isEmpty()
+                    ? tr("Some files of the data group %1 were written by a newer version of the program.")
+                    : tr("Some files of the data group %1 could not be read, and some were written by a newer "
+                         "version of the program."))
+                   .arg(dataGroup);
     CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation, text,
                                                        entries.join(QStringLiteral("\n\n"))});
 }
@@ -545,7 +553,7 @@ void CVCMainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     // Once the window is on screen, from the events that follow.
-    QMetaObject::invokeMethod(this, &CVCMainWindow::ReportDamagedFiles, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { ReportDamagedFiles(); }, Qt::QueuedConnection);
     if (ui->treeRecognition->topLevelItemCount() > 0)
         ui->treeRecognition->setCurrentItem(ui->treeRecognition->topLevelItem(0));
     for (const auto &panel : ViewPanels())

@@ -100,8 +100,9 @@ public slots:
 
     // A new scanner connection reported calibration due: the reminder decides itself whether it shows.
     void DetectPeriodCalibration();
-    // Once, after the first show: one box that lists the files the program could not read at start.
-    void ReportDamagedFiles();
+    // One box that lists the files the program could not read and those a newer version wrote: after the first
+    // show, those met at start; after a switch to another data group (named), the documents first met there.
+    void ReportDamagedFiles(const QString &dataGroup = QString());
 
     // Instrument actions and relays (vcmainwindow_instrument.cpp).
     void actionOrloRestartTriggered();

@@ -93,11 +93,20 @@ void CVCMainWindow::actionOrloCancelTriggered()
 
 void CVCMainWindow::RunSettingsDialog(int page)
 {
+    const auto group = [this] {
+        const Setting::UserEnvironment *environment = m_model->GetUserEnvironment();
+        return environment ? environment->DataGroupName : QString();
+    };
+    const QString before = group();
     m_model->SetAppStatus(CModel::StatusSettings);
     CVCSetting dialog(m_model, page, this);
     CenterOnWidget(&dialog, this);
     CUiPresenter::Current().Exec(&dialog);
     m_model->SetAppStatus(CModel::StatusMainWindow);
+    // Another data group: its documents were read as the settings were stored.
+    const QString after = group();
+    if (after != before)
+        ReportDamagedFiles(after);
 }
 
 void CVCMainWindow::actionMeasureOptionSettingTriggered()

@@ -1547,6 +1547,18 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Einige Dateien konnten beim Programmstart nicht gelesen werden, und einige wurden von einer neueren Version des Programms geschrieben.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Einige Dateien der Datengruppe %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Einige Dateien der Datengruppe %1 wurden von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Einige Dateien der Datengruppe %1 konnten nicht gelesen werden, und einige wurden von einer neueren Version des Programms geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

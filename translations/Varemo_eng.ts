@@ -1539,6 +1539,18 @@ Check the measurement points.</source>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

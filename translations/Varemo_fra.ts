@@ -1547,6 +1547,18 @@ Vérifiez les points de mesure.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Certains fichiers n’ont pas pu être lus au démarrage du programme, et certains ont été écrits par une version plus récente du programme.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Certains fichiers du groupe de données %1 n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Certains fichiers du groupe de données %1 ont été écrits par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Certains fichiers du groupe de données %1 n’ont pas pu être lus, et certains ont été écrits par une version plus récente du programme.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

@@ -1547,6 +1547,18 @@ Controllare i punti di misura.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Alcuni file non sono stati letti all’avvio del programma e alcuni sono stati scritti da una versione più recente del programma.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Alcuni file del gruppo di dati %1 non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Alcuni file del gruppo di dati %1 sono stati scritti da una versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Alcuni file del gruppo di dati %1 non sono stati letti e alcuni sono stati scritti da una versione più recente del programma.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

@@ -1547,6 +1547,18 @@ Check the measurement points.</source>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>プログラムの起動時に読み込めなかったファイルと、新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>データグループ %1 に読み込めなかったファイルがあります。</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>データグループ %1 に新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>データグループ %1 に読み込めなかったファイルと、新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

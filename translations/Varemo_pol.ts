@@ -1547,6 +1547,18 @@ Sprawdź punkty pomiarowe.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Niektórych plików nie można było odczytać przy uruchomieniu programu, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Niektórych plików grupy danych %1 nie można było odczytać.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Niektóre pliki grupy danych %1 zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Niektórych plików grupy danych %1 nie można było odczytać, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

@@ -1547,6 +1547,18 @@ Verifique os pontos de medição.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Não foi possível ler alguns ficheiros ao iniciar o programa, e alguns foram escritos por uma versão mais recente do programa.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Não foi possível ler alguns ficheiros do grupo de dados %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Alguns ficheiros do grupo de dados %1 foram escritos por uma versão mais recente do programa.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Não foi possível ler alguns ficheiros do grupo de dados %1, e alguns foram escritos por uma versão mais recente do programa.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

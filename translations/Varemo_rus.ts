@@ -1547,6 +1547,18 @@ Check the measurement points.</source>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Некоторые файлы не удалось прочитать при запуске программы, а некоторые записаны более новой версией программы.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Некоторые файлы группы данных %1 не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Некоторые файлы группы данных %1 записаны более новой версией программы.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Некоторые файлы группы данных %1 не удалось прочитать, а некоторые записаны более новой версией программы.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

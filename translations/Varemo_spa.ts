@@ -1547,6 +1547,18 @@ Compruebe los puntos de medición.</translation>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>Algunos archivos no se pudieron leer al iniciar el programa, y otros los escribió una versión más reciente del programa.</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>Algunos archivos del grupo de datos %1 no se pudieron leer.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>Algunos archivos del grupo de datos %1 los escribió una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>Algunos archivos del grupo de datos %1 no se pudieron leer, y otros los escribió una versión más reciente del programa.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

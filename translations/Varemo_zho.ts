@@ -1547,6 +1547,18 @@ Check the measurement points.</source>
         <source>Some files could not be read when the program started, and some were written by a newer version of the program.</source>
         <translation>程序启动时部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
     </message>
+    <message>
+        <source>Some files of the data group %1 could not be read.</source>
+        <translation>数据组 %1 中部分文件无法读取。</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 were written by a newer version of the program.</source>
+        <translation>数据组 %1 中部分文件由较新版本的程序写入。</translation>
+    </message>
+    <message>
+        <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation>数据组 %1 中部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -408,6 +409,86 @@ private slots:
                 QFileInfo(chart).fileName() + ".newer-<date and time>."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+    }
+
+    // A measurement of a newer version and a damaged one, in the folder of a chart in another data group, met
+    // when the user switches to that group: once the settings close, one box names both with their reasons;
+    // switching back and forth again tells nothing more.
+    void filesOfAnotherDataGroup()
+    {
+        m_window.reset();
+        const CDocumentData *store = CModelAccess::DocumentData(*m_model);
+        const QString group = store->CurrentDataGroup();
+        const QFileInfo chartFolder(store->DesignationChartFolder(m_ids.qrChart));
+        const QString folder =
+            QFileInfo(chartFolder.path()).path() + QStringLiteral("/Press 2/") + chartFolder.fileName();
+        QVERIFY(QDir().mkpath(folder));
+        const auto inFolder = [&](int measure) {
+            return folder + QLatin1Char('/') +
+                   QFileInfo(store->DesignationMeasurePath(m_ids.qrChart, measure)).fileName();
+        };
+        const QString newer = inFolder(m_ids.completeMeasure);
+        const QString damaged = inFolder(m_ids.incompleteMeasure);
+        QVERIFY(QFile::copy(store->DesignationMeasurePath(m_ids.qrChart, m_ids.completeMeasure), newer));
+        {
+            // Only the format byte: a measurement with more after its fields is not listed.
+            QFile file(newer);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(QByteArray(1, char(3))), qint64(1));
+            QFile broken(damaged);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            QCOMPARE(broken.write("damaged"), qint64(7));
+        }
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
+        m_window->show();
+        QCoreApplication::processEvents();
+        QVERIFY(m_script->Calls().isEmpty()); // the current group's files are fine
+
+        const auto switchTo = [this](const QString &name) {
+            m_script->ExpectDialog(QStringLiteral("CVCSetting"), [](QDialog *d) {
+                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushChange")), Qt::LeftButton);
+                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+            });
+            m_script->ExpectDialog(QStringLiteral("CVCSelectMeasDataEnvironment"), [name](QDialog *d) {
+                auto *table = d->findChild<QTableWidget *>(QStringLiteral("tableDataGroup"));
+                const QList<QTableWidgetItem *> rows = table->findItems(name, Qt::MatchExactly);
+                QCOMPARE(rows.size(), 1);
+                table->setCurrentCell(rows.first()->row(), 0);
+                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushOK")), Qt::LeftButton);
+            });
+        };
+        switchTo(QStringLiteral("Press 2"));
+        m_script->ExpectRecord(QStringLiteral("Some files of the data group Press 2 could not be read, and some "
+                                              "were written by a newer version of the program."));
+        m_window->findChild<QAction *>(QStringLiteral("actionEnvironSetting"))->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_model->GetUserEnvironment()->DataGroupName, QStringLiteral("Press 2"));
+        const QStringList entries{
+            damaged + "\nIt could not be read (it does not begin with a format version). It was left where it is.\n"
+                      "It is left out of the data list.",
+            newer + "\nIt was written by a newer version of the program (format 3; this version writes format 2).\n"
+                    "Before this version first saves over it, a copy of it is kept beside it as " +
+                QFileInfo(newer).fileName() + ".newer-<date and time>."};
+        const ScriptedPresenter::Call box = m_script->Calls().last();
+        QCOMPARE(box.icon, int(MessageIconInformation));
+        QCOMPARE(box.informativeText, entries.join("\n\n"));
+
+        for (const QString &name : {group, QStringLiteral("Press 2")}) {
+            switchTo(name);
+            m_window->findChild<QAction *>(QStringLiteral("actionEnvironSetting"))->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(m_model->GetUserEnvironment()->DataGroupName, name);
+        }
+        const auto records = std::count_if(m_script->Calls().begin(), m_script->Calls().end(),
+                                           [](const ScriptedPresenter::Call &call) {
+                                               return call.kind == ScriptedPresenter::Kind::Record;
+                                           });
+        QCOMPARE(int(records), 1); // each file told once
+        QVERIFY(QFileInfo::exists(damaged)); // left where it is
     }
 
     void jobChecks()

@@ -1,12 +1,14 @@
 // The main window's frame over the program's own model: the splash while the program starts, the first show,
 // About, the simulated scanner connected, pre-scanning and an open cover; the data list over a seeded store with
-// its menus, editor and refusals; and the window as a second one finds it after the first was closed.
+// its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
+// after a window's first show that names a damaged chart and one a newer version wrote.
 #include "screenshooter.h"
 #include "windowshots.h"
 
 #include "modelaccess.h"
 #include "programfixture.h"
 
+#include "app/documentdata.h"
 #include "app/model.h"
 #include "app/startup.h"
 #include "app/widgets/conditiontree.h"
@@ -23,6 +25,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +37,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -530,9 +534,58 @@ bool Restored(ScreenShooter &shooter)
     return ok;
 }
 
+// A chart of a newer version and a damaged one lie in the data folder when a window starts over the model: the
+// box that follows its first show names both.
+bool FilesAtStart(ScreenShooter &shooter)
+{
+    const QString screen = QStringLiteral("frame_08_files_at_start");
+    CModel *model = shooter.Model();
+    CDocumentData *store = CModelAccess::DocumentData(*model);
+    const QList<ChartDesigData> *charts = model->GetDesignationCharts();
+    if (charts->isEmpty())
+        return ScreenFailed(screen + QStringLiteral(": no chart to copy"));
+    int free = 0;
+    for (const ChartDesigData &chart : *charts)
+        free = std::max(free, chart.ID);
+    QFile newer(store->DesignationChartPath(free + 1));
+    QFile damaged(store->DesignationChartPath(free + 2));
+    bool seeded = QFile::copy(store->DesignationChartPath(charts->first().ID), newer.fileName()) &&
+                  newer.open(QIODevice::ReadWrite) && newer.seek(newer.size()) &&
+                  newer.write(QByteArray(16, '\x5a')) == 16 && newer.seek(0) && newer.write("\x06", 1) == 1;
+    newer.close();
+    seeded = seeded && damaged.open(QIODevice::WriteOnly) && damaged.write("damaged") == 7;
+    damaged.close();
+    if (!seeded)
+        return ScreenFailed(screen + QStringLiteral(": the files were not seeded"));
+
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    bool ok = false;
+    bool shown = false;
+    {
+        CVCMainWindow window(model);
+        QObject guard;
+        WhenShown(&guard, OpenBox, [&](QWidget *box) {
+            shown = true;
+            ok = BoxSays(box,
+                         Tr("CVCMainWindow", "Some files could not be read when the program started, and some were "
+                                             "written by a newer version of the program."),
+                         screen) &&
+                 ShootShownDialog(shooter, qobject_cast<QDialog *>(box), screen);
+        });
+        if (window.RestoreWindowState() != 0)
+            ok = ScreenFailed(screen + QStringLiteral(": the documents were not read"));
+        else if (shooter.Show(&window) && !QTest::qWaitFor([&shown] { return shown; }, kExposeTimeoutMs))
+            ok = ScreenFailed(screen + QStringLiteral(": no box after the first show"));
+        window.close();
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+    return ok;
+}
+
 const ScreenEntry kEntry("mainwindow_frame", kStepArguments, Splash, [](ScreenShooter &shooter) {
     return FirstShow(shooter) && About(shooter) && Connected(shooter) && Prescanning(shooter) &&
-           CoverOpen(shooter) && DataList(shooter) && Restored(shooter);
+           CoverOpen(shooter) && DataList(shooter) && Restored(shooter) && FilesAtStart(shooter);
 });
 
 } // namespace
