@@ -617,6 +617,13 @@ bool ReadMeasurementBlock(QDataStream &stream, MeasurementDataSheets *measuremen
     return true;
 }
 
+// What a newer version adds follows the fields this version knows: only a file of a known version must end there.
+bool WrittenByNewerVersion(qint8 version, const char *recordName)
+{
+    const Store::VersionRow *row = Store::FindVersionRow(QLatin1String(recordName));
+    return row && version > row->firstByte;
+}
+
 // A document file's bytes for a list entry, walked by its small count fields; the blocks between them are
 // stepped over, never decoded. Small files are read whole; a large one (page images) is read through a window
 // at the fields the walk visits, not mapped: a file cut by another program while mapped would kill the process.
@@ -1196,7 +1203,7 @@ int ReadMeasureKind(ChartDesigMeasureData *record, MeasurementDataSheets *measur
             return kDocumentInvalid;
         if (!reader.Ok())
             return kDocumentInvalid;
-    } else if (!reader.Ok() || !stream.atEnd()) {
+    } else if (!reader.Ok() || (!stream.atEnd() && !WrittenByNewerVersion(reader.version, kMeasRecord))) {
         return kDocumentInvalid;
     }
     header.Fill(&m, record);
@@ -1313,7 +1320,9 @@ int ListMeasureKind(ListWalk &walk, ChartDesigMeasureData *record, bool density)
         QString text;
         if (walk.version >= 3 && (!walk.Text(&text) || !walk.Text(&text)))
             return walk.Refuse();
-    } else if (!walk.Ok() || !walk.AtEnd()) {
+    } else if (!walk.Ok()) {
+        return walk.Refuse();
+    } else if (!walk.AtEnd() && !WrittenByNewerVersion(walk.version, kMeasRecord)) {
         return walk.Refuse(Damage::Trailing);
     }
     FillListedMeasure(record, read);

@@ -478,7 +478,8 @@ private slots:
     // second by none. One of this version's format is not copied.
     void newerDocumentKeptBeforeItsFirstRewrite_data()
     {
-        QTest::addColumn<int>("kind"); // 0 designation chart, 1 density chart, 2 density measurement, 3 recognition
+        // 0 designation chart, 1 density chart, 2 density measurement, 3 recognition, 4 designation measurement
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("current");
         QTest::newRow("designation chart of this version") << 0 << 5 << 5;
@@ -486,6 +487,7 @@ private slots:
         QTest::newRow("density chart of version 3") << 1 << 3 << 2;
         QTest::newRow("density measurement of version 4") << 2 << 4 << 3;
         QTest::newRow("recognition measurement of version 3") << 3 << 3 << 2;
+        QTest::newRow("designation measurement of version 3") << 4 << 3 << 2;
     }
 
     void newerDocumentKeptBeforeItsFirstRewrite()
@@ -517,9 +519,15 @@ private slots:
             path = f.store.DensityMeasurePath(density, number);
             break;
         }
-        default:
+        case 3:
             QCOMPARE(f.store.CreateRecognitionMeasure(&number, chart, &m), kDocumentOk);
             path = f.store.RecognitionMeasurePath(number);
+            break;
+        default: {
+            const int designation = f.CreateChart(QStringLiteral("C"));
+            QCOMPARE(f.store.CreateDesignationMeasure(&number, designation, &m), kDocumentOk);
+            path = f.store.DesignationMeasurePath(designation, number);
+        }
         }
         QByteArray original = ReadAll(path);
         QCOMPARE(int(original.at(0)), current);
@@ -537,7 +545,8 @@ private slots:
             case 0: return f.store.RenameDesignationChart(number, name);
             case 1: return f.store.RenameDensityChart(number, name);
             case 2: return f.store.RenameDensityMeasure(number, name);
-            default: return f.store.RenameRecognitionMeasure(number, name);
+            case 3: return f.store.RenameRecognitionMeasure(number, name);
+            default: return f.store.RenameDesignationMeasure(number, name);
             }
         };
         QCOMPARE(rename(QStringLiteral("renamed")), kDocumentOk);
