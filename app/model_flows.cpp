@@ -563,10 +563,10 @@ int CModel::SelectDensityChartForScannedChart(unsigned width, unsigned height, c
     }
     const int result = PickDensityChartBySize(width, height, code);
     // The controller stops the run without a word: the window says why the sheet was not measured.
-    if (CResourceData::IsNoDeviceCode(code) && result != 0)
-        emit NoDensityChartForSheet(RefusedOwnChart);
-    else if (result != 0)
-        emit NoDensityChartForSheet(result == kNoOneSheetChart ? RefusedNoOnePageChart : RefusedNoTemplateChart);
+    if (result != 0)
+        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(code) ? RefusedOwnChart
+                                    : result == kNoOneSheetChart        ? RefusedNoOnePageChart
+                                                                        : RefusedNoTemplateChart);
     return result;
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -263,23 +264,36 @@ int ReadFloatList(QDataStream &stream, float *values, int capacity, bool *longer
     return stream.status() == QDataStream::Ok ? count : -1;
 }
 
-QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
+namespace {
+
+// Hands keep the first free name of "<path><tag>-<UTC time>", then with "-1", "-2", ... appended; the name kept,
+// or empty when keep failed or no name was free. A name something already stands under is never used.
+QString KeepUnderFreeName(const QString &path, const char *tag, const QDateTime &utcNow,
+                          const std::function<bool(const QString &kept)> &keep)
 {
-    const QString base =
-        path + QStringLiteral(".damaged-") + utcNow.toUTC().toString(QStringLiteral("yyyyMMdd'T'hhmmss'Z'"));
+    const QString base = path + QLatin1String(tag) + QLatin1Char('-') +
+                         utcNow.toUTC().toString(QStringLiteral("yyyyMMdd'T'hhmmss'Z'"));
     for (int k = 0; k < 1000; ++k) {
         const QString kept = k == 0 ? base : base + QLatin1Char('-') + QString::number(k);
         const QFileInfo taken(kept);
         if (taken.exists() || taken.isSymLink())
             continue;
-        // QFile::rename never replaces an existing file.
-        if (!QFile::rename(path, kept))
-            return QString();
-        qWarning("%s could not be read; it is kept as %s", qUtf8Printable(QDir::toNativeSeparators(path)),
-                 qUtf8Printable(QDir::toNativeSeparators(kept)));
-        return kept;
+        return keep(kept) ? kept : QString();
     }
     return QString();
+}
+
+} // namespace
+
+QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
+{
+    // QFile::rename never replaces an existing file.
+    const QString kept = KeepUnderFreeName(path, ".damaged", utcNow,
+                                           [&path](const QString &name) { return QFile::rename(path, name); });
+    if (!kept.isEmpty())
+        qWarning("%s could not be read; it is kept as %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                 qUtf8Printable(QDir::toNativeSeparators(kept)));
+    return kept;
 }
 
 namespace {
@@ -340,16 +354,11 @@ bool KeepNewerFile(const QString &path, const QString &recordName, QString *reas
     if (key.isEmpty() || KeptNewerFiles().contains(key) || !OpenRegularFile(source) ||
         NewerFormatOf(source, recordName) == 0)
         return true;
-    const QString base =
-        path + QStringLiteral(".newer-") + utcNow.toUTC().toString(QStringLiteral("yyyyMMdd'T'hhmmss'Z'"));
     QString why = SystemReason(EEXIST);
-    for (int k = 0; k < 1000; ++k) {
-        const QString kept = k == 0 ? base : base + QLatin1Char('-') + QString::number(k);
-        const QFileInfo taken(kept);
-        if (taken.exists() || taken.isSymLink())
-            continue;
-        if (!CopyWhole(source, kept, &why))
-            break;
+    const QString kept = KeepUnderFreeName(path, ".newer", utcNow, [&source, &why](const QString &name) {
+        return CopyWhole(source, name, &why);
+    });
+    if (!kept.isEmpty()) {
         KeptNewerFiles().insert(key, kept);
         qWarning("%s was written by a newer version of the program; it is kept as %s before it is saved over",
                  qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(QDir::toNativeSeparators(kept)));

@@ -7,7 +7,8 @@
 
 QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **argv)
     : QApplication(argc, argv),
-      m_channel(new SingleInstanceChannel(id, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), this))
+      // The location the stores use (AppDataDir), so that the lock is on the very folder they write.
+      m_channel(new SingleInstanceChannel(id, QStandardPaths::writableLocation(QStandardPaths::DataLocation), this))
 {
     connect(m_channel, &SingleInstanceChannel::messageReceived, this, &QtSingleApplication::messageReceived);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A QApplication that knows whether another instance of the program runs on its data folder, and passes messages
-// to it. The data folder is the application's (QStandardPaths::AppDataLocation) when the object is made, so the
-// organisation and application names are set before.
+// to it. The data folder is the application's (QStandardPaths::DataLocation, where the stores live) when the
+// object is made, so the organisation and application names are set before.
 
 #include <QApplication>
 #include <QPointer>
