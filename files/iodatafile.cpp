@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -29,42 +30,59 @@ bool IsXmlSpace(uint c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The line of the first start tag with more than limit attributes, counted on the text as it stands (0 when
-// none has): Qt's readers hand an element over only once they have checked each of its attributes against every
-// earlier one. Comments, CDATA sections and processing instructions are passed over; a tag that breaks off is
-// left to the parser.
-template <typename Unit>
-int CrowdedTagLine(const Unit *at, const Unit *const end, int limit)
+// What the markup scan found first: a start tag with more attributes than allowed, or a declaration of entities
+// or attribute lists in the document type.
+struct MarkupFinding {
+    enum Kind { None, CrowdedTag, Declaration };
+    Kind kind = None;
+    int line = 0;
+};
+
+// Looks over the decoded text before Qt's readers do, for what they would spend seconds on before they report
+// it: an element's attributes, each of which they check against every earlier one of its element before they
+// hand the element over, and attribute-list declarations, each of which the DTD parser checks likewise. Entity
+// declarations are found here too, so that a file of them stops at the first. Comments, CDATA sections,
+// processing instructions and quoted values are passed over, as the readers pass over them; a tag that breaks
+// off is left to the parser.
+MarkupFinding ScanMarkup(const QString &text, int limit)
 {
+    const QChar *at = text.constData();
+    const QChar *const end = at + text.size();
     int line = 1;
-    const auto startsWith = [&at, end](const char *text) {
-        const Unit *p = at;
-        for (; *text; ++text, ++p) {
-            if (p >= end || uint(*p) != uint(uchar(*text)))
+    const auto startsWith = [&at, end](const char *ascii) {
+        const QChar *p = at;
+        for (; *ascii; ++ascii, ++p) {
+            if (p >= end || p->unicode() != ushort(uchar(*ascii)))
                 return false;
         }
         return true;
     };
+    const auto step = [&] {
+        if (at->unicode() == '\n')
+            ++line;
+        ++at;
+    };
     const auto skipPast = [&](const char *terminator) {
-        while (at < end && !startsWith(terminator)) {
-            if (uint(*at) == '\n')
-                ++line;
-            ++at;
-        }
+        while (at < end && !startsWith(terminator))
+            step();
         at = qMin(end, at + qstrlen(terminator));
     };
     const auto skipSpace = [&] {
-        for (; at < end && IsXmlSpace(uint(*at)); ++at) {
-            if (uint(*at) == '\n')
-                ++line;
-        }
+        while (at < end && IsXmlSpace(at->unicode()))
+            step();
+    };
+    // From an opening quote to past its closing one.
+    const auto skipQuoted = [&] {
+        const ushort quote = at->unicode();
+        ++at;
+        while (at < end && at->unicode() != quote)
+            step();
+        if (at < end)
+            ++at;
     };
     while (at < end) {
-        const uint c = uint(*at);
-        if (c == '\n')
-            ++line;
-        if (c != '<') {
-            ++at;
+        if (at->unicode() != '<') {
+            step();
             continue;
         }
         if (startsWith("<!--")) {
@@ -79,49 +97,115 @@ int CrowdedTagLine(const Unit *at, const Unit *const end, int limit)
             skipPast("?>");
             continue;
         }
+        if (startsWith("<!DOCTYPE")) {
+            // Its identifiers and its internal subset, up to the closing '>'.
+            bool subset = false;
+            at += 9;
+            while (at < end) {
+                const ushort c = at->unicode();
+                if (c == '"' || c == '\'') {
+                    skipQuoted();
+                } else if (!subset && c == '>') {
+                    ++at;
+                    break;
+                } else if (c == '[' || c == ']') {
+                    subset = c == '[';
+                    ++at;
+                } else if (subset && startsWith("<!--")) {
+                    skipPast("-->");
+                } else if (subset && startsWith("<?")) {
+                    skipPast("?>");
+                } else if (subset && (startsWith("<!ENTITY") || startsWith("<!ATTLIST"))) {
+                    return {MarkupFinding::Declaration, line};
+                } else {
+                    step();
+                }
+            }
+            continue;
+        }
         ++at;
-        if (at >= end || !(uint(*at) >= 0x80 || uint(*at) == '_' || uint(*at) == ':' || QChar::isLetter(uint(*at))))
-            continue; // an end tag or a declaration
+        if (at >= end || !(at->unicode() >= 0x80 || at->unicode() == '_' || at->unicode() == ':' || at->isLetter()))
+            continue; // an end tag or a stray declaration
         const int tagLine = line;
-        while (at < end && !IsXmlSpace(uint(*at)) && uint(*at) != '>' && uint(*at) != '/')
+        while (at < end && !IsXmlSpace(at->unicode()) && at->unicode() != '>' && at->unicode() != '/')
             ++at;
         for (int attributes = 1;; ++attributes) {
             skipSpace();
-            while (at < end && uint(*at) != '=' && uint(*at) != '>' && uint(*at) != '<' && !IsXmlSpace(uint(*at)))
+            while (at < end && at->unicode() != '=' && at->unicode() != '>' && at->unicode() != '<' &&
+                   !IsXmlSpace(at->unicode()))
                 ++at;
             skipSpace();
-            if (at >= end || uint(*at) != '=')
+            if (at >= end || at->unicode() != '=')
                 break;
             ++at;
             skipSpace();
-            if (at >= end || (uint(*at) != '"' && uint(*at) != '\''))
+            if (at >= end || (at->unicode() != '"' && at->unicode() != '\''))
                 break;
-            const uint quote = uint(*at++);
-            for (; at < end && uint(*at) != quote; ++at) {
-                if (uint(*at) == '\n')
-                    ++line;
-            }
-            if (at < end)
-                ++at;
+            skipQuoted();
             if (attributes > limit)
-                return tagLine;
+                return {MarkupFinding::CrowdedTag, tagLine};
         }
     }
-    return 0;
+    return {};
 }
 
-int CrowdedTagLine(const QByteArray &bytes, int limit)
+// The codec of an XML file, decided as the XML readers decide it: a byte-order mark, else the first character
+// '<' in 16 or 32 bits, else the encoding its declaration names, else UTF-8. A declaration is taken only when its
+// encoding reads the declaration itself as written (a file in UTF-8 that calls itself UTF-16 is read as UTF-8,
+// not as noise). *skip gets the length of the mark.
+QTextCodec *XmlCodec(const QByteArray &bytes, int *skip)
 {
-    // A text in UTF-16 or UTF-32 is scanned as characters, any other by its bytes.
-    const QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
-    if (!codec && bytes.size() >= 2 && (bytes.at(0) == 0 || bytes.at(1) == 0))
-        codec = QTextCodec::codecForName(bytes.at(0) == 0 ? "UTF-16BE" : "UTF-16LE");
-    if (codec && codec->mibEnum() != 106) {
-        const QString text = codec->toUnicode(bytes);
-        return CrowdedTagLine(text.utf16(), text.utf16() + text.size(), limit);
+    static const struct {
+        const char *head;
+        int size;
+        int mib;
+        bool mark;
+    } kHeads[] = {
+        {"\xEF\xBB\xBF", 3, 106, true},        {"\x00\x00\xFE\xFF", 4, 1018, true},
+        {"\xFF\xFE\x00\x00", 4, 1019, true},   {"\xFE\xFF", 2, 1013, true},
+        {"\xFF\xFE", 2, 1014, true},           {"<\x00\x00\x00", 4, 1019, false},
+        {"\x00\x00\x00<", 4, 1018, false},     {"<\x00", 2, 1014, false},
+        {"\x00<", 2, 1013, false},
+    };
+    *skip = 0;
+    for (const auto &head : kHeads) {
+        if (bytes.startsWith(QByteArray::fromRawData(head.head, head.size))) {
+            *skip = head.mark ? head.size : 0;
+            return QTextCodec::codecForMib(head.mib);
+        }
     }
-    const auto *begin = reinterpret_cast<const uchar *>(bytes.constData());
-    return CrowdedTagLine(begin, begin + bytes.size(), limit);
+    QTextCodec *const utf8 = QTextCodec::codecForMib(106);
+    const int close = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
+    if (close < 0)
+        return utf8;
+    const QByteArray declaration = bytes.left(close + 2);
+    static const QRegularExpression kEncoding(QStringLiteral("\\sencoding\\s*=\\s*([\"'])([A-Za-z0-9._:-]+)\\1"));
+    const QRegularExpressionMatch match = kEncoding.match(QString::fromLatin1(declaration));
+    QTextCodec *const declared = match.hasMatch() ? QTextCodec::codecForName(match.captured(2).toLatin1()) : nullptr;
+    // An encoding Qt does not know is left to the reader, which names it.
+    if (!declared || declared->toUnicode(declaration) != QString::fromLatin1(declaration))
+        return utf8;
+    return declared;
+}
+
+// Turns CR LF and a lone CR into LF, as an XML reader sees line ends.
+void NormaliseLineEnds(QString *text)
+{
+    if (!text->contains(QLatin1Char('\r')))
+        return;
+    QChar *out = text->data();
+    const QChar *in = out;
+    const QChar *const end = in + text->size();
+    for (; in < end; ++in) {
+        if (in->unicode() != '\r') {
+            *out++ = *in;
+            continue;
+        }
+        *out++ = QLatin1Char('\n');
+        if (in + 1 < end && in[1].unicode() == '\n')
+            ++in;
+    }
+    text->truncate(int(out - text->constData()));
 }
 
 // A parser's sentence as part of a detail: lower case start, no full stop.
@@ -353,24 +437,55 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
             *detail = why;
         return code;
     };
-    QByteArray bytes;
-    QString failure;
-    if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &failure))
-        return refuse(FileOpenFailed, failure);
-    // As a text-mode read gives it: without carriage returns.
-    bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
+    const auto notWellFormed = [&refuse](int line, int column, const QString &why) {
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not well-formed XML: line %1, column %2: %3"))
+                          .arg(line)
+                          .arg(column)
+                          .arg(PlainMessage(why)));
+    };
+    QString text;
+    {
+        QByteArray bytes;
+        QString failure;
+        if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &failure))
+            return refuse(FileOpenFailed, failure);
+        // Everything below, the readers included, sees the text as decoded here: the checks see what the readers
+        // will read, in whatever encoding the file is.
+        int skip = 0;
+        const QTextCodec *codec = XmlCodec(bytes, &skip);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        text = codec->toUnicode(bytes.constData() + skip, bytes.size() - skip, &state);
+        // As the readers do, an incomplete character at the end is dropped.
+        if (state.invalidChars > 0) {
+            // Where the first character that did not decode stands.
+            int at = text.indexOf(QChar::ReplacementCharacter);
+            if (at < 0)
+                at = text.size();
+            const int lineStart = text.lastIndexOf(QLatin1Char('\n'), qMax(at - 1, 0)) + 1;
+            return notWellFormed(text.leftRef(at).count(QLatin1Char('\n')) + 1, at - lineStart + 1,
+                                 ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "bytes that are not valid %1"))
+                                     .arg(QString::fromLatin1(codec->name())));
+        }
+    }
+    NormaliseLineEnds(&text);
 
-    const int crowded = CrowdedTagLine(bytes, ImportLimit::kXmlElementAttributes);
-    if (crowded > 0)
+    const MarkupFinding found = ScanMarkup(text, ImportLimit::kXmlElementAttributes);
+    const QString declares = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                          "line %1: the document declares entities or attribute "
+                                                          "defaults of its own, which no chart file does"));
+    if (found.kind == MarkupFinding::CrowdedTag)
         return refuse(XmlNotWellFormed,
                       ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
                                                    "line %1: an element with more than %2 attributes, more than "
                                                    "any element of a chart has"))
-                          .arg(crowded)
+                          .arg(found.line)
                           .arg(ImportLimit::kXmlElementAttributes));
+    if (found.kind == MarkupFinding::Declaration)
+        return refuse(XmlNotWellFormed, declares.arg(found.line));
 
     // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere.
-    QXmlStreamReader reader(bytes);
+    QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     int depth = 0;
     int elements = 0;
@@ -381,16 +496,13 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
             // Each reference to an entity is its whole text again: a few kilobytes referenced a million times
             // would take gigabytes. No chart format declares entities, nor attribute defaults, which likewise
             // repeat on every element.
-            const QStringRef declarations = reader.text();
-            if (!reader.entityDeclarations().isEmpty() || declarations.contains(QLatin1String("<!ENTITY")) ||
-                declarations.contains(QLatin1String("<!ATTLIST")))
-                return refuse(XmlNotWellFormed,
-                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
-                                                           "line %1: the document declares entities or attribute "
-                                                           "defaults of its own, which no chart file does"))
-                                  .arg(reader.lineNumber()));
+            if (!reader.entityDeclarations().isEmpty())
+                return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
         } else if (token == QXmlStreamReader::StartElement) {
-            attributes += reader.attributes().size();
+            const QXmlStreamAttributes given = reader.attributes();
+            if (std::any_of(given.begin(), given.end(), [](const QXmlStreamAttribute &a) { return a.isDefault(); }))
+                return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
+            attributes += given.size();
             if (attributes > ImportLimit::kXmlAttributes)
                 return refuse(XmlNotWellFormed,
                               ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
@@ -414,20 +526,12 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
         }
     }
     if (reader.hasError())
-        return refuse(XmlNotWellFormed,
-                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not well-formed XML: line %1, column %2: %3"))
-                          .arg(reader.lineNumber())
-                          .arg(reader.columnNumber())
-                          .arg(PlainMessage(reader.errorString())));
+        return notWellFormed(int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString());
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(bytes, false, &error, &line, &column))
-        return refuse(XmlNotWellFormed,
-                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "not well-formed XML: line %1, column %2: %3"))
-                          .arg(line)
-                          .arg(column)
-                          .arg(PlainMessage(error)));
+    if (!document.setContent(text, false, &error, &line, &column))
+        return notWellFormed(line, column, error);
     return Success;
 }
 

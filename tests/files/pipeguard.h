@@ -53,13 +53,17 @@ inline QString MakeNotAFile(const QTemporaryDir &dir, const QString &name, NotAF
 }
 
 // While it lives, a reader blocked on the pipe at path is let go after the deadline (Waited() then tells). The
-// deadline is only a limit: a reader that does not wait ends the guard at once.
+// deadline is only a limit: a reader that does not wait ends the guard at once. At a path that is no pipe the
+// guard does nothing: a slow reader there has waited on nothing, and Waited() stays false.
 class PipeGuard
 {
 public:
     explicit PipeGuard(const QString &path, std::chrono::seconds deadline = std::chrono::seconds(20))
-        : m_path(QFile::encodeName(path)), m_thread([this, deadline] { Watch(deadline); })
+        : m_path(QFile::encodeName(path))
     {
+        struct stat status {};
+        if (::stat(m_path.constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+            m_thread = std::thread([this, deadline] { Watch(deadline); });
     }
     ~PipeGuard()
     {
@@ -68,7 +72,8 @@ public:
             m_done = true;
         }
         m_changed.notify_all();
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
     }
     PipeGuard(const PipeGuard &) = delete;
     PipeGuard &operator=(const PipeGuard &) = delete;

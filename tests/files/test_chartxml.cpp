@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QProcess>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -630,6 +631,74 @@ private slots:
         // What the reader itself held at most, not the process's lifetime peak.
         if (probe.Available())
             QVERIFY2(probe.PeakGrowth() < size_t(128) << 20, "a hostile file made the reader allocate a lot");
+    }
+
+    // A chart file in any encoding the XML readers take, with CR LF line ends, reads as its UTF-8 form does: the
+    // name holds characters one of whose UTF-16 bytes is 0x0D (U+010D, U+4E0D, U+0D0C).
+    void readAfterDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        const QString name = QString::fromUtf8("Tonwert \xC4\x8D \xE4\xB8\x8D \xE0\xB4\x8C");
+        const auto encoded = [](const QString &chartName, const char *declared, const char *codec,
+                                const QByteArray &mark = {}, const QString &doctype = {}) {
+            QString text = QString::fromUtf8(kBaseChart);
+            text.replace(QStringLiteral("ChartName=\"n\""), QStringLiteral("ChartName=\"%1\"").arg(chartName));
+            text.replace(QStringLiteral("encoding=\"UTF-8\"?>\n"),
+                         QStringLiteral("encoding=\"%1\"?>\n%2").arg(QLatin1String(declared), doctype));
+            text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+            QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
+            return mark + encoder.fromUnicode(text);
+        };
+        QTest::newRow("UTF-8") << encoded(name, "UTF-8", "UTF-8") << name;
+        QTest::newRow("UTF-8 with a mark") << encoded(name, "UTF-8", "UTF-8", "\xEF\xBB\xBF") << name;
+        QTest::newRow("UTF-16 little-endian with a mark")
+            << encoded(name, "UTF-16", "UTF-16LE", "\xFF\xFE") << name;
+        QTest::newRow("UTF-16 big-endian with a mark") << encoded(name, "UTF-16", "UTF-16BE", "\xFE\xFF") << name;
+        QTest::newRow("UTF-16 little-endian without a mark") << encoded(name, "UTF-16", "UTF-16LE") << name;
+        QTest::newRow("UTF-32 without a mark") << encoded(name, "UTF-32", "UTF-32LE") << name;
+        QTest::newRow("ISO-8859-1") << encoded(QString::fromUtf8("Tonwert \xC3\xA9"), "ISO-8859-1", "ISO-8859-1")
+                                    << QString::fromUtf8("Tonwert \xC3\xA9");
+        QTest::newRow("a comment in the document type names <!ENTITY")
+            << encoded(name, "UTF-8", "UTF-8", {},
+                       QStringLiteral("<!DOCTYPE Data [\n<!-- no <!ENTITY x \"y\"> nor <!ATTLIST here -->\n]>\n"))
+            << name;
+    }
+    void readAfterDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        ChartGuard chart;
+        int kind = -1;
+        int patchCount = 0;
+        QCOMPARE(m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount,
+                                                 WriteFixture(m_dir, QStringLiteral("encoded.xml"), bytes)),
+                 0);
+        QCOMPARE(chart.chart.ChartName, name);
+        QCOMPARE(chart.chart.ChartPatchCount, 2);
+        QCOMPARE(chart.chart.Sheets[0].Patches[1].ColorValue[1], 128.0f);
+    }
+
+    // Bytes that are not of the encoding the file is in are refused where they stand.
+    void wronglyEncoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("detail");
+        QByteArray utf8(kBaseChart);
+        utf8.replace("ChartName=\"n\"", "ChartName=\"\xc3\x28\xff\"");
+        QTest::newRow("UTF-8") << utf8 << "not well-formed XML: line 3, column 70: bytes that are not valid UTF-8";
+    }
+    void wronglyEncoded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, detail);
+        ChartGuard chart;
+        int kind = -1;
+        int patchCount = 0;
+        QCOMPARE(m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount,
+                                                 WriteFixture(m_dir, QStringLiteral("wrong.xml"), bytes)),
+                 70002);
+        QCOMPARE(m_file.LastFailureDetail(), detail);
     }
 
     void missingFile()

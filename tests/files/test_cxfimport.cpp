@@ -4,6 +4,8 @@
 
 #include "xmlchartcheck.h"
 
+#include <QTextCodec>
+
 namespace {
 
 const char *const kCxfOpen = "<cc:CxF xmlns:cc=\"urn:varemo-test:cc\" xmlns:xrp=\"urn:varemo-test:xrp\">";
@@ -389,19 +391,32 @@ private slots:
 
     // ---- Through the XML entry ----------------------------------------------------------------------
 
+    // The fixture as it is, and in UTF-16 with CR LF line ends as a Windows tool may write it.
     void dispatch_data()
     {
         QTest::addColumn<int>("fileType");
-        QTest::newRow("xml filter") << 0;
-        QTest::newRow("cxf filter") << 2;
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("xml filter") << 0 << false;
+        QTest::newRow("cxf filter") << 2 << false;
+        QTest::newRow("cxf filter, UTF-16 with CR LF") << 2 << true;
     }
     void dispatch()
     {
         QFETCH(int, fileType);
+        QFETCH(bool, utf16);
+        QString path = FixturePath(kFixture);
+        if (utf16) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            text.replace(QStringLiteral("\"UTF-8\""), QStringLiteral("\"UTF-16\"")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+            QTextEncoder encoder(QTextCodec::codecForName("UTF-16LE"), QTextCodec::IgnoreHeader);
+            path = WriteFixture(m_dir, QStringLiteral("utf16.cxf"), "\xFF\xFE" + encoder.fromUnicode(text));
+        }
         ChartGuard guard;
         int kind = 0;
         int count = 0;
-        QCOMPARE(m_file.ImportChartDefinition(&guard.chart, &kind, &count, FixturePath(kFixture), fileType), 0);
+        QCOMPARE(m_file.ImportChartDefinition(&guard.chart, &kind, &count, path, fileType), 0);
         QCOMPARE(kind, 9);
         QCOMPARE(count, 0);
         QCOMPARE(guard.chart.ChartPatchCount, 9);

@@ -1,55 +1,18 @@
-// Files a user may name in the Open dialog that could stop or freeze the program, each refused at once through the
-// dispatch the main window calls, with what it is: a named pipe, a socket, a folder, a link to a device, an XML
-// file whose one entity is referenced 600 000 times, an element with 30 000 attributes, a list header followed by
-// 64 MiB of line ends. The type recognition and the light-source reader take no pipe either, and an allocation
-// that fails inside an import refuses that import.
+// Files a user may name in the Open dialog that could stop or freeze the program (hostilefiles.h), each refused
+// at once through the dispatch the main window calls, with what it is. The type recognition and the light-source
+// reader take no pipe either, and an allocation that fails inside an import refuses that import.
 
-#include "pipeguard.h"
+#include "hostilefiles.h"
 #include "xmlchartcheck.h"
 
 #include "app/illuminantdata.h"
-
-#include <QTextCodec>
+#include "app/refusalreasons.h"
 
 #include <new>
 
 namespace {
 
-// The file types of the open dialog.
-enum FileType { Xml = 0, List = 1, Cxf = 2, Cgats = 3 };
-
-// Content: a file with the row's bytes; the others stand in place of a file.
-enum class Kind { Content, Pipe, Socket, Folder, DeviceLink };
-
-QByteArray EntityBomb(const QByteArray &root, const QByteArray &rootAttributes)
-{
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root + " [<!ENTITY a \"" +
-                      QByteArray(4000, 'x') + "\">]>\n<" + root + rootAttributes + ">";
-    text.reserve(text.size() + 600000 * 3 + 64);
-    for (int i = 0; i < 600000; ++i)
-        text += "&a;";
-    return text + "</" + root + ">\n";
-}
-
-QByteArray CrowdedElement(const char *encoding)
-{
-    QByteArray text = QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding +
-                      "\"?>\n<Data Application=\"Varemo\" Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart";
-    for (int i = 0; i < 30000; ++i)
-        text += " a" + QByteArray::number(i) + "=\"1\"";
-    return text + "/>\n</Data>\n";
-}
-
-// A list header and line ends up to 64 MiB, the largest list the reader takes.
-QByteArray HeaderAndLineEnds(const QByteArray &lineEnd)
-{
-    QByteArray text = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
-    const int size = 64 << 20;
-    text.reserve(size);
-    while (text.size() + lineEnd.size() <= size)
-        text += lineEnd;
-    return text;
-}
+using hostile::List;
 
 // A host whose first answer the list import asks for runs out of memory.
 class ExhaustedHost : public TestHost
@@ -69,52 +32,17 @@ private slots:
 
     void refusedByTheDispatch_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("fileType");
-        QTest::addColumn<QString>("detail");
-        const QString pipe = "this is a named pipe, not a file";
-        const QString entities = "line 2: the document declares entities or attribute defaults of its own, which no "
-                                 "chart file does";
-        const QString attributes =
-            "line 3: an element with more than 256 attributes, more than any element of a chart has";
-        const QString lines = "line 10001: more than 9999 patch lines, more than a chart holds";
-        const auto add = [](const char *name, Kind kind, const QByteArray &content, int type, const QString &detail) {
-            QTest::newRow(name) << int(kind) << content << type << detail;
-        };
-        add("chart XML, one entity 600 000 times", Kind::Content, EntityBomb("Data", ""), Xml, entities);
-        add("CxF3, one entity 600 000 times", Kind::Content,
-            EntityBomb("cc:CxF", " xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\""), Cxf, entities);
-        add("an attribute default on every element", Kind::Content,
-            "<?xml version=\"1.0\"?>\n<!DOCTYPE Data [<!ATTLIST Patch ID CDATA \"1\">]>\n<Data><Patch/></Data>\n", Xml,
-            entities);
-        add("30 000 attributes on one element", Kind::Content, CrowdedElement("UTF-8"), Xml, attributes);
-        add("30 000 attributes on one element, UTF-16", Kind::Content,
-            QTextCodec::codecForName("UTF-16")->fromUnicode(QString::fromLatin1(CrowdedElement("UTF-16"))), Cxf,
-            attributes);
-        add("list header and 64 MiB of LF", Kind::Content, HeaderAndLineEnds("\n"), List, lines);
-        add("list header and 64 MiB of CR LF", Kind::Content, HeaderAndLineEnds("\r\n"), List, lines);
-        add("named pipe as chart XML", Kind::Pipe, QByteArray(), Xml, pipe);
-        add("named pipe as list", Kind::Pipe, QByteArray(), List, pipe);
-        add("named pipe as CxF3", Kind::Pipe, QByteArray(), Cxf, pipe);
-        add("named pipe as CGATS text", Kind::Pipe, QByteArray(), Cgats, pipe);
-        add("socket", Kind::Socket, QByteArray(), Cgats, "this is a socket, not a file");
-        add("folder", Kind::Folder, QByteArray(), Xml, "this is a folder, not a file");
-        add("link to /dev/zero as list", Kind::DeviceLink, QByteArray(), List, "this is a device, not a file");
-        add("link to /dev/zero as chart XML", Kind::DeviceLink, QByteArray(), Xml, "this is a device, not a file");
+        QTest::addColumn<int>("row");
+        for (size_t row = 0; row < hostile::Files().size(); ++row)
+            QTest::newRow(hostile::Files()[row].name) << int(row);
     }
     void refusedByTheDispatch()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, content);
-        QFETCH(int, fileType);
-        QFETCH(QString, detail);
+        QFETCH(int, row);
+        const hostile::File &hostileFile = hostile::Files()[size_t(row)];
         QTemporaryDir dir;
         int socketFd = -1;
-        const QString path = Kind(kind) == Kind::Content
-                                 ? WriteFixture(dir, QStringLiteral("refused"), content)
-                                 : MakeNotAFile(dir, QStringLiteral("refused"), NotAFile(kind - 1), &socketFd);
-        content.clear();
+        const QString path = hostile::Make(hostileFile, dir, QStringLiteral("refused"), &socketFd);
         QVERIFY2(!path.isEmpty(), "the fixture cannot be made");
         ChartGuard chart;
         int request = 0;
@@ -123,14 +51,16 @@ private slots:
         bool waited = false;
         {
             const PipeGuard guard(path);
-            result = m_file.ImportChartDefinition(&chart.chart, &request, &count, path, fileType);
+            result = m_file.ImportChartDefinition(&chart.chart, &request, &count, path, hostileFile.fileType);
             waited = guard.Waited();
         }
         if (socketFd >= 0)
             ::close(socketFd);
         QVERIFY2(!waited, "the import waited on the pipe");
         QVERIFY(result != 0);
-        QCOMPARE(m_file.LastFailureDetail(), detail);
+        // The box's reason: the reader's own words, else its code's.
+        const QString detail = m_file.LastFailureDetail();
+        QCOMPARE(detail.isEmpty() ? RefusalReason(result) : detail, hostileFile.detail);
         QCOMPARE(count, 0); // no layout question
         QCOMPARE(chart.chart.SheetCount, 0);
     }

@@ -1,0 +1,181 @@
+#pragma once
+// Files a user may name in the Open dialog that would stop or freeze the program if they were read as they ask:
+// the refusal test imports each through the dispatch the main window calls, the import benchmark times it. Each
+// row says what the box then shows. Large files are written a piece at a time, so that a run's peak memory is the
+// reader's.
+
+#include "pipeguard.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <functional>
+#include <vector>
+
+namespace hostile {
+
+// The file types of the open dialog.
+enum FileType { Xml = 0, List = 1, Cxf = 2, Cgats = 3 };
+
+struct File {
+    const char *name;
+    int fileType;
+    // What stands at the path in place of a file; with none, write makes the file.
+    bool notAFile;
+    NotAFile kind;
+    std::function<bool(QFile &)> write;
+    QString detail; // the refusal's reason: the reader's own words, else its code's (RefusalReason)
+};
+
+inline std::function<bool(QFile &)> Pieces(const QByteArray &head, const QByteArray &piece, int count,
+                                           const QByteArray &tail)
+{
+    return [=](QFile &file) {
+        if (file.write(head) != head.size())
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (file.write(piece) != piece.size())
+                return false;
+        }
+        return file.write(tail) == tail.size();
+    };
+}
+
+// Text in the codec, with the byte-order mark when mark is given.
+inline std::function<bool(QFile &)> Encoded(const QString &text, const char *codec, const QByteArray &mark = {})
+{
+    return [=](QFile &file) {
+        QTextCodec *const found = QTextCodec::codecForName(codec);
+        if (!found)
+            return false;
+        QTextEncoder encoder(found, QTextCodec::IgnoreHeader);
+        const QByteArray bytes = mark + encoder.fromUnicode(text);
+        return file.write(bytes) == bytes.size();
+    };
+}
+
+// A document whose one entity of 4000 characters is referenced 600 000 times: 1.8 MB that would expand to 2.4 GB.
+inline std::function<bool(QFile &)> EntityBomb(const QByteArray &root, const QByteArray &rootAttributes)
+{
+    return Pieces("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root + " [<!ENTITY a \"" +
+                      QByteArray(4000, 'x') + "\">]>\n<" + root + rootAttributes + ">",
+                  "&a;", 600000, "</" + root + ">\n");
+}
+
+// A chart whose Chart element, on line 3, has 30 000 attributes, declared in the encoding named.
+inline QString CrowdedElement(const char *encoding)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<Data Application=\"Varemo\" "
+                                  "Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart")
+                       .arg(QLatin1String(encoding));
+    for (int i = 0; i < 30000; ++i)
+        text += QStringLiteral(" a%1=\"1\"").arg(i);
+    return text + QStringLiteral("/>\n</Data>\n");
+}
+
+// 2000 elements of 256 attributes each, one a line from line 3: the 1954th, on line 1956, takes the document past
+// 500 000 attributes (1953 x 256 = 499 968).
+inline std::function<bool(QFile &)> ManyFullElements()
+{
+    QByteArray element = "<Patch";
+    for (int i = 0; i < 256; ++i)
+        element += " a" + QByteArray::number(i) + "=\"1\"";
+    return Pieces("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Data>\n", element + "/>\n", 2000, "</Data>\n");
+}
+
+// 30 000 attribute definitions in one list, after a comment.
+inline std::function<bool(QFile &)> AttributeListFlood()
+{
+    QByteArray definitions;
+    for (int i = 0; i < 30000; ++i)
+        definitions += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
+    return Pieces("<?xml version=\"1.0\"?>\n<!DOCTYPE Data [<!-- Data's \"attributes\" --><!ATTLIST Data",
+                  definitions, 1, ">]>\n<Data/>\n");
+}
+
+// UTF-7 after the declaration, with '=' and '"' in their encoded form ("+AD0-", "+ACI-"), which a look at the
+// bytes does not find.
+inline std::function<bool(QFile &)> Utf7(const QString &text)
+{
+    const int body = text.indexOf(QLatin1String("?>")) + 2;
+    QByteArray bytes = text.mid(body).toLatin1();
+    bytes.replace("=\"", "+AD0AIg-").replace("\"", "+ACI-");
+    return Pieces(text.left(body).toLatin1(), bytes, 1, {});
+}
+
+// A header and line ends up to 64 MiB, the largest text file the readers take.
+inline std::function<bool(QFile &)> HeaderAndLineEnds(const QByteArray &head, const QByteArray &lineEnd)
+{
+    const int total = (64 << 20) - head.size();
+    const QByteArray piece = lineEnd.repeated((1 << 20) / lineEnd.size());
+    const int pieces = total / piece.size();
+    return Pieces(head, piece, pieces, lineEnd.repeated((total - pieces * piece.size()) / lineEnd.size()));
+}
+
+inline const std::vector<File> &Files()
+{
+    const QByteArray list = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
+    const QByteArray cgats = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    const QString entities = QStringLiteral("line 2: the document declares entities or attribute defaults of its "
+                                            "own, which no chart file does");
+    const QString crowded =
+        QStringLiteral("line 3: an element with more than 256 attributes, more than any element of a chart has");
+    const QString listLines = QStringLiteral("line 10001: more than 9999 patch lines, more than a chart holds");
+    // Blank lines are no rows: the text holds none.
+    const QString cgatsLines = QStringLiteral("the CGATS file gives no usable chart layout");
+    const QString pipe = QStringLiteral("this is a named pipe, not a file");
+    const QString device = QStringLiteral("this is a device, not a file");
+    const auto content = [](const char *name, int type, std::function<bool(QFile &)> write, const QString &detail) {
+        return File{name, type, false, NotAFile::Pipe, std::move(write), detail};
+    };
+    const auto other = [](const char *name, int type, NotAFile kind, const QString &detail) {
+        return File{name, type, true, kind, {}, detail};
+    };
+    static const std::vector<File> files = {
+        other("named pipe as chart XML", Xml, NotAFile::Pipe, pipe),
+        other("named pipe as list", List, NotAFile::Pipe, pipe),
+        other("named pipe as CxF3", Cxf, NotAFile::Pipe, pipe),
+        other("named pipe as CGATS text", Cgats, NotAFile::Pipe, pipe),
+        other("socket", Cgats, NotAFile::Socket, QStringLiteral("this is a socket, not a file")),
+        other("folder", Xml, NotAFile::Folder, QStringLiteral("this is a folder, not a file")),
+        other("link to /dev/zero as list", List, NotAFile::DeviceLink, device),
+        other("link to /dev/zero as chart XML", Xml, NotAFile::DeviceLink, device),
+        content("chart XML, one entity 600 000 times (1.8 MB)", Xml, EntityBomb("Data", ""), entities),
+        content("CxF3, one entity 600 000 times (1.8 MB)", Cxf,
+                EntityBomb("cc:CxF", " xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\""), entities),
+        content("an attribute default on every element", Xml,
+                Pieces("<?xml version=\"1.0\"?>\n<!DOCTYPE Data [<!ATTLIST Patch ID CDATA \"1\">]>\n", {}, 0,
+                       "<Data><Patch/></Data>\n"),
+                entities),
+        content("30 000 attribute definitions", Xml, AttributeListFlood(), entities),
+        content("30 000 attributes on one element (0.3 MB)", Xml, Encoded(CrowdedElement("UTF-8"), "UTF-8"),
+                crowded),
+        content("30 000 attributes on one element, UTF-16", Cxf,
+                Encoded(CrowdedElement("UTF-16"), "UTF-16LE", "\xFF\xFE"), crowded),
+        content("30 000 attributes on one element, UTF-32 without a mark", Xml,
+                Encoded(CrowdedElement("UTF-32"), "UTF-32LE"), crowded),
+        content("30 000 attributes on one element, UTF-7", Xml, Utf7(CrowdedElement("UTF-7")), crowded),
+        content("2000 elements of 256 attributes (6 MB)", Xml, ManyFullElements(),
+                QStringLiteral("line 1956: more than 500000 attributes, more than any chart has")),
+        content("list, 64 MiB of LF", List, HeaderAndLineEnds(list, "\n"), listLines),
+        content("list, 64 MiB of CR LF", List, HeaderAndLineEnds(list, "\r\n"), listLines),
+        content("CGATS, 64 MiB of LF", Cgats, HeaderAndLineEnds(cgats, "\n"), cgatsLines),
+        content("CGATS, 64 MiB of CR LF", Cgats, HeaderAndLineEnds(cgats, "\r\n"), cgatsLines),
+    };
+    return files;
+}
+
+// The row's file at dir/name; empty when it cannot be made. A socket stays bound while *socketFd is open.
+inline QString Make(const File &row, const QTemporaryDir &dir, const QString &name, int *socketFd)
+{
+    if (row.notAFile)
+        return MakeNotAFile(dir, name, row.kind, socketFd);
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && row.write(file) && file.flush() ? path : QString();
+}
+
+} // namespace hostile
