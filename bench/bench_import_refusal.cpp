@@ -1,34 +1,27 @@
 // The Open dialog's dispatch on files it refuses. 2 GiB sparse files (a CSV list, CGATS text whose first byte is
-// 0xFF, chart XML) are refused for their size before they are read. Files within the size that would stop the
-// program are refused at once too: a named pipe, a socket, a folder, a link to /dev/zero, chart XML or CxF3 whose
-// one entity of 4000 characters is referenced 600 000 times, an element with 30 000 attributes, a list header
-// followed by 64 MiB of line ends. Timed per refusal; the peak memory of a run is what /usr/bin/time -v reports,
-// one file at a time with --benchmark_filter (BM_RefuseHostile/N; BM_RefuseHostile/0, the pipe, is the program's
-// own base). Run by hand from a Release build:
+// 0xFF, chart XML) are refused for their size before they are read. Files within the size that would stop or
+// freeze the program (the refusal test's, tests/files/hostilefiles.h) are refused at once too, each with the
+// reason the test expects. Timed per refusal; the peak memory of a run is what /usr/bin/time -v reports, one file
+// at a time with --benchmark_filter (BM_RefuseHostile/N; BM_RefuseHostile/0, the pipe, is the program's own
+// base). Run by hand from a Release build:
 //   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
 
 #include "files/iodatafile.h"
+#include "tests/files/hostilefiles.h"
 
 #include "app/recordhelpers.h"
+#include "app/refusalreasons.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <iostream>
-#include <set>
-#include <vector>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +47,17 @@ public:
     int GetIso12642LayoutLongSide() const override { return 0; }
     int GetIso12642LayoutShortSide() const override { return 0; }
 };
+
+// One import through the dispatch, as the Open dialog makes it; the chart it fills is let go at once.
+int Import(CIODataFile &io, const QString &path, int fileType, int *layoutQuestions)
+{
+    ChartDefinitionDataSheets chart;
+    int request = 0;
+    *layoutQuestions = 0;
+    const int result = io.ImportChartDefinition(&chart, &request, layoutQuestions, path, fileType);
+    ClearChartDefinitionData(&chart);
+    return result;
+}
 
 struct Case {
     const char *name;
@@ -90,11 +94,8 @@ void BM_RefuseTwoGiB(benchmark::State &state)
     BenchHost host;
     CIODataFile io(&host);
     for (auto _ : state) {
-        ChartDefinitionDataSheets chart;
-        int request = 0;
         int count = 0;
-        const int result = io.ImportChartDefinition(&chart, &request, &count, path, c.fileType);
-        ClearChartDefinitionData(&chart);
+        const int result = Import(io, path, c.fileType, &count);
         if (result == 0 || count != 0 || !io.LastFailureDetail().startsWith(QLatin1String("the file is 2 GB,"))) {
             state.SkipWithError("the file was not refused for its size");
             return;
@@ -143,11 +144,8 @@ void BM_ReadNearLimit(benchmark::State &state)
     BenchHost host;
     CIODataFile io(&host);
     for (auto _ : state) {
-        ChartDefinitionDataSheets chart;
-        int request = 0;
         int count = 0;
-        const int result = io.ImportChartDefinition(&chart, &request, &count, path, cgats ? 3 : 1);
-        ClearChartDefinitionData(&chart);
+        const int result = Import(io, path, cgats ? 3 : 1, &count);
         // Read through: laid out, or the rows-and-columns question for all of them; never refused for its size.
         if (io.LastFailureDetail().contains(QLatin1String("of the largest file of its kind"))) {
             state.SkipWithError(qPrintable(io.LastFailureDetail()));
@@ -159,100 +157,14 @@ void BM_ReadNearLimit(benchmark::State &state)
 
 // ---- Files within the size that would stop or freeze the program ----------------------------------------------
 
-// Written a piece at a time, so that the run's peak memory is the refusal's.
-bool WritePieces(const QString &path, const QByteArray &head, const QByteArray &piece, int count,
-                 const QByteArray &tail)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (file.write(piece) != piece.size())
-            return false;
-    }
-    return file.write(tail) == tail.size();
-}
-
-bool EntityBomb(const QString &path, const QByteArray &root, const QByteArray &attributes)
-{
-    return WritePieces(path,
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root + " [<!ENTITY a \"" +
-                           QByteArray(4000, 'x') + "\">]>\n<" + root + attributes + ">",
-                       "&a;", 600000, "</" + root + ">\n");
-}
-
-bool CrowdedElement(const QString &path)
-{
-    QByteArray attributes;
-    for (int i = 0; i < 30000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"1\"";
-    return WritePieces(path,
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Data Application=\"Varemo\" "
-                       "Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart",
-                       attributes, 1, "/>\n</Data>\n");
-}
-
-const QByteArray kListHeader = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
-const QByteArray kCgatsHeader = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
-
-// A header and line ends up to 64 MiB, the largest text file the readers take.
-bool HeaderAndLineEnds(const QString &path, const QByteArray &head, const QByteArray &lineEnd)
-{
-    const int total = (64 << 20) - head.size();
-    const QByteArray piece = lineEnd.repeated((1 << 20) / lineEnd.size());
-    const int pieces = total / piece.size();
-    return WritePieces(path, head, piece, pieces, lineEnd.repeated((total - pieces * piece.size()) / lineEnd.size()));
-}
-
-struct Hostile {
-    const char *name;
-    int fileType;
-    std::function<bool(const QString &path)> make;
-};
-
-int g_socket = -1;
-
-const std::vector<Hostile> &HostileFiles()
-{
-    static const std::vector<Hostile> files = {
-        {"named pipe", 0, [](const QString &path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
-        {"socket", 3,
-         [](const QString &path) {
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             const QByteArray local = QFile::encodeName(path);
-             if (size_t(local.size()) >= sizeof(address.sun_path))
-                 return false;
-             std::memcpy(address.sun_path, local.constData(), size_t(local.size()));
-             g_socket = socket(AF_UNIX, SOCK_STREAM, 0);
-             return g_socket >= 0 &&
-                    bind(g_socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-         }},
-        {"folder", 0, [](const QString &path) { return QDir().mkdir(path); }},
-        {"link to /dev/zero", 1, [](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-        {"chart XML, entity x 600 000 (1.8 MB)", 0, [](const QString &path) { return EntityBomb(path, "Data", ""); }},
-        {"CxF3, entity x 600 000 (1.8 MB)", 2,
-         [](const QString &path) {
-             return EntityBomb(path, "cc:CxF", " xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"");
-         }},
-        {"30 000 attributes (0.3 MB)", 0, CrowdedElement},
-        {"list, 64 MiB of LF", 1, [](const QString &path) { return HeaderAndLineEnds(path, kListHeader, "\n"); }},
-        {"list, 64 MiB of CR LF", 1,
-         [](const QString &path) { return HeaderAndLineEnds(path, kListHeader, "\r\n"); }},
-        {"CGATS, 64 MiB of LF", 3, [](const QString &path) { return HeaderAndLineEnds(path, kCgatsHeader, "\n"); }},
-        {"CGATS, 64 MiB of CR LF", 3,
-         [](const QString &path) { return HeaderAndLineEnds(path, kCgatsHeader, "\r\n"); }},
-    };
-    return files;
-}
-
 void BM_RefuseHostile(benchmark::State &state)
 {
-    const Hostile &hostile = HostileFiles().at(size_t(state.range(0)));
-    state.SetLabel(hostile.name);
+    const hostile::File &hostileFile = hostile::Files().at(size_t(state.range(0)));
+    state.SetLabel(hostileFile.name);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hostile"));
-    if (!hostile.make(path)) {
+    int socketFd = -1;
+    const QString path = hostile::Make(hostileFile, dir, QStringLiteral("hostile"), &socketFd);
+    if (path.isEmpty()) {
         state.SkipWithError("the file cannot be made");
         return;
     }
@@ -260,29 +172,21 @@ void BM_RefuseHostile(benchmark::State &state)
     BenchHost host;
     CIODataFile io(&host);
     for (auto _ : state) {
-        ChartDefinitionDataSheets chart;
-        int request = 0;
         int count = 0;
-        const int result = io.ImportChartDefinition(&chart, &request, &count, path, hostile.fileType);
-        ClearChartDefinitionData(&chart);
-        if (result == 0 || count != 0) {
-            state.SkipWithError("the file was not refused");
+        const int result = Import(io, path, hostileFile.fileType, &count);
+        const QString detail = io.LastFailureDetail().isEmpty() ? RefusalReason(result) : io.LastFailureDetail();
+        if (result == 0 || count != 0 || detail != hostileFile.detail) {
+            state.SkipWithError(qPrintable(QStringLiteral("refused otherwise: ") + detail));
             break;
         }
     }
-    // The reason once per file, under the figures.
-    static std::set<int64_t> told;
-    if (told.insert(state.range(0)).second)
-        std::cerr << hostile.name << ": " << qPrintable(io.LastFailureDetail()) << "\n";
-    if (g_socket >= 0) {
-        ::close(g_socket);
-        g_socket = -1;
-    }
+    if (socketFd >= 0)
+        ::close(socketFd);
 }
 
 } // namespace
 
-BENCHMARK(BM_RefuseHostile)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseHostile)->DenseRange(0, int(hostile::Files().size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

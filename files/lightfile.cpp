@@ -284,5 +284,6 @@ int CIODataFile::ReadEnvironmentLightData(EnvironLightData *light, const QString
         return ReadUid2(light, path, &why);
     if (format == kFormatUid)
         return ReadUid(light, path, &why);
-    return LightFileInvalid;
+    // A file whose name ends in neither suffix is of no kind the program reads, whatever it holds.
+    return LightFormatUnknown;
 }

@@ -552,8 +552,10 @@ void CVCIlluminantSetting::pushFileImport()
             break;
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
         const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        const QString extension = fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1);
-        const QString baseName = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+        // A name without a dot has no extension, even one that reads "uid2".
+        const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot >= 0 ? fileName.mid(dot + 1) : QString();
+        const QString baseName = fileName.left(dot);
         const int format = LightDataExtensions().indexOf(extension);
 
         QTreeWidgetItem *existing = FindIlluminantItem(baseName);

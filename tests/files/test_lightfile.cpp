@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(CIODataFile::WriteEnvironmentLightData(dir.filePath("new.uid2"), format, SampleLight()), 70009);
         QVERIFY(!QFile::exists(dir.filePath("new.uid2")));
         EnvironLightData light;
-        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&light, path, format), 70010);
+        QCOMPARE(CIODataFile::ReadEnvironmentLightData(&light, path, format), 70009);
         QCOMPARE(CIODataFile::WriteEnvironmentLightData(dir.filePath("missing/x.uid2"), 0, SampleLight()), 70001);
     }
 

@@ -637,19 +637,24 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("dateColumn"); // of the imported row
         QTest::addColumn<QString>("storedDate");
+        QTest::addColumn<QString>("reason"); // the refusal box's line
         const QString slashed = QStringLiteral("2023/05/06 07:08:09");
+        const QString unknown = QStringLiteral(": not an illuminant data file of a known format");
         QTest::newRow("uid2") << "" << "Office.uid2" << Uid2("20230506070809", 2.0f) << 0 << QStringList{"Office"}
-                              << slashed << "20230506070809";
+                              << slashed << "20230506070809" << "";
         QTest::newRow("other case") << "Office" << "office.uid2" << Uid2("20230506070809", 2.0f) << 0
-                                    << QStringList{"Office", "office"} << slashed << "20230506070809";
+                                    << QStringList{"Office", "office"} << slashed << "20230506070809" << "";
+        // Of no kind the program reads, not damaged, whatever the file holds.
         QTest::newRow("no extension") << "" << "noext" << Uid2("20230506070809", 2.0f) << 14 << QStringList()
-                                      << "" << "";
+                                      << "" << "" << "noext" + unknown;
+        QTest::newRow("no extension, named uid2") << "" << "uid2" << Uid2("20230506070809", 2.0f) << 14
+                                                  << QStringList() << "" << "" << "uid2" + unknown;
         QTest::newRow("no spectrum block") << "" << "Empty.uid2" << Uid2("20230506070809", 2.0f, false) << 14
-                                           << QStringList() << "" << "";
+                                           << QStringList() << "" << "" << "Empty.uid2: no complete spectrum";
         QTest::newRow("slashed date") << "" << "Slash.uid2" << Uid2(slashed, 2.0f) << 0 << QStringList{"Slash"}
-                                      << slashed << "20230506070809";
+                                      << slashed << "20230506070809" << "";
         QTest::newRow("date yesterday") << "" << "Old.uid2" << Uid2("yesterday", 2.0f) << 0 << QStringList{"Old"}
-                                        << "" << "yesterday";
+                                        << "" << "yesterday" << "";
     }
     void import()
     {
@@ -660,6 +665,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, dateColumn);
         QFETCH(QString, storedDate);
+        QFETCH(QString, reason);
         if (!stored.isEmpty())
             Store({Named(stored)});
         const QString path = File(fileName);
@@ -675,6 +681,7 @@ private slots:
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(script.Calls().first().filter, QStringLiteral("uid Files (*.uid2 *.uid)"));
         QCOMPARE(f->window->errors, message ? QList<int>{message} : QList<int>());
+        QCOMPARE(f->window->details, message ? QStringList{reason} : QStringList());
         if (!rows.isEmpty()) {
             QCOMPARE(f->model->GetUserLightList().back().Date, storedDate);
             QCOMPARE(f->model->GetLastFolder(), files.path());
