@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>die Datei ist %1 groß, mehr als die %2 der größten Datei dieser Art, die das Programm verwenden kann</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>Bytes, die kein gültiges %1 sind</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,10 @@
         <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

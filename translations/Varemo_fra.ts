@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>le fichier fait %1, plus que les %2 du plus grand fichier de ce type que le programme peut utiliser</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>des octets qui ne sont pas du %1 valide</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>il file è di %1, più dei %2 del file più grande di questo tipo che il programma può usare</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>byte che non sono %1 valido</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>ファイルは %1 で、プログラムが扱えるこの種類の最大のファイルの %2 を超えています</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>%1 として正しくないバイト</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

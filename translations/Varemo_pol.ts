@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>plik ma %1, więcej niż %2 największego pliku tego rodzaju, jaki program może wykorzystać</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bajty, które nie są poprawnym %1</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>o ficheiro tem %1, mais do que os %2 do maior ficheiro deste tipo que o programa pode usar</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bytes que não são %1 válido</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

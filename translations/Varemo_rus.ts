@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>файл имеет размер %1, больше %2 самого большого файла такого рода, который может использовать программа</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>байты, недопустимые в %1</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>el archivo tiene %1, más que los %2 del mayor archivo de este tipo que el programa puede usar</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bytes que no son %1 válido</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

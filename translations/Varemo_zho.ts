@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>文件大小为 %1，超过程序可使用的此类最大文件的 %2</translation>
     </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>不是有效 %1 的字节</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
