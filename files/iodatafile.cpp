@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -495,7 +495,7 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
         if (token == QXmlStreamReader::DTD) {
             // Each reference to an entity is its whole text again: a few kilobytes referenced a million times
             // would take gigabytes. No chart format declares entities, nor attribute defaults, which likewise
-            // repeat on every element.
+            // repeat on every element. The reader's own word on both, whatever form the scan above knows.
             if (!reader.entityDeclarations().isEmpty())
                 return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
         } else if (token == QXmlStreamReader::StartElement) {

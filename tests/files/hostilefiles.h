@@ -158,7 +158,7 @@ inline const std::vector<File> &Files()
         content("30 000 attributes on one element, UTF-32 without a mark", Xml,
                 Encoded(CrowdedElement("UTF-32"), "UTF-32LE"), crowded),
         content("30 000 attributes on one element, UTF-7", Xml, Utf7(CrowdedElement("UTF-7")), crowded),
-        content("2000 elements of 256 attributes (6 MB)", Xml, ManyFullElements(),
+        content("2000 elements of 256 attributes (4.4 MB)", Xml, ManyFullElements(),
                 QStringLiteral("line 1956: more than 500000 attributes, more than any chart has")),
         content("list, 64 MiB of LF", List, HeaderAndLineEnds(list, "\n"), listLines),
         content("list, 64 MiB of CR LF", List, HeaderAndLineEnds(list, "\r\n"), listLines),
