@@ -1,5 +1,5 @@
 // Files a user may name in the Open dialog that could stop or freeze the program, each refused at once through the
-// dispatch the main window calls, with what it is: a named pipe, a socket, a folder, a link to a device, an XML
+// dispatch the main window calls, with what it is: a named pipe, a socket, a folder, a link to a device or to a file of /proc, an XML
 // file whose one entity is referenced 600 000 times, an element with 30 000 attributes, a list header followed by
 // 64 MiB of line ends. The type recognition and the light-source reader take no pipe either, and an allocation
 // that fails inside an import refuses that import.
@@ -19,7 +19,7 @@ namespace {
 enum FileType { Xml = 0, List = 1, Cxf = 2, Cgats = 3 };
 
 // Content: a file with the row's bytes; the others stand in place of a file.
-enum class Kind { Content, Pipe, Socket, Folder, DeviceLink };
+enum class Kind { Content, Pipe, Socket, Folder, DeviceLink, SystemFileLink };
 
 QByteArray EntityBomb(const QByteArray &root, const QByteArray &rootAttributes)
 {
@@ -102,6 +102,8 @@ private slots:
         add("folder", Kind::Folder, QByteArray(), Xml, "this is a folder, not a file");
         add("link to /dev/zero as list", Kind::DeviceLink, QByteArray(), List, "this is a device, not a file");
         add("link to /dev/zero as chart XML", Kind::DeviceLink, QByteArray(), Xml, "this is a device, not a file");
+        add("link to /proc/self/status as CGATS text", Kind::SystemFileLink, QByteArray(), Cgats,
+            "this is a file the system makes as it is read (/proc, /sys), not a stored file");
     }
     void refusedByTheDispatch()
     {
