@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>die Datei ist %1 groß, mehr als die %2 der größten Datei dieser Art, die das Programm verwenden kann</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>dies ist eine Datei, die das System beim Lesen erzeugt (/proc, /sys), keine gespeicherte Datei</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>eine neuere Version des Programms hat sie geschrieben, und sie konnte nicht zuvor beiseitekopiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 <context>

@@ -789,6 +789,10 @@
         <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3166,6 +3170,10 @@ Import it all the same?</source>
     </message>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>le fichier fait %1, plus que les %2 du plus grand fichier de ce type que le programme peut utiliser</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>ceci est un fichier que le système produit à la lecture (/proc, /sys), pas un fichier enregistré</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>une version plus récente du programme l’a écrit, et il n’a pas pu être copié à part au préalable (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
     </message>
 </context>
 <context>

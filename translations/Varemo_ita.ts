@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>il file è di %1, più dei %2 del file più grande di questo tipo che il programma può usare</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>questo è un file che il sistema genera mentre viene letto (/proc, /sys), non un file salvato</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Importarla comunque?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>è stato scritto da una versione più recente del programma e non è stato possibile copiarlo a parte prima (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
     </message>
 </context>
 <context>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>ファイルは %1 で、プログラムが扱えるこの種類の最大のファイルの %2 を超えています</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>これは読み取り時にシステムが生成するファイル (/proc, /sys) で、保存されたファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>新しいバージョンのプログラムで書き込まれており、先にコピーを保存できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
     </message>
 </context>
 <context>

@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>plik ma %1, więcej niż %2 największego pliku tego rodzaju, jaki program może wykorzystać</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>to jest plik tworzony przez system podczas odczytu (/proc, /sys), a nie zapisany plik</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>zapisała go nowsza wersja programu i nie można było najpierw odłożyć jego kopii (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
     </message>
 </context>
 <context>

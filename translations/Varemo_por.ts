@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>o ficheiro tem %1, mais do que os %2 do maior ficheiro deste tipo que o programa pode usar</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>isto é um ficheiro que o sistema gera ao ser lido (/proc, /sys), não um ficheiro guardado</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>foi escrito por uma versão mais recente do programa e não foi possível copiá-lo à parte antes (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
     </message>
 </context>
 <context>

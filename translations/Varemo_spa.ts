@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>el archivo tiene %1, más que los %2 del mayor archivo de este tipo que el programa puede usar</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>esto es un archivo que el sistema genera al leerlo (/proc, /sys), no un archivo guardado</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>lo escribió una versión más reciente del programa y no se pudo copiar aparte antes (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
     </message>
 </context>
 <context>

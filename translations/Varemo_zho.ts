@@ -789,6 +789,10 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>文件大小为 %1，超过程序可使用的此类最大文件的 %2</translation>
     </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>这是系统在读取时生成的文件 (/proc, /sys)，不是已保存的文件</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
@@ -3184,6 +3188,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>它由较新版本的程序写入，且无法先将其复制到一旁 (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
     </message>
 </context>
 <context>
