@@ -215,7 +215,8 @@ inline const RefusedWriteCase kRefusedWrites[] = {
     {"disk full part way", RefusedWrite::FullPartWay, "file too large"},
 };
 
-// Prepares folder for the case and returns the path to write; empty when the case cannot be made here.
+// Prepares folder for the case and returns the path to write; empty when the case cannot be made here (a device
+// needs root).
 inline QString PrepareRefusedWrite(const QString &folder, RefusedWrite kind, const QString &name)
 {
     switch (kind) {
