@@ -617,13 +617,6 @@ bool ReadMeasurementBlock(QDataStream &stream, MeasurementDataSheets *measuremen
     return true;
 }
 
-// What a newer version adds follows the fields this version knows: only a file of a known version must end there.
-bool WrittenByNewerVersion(qint8 version, const char *recordName)
-{
-    const Store::VersionRow *row = Store::FindVersionRow(QLatin1String(recordName));
-    return row && version > row->firstByte;
-}
-
 // A document file's bytes for a list entry, walked by its small count fields; the blocks between them are
 // stepped over, never decoded. Small files are read whole; a large one (page images) is read through a window
 // at the fields the walk visits, not mapped: a file cut by another program while mapped would kill the process.
@@ -1203,7 +1196,8 @@ int ReadMeasureKind(ChartDesigMeasureData *record, MeasurementDataSheets *measur
             return kDocumentInvalid;
         if (!reader.Ok())
             return kDocumentInvalid;
-    } else if (!reader.Ok() || (!stream.atEnd() && !WrittenByNewerVersion(reader.version, kMeasRecord))) {
+    } else if (!reader.Ok() ||
+               (!stream.atEnd() && !Store::WrittenByNewerVersion(reader.version, QLatin1String(kMeasRecord)))) {
         return kDocumentInvalid;
     }
     header.Fill(&m, record);
@@ -1322,7 +1316,7 @@ int ListMeasureKind(ListWalk &walk, ChartDesigMeasureData *record, bool density)
             return walk.Refuse();
     } else if (!walk.Ok()) {
         return walk.Refuse();
-    } else if (!walk.AtEnd() && !WrittenByNewerVersion(walk.version, kMeasRecord)) {
+    } else if (!walk.AtEnd() && !Store::WrittenByNewerVersion(walk.version, QLatin1String(kMeasRecord))) {
         return walk.Refuse(Damage::Trailing);
     }
     FillListedMeasure(record, read);

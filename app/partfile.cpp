@@ -87,6 +87,18 @@ int CreateLocked(const QByteArray &path)
     return fd;
 }
 
+// Why target may not be replaced: something other than a regular file stands there (a device, a pipe, a socket, a
+// folder), which a rename would put a file in place of. Empty for a regular file, nothing, or a link: a link is
+// replaced itself, and what it leads to stays as it was.
+QString NotAFileReason(const QString &target)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode) ||
+        S_ISLNK(status.st_mode))
+        return QString();
+    return NotAFileText(unsigned(status.st_mode & S_IFMT));
+}
+
 // Removes path when it is a regular file nobody holds a lock on.
 bool RemoveIfStale(const QByteArray &path)
 {
@@ -144,12 +156,35 @@ void PartFile::Unlock()
 
 void PartFile::NoteFailure(int errnum)
 {
-    m_reason = SystemErrorText(errnum);
+    NoteReason(SystemErrorText(errnum));
+}
+
+void PartFile::NoteReason(const QString &reason)
+{
+    m_reason = reason;
     m_failure = PathFailure(m_target, m_reason);
+}
+
+int PartFile::WriteErrorNow() const
+{
+    struct stat held {};
+    if (m_lock < 0 || m_committed || ::fstat(m_lock, &held) != 0)
+        return 0;
+    // One byte past the end, in a temporary that goes anyway: a short write says nothing, the next one says why.
+    ssize_t wrote = -1;
+    do
+        wrote = ::pwrite(m_lock, "", 1, held.st_size);
+    while (wrote < 0 && errno == EINTR);
+    return wrote < 0 ? errno : 0;
 }
 
 bool PartFile::Reserve()
 {
+    const QString notAFile = NotAFileReason(m_target);
+    if (!notAFile.isEmpty()) {
+        NoteReason(notAFile);
+        return false;
+    }
     const QFileInfo info(m_target);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = info.dir().filePath(TempName(info.fileName(), QRandomGenerator::global()->generate()));
@@ -184,6 +219,13 @@ bool PartFile::Commit()
     while (synced != 0 && errno == EINTR);
     if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
         NoteFailure(errno);
+        Discard();
+        return false;
+    }
+    // Checked again: something may have come to stand at the target since the temporary was made.
+    const QString notAFile = NotAFileReason(m_target);
+    if (!notAFile.isEmpty()) {
+        NoteReason(notAFile);
         Discard();
         return false;
     }
@@ -263,10 +305,13 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
         *reason = why;
         return step;
     };
-    // A folder or a read-only file at the path is not replaced.
+    // Nothing but a file is replaced (a link to a folder neither), and no read-only file.
+    const QString notAFile = NotAFileReason(path);
+    if (!notAFile.isEmpty())
+        return failed(SaveStep::Open, notAFile);
     const QFileInfo existing(path);
     if (existing.isDir())
-        return failed(SaveStep::Open, SystemErrorText(EISDIR));
+        return failed(SaveStep::Open, NotAFileText(S_IFDIR));
     if (existing.exists() && !existing.isWritable())
         return failed(SaveStep::Open, SystemErrorText(EACCES));
     auto part = std::make_unique<PartFile>(path);
@@ -278,13 +323,20 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
     if (existing.exists())
         file.setPermissions(existing.permissions());
     // QFile buffers: the last block reaches the system only with the flush, whose result is checked here.
-    if (!fill(file) || !file.flush()) {
+    // A write that stops part way (the disk fills) returns short without a reason: the system says it when asked
+    // to write on.
+    const auto writeFailed = [&file, &part, &failed]() {
+        const int error = part->WriteErrorNow();
+        if (error != 0)
+            return failed(SaveStep::Write, SystemErrorText(error));
         const bool told = file.error() != QFileDevice::NoError;
         return failed(SaveStep::Write, told ? PlainSystemText(file.errorString()) : SystemErrorText(EIO));
-    }
+    };
+    if (!fill(file) || !file.flush())
+        return writeFailed();
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return failed(SaveStep::Write, PlainSystemText(file.errorString()));
+        return writeFailed();
     if (PartFileSet *set = PartFileSet::Current()) {
         set->Keep(std::move(part));
         return SaveStep::Saved;

@@ -26,13 +26,15 @@ public:
     ~PartFile();
 
     // Creates a new empty temporary beside the target and locks it; false when the folder is missing or not
-    // writable.
+    // writable, or when something other than a file stands at the target (a device, a pipe, a socket, a folder:
+    // never replaced, "this is a device, not a file"). A link at the target is replaced itself, not what it leads
+    // to.
     bool Reserve();
     QString TempFileName() const { return m_temp; }
     // The temporary name in the local 8-bit encoding, for libraries that take a C path.
     QByteArray TempPath() const;
     // Syncs the temporary (a failure there is a failed write; a file system that cannot sync is let be) and
-    // replaces the target in one step. On failure the temporary is gone.
+    // replaces the target in one step, unless what stands there now is no file. On failure the temporary is gone.
     bool Commit();
 
     // Why the last step failed, as "<target>: <the system's reason>"; empty while nothing failed. A writer that
@@ -41,6 +43,10 @@ public:
     // The system's reason alone.
     QString Reason() const { return m_reason; }
     void NoteFailure(int errnum);
+    void NoteReason(const QString &reason);
+    // After a failed write into the temporary: the system's error number for a write there now (ENOSPC on a full
+    // disk), or 0 when it would succeed.
+    int WriteErrorNow() const;
 
 private:
     void Discard();

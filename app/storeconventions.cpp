@@ -58,6 +58,12 @@ bool IsStoreVersion(qint8 first, qint8 second)
     return first >= 1 && second == 0;
 }
 
+bool WrittenByNewerVersion(qint8 first, const QString &recordName)
+{
+    const VersionRow *row = FindVersionRow(recordName);
+    return row && first > row->firstByte;
+}
+
 } // namespace Store
 
 QString AppDataDir()

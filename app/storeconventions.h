@@ -28,6 +28,9 @@ bool WriteVersionBytes(QDataStream &stream, const QString &recordName);
 void ReadVersionBytes(QDataStream &stream, qint8 &first, qint8 &second);
 // True when the two bytes can begin a store file: a format version (1 or more; a newer writer's too), then 0.
 bool IsStoreVersion(qint8 first, qint8 second);
+// True when a file of recordName whose first version byte is first was written by a newer version of the program:
+// its format version is above the one written here. False for a record name not in the table.
+bool WrittenByNewerVersion(qint8 first, const QString &recordName);
 
 } // namespace Store
 

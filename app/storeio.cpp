@@ -17,10 +17,12 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace Store {
@@ -29,6 +31,28 @@ namespace {
 constexpr qint64 kDoubleBytes = 8;
 // Float lists move through a stack block of this many values.
 constexpr int kBlockValues = 256;
+
+// The kernel's own file systems: their "regular" files are made as they are read, and some reads never end
+// (/proc/kmsg waits for the next kernel message).
+bool IsPseudo(const struct statfs &system)
+{
+    static const unsigned long kPseudo[] = {
+        0x9fa0,     // proc
+        0x62656572, // sysfs
+        0x64626720, // debugfs
+        0x74726163, // tracefs
+        0x73636673, // securityfs
+        0x27e0eb,   // cgroup
+        0x63677270, // cgroup2
+        0xcafe4a11, // bpf
+        0x62656570, // configfs
+        0x6165676c, // pstore
+        0xde5e81e4, // efivarfs
+    };
+    return std::find(std::begin(kPseudo), std::end(kPseudo), static_cast<unsigned long>(system.f_type)) !=
+           std::end(kPseudo);
+}
+
 } // namespace
 
 bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
@@ -50,7 +74,9 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsi
     };
     // A device is not even opened: opening some (a tape, a modem line) already acts on them.
     struct stat status = {};
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    struct statfs system = {};
+    if (::stat(name.constData(), &status) == 0 &&
+        (!S_ISREG(status.st_mode) || (::statfs(name.constData(), &system) == 0 && IsPseudo(system))))
         return notRegular(status);
     int fd = -1;
     do
@@ -62,12 +88,14 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsi
         return false;
     }
     const int flags = fcntl(fd, F_GETFL);
-    // Checked again on the descriptor: the path may have changed since. Reads of a regular file never block; the
-    // flag goes so that the descriptor behaves like any other.
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+    // Checked again on the descriptor: the path may have changed since. Reads of a stored regular file never
+    // block; the flag goes so that the descriptor behaves like any other.
+    const bool checked = fstat(fd, &status) == 0;
+    const bool pseudo = checked && S_ISREG(status.st_mode) && ::fstatfs(fd, &system) == 0 && IsPseudo(system);
+    if (!checked || !S_ISREG(status.st_mode) || pseudo || flags < 0 ||
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        return S_ISREG(status.st_mode) ? false : notRegular(status);
+        return checked && (!S_ISREG(status.st_mode) || pseudo) ? notRegular(status) : false;
     }
     if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -138,9 +166,12 @@ bool WriteStream(QIODevice &device, const QString &recordName, const WriteBody &
 
 bool SaveFile(const QString &path, const QString &recordName, const WriteBody &body, QString *error)
 {
+    struct stat status = {};
     if (NotRegularFileAt(path)) {
         if (error)
-            *error = QStringLiteral("not a regular file");
+            *error = NotAFileText(::stat(QFile::encodeName(path).constData(), &status) == 0
+                                      ? unsigned(status.st_mode & S_IFMT)
+                                      : 0);
         return false;
     }
     // A link stays a link: the file at the end of its chain is the one replaced (a loop: the path itself).
@@ -308,12 +339,11 @@ QHash<QString, QString> &KeptNewerFiles()
 // The format version of the open file when it is above the record's, else 0.
 int NewerFormatOf(QFile &file, const QString &recordName)
 {
-    const VersionRow *row = FindVersionRow(recordName);
     char bytes[2] = {};
-    if (!row || !file.seek(0) || file.read(bytes, 2) != 2)
+    if (!file.seek(0) || file.read(bytes, 2) != 2)
         return 0;
     const qint8 first = qint8(bytes[0]);
-    return IsStoreVersion(first, qint8(bytes[1])) && first > row->firstByte ? first : 0;
+    return IsStoreVersion(first, qint8(bytes[1])) && WrittenByNewerVersion(first, recordName) ? first : 0;
 }
 
 // Copies the open file whole to copyPath through the atomic writer, every read and write checked.

@@ -19,10 +19,11 @@ namespace Store {
 
 // Opens file (by its name) for reading only when it is a regular file or a link to one. The type is checked on
 // a descriptor opened without blocking, so a named pipe, a device or a directory in place of a file is refused
-// at once instead of stalling the caller. mode may add Text or Unbuffered. *openError, when given, gets the
-// system's error number of a failed open (ENOENT for a missing file), or 0 when the open itself succeeded.
-// *foundType, when given, gets the type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...) of what is there in place of a
-// regular file, or 0.
+// at once instead of stalling the caller; so is a file of the kernel's own file systems (/proc, /sys), whose read
+// may never end. mode may add Text or Unbuffered. *openError, when given, gets the system's error number of a
+// failed open (ENOENT for a missing file), or 0 when the open itself succeeded. *foundType, when given, gets the
+// type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...) of what is there in place of a regular file, S_IFREG for a file of
+// such a file system, or 0.
 bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr,
                      unsigned *foundType = nullptr);
 

@@ -14,7 +14,10 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+
+#include <sys/stat.h>
 
 namespace {
 bool IsPrintable(QChar c)
@@ -132,7 +135,32 @@ QString FixedNumberText(double value, int decimals)
 
 QString SystemErrorText(int errnum)
 {
+    // The system's "no space left on device" is read as a missing place on a device, not as a full disk.
+    if (errnum == ENOSPC)
+        return QCoreApplication::translate("RefusalReason", "the disk is full");
     return PlainSystemText(qt_error_string(errnum));
+}
+
+QString NotAFileText(unsigned type)
+{
+    // The readers' words: the context keeps the translations they had.
+    const auto text = [](const char *words) { return QCoreApplication::translate("CIODataFile", words); };
+    switch (type) {
+    case S_IFIFO:
+        return text(QT_TRANSLATE_NOOP("CIODataFile", "this is a named pipe, not a file"));
+    case S_IFCHR:
+    case S_IFBLK:
+        return text(QT_TRANSLATE_NOOP("CIODataFile", "this is a device, not a file"));
+    case S_IFSOCK:
+        return text(QT_TRANSLATE_NOOP("CIODataFile", "this is a socket, not a file"));
+    case S_IFDIR:
+        return text(QT_TRANSLATE_NOOP("CIODataFile", "this is a folder, not a file"));
+    case S_IFREG:
+        return text(QT_TRANSLATE_NOOP("CIODataFile",
+                                      "this is a file the system makes as it is read (/proc, /sys), not a stored file"));
+    default:
+        return text(QT_TRANSLATE_NOOP("CIODataFile", "this is not a file"));
+    }
 }
 
 QString PlainSystemText(QString text)

@@ -30,8 +30,12 @@ QString FixedNumberText(double value, int decimals);
 QString ImportRefusalText(const QString &fileName, int result, const QString &detail);
 // Why a file could not be opened, in the system's words: "the file cannot be opened: permission denied".
 QString OpenFailureText(const QFileDevice &file);
-// The system's words for an errno value, starting lower-case ("no space left on device").
+// The system's words for an errno value, starting lower-case ("permission denied"); a full disk (ENOSPC) is
+// "the disk is full".
 QString SystemErrorText(int errnum);
+// What is at a path in place of a file, by its type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...), as readers and writers
+// refuse it: "this is a device, not a file". S_IFREG stands for a file of a pseudo file system (/proc, /sys).
+QString NotAFileText(unsigned type);
 // A system text as the line under a message shows it: a leading capital made lower-case.
 QString PlainSystemText(QString text);
 // "<path in native separators>: <reason>", the line a refused write shows under its message.

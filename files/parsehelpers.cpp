@@ -11,8 +11,6 @@
 #include <climits>
 #include <cmath>
 
-#include <sys/stat.h>
-
 bool ParseDecimalInt(const QString &text, int *value)
 {
     bool ok = false;
@@ -137,28 +135,6 @@ bool FitsInt(double value, int *result)
     return true;
 }
 
-namespace {
-
-// What is there in place of a file, as the refusal says it.
-QString NotAFileDetail(unsigned type)
-{
-    switch (type) {
-    case S_IFIFO:
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a named pipe, not a file"));
-    case S_IFCHR:
-    case S_IFBLK:
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a device, not a file"));
-    case S_IFSOCK:
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a socket, not a file"));
-    case S_IFDIR:
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is a folder, not a file"));
-    default:
-        return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "this is not a file"));
-    }
-}
-
-} // namespace
-
 bool OpenUserFile(QFile &file, QString *error)
 {
     int openError = 0;
@@ -171,7 +147,7 @@ bool OpenUserFile(QFile &file, QString *error)
             *error = QCoreApplication::translate("RefusalReason", "the file cannot be opened: %1")
                          .arg(SystemErrorText(openError));
         else if (found != 0)
-            *error = NotAFileDetail(found);
+            *error = NotAFileText(found);
         else
             *error = OpenFailureText(file);
     }

@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>Bytes, die kein gültiges %1 sind</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>dies ist eine Datei, die das System beim Lesen erzeugt (/proc, /sys), keine gespeicherte Datei</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>eine neuere Version des Programms hat sie geschrieben, und sie konnte nicht zuvor beiseitekopiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 <context>

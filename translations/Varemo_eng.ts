@@ -791,6 +791,7 @@
     </message>
     <message>
         <source>bytes that are not valid %1</source>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3170,6 +3171,10 @@ Import it all the same?</source>
     </message>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>des octets qui ne sont pas du %1 valide</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>ceci est un fichier que le système produit à la lecture (/proc, /sys), pas un fichier enregistré</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>une version plus récente du programme l’a écrit, et il n’a pas pu être copié à part au préalable (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
     </message>
 </context>
 <context>

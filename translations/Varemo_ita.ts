@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>byte che non sono %1 valido</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>questo è un file che il sistema genera mentre viene letto (/proc, /sys), non un file salvato</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Importarla comunque?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>è stato scritto da una versione più recente del programma e non è stato possibile copiarlo a parte prima (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
     </message>
 </context>
 <context>

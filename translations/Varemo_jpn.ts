@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>%1 として正しくないバイト</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>これは読み取り時にシステムが生成するファイル (/proc, /sys) で、保存されたファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>新しいバージョンのプログラムで書き込まれており、先にコピーを保存できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
     </message>
 </context>
 <context>

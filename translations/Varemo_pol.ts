@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bajty, które nie są poprawnym %1</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>to jest plik tworzony przez system podczas odczytu (/proc, /sys), a nie zapisany plik</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>zapisała go nowsza wersja programu i nie można było najpierw odłożyć jego kopii (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bytes que não são %1 válido</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>isto é um ficheiro que o sistema gera ao ser lido (/proc, /sys), não um ficheiro guardado</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>foi escrito por uma versão mais recente do programa e não foi possível copiá-lo à parte antes (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
     </message>
 </context>
 <context>

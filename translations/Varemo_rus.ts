@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>байты, недопустимые в %1</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>это файл, который система создаёт при чтении (/proc, /sys), а не сохранённый файл</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>его записала более новая версия программы, и не удалось сначала сохранить его копию (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
     </message>
 </context>
 <context>

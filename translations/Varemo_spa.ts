@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bytes que no son %1 válido</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>esto es un archivo que el sistema genera al leerlo (/proc, /sys), no un archivo guardado</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>lo escribió una versión más reciente del programa y no se pudo copiar aparte antes (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
     </message>
 </context>
 <context>

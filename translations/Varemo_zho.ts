@@ -792,6 +792,8 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>不是有效 %1 的字节</translation>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation>这是系统在读取时生成的文件 (/proc, /sys)，不是已保存的文件</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3190,10 @@ Import it all the same?</source>
     <message>
         <source>a newer version of the program wrote it, and it could not be copied aside first (%1)</source>
         <translation>它由较新版本的程序写入，且无法先将其复制到一旁 (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
     </message>
 </context>
 <context>

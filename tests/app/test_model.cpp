@@ -929,7 +929,7 @@ private slots:
         QTEST(f.window->errors, "messages");
         if (settingsFileBlocked)
             QCOMPARE(f.window->details,
-                     QStringList{QDir::toNativeSeparators(path) + QStringLiteral(": not a regular file")});
+                     QStringList{QDir::toNativeSeparators(path) + QStringLiteral(": this is a folder, not a file")});
         if (stored == 5) {
             QVERIFY(!f.model->FindPrinter(entry.IPAddress, nullptr));
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -4,6 +4,8 @@
 #include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
+#include "app/texthelpers.h"
+#include "tests/files/pipeguard.h"
 #include "tests/files/refusedwrites.h"
 
 #include <QBuffer>
@@ -23,6 +25,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -84,41 +88,69 @@ bool FolderInTheWay(const QString &path)
     return QDir().mkpath(path) && WriteFile(path + QStringLiteral("/keep"), "kept");
 }
 
-// Ways a write fails after its temporary exists; each returns whether the write failed as it should.
+// The checks of one case in order: the first that fails is named, and the rest are not run (c(a, "...") && ...).
+struct Checks {
+    QString failed;
+    bool operator()(bool held, const char *what)
+    {
+        if (!held && failed.isEmpty())
+            failed = QString::fromLatin1(what);
+        return held;
+    }
+};
+
+// Ways a write fails after its temporary exists; each names the first check that did not hold, or is empty.
 const struct {
     const char *name;
-    std::function<bool(const QString &folder)> fail;
+    std::function<QString(const QString &folder)> fail;
 } kFailedWrites[] = {
     {"filling fails", [](const QString &folder) {
-         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), [](QFileDevice &) { return false; },
-                                    nullptr) != 0;
+         Checks c;
+         c(SaveThroughPartFile(folder + QStringLiteral("/a.txt"), [](QFileDevice &) { return false; }, nullptr) != 0,
+           "the save fails");
+         return c.failed;
      }},
     {"disk full at flush", [](const QString &folder) {
+         Checks c;
          const FileSizeLimit full(0);
-         return full.IsSet() && SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) != 0;
+         c(full.IsSet(), "the file size limit is set") &&
+             c(SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) != 0, "the save fails");
+         return c.failed;
      }},
     // Gone as the commit fails, not only once the writer is dropped.
     {"rename fails", [](const QString &folder) {
+         Checks c;
          PartFile part(folder + QStringLiteral("/a.txt"));
-         return part.Reserve() && WriteFile(part.TempFileName(), "hello") &&
-                FolderInTheWay(folder + QStringLiteral("/a.txt")) && !part.Commit() &&
-                part.Failure().startsWith(folder) && Temporaries(folder).isEmpty();
+         c(part.Reserve(), "the temporary is made") &&
+             c(WriteFile(part.TempFileName(), "hello"), "the temporary is filled") &&
+             c(FolderInTheWay(folder + QStringLiteral("/a.txt")), "a folder is put in the way") &&
+             c(!part.Commit(), "the commit fails") &&
+             c(part.Failure().startsWith(folder), "the failure names the file") &&
+             c(Temporaries(folder).isEmpty(), "the commit removes the temporary");
+         return c.failed;
      }},
     {"set abandoned part way", [](const QString &folder) {
+         Checks c;
          PartFileSet set;
-         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0 &&
-                SaveThroughPartFile(folder + QStringLiteral("/b.txt"), [](QFileDevice &) { return false; },
-                                    nullptr) != 0 &&
-                Temporaries(folder).size() == 1;
+         c(SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0, "the first save holds") &&
+             c(SaveThroughPartFile(folder + QStringLiteral("/b.txt"), [](QFileDevice &) { return false; },
+                                   nullptr) != 0,
+               "the second save fails") &&
+             c(Temporaries(folder).size() == 1, "only the first save's temporary is left before the set goes");
+         return c.failed;
      }},
     {"set commit fails", [](const QString &folder) {
+         Checks c;
          PartFileSet set;
          QString failure;
-         return SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0 &&
-                SaveThroughPartFile(folder + QStringLiteral("/b.txt"), FillHello, nullptr) == 0 &&
-                SaveThroughPartFile(folder + QStringLiteral("/c.txt"), FillHello, nullptr) == 0 &&
-                FolderInTheWay(folder + QStringLiteral("/b.txt")) && !set.Commit(&failure) &&
-                failure.startsWith(folder + QStringLiteral("/b.txt: ")) && Temporaries(folder).isEmpty();
+         c(SaveThroughPartFile(folder + QStringLiteral("/a.txt"), FillHello, nullptr) == 0, "a.txt is held") &&
+             c(SaveThroughPartFile(folder + QStringLiteral("/b.txt"), FillHello, nullptr) == 0, "b.txt is held") &&
+             c(SaveThroughPartFile(folder + QStringLiteral("/c.txt"), FillHello, nullptr) == 0, "c.txt is held") &&
+             c(FolderInTheWay(folder + QStringLiteral("/b.txt")), "a folder is put in b.txt's way") &&
+             c(!set.Commit(&failure), "the set's commit fails") &&
+             c(failure.startsWith(folder + QStringLiteral("/b.txt: ")), "the failure names b.txt") &&
+             c(Temporaries(folder).isEmpty(), "the commit removes every temporary");
+         return c.failed;
      }},
 };
 
@@ -290,9 +322,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reason");
         for (const RefusedWriteCase &c : kRefusedWrites)
-            QTest::newRow(c.name) << int(c.kind)
-                                  << (c.kind == RefusedWrite::FolderInTheWay ? QStringLiteral("not a regular file")
-                                                                              : QString::fromLatin1(c.reason));
+            QTest::newRow(c.name) << int(c.kind) << QString::fromLatin1(c.reason);
     }
     void saveFileSaysWhy()
     {
@@ -348,7 +378,8 @@ private slots:
     {
         QFETCH(int, row);
         QTemporaryDir dir;
-        QVERIFY(kFailedWrites[row].fail(dir.path()));
+        const QString failed = kFailedWrites[row].fail(dir.path());
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("this did not hold: ") + failed));
         QCOMPARE(Temporaries(dir.path()), QStringList());
     }
 
@@ -555,6 +586,166 @@ private slots:
                  qPrintable(part.TempFileName()));
         QCOMPARE(Store::RemoveStaleTemporaries(dir.path()), 0);
         QVERIFY(QFileInfo::exists(part.TempFileName()));
+    }
+    // Nothing but a file is replaced: what stands at the target is refused in the readers' words before anything
+    // is written, or at the commit when it came after the temporary; it stays as it was, and no temporary is left.
+    void notAFileIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("writer"); // "bytes", "library" (a page's writer), "came after"
+        QTest::addColumn<QString>("reason");
+        const QList<QPair<const char *, const char *>> things = {
+            {"folder", "this is a folder, not a file"},
+            {"named pipe", "this is a named pipe, not a file"},
+            {"socket", "this is a socket, not a file"},
+            {"device", "this is a device, not a file"}};
+        for (const auto &thing : things)
+            for (const char *writer : {"bytes", "library", "came after"})
+                QTest::addRow("%s, %s", thing.first, writer) << thing.first << writer << thing.second;
+    }
+    void notAFileIsNeverReplaced()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QString, writer);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        int socketFd = -1;
+        const auto guard = qScopeGuard([&socketFd] {
+            if (socketFd >= 0)
+                ::close(socketFd);
+        });
+        const auto make = [&]() {
+            if (thing == QLatin1String("device")) // a private copy of /dev/null, root only
+                return !PrepareRefusedWrite(dir.path(), RefusedWrite::DeviceInTheWay, QStringLiteral("out.txt"))
+                            .isEmpty();
+            const NotAFile kind = thing == QLatin1String("folder")       ? NotAFile::Folder
+                                  : thing == QLatin1String("named pipe") ? NotAFile::Pipe
+                                                                         : NotAFile::Socket;
+            return !MakeNotAFile(dir, QStringLiteral("out.txt"), kind, &socketFd).isEmpty();
+        };
+        QString failure;
+        if (writer == QLatin1String("came after")) {
+            PartFile part(path);
+            QVERIFY(part.Reserve());
+            QVERIFY(WriteFile(part.TempFileName(), "hello"));
+            if (!make())
+                QSKIP("this cannot be made here");
+            QVERIFY(!part.Commit());
+            failure = part.Failure();
+        } else {
+            if (!make())
+                QSKIP("this cannot be made here");
+            if (writer == QLatin1String("bytes")) {
+                QCOMPARE(WriteThroughPartFile(path, "hello", 1, 2, &failure), 1);
+            } else {
+                PartFile part(path);
+                QVERIFY(!part.Reserve());
+                failure = part.Failure();
+            }
+        }
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        const QHash<QString, unsigned> types = {{QStringLiteral("folder"), S_IFDIR},
+                                                {QStringLiteral("named pipe"), S_IFIFO},
+                                                {QStringLiteral("socket"), S_IFSOCK},
+                                                {QStringLiteral("device"), S_IFCHR}};
+        QCOMPARE(unsigned(status.st_mode & S_IFMT), types.value(thing));
+        if (thing == QLatin1String("device"))
+            QCOMPARE(status.st_rdev, makedev(1, 3));
+        QCOMPARE(failure, PathFailure(path, reason));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    // A link at the target is replaced itself: what it leads to, a pipe here, stays as it was.
+    void linkIsReplacedNotWhatItLeadsTo()
+    {
+        QTemporaryDir dir;
+        int unused = -1;
+        const QString pipe = MakeNotAFile(dir, QStringLiteral("pipe"), NotAFile::Pipe, &unused);
+        QVERIFY(!pipe.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        QVERIFY(QFile::link(pipe, path));
+        QCOMPARE(WriteThroughPartFile(path, "hello", 1, 2), 0);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(ReadFile(path), QByteArray("hello"));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
+    // On a full disk (the system's ENOSPC) every way of writing says so; the old file stays, no temporary is left.
+    void fullDiskSaysSo_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("a few bytes") << "bytes";
+        QTest::newRow("more bytes than a buffer holds") << "many bytes";
+        QTest::newRow("store file") << "store";
+        QTest::newRow("a library writing the temporary") << "library";
+    }
+    void fullDiskSaysSo()
+    {
+        QFETCH(QString, writer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Setting.bin"));
+        QVERIFY(WriteFile(path, "old"));
+        QString why;
+        const bool ran = RunOnFullDisk([&]() {
+            if (writer == QLatin1String("store")) {
+                QString reason;
+                if (!Store::SaveFile(path, QStringLiteral("Setting"), WriteBody, &reason))
+                    why = PathFailure(path, reason);
+            } else if (writer == QLatin1String("library")) {
+                PartFile part(path);
+                if (!part.Reserve()) {
+                    why = part.Failure();
+                    return;
+                }
+                const int fd = ::open(part.TempPath().constData(), O_WRONLY | O_CLOEXEC);
+                if (fd >= 0 && ::write(fd, "hello", 5) != 5)
+                    part.NoteFailure(errno);
+                if (fd >= 0)
+                    ::close(fd);
+                why = part.Failure();
+            } else {
+                const QByteArray bytes(writer == QLatin1String("bytes") ? 5 : 256 << 10, 'x');
+                WriteThroughPartFile(path, bytes, 1, 2, &why);
+            }
+        });
+        if (!ran)
+            QSKIP("writes cannot be made to fail here");
+        QCOMPARE(why, PathFailure(path, QStringLiteral("the disk is full")));
+        QCOMPARE(ReadFile(path), QByteArray("old"));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    // A file a newer version wrote whose copy fails refuses the save, even where the save itself would go through:
+    // under a size limit that a save's few bytes meet and the newer file's copy does not.
+    void failedNewerCopyRefusesTheSave()
+    {
+        QTemporaryDir dir;
+        const QString newerPath = dir.filePath(QStringLiteral("00001.vrchart"));
+        const QString ownPath = dir.filePath(QStringLiteral("00002.vrchart"));
+        const QByteArray newer = QByteArray("\x06\x00", 2) + QByteArray(100000, '\x5a');
+        QVERIFY(WriteFile(newerPath, newer));
+        QVERIFY(WriteFile(ownPath, QByteArray("\x05\x00", 2) + "rest"));
+        QString error;
+        bool ownSaved = false;
+        bool newerSaved = true;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.IsSet());
+            ownSaved = Store::SaveFile(ownPath, QStringLiteral("Chart"), WriteBody);
+            newerSaved = Store::SaveFile(newerPath, QStringLiteral("Chart"), WriteBody, &error);
+        }
+        QVERIFY(ownSaved);
+        QVERIFY(!newerSaved);
+        QCOMPARE(error, QStringLiteral("a newer version of the program wrote it, and it could not be copied aside "
+                                       "first (file too large)"));
+        QVERIFY(ReadFile(newerPath) == newer);
+        QCOMPARE(Store::KeptNewerCopy(newerPath), QString());
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.newer-*")}), QStringList());
+        QCOMPARE(Temporaries(dir.path()), QStringList());
     }
 };
 

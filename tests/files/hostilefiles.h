@@ -143,6 +143,8 @@ inline const std::vector<File> &Files()
         other("folder", Xml, NotAFile::Folder, QStringLiteral("this is a folder, not a file")),
         other("link to /dev/zero as list", List, NotAFile::DeviceLink, device),
         other("link to /dev/zero as chart XML", Xml, NotAFile::DeviceLink, device),
+        other("link to /proc/self/status as CGATS text", Cgats, NotAFile::SystemFileLink,
+              QStringLiteral("this is a file the system makes as it is read (/proc, /sys), not a stored file")),
         content("chart XML, one entity 600 000 times (1.8 MB)", Xml, EntityBomb("Data", ""), entities),
         content("CxF3, one entity 600 000 times (1.8 MB)", Cxf,
                 EntityBomb("cc:CxF", " xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\""), entities),

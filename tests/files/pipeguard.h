@@ -1,5 +1,6 @@
 #pragma once
-// Files that are no files, for the tests of the readers: a named pipe, a socket, a folder, a link to a device.
+// Files that are no files, for the tests of the readers: a named pipe, a socket, a folder, a link to a device or
+// to a file of /proc.
 // A reader that waits on a pipe would hold the test for good: PipeGuard then opens the pipe's other end, once a
 // deadline has passed, so that the wait ends and the test fails instead.
 
@@ -22,7 +23,7 @@
 #include <unistd.h>
 
 // What stands at the path a reader is given.
-enum class NotAFile { Pipe, Socket, Folder, DeviceLink };
+enum class NotAFile { Pipe, Socket, Folder, DeviceLink, SystemFileLink };
 
 // The path of a new one in dir; empty when it cannot be made. A socket stays bound while *socketFd is open.
 inline QString MakeNotAFile(const QTemporaryDir &dir, const QString &name, NotAFile kind, int *socketFd)
@@ -36,6 +37,8 @@ inline QString MakeNotAFile(const QTemporaryDir &dir, const QString &name, NotAF
         return QDir().mkdir(path) ? path : QString();
     case NotAFile::DeviceLink:
         return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+    case NotAFile::SystemFileLink: // a regular file the kernel makes as it is read
+        return QFile::link(QStringLiteral("/proc/self/status"), path) ? path : QString();
     case NotAFile::Socket: {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;

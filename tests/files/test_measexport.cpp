@@ -812,6 +812,36 @@ private slots:
         QCOMPARE(io.LastWriteFailure(), QString());
     }
 
+    // On a full disk (the system's ENOSPC) the text, XML and measurement writers say that the disk is full.
+    void fullDiskSaysSo_data()
+    {
+        QTest::addColumn<int>("format"); // -1: the measurement file
+        for (int format : {0, 4, -1})
+            QTest::addRow("format %d", format) << format;
+    }
+    void fullDiskSaysSo()
+    {
+        QFETCH(int, format);
+        Fixture fixture;
+        MeasureHost host;
+        CIODataFile io(&host);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        const MeasurementDataSheets &m = fixture.measurement.measurement;
+        QString failure;
+        const bool ran = RunOnFullDisk([&]() {
+            const int result =
+                format < 0 ? io.SaveMeasureDataFile(path, kCreated, 1, AllSwitchesOn(), m, fixture.chart.chart)
+                           : io.SaveMeasurementData(path, format, kCreated, AllSwitchesOn(), {1}, m,
+                                                    fixture.chart.chart);
+            failure = result != 0 ? io.LastWriteFailure() : QStringLiteral("written");
+        });
+        if (!ran)
+            QSKIP("writes cannot be made to fail here");
+        QCOMPARE(failure, PathFailure(path, QStringLiteral("the disk is full")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void cgatsTextInksAndWeighting_data()
     {
         QTest::addColumn<int>("format");

@@ -806,11 +806,10 @@ void TestOutputImage::unwritableTarget_data()
         {"RGB", {FormatRGB, 100002}}, {"CMYK", {FormatCMYK, 100002}}, {"6 inks", {Format6Color, 100001}}};
     for (const auto &format : formats) {
         for (const RefusedWriteCase &c : kRefusedWrites) {
-            // A full disk: writeFailsPartway. A folder in the way is found only when the page replaces it.
-            const int expected = c.kind == RefusedWrite::FolderInTheWay ? 100001 : format.second.second;
-            if (c.kind != RefusedWrite::FullDisk)
+            // A full disk: writeFailsPartway.
+            if (c.kind != RefusedWrite::FullDisk && c.kind != RefusedWrite::FullPartWay)
                 QTest::addRow("%s, %s", format.first, c.name)
-                    << format.second.first << expected << int(c.kind) << QString::fromLatin1(c.reason);
+                    << format.second.first << format.second.second << int(c.kind) << QString::fromLatin1(c.reason);
         }
     }
 }

@@ -871,7 +871,7 @@ private slots:
         const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;
 
         m_script->ExpectSaveFile(QStringLiteral("Save"), chosen);
-        if (tiff && RefusedWrite(kind) == RefusedWrite::FolderInTheWay)
+        if (tiff && InTheWay(RefusedWrite(kind)))
             m_script->ExpectAsk(QStringLiteral("out.tiff") + kOverwrite, QMessageBox::Yes);
         if (tiff)
             m_script->ExpectWarn(QStringLiteral("Tiff image cannot be created."));

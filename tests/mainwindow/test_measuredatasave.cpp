@@ -514,7 +514,7 @@ private slots:
         if (path.isEmpty())
             QSKIP("this refusal cannot be made here");
         ScriptedPresenter script;
-        if (RefusedWrite(kind) == RefusedWrite::FolderInTheWay)
+        if (InTheWay(RefusedWrite(kind)))
             script.ExpectAsk(QStringLiteral("P1.txt already exists. Are you sure you want to overwrite?"),
                              QMessageBox::Yes);
         Store({QFileInfo(path).path()}, {});

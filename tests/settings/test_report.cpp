@@ -240,7 +240,7 @@ private slots:
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
         QTest::newRow("full disk over an earlier report") << true << "file too large";
-        QTest::newRow("folder in the file's place") << false << "is a directory";
+        QTest::newRow("folder in the file's place") << false << "this is a folder, not a file";
     }
     void refusedExportSaysWhy()
     {

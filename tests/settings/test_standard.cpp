@@ -658,7 +658,7 @@ private slots:
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
         QTest::newRow("full disk over an earlier file") << true << "file too large";
-        QTest::newRow("folder in the file's place") << false << "is a directory";
+        QTest::newRow("folder in the file's place") << false << "this is a folder, not a file";
     }
     void refusedExportSaysWhy()
     {
