@@ -71,7 +71,8 @@ void MakeRoom(std::unique_ptr<T[]> *items, int *allocated, int index, int total,
     *allocated = size;
 }
 
-// Reads a text only when the rest of the file holds the length it claims.
+// Reads a text only when the rest of the file holds the length it claims, and keeps at most a name's length of
+// it: a file written before names were bounded lists and opens with its names cut, not laid out whole.
 bool ReadText(QDataStream &stream, QString *text)
 {
     QIODevice *device = stream.device();
@@ -85,6 +86,8 @@ bool ReadText(QDataStream &stream, QString *text)
         }
     }
     stream >> *text;
+    if (text->size() > kMaxNameLength)
+        *text = CutText(*text, kMaxNameLength);
     return stream.status() == QDataStream::Ok;
 }
 
@@ -739,16 +742,17 @@ public:
         }
         if ((bytes & 1) || qint64(bytes) > m_size - m_pos)
             return Fail();
-        const uchar *data = Bytes(qint64(bytes));
+        // Only what a name may hold is read (the same cut as ReadText); the rest is passed over.
+        const int length = int(std::min<quint32>(bytes / 2, kMaxNameLength + 1));
+        const uchar *data = Bytes(2 * qint64(length));
         if (!data)
             return false;
-        const int length = int(bytes / 2);
         QString read(length, Qt::Uninitialized);
         QChar *chars = read.data();
         for (int i = 0; i < length; ++i)
             chars[i] = QChar(qFromBigEndian<quint16>(data + 2 * i));
         m_pos += bytes;
-        *text = length > 0 ? read : QString(QLatin1String(""));
+        *text = length > 0 ? CutText(read, kMaxNameLength) : QString(QLatin1String(""));
         return true;
     }
 
