@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>die Datei ist %1 groß, mehr als die %2 der größten Datei dieser Art, die das Programm verwenden kann</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 ist %2 Zeichen lang, mehr als die erlaubten %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>sein Text ist %1 Zeichen lang, mehr als die erlaubten %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>data row %1 is cut off: the file ends inside it on line %2 without END_DATA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

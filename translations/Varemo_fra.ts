@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>le fichier fait %1, plus que les %2 du plus grand fichier de ce type que le programme peut utiliser</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 compte %2 caractères, plus que les %3 permis</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>son texte compte %1 caractères, plus que les %2 permis</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>il file è di %1, più dei %2 del file più grande di questo tipo che il programma può usare</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 è lungo %2 caratteri, più dei %3 consentiti</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>il suo testo è lungo %1 caratteri, più dei %2 consentiti</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>ファイルは %1 で、プログラムが扱えるこの種類の最大のファイルの %2 を超えています</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 は %2 文字あり、許される %3 文字を超えています</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>テキストが %1 文字あり、許される %2 文字を超えています</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

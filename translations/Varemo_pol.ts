@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>plik ma %1, więcej niż %2 największego pliku tego rodzaju, jaki program może wykorzystać</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 ma %2 znaków, więcej niż dozwolone %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>jego tekst ma %1 znaków, więcej niż dozwolone %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

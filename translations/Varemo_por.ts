@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>o ficheiro tem %1, mais do que os %2 do maior ficheiro deste tipo que o programa pode usar</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 tem %2 caracteres, mais do que os %3 permitidos</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>o seu texto tem %1 caracteres, mais do que os %2 permitidos</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>файл имеет размер %1, больше %2 самого большого файла такого рода, который может использовать программа</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 длиной %2 символов, больше допустимых %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>его текст длиной %1 символов, больше допустимых %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>el archivo tiene %1, más que los %2 del mayor archivo de este tipo que el programa puede usar</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 tiene %2 caracteres, más de los %3 permitidos</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>su texto tiene %1 caracteres, más de los %2 permitidos</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -789,6 +789,14 @@
         <source>the file is %1, more than the %2 of the largest file of its kind the program can use</source>
         <translation>文件大小为 %1，超过程序可使用的此类最大文件的 %2</translation>
     </message>
+    <message>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 长 %2 个字符，超过允许的 %3 个</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>其文本长 %1 个字符，超过允许的 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>
