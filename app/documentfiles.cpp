@@ -71,26 +71,6 @@ void MakeRoom(std::unique_ptr<T[]> *items, int *allocated, int index, int total,
     *allocated = size;
 }
 
-// Reads a text only when the rest of the file holds the length it claims, and keeps at most a name's length of
-// it: a file written before names were bounded lists and opens with its names cut, not laid out whole.
-bool ReadText(QDataStream &stream, QString *text)
-{
-    QIODevice *device = stream.device();
-    char head[4];
-    if (stream.status() == QDataStream::Ok && device && device->peek(head, 4) == 4) {
-        const quint32 bytes = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
-                                                                           : qFromLittleEndian<quint32>(head);
-        if (bytes != 0xffffffffu && qint64(bytes) > device->bytesAvailable() - 4) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-    }
-    stream >> *text;
-    if (text->size() > kMaxNameLength)
-        *text = CutText(*text, kMaxNameLength);
-    return stream.status() == QDataStream::Ok;
-}
-
 bool SkipBytes(QDataStream &stream, qint64 count)
 {
     while (count > 0) {
@@ -100,6 +80,42 @@ bool SkipBytes(QDataStream &stream, qint64 count)
         count -= chunk;
     }
     return true;
+}
+
+// Reads a text only when the rest of the file holds the length it claims, and keeps at most a name's length of
+// it: a file written before names were bounded lists and opens with its names cut, the rest passed over unread.
+bool ReadText(QDataStream &stream, QString *text)
+{
+    QIODevice *device = stream.device();
+    char head[4];
+    if (stream.status() == QDataStream::Ok && device && device->peek(head, 4) == 4) {
+        const bool bigEndian = stream.byteOrder() == QDataStream::BigEndian;
+        const quint32 bytes = bigEndian ? qFromBigEndian<quint32>(head) : qFromLittleEndian<quint32>(head);
+        if (bytes != 0xffffffffu && qint64(bytes) > device->bytesAvailable() - 4) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        constexpr int kKeptUnits = kMaxNameLength + 1; // one more, so that a pair at the cut is seen whole
+        if (bytes != 0xffffffffu && bytes % 2 == 0 && bytes > quint32(2 * kKeptUnits)) {
+            char kept[2 * kKeptUnits];
+            if (stream.skipRawData(4) != 4 || stream.readRawData(kept, int(sizeof kept)) != int(sizeof kept) ||
+                !SkipBytes(stream, qint64(bytes) - qint64(sizeof kept))) {
+                stream.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            QString read(kKeptUnits, Qt::Uninitialized);
+            QChar *chars = read.data();
+            for (int i = 0; i < kKeptUnits; ++i)
+                chars[i] = QChar(bigEndian ? qFromBigEndian<quint16>(kept + 2 * i)
+                                           : qFromLittleEndian<quint16>(kept + 2 * i));
+            *text = CutText(read, kMaxNameLength);
+            return true;
+        }
+    }
+    stream >> *text;
+    if (text->size() > kMaxNameLength)
+        *text = CutText(*text, kMaxNameLength);
+    return stream.status() == QDataStream::Ok;
 }
 
 // Page i of the pages to write, with the replacement page substituted or appended.

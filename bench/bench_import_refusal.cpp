@@ -2,9 +2,9 @@
 // 0xFF, chart XML) are refused for their size before they are read. Files within the size that would stop the
 // program are refused at once too: a named pipe, a socket, a folder, a link to /dev/zero, chart XML or CxF3 whose
 // one entity of 4000 characters is referenced 600 000 times, an element with 30 000 attributes, a list header
-// followed by 64 MiB of line ends. Timed per refusal; the peak memory of a run is what /usr/bin/time -v reports,
-// one file at a time with --benchmark_filter (BM_RefuseHostile/N; BM_RefuseHostile/0, the pipe, is the program's
-// own base). Run by hand from a Release build:
+// followed by 64 MiB of line ends, a chart name of 60 million characters. Timed per refusal; the peak memory of a
+// run is what /usr/bin/time -v reports, one file at a time with --benchmark_filter (BM_RefuseHostile/N;
+// BM_RefuseHostile/0, the pipe, is the program's own base). Run by hand from a Release build:
 //   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
 
 #include "files/iodatafile.h"
@@ -192,6 +192,16 @@ bool CrowdedElement(const QString &path)
                        attributes, 1, "/>\n</Data>\n");
 }
 
+// A chart whose name alone fills the file up to 60 MB, under the size limit: refused for the name's length.
+bool LongChartName(const QString &path)
+{
+    return WritePieces(path,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Data Application=\"Varemo\" "
+                       "Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart Kind=\"Normal\" SheetCount=\"1\" "
+                       "ChartPatchCount=\"1\" ChartName=\"",
+                       QByteArray(1000000, 'n'), 60, "\">\n<Sheet/>\n</Chart>\n</Data>\n");
+}
+
 const QByteArray kListHeader = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
 const QByteArray kCgatsHeader = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
 
@@ -242,6 +252,7 @@ const std::vector<Hostile> &HostileFiles()
         {"CGATS, 64 MiB of LF", 3, [](const QString &path) { return HeaderAndLineEnds(path, kCgatsHeader, "\n"); }},
         {"CGATS, 64 MiB of CR LF", 3,
          [](const QString &path) { return HeaderAndLineEnds(path, kCgatsHeader, "\r\n"); }},
+        {"chart XML, name of 60 million characters (60 MB)", 0, LongChartName},
     };
     return files;
 }
@@ -282,7 +293,7 @@ void BM_RefuseHostile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_RefuseHostile)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseHostile)->DenseRange(0, int(HostileFiles().size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

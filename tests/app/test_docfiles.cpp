@@ -436,6 +436,7 @@ private slots:
         QTest::newRow("designation chart, pair at the cut") << 0 << halved << QString(99, QLatin1Char('A'));
         QTest::newRow("density measurement, pair at the cut") << 3 << halved << QString(99, QLatin1Char('A'));
         QTest::newRow("designation chart, exactly 100") << 0 << hundred << hundred;
+        QTest::newRow("measurement, 101") << 2 << hundred + QLatin1Char('B') << hundred;
     }
     void longTextsCutOnRead()
     {
