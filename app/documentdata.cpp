@@ -1439,7 +1439,9 @@ QString CDocumentData::MakeUniqueChartName(const QString &name, int ownNumber) c
     if (!taken(name))
         return name;
     for (int n = 1; n <= kUniqueNameLimit; ++n) {
-        const QString candidate = name + QLatin1Char('-') + QString::number(n);
+        // The number goes in place of the name's last characters where the name has a name's whole length.
+        const QString suffix = QLatin1Char('-') + QString::number(n);
+        const QString candidate = CutText(name, kMaxNameLength - suffix.size()) + suffix;
         if (!taken(candidate))
             return candidate;
     }

@@ -71,23 +71,6 @@ void MakeRoom(std::unique_ptr<T[]> *items, int *allocated, int index, int total,
     *allocated = size;
 }
 
-// Reads a text only when the rest of the file holds the length it claims.
-bool ReadText(QDataStream &stream, QString *text)
-{
-    QIODevice *device = stream.device();
-    char head[4];
-    if (stream.status() == QDataStream::Ok && device && device->peek(head, 4) == 4) {
-        const quint32 bytes = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
-                                                                           : qFromLittleEndian<quint32>(head);
-        if (bytes != 0xffffffffu && qint64(bytes) > device->bytesAvailable() - 4) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-    }
-    stream >> *text;
-    return stream.status() == QDataStream::Ok;
-}
-
 bool SkipBytes(QDataStream &stream, qint64 count)
 {
     while (count > 0) {
@@ -97,6 +80,42 @@ bool SkipBytes(QDataStream &stream, qint64 count)
         count -= chunk;
     }
     return true;
+}
+
+// Reads a text only when the rest of the file holds the length it claims, and keeps at most a name's length of
+// it: a file written before names were bounded lists and opens with its names cut, the rest passed over unread.
+bool ReadText(QDataStream &stream, QString *text)
+{
+    QIODevice *device = stream.device();
+    char head[4];
+    if (stream.status() == QDataStream::Ok && device && device->peek(head, 4) == 4) {
+        const bool bigEndian = stream.byteOrder() == QDataStream::BigEndian;
+        const quint32 bytes = bigEndian ? qFromBigEndian<quint32>(head) : qFromLittleEndian<quint32>(head);
+        if (bytes != 0xffffffffu && qint64(bytes) > device->bytesAvailable() - 4) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        constexpr int kKeptUnits = kMaxNameLength + 1; // one more, so that a pair at the cut is seen whole
+        if (bytes != 0xffffffffu && bytes % 2 == 0 && bytes > quint32(2 * kKeptUnits)) {
+            char kept[2 * kKeptUnits];
+            if (stream.skipRawData(4) != 4 || stream.readRawData(kept, int(sizeof kept)) != int(sizeof kept) ||
+                !SkipBytes(stream, qint64(bytes) - qint64(sizeof kept))) {
+                stream.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            QString read(kKeptUnits, Qt::Uninitialized);
+            QChar *chars = read.data();
+            for (int i = 0; i < kKeptUnits; ++i)
+                chars[i] = QChar(bigEndian ? qFromBigEndian<quint16>(kept + 2 * i)
+                                           : qFromLittleEndian<quint16>(kept + 2 * i));
+            *text = CutText(read, kMaxNameLength);
+            return true;
+        }
+    }
+    stream >> *text;
+    if (text->size() > kMaxNameLength)
+        *text = CutText(*text, kMaxNameLength);
+    return stream.status() == QDataStream::Ok;
 }
 
 // Page i of the pages to write, with the replacement page substituted or appended.
@@ -732,16 +751,17 @@ public:
         }
         if ((bytes & 1) || qint64(bytes) > m_size - m_pos)
             return Fail();
-        const uchar *data = Bytes(qint64(bytes));
+        // Only what a name may hold is read (the same cut as ReadText); the rest is passed over.
+        const int length = int(std::min<quint32>(bytes / 2, kMaxNameLength + 1));
+        const uchar *data = Bytes(2 * qint64(length));
         if (!data)
             return false;
-        const int length = int(bytes / 2);
         QString read(length, Qt::Uninitialized);
         QChar *chars = read.data();
         for (int i = 0; i < length; ++i)
             chars[i] = QChar(qFromBigEndian<quint16>(data + 2 * i));
         m_pos += bytes;
-        *text = length > 0 ? read : QString(QLatin1String(""));
+        *text = length > 0 ? CutText(read, kMaxNameLength) : QString(QLatin1String(""));
         return true;
     }
 

@@ -86,6 +86,9 @@ bool CIlluminantData::ReadFile(Store::FileReader &reader)
     const auto readRecord = [](QDataStream &s, EnvironLightData &record) {
         qint32 source = 0, start = 0, step = 0, end = 0;
         s >> record.Name >> record.Date >> source >> start >> step >> end;
+        // A file written before names were bounded lists its illuminants with their names cut.
+        record.Name = CutText(record.Name, kMaxNameLength);
+        record.Date = CutText(record.Date, kMaxNameLength);
         record.Source = source;
         record.Start = start;
         record.Step = step;
@@ -181,7 +184,8 @@ QString CIlluminantData::MakeUniqueName(const QString &name, int number) const
     if (!NameExists(name, number))
         return name;
     for (int k = 1; k <= kUniqueSuffixLimit; ++k) {
-        const QString candidate = name + QLatin1Char('-') + QString::number(k);
+        const QString suffix = QLatin1Char('-') + QString::number(k);
+        const QString candidate = CutText(name, kMaxNameLength - suffix.size()) + suffix;
         if (!NameTaken(candidate, number))
             return candidate;
     }

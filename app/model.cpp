@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kMaxNameLength = 100;
 // The QR level and module size with which the scanner library draws the program's QR pictures.
 constexpr int kBarcodeLevel = 1;
 constexpr int kBarcodeModulePixels = 7;

@@ -106,16 +106,38 @@ bool ParseDottedAddress(const QString &text, QByteArray *bytes)
     return true;
 }
 
+QString CutText(const QString &text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    int length = std::max(maxLength, 0);
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+QString ElideText(const QString &text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    // The end of a refusal says what was wrong, so some of it stays.
+    const int tail = std::max(maxLength / 3, 0);
+    int tailStart = text.size() - tail;
+    if (tailStart < text.size() && text.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return CutText(text, std::max(maxLength - tail - 1, 0)) + QChar(0x2026) + text.mid(tailStart);
+}
+
 QString DefaultChartName(const QString &name, const QString &filePath)
 {
     const QString fromName = LeadingPrintableAscii(name);
     if (!fromName.isEmpty())
-        return fromName;
+        return CutText(fromName, kMaxNameLength);
     QString base = filePath.split(QRegExp(QStringLiteral("[/\\\\]"))).last();
     const int dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         base.truncate(dot);
-    return base;
+    return CutText(base, kMaxNameLength);
 }
 
 QString ZeroPaddedNumber(int value, int width)

@@ -6,6 +6,16 @@
 
 class QFileDevice;
 
+// The longest name a chart, a measurement or an illuminant may have: what a rename takes. The texts an import
+// brings into a chart and the texts a document file holds are held to it too, so that no list or box lays out
+// more of them than a screen shows.
+constexpr int kMaxNameLength = 100;
+// The first maxLength characters of text, or fewer where the last would be half of a surrogate pair.
+QString CutText(const QString &text, int maxLength);
+// The text whole when it has at most maxLength characters, else its start and its end around an ellipsis, for
+// a box that quotes what a file held.
+QString ElideText(const QString &text, int maxLength);
+
 // Every character in 0x20-0x7E; an empty text counts as printable.
 bool IsPrintableAscii(const QString &text);
 // The longest prefix made only of characters 0x20-0x7E.
@@ -18,8 +28,8 @@ QString KeepMatchingCharsListing(QString *dropped, const QString &text, const QS
 QString RegExpMatch(const QString &text, const QString &pattern);
 // "192.168.0.10" -> four bytes 192, 168, 0, 10; false at the first part that is not a decimal number 0-255.
 bool ParseDottedAddress(const QString &text, QByteArray *bytes);
-// Name of an imported chart: the printable start of the given name, else the file's base name whole (the caller
-// keeps of it what a chart name may hold).
+// Name of an imported chart: the printable start of the given name, else the file's base name, at most
+// kMaxNameLength characters either way (the caller keeps of it what a chart name may hold).
 QString DefaultChartName(const QString &name, const QString &filePath);
 QString ZeroPaddedNumber(int value, int width);
 // value in fixed notation with the decimals (C locale, as QString::number writes it), except that a value which

@@ -92,6 +92,41 @@ void BM_ReadMeasurement(benchmark::State &state)
 }
 BENCHMARK(BM_ReadMeasurement)->Unit(benchmark::kMillisecond);
 
+// A chart stored by an earlier version under a name of 60 million characters (a 120 MB file): listed at start
+// and opened, each with the name cut to a name's length. Arg 0 lists, 1 opens.
+void BM_LongStoredName(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.vrchart"));
+    {
+        ChartDefinitionDataSheets chart;
+        FillChart(&chart, 10);
+        ChartDesigData record;
+        record.ChartName = QString(60000000, QLatin1Char('n'));
+        record.ChartPatchCount = 10;
+        record.SheetCount = 1;
+        const int saved = SaveChartFile(path, &record, chart);
+        ClearChartDefinitionData(&chart);
+        if (saved != kDocumentOk) {
+            state.SkipWithError("the file cannot be written");
+            return;
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "list" : "open");
+    for (auto _ : state) {
+        ChartDesigData record;
+        ChartDefinitionDataSheets chart;
+        const int result = state.range(0) == 0 ? ListChartFile(&record, path) : ReadChartFile(&record, &chart, path);
+        ClearChartDefinitionData(&chart);
+        if (result != kDocumentOk || record.ChartName.size() > 100) {
+            state.SkipWithError("the file was not listed with its name cut");
+            break;
+        }
+    }
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_LongStoredName)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 class Host : public CDocumentDataHost {
 public:
     Setting::UserEnvironment &CurrentUserEnvironment() override { return environment; }

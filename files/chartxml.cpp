@@ -19,6 +19,7 @@
 #include <cmath>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -281,9 +282,15 @@ int CIODataFile::ReadChartDefinitionXml(ChartDefinitionDataSheets *chart, const 
     if (!read(chartElement, "ChartPatchCount", &chartPatchCount))
         return Refuse(NotAnInteger, read.Detail());
     chart->ChartPatchCount = chartPatchCount;
-    chart->ChartName = chartElement.attribute(QStringLiteral("ChartName"));
-    chart->CreateTime = chartElement.attribute(QStringLiteral("CreateTime"));
-    chart->UUID = chartElement.attribute(QStringLiteral("UUID"));
+    // The texts the chart keeps are held to what a rename allows, before any list or box shows them.
+    const std::pair<const char *, QString *> texts[] = {
+        {"ChartName", &chart->ChartName}, {"CreateTime", &chart->CreateTime}, {"UUID", &chart->UUID}};
+    for (const auto &text : texts) {
+        *text.second = chartElement.attribute(QLatin1String(text.first));
+        QString detail;
+        if (!xmlchart::TextFits(chartElement, text.first, *text.second, &detail))
+            return Refuse(ChartXmlInvalid, detail);
+    }
     qint64 unit = 0;
     if (!read.Unsigned(chartElement, "UNIT", &unit))
         return Refuse(NotAnInteger, read.Detail());

@@ -226,7 +226,8 @@ CIODataFile::~CIODataFile() = default;
 
 int CIODataFile::Refuse(int code, const QString &detail) const
 {
-    m_failureDetail = detail;
+    // A detail quotes what the file held; a box shows a few lines of it, however long that was.
+    m_failureDetail = ElideText(detail, kMaxFailureDetailLength);
     return code;
 }
 

@@ -211,6 +211,8 @@ public:
     // What stopped the last import, in plain words with the line, element or value where it applies; empty when
     // the result code says it all. Each import entry clears it; the refusal box shows it after the file name.
     QString LastFailureDetail() const { return m_failureDetail; }
+    // The longest detail kept: a few lines of a box. A longer one keeps its start and its end.
+    static constexpr int kMaxFailureDetailLength = 400;
     // Keeps the detail and gives the code back, for `return Refuse(code, detail);` at the point of refusal.
     // The readers that call it are const: the detail reports on a call, it is no state a read depends on.
     int Refuse(int code, const QString &detail) const;

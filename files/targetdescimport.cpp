@@ -38,6 +38,17 @@ QString ChildText(const QDomElement &root, const char *tag)
     return root.firstChildElement(QLatin1String(tag)).text();
 }
 
+// The chart's name from the name element, refused when longer than a name may be.
+int ReadChartName(const CIODataFile &io, const QDomElement &root, QString *name)
+{
+    const QDomElement element = root.firstChildElement(QStringLiteral("name"));
+    *name = element.text();
+    QString detail;
+    if (!xmlchart::TextFits(element, nullptr, *name, &detail))
+        return io.Refuse(CIODataFile::XmlLayoutInvalid, detail);
+    return CIODataFile::Success;
+}
+
 // Millimetres with any "mm" removed; no number counts as 0. False when the result does not fit an int.
 bool ReadLength(const QDomElement &root, const char *tag, int *fixed)
 {
@@ -124,7 +135,9 @@ int CIODataFile::ImportTargetDescriptionChart(ChartDefinitionDataSheets *chart, 
                                               const QDomElement &root)
 {
     xmlchart::ResetImportedChart(chart);
-    chart->ChartName = ChildText(root, "name");
+    const int named = ReadChartName(*this, root, &chart->ChartName);
+    if (named != Success)
+        return named;
     const auto invalid = [this](const QString &detail) { return Refuse(XmlLayoutInvalid, detail); };
 
     const QDomElement colorSpace = root.firstChildElement(QStringLiteral("colorSpace"));
@@ -340,7 +353,9 @@ int CIODataFile::ReadTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart
         return Refuse(loaded, detail);
     const QDomElement root = document.documentElement();
     xmlchart::ResetImportedChart(chart);
-    chart->ChartName = ChildText(root, "name");
+    const int named = ReadChartName(*this, root, &chart->ChartName);
+    if (named != Success)
+        return named;
     Geometry geometry;
     const int read = ReadGeometry(*this, root, rows, columns, &geometry);
     if (read != Success)

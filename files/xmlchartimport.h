@@ -3,6 +3,7 @@
 
 #include "app/recordhelpers.h"
 #include "app/records.h"
+#include "app/texthelpers.h"
 #include "app/unithelpers.h"
 #include "files/parsehelpers.h"
 
@@ -39,6 +40,25 @@ inline bool MillimetresToFixed(double millimetres, int *fixed)
 inline QString ElementDetail(const QDomElement &element, const QString &what)
 {
     return ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2: %3")).arg(element.lineNumber()).arg(element.tagName(), what);
+}
+
+// A text the chart keeps (an attribute, or the element's own text when attribute is null), refused at its element
+// when longer than a name may be: "line 3: Chart: ChartName is 101 characters long, more than the 100 allowed".
+inline bool TextFits(const QDomElement &element, const char *attribute, const QString &text, QString *detail)
+{
+    if (text.size() <= kMaxNameLength)
+        return true;
+    *detail = ElementDetail(
+        element,
+        attribute ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 is %2 characters long, more than the %3 allowed"))
+                        .arg(QLatin1String(attribute))
+                        .arg(text.size())
+                        .arg(kMaxNameLength)
+                  : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                 "its text is %1 characters long, more than the %2 allowed"))
+                        .arg(text.size())
+                        .arg(kMaxNameLength));
+    return false;
 }
 
 inline bool IsValidPatchId(qint64 id)

@@ -794,6 +794,12 @@
         <translation>Bytes, die kein gültiges %1 sind</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>dies ist eine Datei, die das System beim Lesen erzeugt (/proc, /sys), keine gespeicherte Datei</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 ist %2 Zeichen lang, mehr als die erlaubten %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>sein Text ist %1 Zeichen lang, mehr als die erlaubten %2</translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,11 @@
     <message>
         <source>bytes that are not valid %1</source>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -794,6 +794,12 @@
         <translation>des octets qui ne sont pas du %1 valide</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>ceci est un fichier que le système produit à la lecture (/proc, /sys), pas un fichier enregistré</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 compte %2 caractères, plus que les %3 permis</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>son texte compte %1 caractères, plus que les %2 permis</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>byte che non sono %1 valido</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>questo è un file che il sistema genera mentre viene letto (/proc, /sys), non un file salvato</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 è lungo %2 caratteri, più dei %3 consentiti</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>il suo testo è lungo %1 caratteri, più dei %2 consentiti</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>%1 として正しくないバイト</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>これは読み取り時にシステムが生成するファイル (/proc, /sys) で、保存されたファイルではありません</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 は %2 文字あり、許される %3 文字を超えています</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>テキストが %1 文字あり、許される %2 文字を超えています</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>bajty, które nie są poprawnym %1</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>to jest plik tworzony przez system podczas odczytu (/proc, /sys), a nie zapisany plik</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 ma %2 znaków, więcej niż dozwolone %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>jego tekst ma %1 znaków, więcej niż dozwolone %2</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>bytes que não são %1 válido</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>isto é um ficheiro que o sistema gera ao ser lido (/proc, /sys), não um ficheiro guardado</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 tem %2 caracteres, mais do que os %3 permitidos</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>o seu texto tem %1 caracteres, mais do que os %2 permitidos</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>байты, недопустимые в %1</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>это файл, который система создаёт при чтении (/proc, /sys), а не сохранённый файл</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 длиной %2 символов, больше допустимых %3</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>его текст длиной %1 символов, больше допустимых %2</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,12 @@
         <translation>bytes que no son %1 válido</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>esto es un archivo que el sistema genera al leerlo (/proc, /sys), no un archivo guardado</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 tiene %2 caracteres, más de los %3 permitidos</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>su texto tiene %1 caracteres, más de los %2 permitidos</translation>
     </message>
 </context>
 <context>

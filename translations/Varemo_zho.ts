@@ -794,6 +794,12 @@
         <translation>不是有效 %1 的字节</translation>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>这是系统在读取时生成的文件 (/proc, /sys)，不是已保存的文件</translation>
+        <source>%1 is %2 characters long, more than the %3 allowed</source>
+        <translation>%1 长 %2 个字符，超过允许的 %3 个</translation>
+    </message>
+    <message>
+        <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation>其文本长 %1 个字符，超过允许的 %2 个</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,105 @@ private slots:
         QCOMPARE(ReadAll(second), ReadAll(first));
     }
 
+    // A document written before names were bounded (here by the writer, which takes any text) lists and opens
+    // with each text cut to the 100 characters of a name, so that no list lays out the rest; a character outside
+    // the BMP that the cut would halve goes whole.
+    void longTextsCutOnRead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString hundred(100, QLatin1Char('A'));
+        const QString longText = hundred + QString(20000, QLatin1Char('B'));
+        const QString halved = QString(99, QLatin1Char('A')) + QStringLiteral("\U0001F600") + QString(10, 'B');
+        const char *const kinds[] = {"designation chart", "density chart", "designation measurement",
+                                     "density measurement", "recognition measurement"};
+        for (int kind = 0; kind < 5; ++kind)
+            QTest::newRow(kinds[kind]) << kind << longText << hundred;
+        QTest::newRow("designation chart, pair at the cut") << 0 << halved << QString(99, QLatin1Char('A'));
+        QTest::newRow("density measurement, pair at the cut") << 3 << halved << QString(99, QLatin1Char('A'));
+        QTest::newRow("designation chart, exactly 100") << 0 << hundred << hundred;
+        QTest::newRow("measurement, 101") << 2 << hundred + QLatin1Char('B') << hundred;
+    }
+    void longTextsCutOnRead()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        ChartDefinitionDataSheets chart = MakeChart(1);
+        MeasurementDataSheets m = MakeMeasurement(1);
+        ChartGuard g1{&chart};
+        MeasurementGuard g2{&m};
+        m.BarcodeText1 = text;
+        m.BarcodeText2 = text;
+        const QString path = Path(QStringLiteral("long%1").arg(kind));
+        ChartDefinitionDataSheets readChart;
+        MeasurementDataSheets readMeasurement;
+        ChartGuard g3{&readChart};
+        MeasurementGuard g4{&readMeasurement};
+        // Each text of the record as listed, then as read whole.
+        QVector<QStringList> texts(2);
+        switch (kind) {
+        case 0: {
+            ChartDesigData r{1, 0, 0, 1, chart.ChartPatchCount, 2, 0, text, text, text, 1};
+            QCOMPARE(SaveChartFile(path, &r, chart), kDocumentOk);
+            ChartDesigData listed;
+            ChartDesigData read;
+            QCOMPARE(ListChartFile(&listed, path), kDocumentOk);
+            QCOMPARE(ReadChartFile(&read, &readChart, path), kDocumentOk);
+            texts[0] << listed.ChartName << listed.CreateTime << listed.UUID;
+            texts[1] << read.ChartName << read.CreateTime << read.UUID << readChart.ChartName;
+            break;
+        }
+        case 1: {
+            DensityBalanceData r;
+            r.ChartName = r.CreateTime = r.UUID = text;
+            r.ChartPatchCount = chart.ChartPatchCount;
+            QCOMPARE(SaveDensityChartFile(path, &r, chart), kDocumentOk);
+            DensityBalanceData listed;
+            DensityBalanceData read;
+            QCOMPARE(ListDensityChartFile(&listed, path), kDocumentOk);
+            QCOMPARE(ReadDensityChartFile(&read, &readChart, path), kDocumentOk);
+            texts[0] << listed.ChartName << listed.CreateTime << listed.UUID;
+            texts[1] << read.ChartName << read.CreateTime << read.UUID << readChart.ChartName;
+            break;
+        }
+        case 2:
+        case 3: {
+            ChartDesigMeasureData r{1, 1, m.RecordCount, 2, text, text};
+            ChartDesigMeasureData listed;
+            ChartDesigMeasureData read;
+            if (kind == 2) {
+                QCOMPARE(SaveMeasureFile(path, &r, m), kDocumentOk);
+                QCOMPARE(ListMeasureFile(&listed, path), kDocumentOk);
+                QCOMPARE(ReadMeasureFile(&read, &readMeasurement, path), kDocumentOk);
+            } else {
+                QCOMPARE(SaveDensityMeasureFile(path, &r, m), kDocumentOk);
+                QCOMPARE(ListDensityMeasureFile(&listed, path), kDocumentOk);
+                QCOMPARE(ReadDensityMeasureFile(&read, &readMeasurement, path), kDocumentOk);
+                texts[1] << readMeasurement.BarcodeText1 << readMeasurement.BarcodeText2;
+            }
+            texts[0] << listed.ChartName << listed.CreateTime;
+            texts[1] << read.ChartName << read.CreateTime;
+            break;
+        }
+        case 4: {
+            ChartRecogData r{1, 0, m.RecordCount, 2, text, text};
+            QCOMPARE(SaveRecognitionFile(path, &r, chart, m), kDocumentOk);
+            ChartRecogData listed;
+            ChartRecogData read;
+            QCOMPARE(ListRecognitionFile(&listed, path), kDocumentOk);
+            QCOMPARE(ReadRecognitionFile(&read, &readChart, &readMeasurement, path), kDocumentOk);
+            texts[0] << listed.ChartName << listed.CreateTime;
+            texts[1] << read.ChartName << read.CreateTime;
+            break;
+        }
+        }
+        for (const QStringList &list : texts)
+            for (const QString &read : list)
+                QCOMPARE(read, expected);
+    }
+
     // Charts come back without page images and clip areas; measurement pages keep their images.
     void imagesOnRead()
     {

@@ -184,6 +184,11 @@ private slots:
         // A chart keeps its own name when renamed to it.
         QCOMPARE(f.store.RenameDesignationChart(charts[1].ID, QStringLiteral("ABC-1")), kDocumentOk);
         QCOMPARE(f.store.GetDesignationCharts()->at(1).ChartName, QStringLiteral("ABC-1"));
+        // A name of a name's whole length gives its last characters to the number.
+        const QString full(100, QLatin1Char('L'));
+        f.CreateChart(full);
+        f.CreateChart(full);
+        QCOMPARE(f.store.GetDesignationCharts()->at(4).ChartName, QString(98, QLatin1Char('L')) + "-1");
     }
 
     void measurements()

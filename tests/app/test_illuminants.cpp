@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(out, QStringLiteral("UserIlluminant3"));
         s.data.SetIlluminantName(&record, &out, QStringLiteral("Mine"), 2);
         QCOMPARE(record.Name, QStringLiteral("Mine"));
+
+        // A name of a name's whole length gives its last characters to the number.
+        LightStore whole({QString(100, 'W')});
+        QCOMPARE(whole.data.MakeUniqueName(QString(100, 'W'), 1), QString(98, 'W') + "-1");
+    }
+
+    // A file written before names were bounded: its names and dates come back cut to a name's length.
+    void longNamesCutOnRead()
+    {
+        LightStore s({QString(100, 'A') + QString(30000, 'B')});
+        s.data.GetRecord(0)->Date = QString(100, 'D') + QString(30000, 'E');
+        QCOMPARE(s.data.SaveUserIlluminant(), 0);
+        CIlluminantData loaded(s.dir.path());
+        QCOMPARE(loaded.Initialize(), 0);
+        QCOMPARE(loaded.GetRecord(0)->Name, QString(100, 'A'));
+        QCOMPARE(loaded.GetRecord(0)->Date, QString(100, 'D'));
+        QCOMPARE(loaded.GetSlots()[0].Name, QString(100, 'A'));
     }
 
     void unwritable()

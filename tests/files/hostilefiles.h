@@ -162,6 +162,12 @@ inline const std::vector<File> &Files()
         content("30 000 attributes on one element, UTF-7", Xml, Utf7(CrowdedElement("UTF-7")), crowded),
         content("2000 elements of 256 attributes (4.4 MB)", Xml, ManyFullElements(),
                 QStringLiteral("line 1956: more than 500000 attributes, more than any chart has")),
+        content("chart name of 60 million characters (60 MB)", Xml,
+                Pieces("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Data Application=\"Varemo\" "
+                       "Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart Kind=\"Normal\" "
+                       "SheetCount=\"1\" ChartPatchCount=\"1\" ChartName=\"",
+                       QByteArray(1000000, 'n'), 60, "\">\n<Sheet/>\n</Chart>\n</Data>\n"),
+                QStringLiteral("line 3: Chart: ChartName is 60000000 characters long, more than the 100 allowed")),
         content("list, 64 MiB of LF", List, HeaderAndLineEnds(list, "\n"), listLines),
         content("list, 64 MiB of CR LF", List, HeaderAndLineEnds(list, "\r\n"), listLines),
         content("CGATS, 64 MiB of LF", Cgats, HeaderAndLineEnds(cgats, "\n"), cgatsLines),

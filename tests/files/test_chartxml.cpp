@@ -489,6 +489,67 @@ private slots:
         QCOMPARE(m_file.LastFailureDetail(), detail);
     }
 
+    // The texts a chart keeps are held to a name's length (what a rename allows): one character more is refused
+    // naming the field, its line and the limit, without quoting the text; exactly the limit is taken whole.
+    void textFieldLengths_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("detail");
+        const QString atLimit(100, QLatin1Char('N'));
+        const QString over = atLimit + QLatin1Char('N');
+        const QByteArray name("ChartName=\"n\"");
+        QTest::newRow("ChartName of 100") << name << atLimit << QString();
+        QTest::newRow("ChartName of 101")
+            << name << over << "line 3: Chart: ChartName is 101 characters long, more than the 100 allowed";
+        QTest::newRow("ChartName of 60000")
+            << name << QString(60000, QLatin1Char('x'))
+            << "line 3: Chart: ChartName is 60000 characters long, more than the 100 allowed";
+        QTest::newRow("CreateTime of 101") << QByteArray("CreateTime=\"t\"") << over
+                                           << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
+        QTest::newRow("UUID of 101") << QByteArray("UUID=\"u\"") << over
+                                     << "line 3: Chart: UUID is 101 characters long, more than the 100 allowed";
+    }
+    void textFieldLengths()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QString, text);
+        QFETCH(QString, detail);
+        QByteArray xml(kBaseChart);
+        QVERIFY2(xml.contains(from), from.constData());
+        xml.replace(from, from.left(from.indexOf('"') + 1) + text.toUtf8() + '"');
+        const QString path = WriteFixture(m_dir, QStringLiteral("texts.xml"), xml);
+        ChartGuard chart;
+        int kind = -1;
+        int patchCount = 0;
+        const int result = m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount, path);
+        if (detail.isEmpty()) {
+            QCOMPARE(result, 0);
+            QCOMPARE(chart.chart.ChartName, text);
+        } else {
+            QCOMPARE(result, int(CIODataFile::ChartXmlInvalid));
+            QCOMPARE(m_file.LastFailureDetail(), detail);
+        }
+    }
+
+    // A refusal that quotes what the file held keeps a few lines of it for the box, its start and its end.
+    void longQuoteInDetail()
+    {
+        QByteArray xml(kBaseChart);
+        xml.replace("Kind=\"Normal\"", "Kind=\"" + QByteArray(50000, 'k') + "\"");
+        const QString path = WriteFixture(m_dir, QStringLiteral("quote.xml"), xml);
+        ChartGuard chart;
+        int kind = -1;
+        int patchCount = 0;
+        QCOMPARE(m_file.ImportXmlChartDefinition(&chart.chart, &kind, &patchCount, path),
+                 int(CIODataFile::ChartXmlInvalid));
+        const QString detail = m_file.LastFailureDetail();
+        QCOMPARE(detail.size(), CIODataFile::kMaxFailureDetailLength);
+        QVERIFY2(detail.startsWith(QLatin1String("line 3: Chart: unknown chart kind \"kkk")), qPrintable(detail));
+        QVERIFY2(detail.endsWith(QLatin1String("kkk\"")), qPrintable(detail));
+        QVERIFY(detail.contains(QChar(0x2026)));
+    }
+
     // Whole documents that a one-piece replacement cannot express.
     void readerDocuments_data()
     {

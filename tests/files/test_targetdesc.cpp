@@ -317,6 +317,43 @@ private slots:
         QCOMPARE(m_file.LastFailureDetail(), detail);
     }
 
+    // The chart's name is held to a name's length in both stages; one more character is refused at its line.
+    void chartNameLength_data()
+    {
+        QTest::addColumn<bool>("secondStage");
+        QTest::addColumn<int>("length");
+        QTest::newRow("first stage, 100") << false << 100;
+        QTest::newRow("first stage, 101") << false << 101;
+        QTest::newRow("second stage, 100") << true << 100;
+        QTest::newRow("second stage, 101") << true << 101;
+    }
+    void chartNameLength()
+    {
+        QFETCH(bool, secondStage);
+        QFETCH(int, length);
+        const QString name(length, QLatin1Char('T'));
+        const QByteArray document = Description(With({QStringLiteral("name=") + name}), kCmykFields, CmykRows(kSix));
+        ChartGuard guard;
+        int result = -1;
+        if (secondStage) {
+            const QString path = WriteFixture(m_dir, QStringLiteral("named.xml"), document);
+            result = m_file.ImportTargetDefinitionWithLayout(&guard.chart, path, 2, 3);
+        } else {
+            QDomDocument parsed;
+            QVERIFY(parsed.setContent(document, false));
+            int announced = 0;
+            result = m_file.ImportTargetDescriptionChart(&guard.chart, &announced, parsed.documentElement());
+        }
+        if (length <= 100) {
+            QCOMPARE(result, 0);
+            QCOMPARE(guard.chart.ChartName, name);
+        } else {
+            QCOMPARE(result, int(CIODataFile::XmlLayoutInvalid));
+            QCOMPARE(m_file.LastFailureDetail(),
+                     QStringLiteral("line 6: name: its text is 101 characters long, more than the 100 allowed"));
+        }
+    }
+
     // A quoted location holding a blank keeps the later fields in their places.
     void quotedLocation()
     {

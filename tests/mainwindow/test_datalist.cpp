@@ -5,6 +5,7 @@
 
 #include "app/constants.h"
 #include "app/documentdata.h"
+#include "app/documentfiles.h"
 #include "app/messagetables.h"
 #include "app/recordhelpers.h"
 #include "app/unithelpers.h"
@@ -215,6 +216,41 @@ private slots:
         f.reset();
         m_model = nullptr;
         QVERIFY2(done, qPrintable(problems));
+    }
+
+    // A chart that an earlier version stored under a name no rename would take: the next start lists it with the
+    // name cut to a name's length, and it opens under that name.
+    void longStoredNameListedCut()
+    {
+        const int id = m_model->GetDesignationCharts()->first().ID;
+        const QString path = CModelAccess::DocumentData(*m_model)->DesignationChartPath(id);
+        {
+            ChartDesigData record;
+            ChartDefinitionDataSheets chart;
+            InitChartDefinitionData(&chart);
+            const int read = ReadChartFile(&record, &chart, path);
+            record.ChartName = QString(100, QLatin1Char('A')) + QString(50000, QLatin1Char('B'));
+            const int saved = read == kDocumentOk ? SaveChartFile(path, &record, chart) : read;
+            ClearChartDefinitionData(&chart);
+            QCOMPARE(saved, kDocumentOk);
+        }
+        m_window.reset();
+        QVERIFY(f->Make());
+        m_model = f->model.get();
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        QCOMPARE(m_window->RestoreWindowState(), 0);
+        m_window->show();
+        const QString cut(100, QLatin1Char('A'));
+        QTreeWidgetItem *item = ChartItem(id);
+        QVERIFY(item);
+        QCOMPARE(item->text(0), cut);
+        ChartDefinitionDataSheets opened;
+        InitChartDefinitionData(&opened);
+        const int result = m_model->ReadDesignationChart(id, &opened);
+        const QString name = opened.ChartName;
+        ClearChartDefinitionData(&opened);
+        QCOMPARE(result, 0);
+        QCOMPARE(name, cut);
     }
 
     void fill()

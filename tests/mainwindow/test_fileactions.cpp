@@ -409,6 +409,14 @@ private slots:
             << QByteArray("<?xml version=\"1.0\"?>\n<Data Application=\"Varemo\" Identifier=\"ChartDefinition\" "
                           "Version=\"05.00\">\n  <Chart Kind=\"Odd\"/>\n</Data>\n")
             << 0 << "kind.xml: line 3: Chart: unknown chart kind \"Odd\"";
+        // A name no rename would take is refused before any list or box lays it out.
+        QTest::newRow("own XML, name too long")
+            << "long.xml"
+            << QByteArray("<?xml version=\"1.0\"?>\n<Data Application=\"Varemo\" Identifier=\"ChartDefinition\" "
+                          "Version=\"05.00\">\n  <Chart Kind=\"Normal\" SheetCount=\"1\" ChartPatchCount=\"1\" "
+                          "ChartName=\"") +
+                   QByteArray(5000, 'L') + "\">\n    <Sheet/>\n  </Chart>\n</Data>\n"
+            << 0 << "long.xml: line 3: Chart: ChartName is 5000 characters long, more than the 100 allowed";
         QTest::newRow("list identifier") << "charts.csv"
                                          << QByteArray("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n0,1,2,3\n") << 1
                                          << "charts.csv: line 3: patch identifier 0 is outside 1\u20139999";
