@@ -234,7 +234,7 @@ class TestOrloTurned : public QObject
     QTemporaryDir m_dir;
     PageHost m_host;
     ChartGuard m_charts[PageCount];
-    Magick::Image m_pages[PageCount];    // as the page writer wrote them
+    Magick::Image m_pages[PageCount];    // as the page writer made them
     QMap<int, Lab> m_upright[PageCount]; // patch ID -> L*a*b* of the upright page
 
     // Feeds a page file and recognises it against the chart's layout: the layout found and its measure points.
@@ -315,9 +315,55 @@ class TestOrloTurned : public QObject
         QVERIFY2(largest <= kNoiseDeltaE76, qPrintable(QStringLiteral("ID %1: dE76 %2").arg(worst).arg(largest)));
     }
 
+    // The page as the page writer made it and as it reads upright, made on first use and shared by the rows after.
+    bool preparePage(int page)
+    {
+        if (!m_upright[page].isEmpty())
+            return true;
+        const PageLayout layouts[PageCount] = {SmallPage(ChartDefinitionData::FormatRGB),
+                                               SmallPage(ChartDefinitionData::FormatCMYK), A4Page(), EdgeNearGrid(),
+                                               OuterStripPage()};
+        const char* names[PageCount] = {"rgb.tif", "cmyk.tif", "a4.tif", "letter.tif", "strip.tif"};
+        ChartDefinitionDataSheets& chart = m_charts[page].chart;
+        ClearChartDefinitionData(&chart);
+        MakeChart(&chart, {layouts[page]}, 1);
+        COutputImage writer(&m_host);
+        const QString path = m_dir.filePath(QString::fromLatin1(names[page]));
+        if (writer.Output(path, &chart, 0) != 0) {
+            QTest::qFail("the page writer failed", __FILE__, __LINE__);
+            return false;
+        }
+        const QString written = COutputImage::PageFileName(path, 0);
+        try {
+            m_pages[page].read(written.toStdString());
+        } catch (const Magick::Exception& e) {
+            QTest::qFail(e.what(), __FILE__, __LINE__);
+            return false;
+        }
+        OrloLayoutRecord found;
+        std::vector<OrloMeasurePoint> points;
+        QMap<int, Lab> upright;
+        recognise(written, chart, found, points);
+        if (!QTest::currentTestFailed())
+            measure(chart, points, upright);
+        OrloSim_Reset();
+        OrloSim_SetDelivery(OrloSim_Manual);
+        EventLog::events().clear();
+        if (QTest::currentTestFailed())
+            return false;
+        if (upright.size() != chart.Sheets[0].PatchCount) {
+            QTest::qFail("the upright page is not measured whole", __FILE__, __LINE__);
+            return false;
+        }
+        m_upright[page] = upright;
+        return true;
+    }
+
     // The page changed as the row says, written where the scanner takes it from.
     QString changedPage(int page, const Change& change)
     {
+        if (!preparePage(page))
+            return QString();
         const QString path = m_dir.filePath(QStringLiteral("%1.tif").arg(
             QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
         Magick::Image changed;
@@ -356,35 +402,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        // One thread each: the suite runs beside other tests.
+        // One thread: the suite runs beside other tests.
         Magick::ResourceLimits::thread(1);
-        const PageLayout layouts[PageCount] = {SmallPage(ChartDefinitionData::FormatRGB),
-                                               SmallPage(ChartDefinitionData::FormatCMYK), A4Page(), EdgeNearGrid(),
-                                               OuterStripPage()};
-        const char* names[PageCount] = {"rgb.tif", "cmyk.tif", "a4.tif", "letter.tif", "strip.tif"};
-        for (int i = 0; i < PageCount; ++i) {
-            MakeChart(&m_charts[i].chart, {layouts[i]}, 1);
-            COutputImage writer(&m_host);
-            const QString path = m_dir.filePath(QString::fromLatin1(names[i]));
-            QCOMPARE(writer.Output(path, &m_charts[i].chart, 0), 0);
-            const QString written = COutputImage::PageFileName(path, 0);
-            try {
-                m_pages[i].read(written.toStdString());
-            } catch (const Magick::Exception& e) {
-                QFAIL(e.what());
-            }
-            OrloSim_Reset();
-            OrloSim_SetDelivery(OrloSim_Manual);
-            OrloLayoutRecord found;
-            std::vector<OrloMeasurePoint> points;
-            recognise(written, m_charts[i].chart, found, points);
-            if (QTest::currentTestFailed())
-                return;
-            measure(m_charts[i].chart, points, m_upright[i]);
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(m_upright[i].size(), m_charts[i].chart.Sheets[0].PatchCount);
-        }
     }
 
     void init()
@@ -397,24 +416,49 @@ private slots:
 
     void cleanupTestCase() { OrloSim_Reset(); }
 
-    void turnedOrSkewedSheetReadsAsUpright_data()
+    // Each quarter turn and skews from each, in a picture grown around the turned sheet.
+    void turnedInGrownPictureReadsAsUpright_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<Change>("change");
-        // Each quarter turn, skews either way in both kinds of picture, and skews from end over end and crosswise.
         for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
-            const bool cmyk = page == SmallCmyk;
-            const char* name = cmyk ? "CMYK" : "RGB";
-            const QVector<double> grown = cmyk ? QVector<double>{180.0, 90.0, -2.0, 182.0, 268.0}
-                                               : QVector<double>{180.0, 270.0, 1.0, 3.0, 178.0, 92.0};
-            const QVector<double> ownSize = cmyk ? QVector<double>{2.0, -3.0, 182.0} : QVector<double>{-1.0, 3.0, 178.0};
-            for (const double degrees : grown)
+            const char* name = page == SmallCmyk ? "CMYK" : "RGB";
+            for (const double degrees : {180.0, 90.0, 270.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0, 92.0, 268.0})
                 QTest::addRow("%s turned %g, picture grown", name, degrees) << page << Rotate(degrees);
-            for (const double degrees : ownSize)
+        }
+    }
+    void turnedInGrownPictureReadsAsUpright()
+    {
+        QFETCH(int, page);
+        QFETCH(Change, change);
+        readsAsUpright(page, change);
+    }
+
+    // Skews inside a picture of the sheet's own size, its corners cut off.
+    void turnedInPictureOfItsSizeReadsAsUpright_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Change>("change");
+        for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
+            const char* name = page == SmallCmyk ? "CMYK" : "RGB";
+            for (const double degrees : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0})
                 QTest::addRow("%s turned %g, picture of its size", name, degrees) << page << Distort(degrees);
         }
         QTest::newRow("RGB turned 2.5 on a grey ground, picture of its size")
             << int(SmallRgb) << Distort(2.5, QStringLiteral("rgb(96,96,96)"));
+    }
+    void turnedInPictureOfItsSizeReadsAsUpright()
+    {
+        QFETCH(int, page);
+        QFETCH(Change, change);
+        readsAsUpright(page, change);
+    }
+
+    // Full pages: many patches, and patches near the paper's edges.
+    void turnedFullPageReadsAsUpright_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Change>("change");
         QTest::newRow("A4 RGB turned -2, picture of its size") << int(A4Rgb) << Distort(-2.0);
         QTest::newRow("A4 RGB turned 270, picture grown") << int(A4Rgb) << Rotate(270.0);
         QTest::newRow("A4 RGB turned 182, picture grown") << int(A4Rgb) << Rotate(182.0);
@@ -423,7 +467,7 @@ private slots:
         QTest::newRow("Letter, patches along the side edge, turned 3, picture of its size")
             << int(OuterStrip) << Distort(3.0);
     }
-    void turnedOrSkewedSheetReadsAsUpright()
+    void turnedFullPageReadsAsUpright()
     {
         QFETCH(int, page);
         QFETCH(Change, change);
@@ -488,7 +532,8 @@ private slots:
             return;
         // As the program compares the layout found with the chart's.
         const int outcome = CCheckChartCoordinate(found, chart.Sheets[0]).CheckCoordinate();
-        qInfo("%s: %s", QTest::currentDataTag(), outcome == CCheckChartCoordinate::Same ? "placed" : "refused");
+        qInfo("%s: layout comparison %d (%s)", QTest::currentDataTag(), outcome,
+              outcome == CCheckChartCoordinate::Same ? "placed" : "refused");
         if (!placed) {
             QVERIFY2(outcome != CCheckChartCoordinate::Same && outcome != CCheckChartCoordinate::RowsColumnsSwapped,
                      "placed where the grid may lie a pitch off");
