@@ -315,10 +315,11 @@ void CellMoves(int edge, int expected, int64_t origin, int64_t pitch, int count,
 }
 
 // Where a registered grid lies on the picture, in pixels: the move that puts the most patches of their area's
-// size on a cell's corner, looked for around the expected one; among equals the one nearest to it. False when no
-// patch lies on any cell within the reach.
+// size on a cell's corner, looked for around the expected one; among equals the one nearest to it. `field` gets
+// the count of every move of the search (beyond the expected one). False when no patch lies on any cell within the
+// reach.
 bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, int expectedX, int expectedY,
-              int& moveX, int& moveY)
+              int& moveX, int& moveY, std::vector<long long>& field)
 {
     constexpr int reach = kPlaceReachPx, side = 2 * kPlaceReachPx + 1;
     std::vector<int> votes(static_cast<size_t>(side) * side, 0);
@@ -354,11 +355,15 @@ bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, in
         const int x1 = std::min(side, x + kAlignPx + 1), y1 = std::min(side, y + kAlignPx + 1);
         return sumAt(x1, y1) - sumAt(x0, y1) - sumAt(x1, y0) + sumAt(x0, y0);
     };
+    field.assign(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            field[static_cast<size_t>(y) * side + x] = box(x, y);
     long long best = 0;
     int bestX = 0, bestY = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const long long n = box(x, y);
+            const long long n = field[static_cast<size_t>(y) * side + x];
             const int distance = (x - reach) * (x - reach) + (y - reach) * (y - reach);
             const int bestDistance = (bestX - reach) * (bestX - reach) + (bestY - reach) * (bestY - reach);
             if (n > best || (n == best && n > 0 && distance < bestDistance)) {
@@ -386,25 +391,112 @@ bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, in
     return true;
 }
 
-// The registered layout where the sheet's patches place it, when that is away from its own place (a turned
-// sheet's picture keeps its middle, so the grid is first looked for around the middle) and the sheet shows it
-// there.
-bool PlaceLayout(const SheetImage& sheet, const std::vector<Rect>& rects, const OrloLayoutRecord& registered,
-                 OrloLayoutRecord& placed)
+// The patches of their area's size whose corner lies on a cell's corner once the grid is moved by (moveX, moveY)
+// pixels, each counted once: how well a move explains what the sheet shows.
+int Explained(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, int moveX, int moveY)
+{
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    const auto onCell = [](int edge, int64_t origin, int64_t pitch, int count) {
+        if (pitch <= 0 || count <= 1)
+            return std::abs(edge - PxOf(origin)) <= kAlignPx;
+        const double at = edge * 2540.0 / kDpi;
+        const int64_t i = std::clamp<int64_t>(std::llround((at - double(origin)) / double(pitch)), 0, count - 1);
+        return std::abs(edge - PxOf(origin + i * pitch)) <= kAlignPx;
+    };
+    int explained = 0;
+    for (const Rect& r : rects) {
+        for (int a = 0; a < areas; ++a) {
+            const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+            const int32_t* g = layout.areaGeometry[a];
+            const int patchW = PxOf(g[2]), patchH = PxOf(g[3]);
+            const int tolerance = std::max(kAlignPx, std::min(patchW, patchH) / 8);
+            if (rows <= 0 || columns <= 0 || std::abs(r.w - patchW) > tolerance || std::abs(r.h - patchH) > tolerance)
+                continue;
+            if (onCell(r.x - moveX, g[0], g[4], columns) && onCell(r.y - moveY, g[1], g[5], rows)) {
+                ++explained;
+                break;
+            }
+        }
+    }
+    return explained;
+}
+
+// True when the move is the one placement of the grid: no move a pitch away on either axis (within the search or
+// beyond it, where a grid cut at the picture's edge truly lies) and no other move within the search explains
+// the patches about as well, i.e. but for less than half of the shortest line of cells. A grid repeats itself
+// one pitch on, so where the line that would tell them apart is cut off or lies beyond the picture, both fit.
+bool OnePlacement(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, const std::vector<long long>& field,
+                  int expectedX, int expectedY, int moveX, int moveY)
+{
+    const int best = Explained(rects, layout, moveX, moveY);
+    if (best <= 0)
+        return false;
+    int shortestLine = INT_MAX;
+    std::vector<std::pair<int, int>> others;
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+        if (rows <= 0 || columns <= 0)
+            continue;
+        shortestLine = std::min({shortestLine, rows, columns});
+        const int32_t* g = layout.areaGeometry[a];
+        if (columns > 1 && PxOf(g[4]) > 2 * kAlignPx)
+            for (const int step : {-1, 1})
+                others.push_back({moveX + step * PxOf(g[4]), moveY});
+        if (rows > 1 && PxOf(g[5]) > 2 * kAlignPx)
+            for (const int step : {-1, 1})
+                others.push_back({moveX, moveY + step * PxOf(g[5])});
+    }
+    // The strongest move within the search away from this one.
+    constexpr int reach = kPlaceReachPx, side = 2 * kPlaceReachPx + 1;
+    constexpr int apart = 2 * kAlignPx + 1;
+    long long strongest = 0;
+    int atX = 0, atY = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int dx = expectedX + x - reach, dy = expectedY + y - reach;
+            const long long n = field[static_cast<size_t>(y) * side + x];
+            if ((std::abs(dx - moveX) > apart || std::abs(dy - moveY) > apart) && n > strongest) {
+                strongest = n;
+                atX = dx;
+                atY = dy;
+            }
+        }
+    }
+    if (strongest > 0)
+        others.push_back({atX, atY});
+    const int margin = std::max(1, shortestLine / 2);
+    for (const auto& [x, y] : others)
+        if (Explained(rects, layout, x, y) + margin > best)
+            return false;
+    return true;
+}
+
+// Where the registered layout lies on a QR sheet: placed where the sheet's patches put it, when that is away from
+// its own place (a turned sheet's picture keeps its middle, so the grid is first looked for around the middle)
+// and the sheet shows it there; not placed at all when another placement fits about as well.
+enum class Placement { None, Placed, Ambiguous };
+
+Placement PlaceLayout(const SheetImage& sheet, const std::vector<Rect>& rects, const OrloLayoutRecord& registered,
+                      OrloLayoutRecord& placed)
 {
     const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
     const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
     int moveX = 0, moveY = 0;
-    if (!GridMove(rects, registered, expectedX, expectedY, moveX, moveY) ||
-        (std::abs(moveX) <= kAlignPx && std::abs(moveY) <= kAlignPx))
-        return false;
+    std::vector<long long> field;
+    if (!GridMove(rects, registered, expectedX, expectedY, moveX, moveY, field))
+        return Placement::None;
+    if (!OnePlacement(rects, registered, field, expectedX, expectedY, moveX, moveY))
+        return Placement::Ambiguous;
+    if (std::abs(moveX) <= kAlignPx && std::abs(moveY) <= kAlignPx)
+        return Placement::None;
     placed = registered;
     const int areas = std::clamp(placed.areaCount, 0, ORLO_MAX_AREAS);
     for (int a = 0; a < areas; ++a) {
         placed.areaGeometry[a][0] = Clamp32(int64_t(placed.areaGeometry[a][0]) + PxToMm(moveX));
         placed.areaGeometry[a][1] = Clamp32(int64_t(placed.areaGeometry[a][1]) + PxToMm(moveY));
     }
-    return ShowsLayout(rects, placed);
+    return ShowsLayout(rects, placed) ? Placement::Placed : Placement::None;
 }
 
 // The layout record and the measure points of the areas found on the sheet.
@@ -453,12 +545,14 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
     PaperColour(sheet, paper);
     const std::vector<Rect> rects = FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height});
     OrloLayoutRecord placed;
-    if (qr.found && PlaceLayout(sheet, rects, registered, placed)) {
+    const Placement placement = qr.found ? PlaceLayout(sheet, rects, registered, placed) : Placement::None;
+    if (placement == Placement::Placed) {
         layout = placed;
         LayoutPoints(layout, points);
         return;
     }
-    if (ShowsLayout(rects, registered)) {
+    // A grid that fits one pitch away as well is not guessed: the sheet is described as it is found.
+    if (placement == Placement::None && ShowsLayout(rects, registered)) {
         layout = registered;
         LayoutPoints(layout, points);
         return;

@@ -7,16 +7,17 @@
 #include "orlotestutil.h"
 
 #include "app/storeconventions.h"
+#include "app/checkchartcoordinate.h"
 #include "app/orlobuilders.h"
 #include "files/outputimage.h"
 #include "tests/files/pagefixtures.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <Magick++.h>
 
 #include <cmath>
 
@@ -93,88 +94,135 @@ PageLayout A4Page()
     return page;
 }
 
-enum Page { SmallRgb, SmallCmyk, A4Rgb, PageCount };
+// Letter, 24 x 28 patches of 6 mm at a 7 mm pitch, 8 mm from the left edge: one pitch and a little from it.
+PageLayout EdgeNearGrid()
+{
+    PageLayout page;
+    page.width = 21590;
+    page.height = 27940;
+    page.rows = 24;
+    page.columns = 28;
+    page.left = 800;
+    page.top = 5000;
+    page.size = 600;
+    page.pitch = 700;
+    page.format = ChartDefinitionData::FormatRGB;
+    page.barcodeX = 9000;
+    page.barcodeY = 500;
+    page.values = PageColours(page.format, page.rows * page.columns);
+    return page;
+}
+
+// Letter, 20 x 30 patches of 4 mm at a 5 mm pitch, the first column 0.5 mm from the left edge, in the upper half:
+// turned a few degrees in a picture of its own size, the first column still shows, where the sheet's own size
+// taken back from the turn would lie beyond the picture.
+PageLayout OuterStripPage()
+{
+    PageLayout page;
+    page.width = 21590;
+    page.height = 27940;
+    page.rows = 20;
+    page.columns = 30;
+    page.left = 50;
+    page.top = 4500;
+    page.size = 400;
+    page.pitch = 500;
+    page.format = ChartDefinitionData::FormatRGB;
+    page.barcodeX = 15500;
+    page.barcodeY = 500;
+    page.values = PageColours(page.format, page.rows * page.columns);
+    return page;
+}
+
+enum Page { SmallRgb, SmallCmyk, A4Rgb, EdgeNear, OuterStrip, PageCount };
 
 // Millimetres at the pages' 300 dpi.
 int Px(double mm) { return int(std::lround(mm / 25.4 * 300)); }
 
-QString ImageMagick(QStringList& arguments)
-{
-    const QString magick = QStandardPaths::findExecutable(QStringLiteral("magick"));
-    if (!magick.isEmpty()) {
-        arguments.prepend(QStringLiteral("convert"));
-        return magick;
-    }
-    return QStandardPaths::findExecutable(QStringLiteral("convert"));
-}
-
-// Runs the outside tool; an empty string when it ran, else what went wrong.
-QString RunImageMagick(QStringList arguments, QByteArray* output = nullptr)
-{
-    const QString tool = ImageMagick(arguments);
-    if (tool.isEmpty())
-        return QStringLiteral("ImageMagick (package imagemagick) is not installed");
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("%1 %2 failed: %3")
-            .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-    if (output)
-        *output = process.readAllStandardOutput().trimmed();
-    return QString();
-}
-
-// The paper's colour as the ground of a turn or of an extent.
-QString Ground(bool cmyk, bool turn)
-{
-    return !cmyk ? QStringLiteral("white") : turn ? QStringLiteral("black") : QStringLiteral("cmyk(0,0,0,0)");
-}
-
-// The outside tool's change of a page: its arguments between the page and the changed file. Unless the change
-// lays the page on a ground of another colour, its top left pixel must then still be the paper or a ground of the
-// paper's colour (for CMYK pages ImageMagick 6 takes the colour of a turn's ground as RGB and fills with full C, M
-// and Y unless given black; it takes an extent's as given).
-QString Change(const QString& from, const QString& to, const QStringList& change, bool cmyk)
-{
-    const bool paperGround = !change.contains(QStringLiteral("-background")) ||
-                             change.contains(Ground(cmyk, true)) || change.contains(Ground(cmyk, false));
-    QString failure = RunImageMagick(QStringList{from} + change + QStringList{QStringLiteral("-alpha"),
-                                                                                QStringLiteral("off"), to});
-    if (!failure.isEmpty() || !paperGround)
-        return failure;
-    QByteArray ink;
-    const QString corner = cmyk ? QStringLiteral("%[fx:max(max(p{0,0}.c,p{0,0}.m),max(p{0,0}.y,p{0,0}.k))]")
-                                : QStringLiteral("%[fx:1-min(min(p{0,0}.r,p{0,0}.g),p{0,0}.b)]");
-    failure = RunImageMagick({to, QStringLiteral("-format"), corner, QStringLiteral("info:")}, &ink);
-    if (!failure.isEmpty())
-        return failure;
-    if (ink.toDouble() != 0.0)
-        return QStringLiteral("the changed page's corner is not paper-coloured: %1").arg(QString::fromLatin1(ink));
-    return QString();
-}
+// A change of a page as a feeder and a scanner make it, done by ImageMagick in this process on the page read once.
+struct Change {
+    enum Kind { Rotate, Distort, Shift, Shave, CropLeftTop, DistortShift };
+    Kind kind = Rotate;
+    double degrees = 0; // Rotate, Distort, DistortShift
+    double x = 0, y = 0; // mm: Shift right and down (left and up when negative), Shave and CropLeftTop, DistortShift
+    QString ground;      // Distort: a ground of another colour than the paper's
+};
 
 // Turned with its picture grown around it, as a scanner sees a sheet on its white ground.
-QStringList Rotate(bool cmyk, double degrees)
-{
-    return {QStringLiteral("-background"), Ground(cmyk, true), QStringLiteral("-rotate"), QString::number(degrees),
-            QStringLiteral("+repage")};
-}
-
+Change Rotate(double degrees) { return {Change::Rotate, degrees, 0, 0, {}}; }
 // Turned inside a picture of its own size: the corners beyond it cut off, the scanner's ground in their place.
-QStringList Distort(bool cmyk, double degrees, const QString& ground = QString())
+Change Distort(double degrees, const QString& ground = QString()) { return {Change::Distort, degrees, 0, 0, ground}; }
+// Shifted right and down by x and y millimetres (left and up when negative) in a picture of its own size.
+Change Shift(double x, double y) { return {Change::Shift, 0, x, y, {}}; }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+// The paper's colour as the ground of a turn or of an extent (for CMYK pages ImageMagick 6 takes the colour of a
+// turn's ground as RGB and fills with full C, M and Y unless given black; it takes an extent's as given).
+Magick::Color Ground(bool cmyk, bool turn)
 {
-    return {QStringLiteral("-virtual-pixel"), QStringLiteral("background"), QStringLiteral("-background"),
-            ground.isEmpty() ? Ground(cmyk, true) : ground, QStringLiteral("-distort"), QStringLiteral("SRT"),
-            QString::number(degrees)};
+    return Magick::Color(!cmyk ? "white" : turn ? "black" : "cmyk(0,0,0,0)");
 }
 
-// Shifted right and down by x and y millimetres (left and up when negative) in a picture of its own size.
-QStringList Shift(bool cmyk, const QSize& page, double x, double y)
+// The page changed; an empty string when it was, else what went wrong. Unless the change lays the page on a ground
+// of another colour, its top left pixel must then still be the paper or a ground of the paper's colour.
+QString Changed(const Magick::Image& page, const Change& change, bool cmyk, Magick::Image& out)
 {
-    const auto offset = [](int px) { return px <= 0 ? QStringLiteral("+%1").arg(-px) : QStringLiteral("-%1").arg(px); };
-    return {QStringLiteral("-background"), Ground(cmyk, false), QStringLiteral("-extent"),
-            QStringLiteral("%1x%2%3%4").arg(page.width()).arg(page.height()).arg(offset(Px(x)), offset(Px(y))),
-            QStringLiteral("+repage")};
+    out = page;
+    try {
+        switch (change.kind) {
+        case Change::Rotate:
+            out.backgroundColor(Ground(cmyk, true));
+            out.rotate(change.degrees);
+            break;
+        case Change::Distort:
+        case Change::DistortShift: {
+            out.virtualPixelMethod(Magick::BackgroundVirtualPixelMethod);
+            out.backgroundColor(change.ground.isEmpty() ? Ground(cmyk, true)
+                                                        : Magick::Color(change.ground.toStdString()));
+            const double middleX = page.columns() / 2.0, middleY = page.rows() / 2.0;
+            const double turn[1] = {change.degrees};
+            const double turnAndShift[6] = {middleX, middleY, 1, change.degrees, middleX + Px(change.x), middleY};
+            if (change.kind == Change::Distort)
+                out.distort(Magick::ScaleRotateTranslateDistortion, 1, turn);
+            else
+                out.distort(Magick::ScaleRotateTranslateDistortion, 6, turnAndShift);
+            break;
+        }
+        case Change::Shift: {
+            const int x = Px(change.x), y = Px(change.y);
+            out.backgroundColor(Ground(cmyk, false));
+            out.extent(Magick::Geometry(page.columns(), page.rows(), size_t(std::abs(x)), size_t(std::abs(y)), x > 0,
+                                        y > 0));
+            break;
+        }
+        case Change::Shave:
+            out.shave(Magick::Geometry(size_t(Px(change.x)), size_t(Px(change.x))));
+            break;
+        case Change::CropLeftTop:
+            out.crop(Magick::Geometry(page.columns() - size_t(Px(change.x)), page.rows() - size_t(Px(change.y)),
+                                      Px(change.x), Px(change.y)));
+            break;
+        }
+        out.page(Magick::Geometry(0, 0, 0, 0));
+        out.matte(false);
+        if (!change.ground.isEmpty())
+            return QString();
+        const Magick::PixelPacket* corner = out.getConstPixels(0, 0, 1, 1);
+        const Magick::IndexPacket* black = cmyk ? out.getConstIndexes() : nullptr;
+        const auto full = Magick::Color("white").redQuantum();
+        const bool paper = cmyk ? corner->red == 0 && corner->green == 0 && corner->blue == 0 && black && *black == 0
+                                : corner->red == full && corner->green == full && corner->blue == full;
+        if (!paper)
+            return QStringLiteral("the changed page's corner is not paper-coloured");
+    } catch (const Magick::Exception& e) {
+        return QStringLiteral("ImageMagick: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    return QString();
 }
 
 } // namespace
@@ -186,18 +234,16 @@ class TestOrloTurned : public QObject
     QTemporaryDir m_dir;
     PageHost m_host;
     ChartGuard m_charts[PageCount];
-    QString m_pages[PageCount];
-    QSize m_sizes[PageCount];          // pixels
+    Magick::Image m_pages[PageCount];    // as the page writer made them
     QMap<int, Lab> m_upright[PageCount]; // patch ID -> L*a*b* of the upright page
 
-    // Measures a page file against the chart's layout: L*a*b* (M1, D50, 2 degrees) per patch ID, from the IDs of
-    // the patches at the points the scanner measured. Fails the test when the sheet is not taken as the chart.
-    void measure(const QString& path, const ChartDefinitionDataSheets& chart, QMap<int, Lab>& out)
+    // Feeds a page file and recognises it against the chart's layout: the layout found and its measure points.
+    void recognise(const QString& path, const ChartDefinitionDataSheets& chart, OrloLayoutRecord& found,
+                   std::vector<OrloMeasurePoint>& points)
     {
-        const ChartDefinitionData::Sheet& sheet = chart.Sheets[0];
         OrloLayoutRecord layout;
         std::vector<unsigned char> enlarged;
-        BuildLayoutRecord(sheet, &layout, &enlarged);
+        BuildLayoutRecord(chart.Sheets[0], &layout, &enlarged);
 
         QCOMPARE(Orlo_RegisterDeviceEventHandler(&EventLog::Handler), 0);
         OrloDeviceEntry device{};
@@ -213,18 +259,25 @@ class TestOrloTurned : public QObject
         QCOMPARE(Orlo_StartPatchRecognition(0, 1, &layout, 0, nullptr), 0);
         OrloSim_DeliverPending();
         int32_t code = -1;
-        OrloLayoutRecord found;
         QCOMPARE(Orlo_GetPatchRecognitionResult2(&code, 0, &found), 0);
         QCOMPARE(code, 0);
-        QCOMPARE(found.patchCount, sheet.PatchCount);
-        std::vector<OrloMeasurePoint> points(static_cast<size_t>(found.patchCount));
+        points.assign(static_cast<size_t>(std::max(found.patchCount, 0)), OrloMeasurePoint());
         int32_t count = found.patchCount;
         QCOMPARE(Orlo_GetMeasurePoint(points.data(), &count), 0);
-        QCOMPARE(count, sheet.PatchCount);
+        QCOMPARE(count, found.patchCount);
+    }
+
+    // Measures the points of a recognised sheet: L*a*b* (M1, D50, 2 degrees) per patch ID, from the IDs of the
+    // chart's patches at the points the scanner measured.
+    void measure(const ChartDefinitionDataSheets& chart, const std::vector<OrloMeasurePoint>& points,
+                 QMap<int, Lab>& out)
+    {
+        const ChartDefinitionData::Sheet& sheet = chart.Sheets[0];
+        QCOMPARE(int(points.size()), sheet.PatchCount);
         QCOMPARE(Orlo_StartMeasurement2(0, 1), 0);
         OrloSim_DeliverPending();
         const int options[4] = {2, 2, 0, 0};
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < int(points.size()); ++i) {
             const OrloMeasurePoint& p = points[size_t(i)];
             int id = 0;
             for (int k = 0; k < sheet.PatchCount; ++k) {
@@ -245,20 +298,9 @@ class TestOrloTurned : public QObject
         }
     }
 
-    // Changes the page by the outside tool's arguments and measures it: every patch under its own ID, each
-    // within the bound of the upright page.
-    void readsAsUpright(int page, const QStringList& change)
+    // Every patch under its own ID, each within the bound of the upright page.
+    void compareWithUpright(int page, const QMap<int, Lab>& measured)
     {
-        const QString changed = m_dir.filePath(QStringLiteral("%1.tif").arg(QString::fromLatin1(QTest::currentDataTag())
-                                                                                 .replace(QRegularExpression("\\W+"), "_")));
-        const QString failure = Change(m_pages[page], changed, change, page == SmallCmyk);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-
-        QMap<int, Lab> measured;
-        measure(changed, m_charts[page].chart, measured);
-        QFile::remove(changed);
-        if (QTest::currentTestFailed())
-            return;
         QCOMPARE(measured.keys(), m_upright[page].keys());
         double largest = 0;
         int worst = m_upright[page].firstKey();
@@ -273,31 +315,95 @@ class TestOrloTurned : public QObject
         QVERIFY2(largest <= kNoiseDeltaE76, qPrintable(QStringLiteral("ID %1: dE76 %2").arg(worst).arg(largest)));
     }
 
+    // The page as the page writer made it and as it reads upright, made on first use and shared by the rows after.
+    bool preparePage(int page)
+    {
+        if (!m_upright[page].isEmpty())
+            return true;
+        const PageLayout layouts[PageCount] = {SmallPage(ChartDefinitionData::FormatRGB),
+                                               SmallPage(ChartDefinitionData::FormatCMYK), A4Page(), EdgeNearGrid(),
+                                               OuterStripPage()};
+        const char* names[PageCount] = {"rgb.tif", "cmyk.tif", "a4.tif", "letter.tif", "strip.tif"};
+        ChartDefinitionDataSheets& chart = m_charts[page].chart;
+        ClearChartDefinitionData(&chart);
+        MakeChart(&chart, {layouts[page]}, 1);
+        COutputImage writer(&m_host);
+        const QString path = m_dir.filePath(QString::fromLatin1(names[page]));
+        if (writer.Output(path, &chart, 0) != 0) {
+            QTest::qFail("the page writer failed", __FILE__, __LINE__);
+            return false;
+        }
+        const QString written = COutputImage::PageFileName(path, 0);
+        try {
+            m_pages[page].read(written.toStdString());
+        } catch (const Magick::Exception& e) {
+            QTest::qFail(e.what(), __FILE__, __LINE__);
+            return false;
+        }
+        OrloLayoutRecord found;
+        std::vector<OrloMeasurePoint> points;
+        QMap<int, Lab> upright;
+        recognise(written, chart, found, points);
+        if (!QTest::currentTestFailed())
+            measure(chart, points, upright);
+        OrloSim_Reset();
+        OrloSim_SetDelivery(OrloSim_Manual);
+        EventLog::events().clear();
+        if (QTest::currentTestFailed())
+            return false;
+        if (upright.size() != chart.Sheets[0].PatchCount) {
+            QTest::qFail("the upright page is not measured whole", __FILE__, __LINE__);
+            return false;
+        }
+        m_upright[page] = upright;
+        return true;
+    }
+
+    // The page changed as the row says, written where the scanner takes it from.
+    QString changedPage(int page, const Change& change)
+    {
+        if (!preparePage(page))
+            return QString();
+        const QString path = m_dir.filePath(QStringLiteral("%1.tif").arg(
+            QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
+        Magick::Image changed;
+        const QString failure = Changed(m_pages[page], change, page == SmallCmyk, changed);
+        if (!failure.isEmpty()) {
+            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+            return QString();
+        }
+        try {
+            changed.write(path.toStdString());
+        } catch (const Magick::Exception& e) {
+            QTest::qFail(e.what(), __FILE__, __LINE__);
+            return QString();
+        }
+        return path;
+    }
+
+    // Changes the page and measures it: every patch under its own ID, each within the bound of the upright page.
+    void readsAsUpright(int page, const Change& change)
+    {
+        const QString changed = changedPage(page, change);
+        if (changed.isEmpty())
+            return;
+        OrloLayoutRecord found;
+        std::vector<OrloMeasurePoint> points;
+        QMap<int, Lab> measured;
+        recognise(changed, m_charts[page].chart, found, points);
+        if (!QTest::currentTestFailed())
+            measure(m_charts[page].chart, points, measured);
+        QFile::remove(changed);
+        if (!QTest::currentTestFailed())
+            compareWithUpright(page, measured);
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const PageLayout layouts[PageCount] = {SmallPage(ChartDefinitionData::FormatRGB),
-                                               SmallPage(ChartDefinitionData::FormatCMYK), A4Page()};
-        const char* names[PageCount] = {"rgb.tif", "cmyk.tif", "a4.tif"};
-        for (int i = 0; i < PageCount; ++i) {
-            MakeChart(&m_charts[i].chart, {layouts[i]}, 1);
-            COutputImage writer(&m_host);
-            const QString path = m_dir.filePath(QString::fromLatin1(names[i]));
-            QCOMPARE(writer.Output(path, &m_charts[i].chart, 0), 0);
-            m_pages[i] = COutputImage::PageFileName(path, 0);
-            QByteArray size;
-            const QString failure = RunImageMagick({m_pages[i], QStringLiteral("-format"), QStringLiteral("%w %h"),
-                                                    QStringLiteral("info:")}, &size);
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));
-            m_sizes[i] = QSize(size.split(' ').value(0).toInt(), size.split(' ').value(1).toInt());
-            OrloSim_Reset();
-            OrloSim_SetDelivery(OrloSim_Manual);
-            measure(m_pages[i], m_charts[i].chart, m_upright[i]);
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(m_upright[i].size(), m_charts[i].chart.Sheets[0].PatchCount);
-        }
+        // One thread: the suite runs beside other tests.
+        Magick::ResourceLimits::thread(1);
     }
 
     void init()
@@ -310,28 +416,61 @@ private slots:
 
     void cleanupTestCase() { OrloSim_Reset(); }
 
-    void turnedOrSkewedSheetReadsAsUpright_data()
+    // Each quarter turn and skews from each, in a picture grown around the turned sheet.
+    void turnedInGrownPictureReadsAsUpright_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<Change>("change");
         for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
-            const bool cmyk = page == SmallCmyk;
-            const char* name = cmyk ? "CMYK" : "RGB";
+            const char* name = page == SmallCmyk ? "CMYK" : "RGB";
             for (const double degrees : {180.0, 90.0, 270.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0, 92.0, 268.0})
-                QTest::addRow("%s turned %g, picture grown", name, degrees) << page << Rotate(cmyk, degrees);
-            for (const double degrees : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0})
-                QTest::addRow("%s turned %g, picture of its size", name, degrees) << page << Distort(cmyk, degrees);
+                QTest::addRow("%s turned %g, picture grown", name, degrees) << page << Rotate(degrees);
         }
-        QTest::newRow("RGB turned 2.5 on a grey ground, picture of its size")
-            << int(SmallRgb) << Distort(false, 2.5, QStringLiteral("rgb(96,96,96)"));
-        QTest::newRow("A4 RGB turned -2, picture of its size") << int(A4Rgb) << Distort(false, -2.0);
-        QTest::newRow("A4 RGB turned 270, picture grown") << int(A4Rgb) << Rotate(false, 270.0);
-        QTest::newRow("A4 RGB turned 182, picture grown") << int(A4Rgb) << Rotate(false, 182.0);
     }
-    void turnedOrSkewedSheetReadsAsUpright()
+    void turnedInGrownPictureReadsAsUpright()
     {
         QFETCH(int, page);
-        QFETCH(QStringList, change);
+        QFETCH(Change, change);
+        readsAsUpright(page, change);
+    }
+
+    // Skews inside a picture of the sheet's own size, its corners cut off.
+    void turnedInPictureOfItsSizeReadsAsUpright_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Change>("change");
+        for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
+            const char* name = page == SmallCmyk ? "CMYK" : "RGB";
+            for (const double degrees : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 178.0, 182.0})
+                QTest::addRow("%s turned %g, picture of its size", name, degrees) << page << Distort(degrees);
+        }
+        QTest::newRow("RGB turned 2.5 on a grey ground, picture of its size")
+            << int(SmallRgb) << Distort(2.5, QStringLiteral("rgb(96,96,96)"));
+    }
+    void turnedInPictureOfItsSizeReadsAsUpright()
+    {
+        QFETCH(int, page);
+        QFETCH(Change, change);
+        readsAsUpright(page, change);
+    }
+
+    // Full pages: many patches, and patches near the paper's edges.
+    void turnedFullPageReadsAsUpright_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Change>("change");
+        QTest::newRow("A4 RGB turned -2, picture of its size") << int(A4Rgb) << Distort(-2.0);
+        QTest::newRow("A4 RGB turned 270, picture grown") << int(A4Rgb) << Rotate(270.0);
+        QTest::newRow("A4 RGB turned 182, picture grown") << int(A4Rgb) << Rotate(182.0);
+        // The straightened picture keeps the picture's size: the patches near the side edges that a picture of
+        // the sheet's own size still shows stay on it.
+        QTest::newRow("Letter, patches along the side edge, turned 3, picture of its size")
+            << int(OuterStrip) << Distort(3.0);
+    }
+    void turnedFullPageReadsAsUpright()
+    {
+        QFETCH(int, page);
+        QFETCH(Change, change);
         readsAsUpright(page, change);
     }
 
@@ -339,38 +478,72 @@ private slots:
     void shiftedOrCutSheetReadsAsUpright_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("change");
-        QTest::addColumn<QPointF>("shift"); // mm, for Shift
-        const QStringList shave{QStringLiteral("-shave"), QStringLiteral("%1x%1").arg(Px(5)), QStringLiteral("+repage")};
-        const QStringList cropLeftTop{QStringLiteral("-crop"), QStringLiteral("+%1+%1").arg(Px(5)),
-                                      QStringLiteral("+repage")};
+        QTest::addColumn<Change>("change");
+        const Change shave{Change::Shave, 0, 5, 5, {}};
+        const Change cropLeftTop{Change::CropLeftTop, 0, 5, 5, {}};
         for (const int page : {int(SmallRgb), int(SmallCmyk)}) {
             const char* name = page == SmallCmyk ? "CMYK" : "RGB";
-            QTest::addRow("%s shifted 2 mm right and down", name) << page << QStringList() << QPointF(2, 2);
-            QTest::addRow("%s shifted 3 mm left", name) << page << QStringList() << QPointF(-3, 0);
-            QTest::addRow("%s shifted 4 mm up and right", name) << page << QStringList() << QPointF(4, -4);
-            QTest::addRow("%s 5 mm border cut off", name) << page << shave << QPointF();
-            QTest::addRow("%s 5 mm cut off left and top", name) << page << cropLeftTop << QPointF();
+            QTest::addRow("%s shifted 2 mm right and down", name) << page << Shift(2, 2);
+            QTest::addRow("%s shifted 3 mm left", name) << page << Shift(-3, 0);
+            QTest::addRow("%s shifted 4 mm up and right", name) << page << Shift(4, -4);
+            QTest::addRow("%s 5 mm border cut off", name) << page << shave;
+            QTest::addRow("%s 5 mm cut off left and top", name) << page << cropLeftTop;
         }
-        const QSize small = m_sizes[SmallRgb];
         QTest::newRow("RGB turned 2 and shifted 3 mm right, picture of its size")
-            << int(SmallRgb)
-            << QStringList{QStringLiteral("-virtual-pixel"), QStringLiteral("background"), QStringLiteral("-background"),
-                           QStringLiteral("white"), QStringLiteral("-distort"), QStringLiteral("SRT"),
-                           QStringLiteral("%1,%2 1 2 %3,%2").arg(small.width() / 2.0).arg(small.height() / 2.0)
-                               .arg(small.width() / 2.0 + Px(3))}
-            << QPointF();
-        QTest::newRow("A4 RGB shifted 3 mm left and down") << int(A4Rgb) << QStringList() << QPointF(-3, 3);
-        QTest::newRow("A4 RGB 5 mm border cut off") << int(A4Rgb) << shave << QPointF();
+            << int(SmallRgb) << Change{Change::DistortShift, 2, 3, 0, {}};
+        QTest::newRow("A4 RGB shifted 3 mm left and down") << int(A4Rgb) << Shift(-3, 3);
+        QTest::newRow("A4 RGB 5 mm border cut off") << int(A4Rgb) << shave;
     }
     void shiftedOrCutSheetReadsAsUpright()
     {
         QFETCH(int, page);
-        QFETCH(QStringList, change);
-        QFETCH(QPointF, shift);
-        if (change.isEmpty())
-            change = Shift(page == SmallCmyk, m_sizes[page], shift.x(), shift.y());
+        QFETCH(Change, change);
         readsAsUpright(page, change);
+    }
+
+    // A grid within a pitch of the paper's edge fits a move one pitch on as well when the line of patches that
+    // would tell them apart is cut off: the sheet is placed where it lies, every patch under its own ID, or it is
+    // refused as a layout that is not the chart's, never placed a pitch off. The scanner looks for the grid within
+    // 8 mm of its place.
+    void edgeNearGridPlacedRightOrRefused_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("placed"); // else refused
+        QTest::newRow("shifted 3 mm left") << Shift(-3, 0) << true;
+        QTest::newRow("shifted 6 mm left") << Shift(-6, 0) << true;
+        QTest::newRow("shifted 7.5 mm left, its first column at the edge") << Shift(-7.5, 0) << true;
+        QTest::newRow("shifted 9 mm left, its first column cut") << Shift(-9, 0) << false;
+        QTest::newRow("shifted 12 mm left, its first column cut") << Shift(-12, 0) << false;
+        QTest::newRow("shifted 9 mm right, beyond the search") << Shift(9, 0) << false;
+    }
+    void edgeNearGridPlacedRightOrRefused()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, placed);
+        const ChartDefinitionDataSheets& chart = m_charts[EdgeNear].chart;
+        const QString changed = changedPage(EdgeNear, change);
+        if (changed.isEmpty())
+            return;
+        OrloLayoutRecord found;
+        std::vector<OrloMeasurePoint> points;
+        recognise(changed, chart, found, points);
+        QFile::remove(changed);
+        if (QTest::currentTestFailed())
+            return;
+        // As the program compares the layout found with the chart's.
+        const int outcome = CCheckChartCoordinate(found, chart.Sheets[0]).CheckCoordinate();
+        qInfo("%s: layout comparison %d (%s)", QTest::currentDataTag(), outcome,
+              outcome == CCheckChartCoordinate::Same ? "placed" : "refused");
+        if (!placed) {
+            QVERIFY2(outcome != CCheckChartCoordinate::Same && outcome != CCheckChartCoordinate::RowsColumnsSwapped,
+                     "placed where the grid may lie a pitch off");
+            return;
+        }
+        QCOMPARE(outcome, int(CCheckChartCoordinate::Same));
+        QMap<int, Lab> measured;
+        measure(chart, points, measured);
+        if (!QTest::currentTestFailed())
+            compareWithUpright(EdgeNear, measured);
     }
 };
 
