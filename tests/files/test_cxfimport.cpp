@@ -409,7 +409,8 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QString text = QString::fromUtf8(file.readAll());
-            text.replace(QStringLiteral("\"UTF-8\""), QStringLiteral("\"UTF-16\"")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+            text.replace(QStringLiteral("\"UTF-8\""), QStringLiteral("\"UTF-16\""));
+            text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
             QTextEncoder encoder(QTextCodec::codecForName("UTF-16LE"), QTextCodec::IgnoreHeader);
             path = WriteFixture(m_dir, QStringLiteral("utf16.cxf"), "\xFF\xFE" + encoder.fromUnicode(text));
         }
