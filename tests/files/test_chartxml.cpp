@@ -719,6 +719,7 @@ private slots:
         QTest::newRow("image without bytes") << 9;
         QTest::newRow("Barcode 2") << 10;
         QTest::newRow("name with a control character") << 11;
+        QTest::newRow("creation time of 101 characters") << 12;
     }
     void writerRefusal()
     {
@@ -760,8 +761,11 @@ private slots:
         case 10:
             chart.chart.Barcode = 2;
             break;
-        default:
+        case 11:
             chart.chart.ChartName = QStringLiteral("Chart\x01");
+            break;
+        default:
+            chart.chart.CreateTime = QString(101, QLatin1Char('t'));
             break;
         }
         const QString path = WriteFixture(m_dir, QStringLiteral("existing.xml"), QByteArray("keep me\r\n"));
