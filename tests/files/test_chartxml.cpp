@@ -504,8 +504,9 @@ private slots:
         QTest::newRow("ChartName of 60000")
             << name << QString(60000, QLatin1Char('x'))
             << "line 3: Chart: ChartName is 60000 characters long, more than the 100 allowed";
-        QTest::newRow("CreateTime of 101") << QByteArray("CreateTime=\"t\"") << over
-                                           << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
+        QTest::newRow("CreateTime of 101")
+            << QByteArray("CreateTime=\"t\"") << over
+            << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
         QTest::newRow("UUID of 101") << QByteArray("UUID=\"u\"") << over
                                      << "line 3: Chart: UUID is 101 characters long, more than the 100 allowed";
     }
