@@ -628,6 +628,10 @@ int CIODataFile::ValidateForWriting(const ChartDefinitionDataSheets &chart) cons
 {
     if (!IsStorableChart(chart))
         return ChartXmlInvalid;
+    // The reader refuses longer texts: no file is written that would not import.
+    for (const QString *text : {&chart.ChartName, &chart.CreateTime, &chart.UUID})
+        if (text->size() > kMaxNameLength)
+            return ChartXmlInvalid;
     if (chart.Kind < ChartDefinitionData::KindNormal || chart.Kind > ChartDefinitionData::KindUneven)
         return ChartXmlInvalid;
     if (chart.SheetCount < 1 || !chart.Sheets || chart.UNIT < 0 || chart.UNIT >= kUnitCount)

@@ -70,8 +70,8 @@ private slots:
         QTest::newRow("file name whole") << QString() << QStringLiteral("/d/Prüfkarte é 日本.txt")
                                          << QStringLiteral("Prüfkarte é 日本");
         // A file name may have 255 bytes; a chart name what a rename takes.
-        QTest::newRow("long file name") << QString() << QStringLiteral("/d/") + QString(100, 'f') + QString(150, 'g') + ".csv"
-                                        << QString(100, 'f');
+        QTest::newRow("long file name")
+            << QString() << QStringLiteral("/d/") + QString(100, 'f') + QString(150, 'g') + ".csv" << QString(100, 'f');
         QTest::newRow("long name") << QString(100, 'n') + QString(5, 'm') << QStringLiteral("/d/x.txt")
                                    << QString(100, 'n');
     }
@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(CutText(QStringLiteral("ab") + pair, 3), QStringLiteral("ab"));
         QCOMPARE(ElideText(QStringLiteral("abcdefghijkl"), 12), QStringLiteral("abcdefghijkl"));
         QCOMPARE(ElideText(QStringLiteral("abcdefghijklm"), 12), QStringLiteral("abcdefg\u2026jklm"));
-        QCOMPARE(ElideText(QString(20, 'x') + pair + QStringLiteral("yz"), 12), QString(7, 'x') + QChar(0x2026) + pair + "yz");
+        QCOMPARE(ElideText(QString(20, 'x') + pair + QStringLiteral("yz"), 12),
+                 QString(7, 'x') + QChar(0x2026) + pair + "yz");
         QCOMPARE(ElideText(QString(20, 'x') + pair + QStringLiteral("wyz"), 12),
                  QString(7, 'x') + QChar(0x2026) + "wyz");
     }

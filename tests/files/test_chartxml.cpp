@@ -505,8 +505,9 @@ private slots:
         QTest::newRow("ChartName of 60000")
             << name << QString(60000, QLatin1Char('x'))
             << "line 3: Chart: ChartName is 60000 characters long, more than the 100 allowed";
-        QTest::newRow("CreateTime of 101") << QByteArray("CreateTime=\"t\"") << over
-                                           << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
+        QTest::newRow("CreateTime of 101")
+            << QByteArray("CreateTime=\"t\"") << over
+            << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
         QTest::newRow("UUID of 101") << QByteArray("UUID=\"u\"") << over
                                      << "line 3: Chart: UUID is 101 characters long, more than the 100 allowed";
     }
@@ -788,6 +789,7 @@ private slots:
         QTest::newRow("image without bytes") << 9;
         QTest::newRow("Barcode 2") << 10;
         QTest::newRow("name with a control character") << 11;
+        QTest::newRow("creation time of 101 characters") << 12;
     }
     void writerRefusal()
     {
@@ -829,8 +831,11 @@ private slots:
         case 10:
             chart.chart.Barcode = 2;
             break;
-        default:
+        case 11:
             chart.chart.ChartName = QStringLiteral("Chart\x01");
+            break;
+        default:
+            chart.chart.CreateTime = QString(101, QLatin1Char('t'));
             break;
         }
         const QString path = WriteFixture(m_dir, QStringLiteral("existing.xml"), QByteArray("keep me\r\n"));
