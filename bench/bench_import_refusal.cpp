@@ -193,6 +193,8 @@ BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->It
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // The program's own chart XML names its application.
+    QCoreApplication::setApplicationName(QStringLiteral("Varemo"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
