@@ -1,5 +1,6 @@
 #include "app/partfile.h"
 
+#include "app/datafolder.h"
 #include "app/texthelpers.h"
 
 #include <QDir>
@@ -150,6 +151,11 @@ void PartFile::NoteFailure(int errnum)
 
 bool PartFile::Reserve()
 {
+    // Nothing goes into a data folder this process no longer holds.
+    if (!DataFolder::WriteAllowed(m_target, &m_reason)) {
+        m_failure = PathFailure(m_target, m_reason);
+        return false;
+    }
     const QFileInfo info(m_target);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = info.dir().filePath(TempName(info.fileName(), QRandomGenerator::global()->generate()));

@@ -541,8 +541,10 @@ void CVCMainWindow::ReportDamagedFiles(const QString &dataGroup)
                     : tr("Some files of the data group %1 could not be read, and some were written by a newer "
                          "version of the program."))
                    .arg(dataGroup);
-    CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation, text,
-                                                       entries.join(QStringLiteral("\n\n"))});
+    // However many files, the box keeps to the screen: they are listed in its scrolling details.
+    RecordBox box{MessageIconInformation, text, tr("Each file is listed below with what was done with it."), true};
+    box.details = entries.join(QStringLiteral("\n\n"));
+    CUiPresenter::Current().ShowRecord(this, box);
 }
 
 void CVCMainWindow::showEvent(QShowEvent *event)

@@ -20,6 +20,9 @@ struct RecordBox {
     QString text;
     QString informativeText;
     bool stayOnTop = true;
+    // A list too long for the box itself (one entry a paragraph): shown open beneath, in a scrolling area of a
+    // height the screen keeps, so the box and its OK button stay on screen whatever its length.
+    QString details;
 };
 
 class CUiPresenter

@@ -345,7 +345,7 @@ private slots:
                     "It is left out of the data list."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
-        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+        QCOMPARE(m_script->Calls().first().details, entries.join("\n\n"));
         QCoreApplication::processEvents();
         QCOMPARE(m_script->Calls().size(), 1); // once
 
@@ -408,7 +408,7 @@ private slots:
                     "Before this version first saves over it, a copy of it is kept beside it as " +
                 QFileInfo(chart).fileName() + ".newer-<date and time>."};
         QCOMPARE(m_script->Calls().size(), 1);
-        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+        QCOMPARE(m_script->Calls().first().details, entries.join("\n\n"));
     }
 
     // A measurement of a newer version and a damaged one, in the folder of a chart in another data group, met
@@ -474,7 +474,7 @@ private slots:
                 QFileInfo(newer).fileName() + ".newer-<date and time>."};
         const ScriptedPresenter::Call box = m_script->Calls().last();
         QCOMPARE(box.icon, int(MessageIconInformation));
-        QCOMPARE(box.informativeText, entries.join("\n\n"));
+        QCOMPARE(box.details, entries.join("\n\n"));
 
         for (const QString &name : {group, QStringLiteral("Press 2")}) {
             switchTo(name);
