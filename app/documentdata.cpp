@@ -583,7 +583,7 @@ void CDocumentData::NoteListed(const QString &path, int result, const ListedFile
     const bool noted = std::any_of(m_newer.begin(), m_newer.end(),
                                    [&path](const Store::NewerFile &file) { return file.path == path; });
     if (listed.version > listed.current && !noted && !m_handedOverNewer.contains(path))
-        m_newer.append({path, listed.version, listed.current});
+        m_newer.append({path, listed.version, listed.current, listed.recordName});
 }
 
 QList<CDocumentData::UnlistedFile> CDocumentData::TakeUnreadableFiles()

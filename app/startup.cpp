@@ -216,7 +216,9 @@ struct Translators {
 QString DesktopLanguageCode(const QString &programFolder)
 {
     const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
-    for (const QString &name : QLocale::system().uiLanguages() << QLocale::system().name()) {
+    QStringList names = QLocale::system().uiLanguages();
+    names << QLocale::system().name();
+    for (const QString &name : names) {
         const QString code = name.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
         for (const Language &row : Languages())
             if (!row.code.isEmpty() && row.code == code &&

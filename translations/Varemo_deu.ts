@@ -1536,10 +1536,6 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <translation>Bevor diese Version sie zum ersten Mal überschreibt, wird daneben eine Kopie als %1.newer-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Eine Kopie wurde als %1 aufbewahrt, bevor diese Version sie überschrieb.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Einige Dateien wurden von einer neueren Version des Programms geschrieben.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Jede Datei ist unten aufgeführt, mit dem, was mit ihr geschehen ist.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Eine Kopie davon, wie die neuere Version sie schrieb, wird als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -1528,10 +1528,6 @@ Check the measurement points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1553,6 +1549,10 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Each file is listed below with what was done with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1536,10 +1536,6 @@ Vérifiez les points de mesure.</translation>
         <translation>Avant que cette version ne l’écrase pour la première fois, une copie en est conservée à côté sous le nom %1.newer-&lt;date et heure&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Une copie en a été conservée sous le nom %1 avant que cette version ne l’écrase.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Certains fichiers ont été écrits par une version plus récente du programme.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Chaque fichier est listé ci-dessous avec ce qui en a été fait.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Une copie telle que la version plus récente l&apos;a écrite est conservée sous %1.</translation>
     </message>
 </context>
 <context>

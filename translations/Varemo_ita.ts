@@ -1536,10 +1536,6 @@ Controllare i punti di misura.</translation>
         <translation>Prima che questa versione lo sovrascriva per la prima volta, ne viene conservata una copia accanto come %1.newer-&lt;data e ora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Una copia è stata conservata come %1 prima che questa versione lo sovrascrivesse.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Alcuni file sono stati scritti da una versione più recente del programma.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Controllare i punti di misura.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Ogni file è elencato qui sotto con ciò che ne è stato fatto.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Una copia così come l&apos;ha scritta la versione più recente è conservata come %1.</translation>
     </message>
 </context>
 <context>

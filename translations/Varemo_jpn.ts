@@ -1536,10 +1536,6 @@ Check the measurement points.</source>
         <translation>このバージョンが初めて上書きする前に、そのコピーを %1.newer-&lt;日付と時刻&gt; として隣に保存します。</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>このバージョンが上書きする前に、そのコピーを %1 として保存しました。</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>一部のファイルは新しいバージョンのプログラムで書き込まれています。</translation>
     </message>
@@ -1562,6 +1558,10 @@ Check the measurement points.</source>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>各ファイルと、それに対して行われた処理を以下に示します。</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>新しいバージョンが書き込んだままのコピーが %1 として保存されています。</translation>
     </message>
 </context>
 <context>

@@ -1536,10 +1536,6 @@ Sprawdź punkty pomiarowe.</translation>
         <translation>Zanim ta wersja po raz pierwszy go nadpisze, obok zostanie zachowana jego kopia jako %1.newer-&lt;data i godzina&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Jego kopię zachowano jako %1, zanim ta wersja go nadpisała.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Niektóre pliki zostały zapisane przez nowszą wersję programu.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Każdy plik jest wymieniony poniżej wraz z tym, co z nim zrobiono.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Kopia w postaci zapisanej przez nowszą wersję jest przechowywana jako %1.</translation>
     </message>
 </context>
 <context>

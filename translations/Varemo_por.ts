@@ -1536,10 +1536,6 @@ Verifique os pontos de medição.</translation>
         <translation>Antes de esta versão o substituir pela primeira vez, é guardada uma cópia ao lado como %1.newer-&lt;data e hora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Foi guardada uma cópia como %1 antes de esta versão o substituir.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Alguns ficheiros foram escritos por uma versão mais recente do programa.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Cada ficheiro está listado abaixo com o que foi feito com ele.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Uma cópia tal como a versão mais recente a escreveu é guardada como %1.</translation>
     </message>
 </context>
 <context>

@@ -1536,10 +1536,6 @@ Check the measurement points.</source>
         <translation>Прежде чем эта версия впервые перезапишет его, рядом сохраняется его копия под именем %1.newer-&lt;дата и время&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Его копия сохранена как %1 до того, как эта версия его перезаписала.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Некоторые файлы записаны более новой версией программы.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Check the measurement points.</source>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Ниже перечислены все файлы и что с каждым из них сделано.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Копия в том виде, в каком её записала более новая версия, сохранена как %1.</translation>
     </message>
 </context>
 <context>

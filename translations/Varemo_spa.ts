@@ -1536,10 +1536,6 @@ Compruebe los puntos de medición.</translation>
         <translation>Antes de que esta versión lo sobrescriba por primera vez, se guarda una copia a su lado como %1.newer-&lt;fecha y hora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Se guardó una copia como %1 antes de que esta versión lo sobrescribiera.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Algunos archivos los escribió una versión más reciente del programa.</translation>
     </message>
@@ -1562,6 +1558,10 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>Cada archivo aparece abajo con lo que se hizo con él.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Se conserva una copia tal como la escribió la versión más reciente como %1.</translation>
     </message>
 </context>
 <context>

@@ -1536,10 +1536,6 @@ Check the measurement points.</source>
         <translation>在此版本首次覆盖它之前，会在其旁边保存一份副本，名为 %1.newer-&lt;日期和时间&gt;。</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>在此版本覆盖它之前，已将副本保存为 %1。</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>部分文件由较新版本的程序写入。</translation>
     </message>
@@ -1562,6 +1558,10 @@ Check the measurement points.</source>
     <message>
         <source>Each file is listed below with what was done with it.</source>
         <translation>下面列出了每个文件及对其所做的处理。</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>已将较新版本写入的原样副本保存为 %1。</translation>
     </message>
 </context>
 <context>

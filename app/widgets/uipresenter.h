@@ -16,6 +16,13 @@ class QWidget;
 
 // A box that shows a message-table record.
 struct RecordBox {
+    RecordBox() = default;
+    RecordBox(int icon, const QString &text, const QString &informativeText = QString(), bool stayOnTop = true,
+              const QString &details = QString())
+        : icon(icon), text(text), informativeText(informativeText), stayOnTop(stayOnTop), details(details)
+    {
+    }
+
     int icon = MessageIconInformation; // MessageIcon value
     QString text;
     QString informativeText;

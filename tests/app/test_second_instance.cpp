@@ -235,6 +235,8 @@ private slots:
         } held{::open(QFile::encodeName(DataFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         QVERIFY(held.fd >= 0);
         QVERIFY(::flock(held.fd, LOCK_EX | LOCK_NB) == 0);
+        // What ended starts left there goes first.
+        QLocalServer::removeServer(Socket(Path(QStringLiteral("xdg_runtime_dir"))));
         QLocalServer silent;
         QVERIFY(silent.listen(Socket(Path(QStringLiteral("xdg_runtime_dir")))));
         std::unique_ptr<Started> later = Start(m_environment);
