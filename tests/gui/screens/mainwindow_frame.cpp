@@ -581,7 +581,8 @@ bool FilesAtStart(ScreenShooter &shooter)
             QMessageBox *message = qobject_cast<QMessageBox *>(box);
             const QRect area = AvailableScreenArea(box);
             QAbstractButton *okButton = message ? message->button(QMessageBox::Ok) : nullptr;
-            if (ok && message->detailedText().count(QStringLiteral(".vrchart\n")) < 2 * kEach)
+            const QString named = message ? message->informativeText() + message->detailedText() : QString();
+            if (ok && named.count(QStringLiteral(".vrchart\n")) < 2 * kEach)
                 ok = ScreenFailed(screen + QStringLiteral(": the box does not name every file"));
             else if (ok && !area.isEmpty() &&
                      (!area.contains(box->frameGeometry()) || !okButton || !okButton->isVisible() ||
