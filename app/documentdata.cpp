@@ -2,6 +2,7 @@
 
 #include "app/applicationdata.h"
 #include "app/colourhelpers.h"
+#include "app/datafolder.h"
 #include "app/partfile.h"
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
@@ -582,7 +583,7 @@ void CDocumentData::NoteListed(const QString &path, int result, const ListedFile
     const bool noted = std::any_of(m_newer.begin(), m_newer.end(),
                                    [&path](const Store::NewerFile &file) { return file.path == path; });
     if (listed.version > listed.current && !noted && !m_handedOverNewer.contains(path))
-        m_newer.append({path, listed.version, listed.current});
+        m_newer.append({path, listed.version, listed.current, listed.recordName});
 }
 
 QList<CDocumentData::UnlistedFile> CDocumentData::TakeUnreadableFiles()
@@ -1132,9 +1133,17 @@ int CDocumentData::RenameRecognitionMeasure(int number, const QString &name)
 
 // ---- deletes
 
+namespace {
+// A document goes only from a data folder this process still holds.
+bool RemoveHeldFile(const QString &path)
+{
+    return DataFolder::WriteAllowed(path) && QFile::remove(path);
+}
+} // namespace
+
 bool CDocumentData::DeleteDesignationChart(int number)
 {
-    if (!FindDesignationChart(number) || !QFile::remove(DesignationChartPath(number)))
+    if (!FindDesignationChart(number) || !RemoveHeldFile(DesignationChartPath(number)))
         return false;
     QDir().rmdir(DesignationChartFolder(number));
     return RemoveByNumber(m_charts, number);
@@ -1142,7 +1151,7 @@ bool CDocumentData::DeleteDesignationChart(int number)
 
 bool CDocumentData::DeleteDensityChart(int number)
 {
-    if (!FindDensityChart(number) || !QFile::remove(DensityChartPath(number)))
+    if (!FindDensityChart(number) || !RemoveHeldFile(DensityChartPath(number)))
         return false;
     QDir().rmdir(DensityChartFolder(number));
     return RemoveByNumber(m_densityCharts, number);
@@ -1151,7 +1160,7 @@ bool CDocumentData::DeleteDensityChart(int number)
 bool CDocumentData::DeleteDesignationMeasure(int number)
 {
     const ChartDesigMeasureData *record = FindDesignationMeasure(number);
-    if (!record || !QFile::remove(DesignationMeasurePath(record->ChartID, number)))
+    if (!record || !RemoveHeldFile(DesignationMeasurePath(record->ChartID, number)))
         return false;
     return RemoveByNumber(m_measures, number);
 }
@@ -1159,14 +1168,14 @@ bool CDocumentData::DeleteDesignationMeasure(int number)
 bool CDocumentData::DeleteDensityMeasure(int number)
 {
     const ChartDesigMeasureData *record = FindDensityMeasure(number);
-    if (!record || !QFile::remove(DensityMeasurePath(record->ChartID, number)))
+    if (!record || !RemoveHeldFile(DensityMeasurePath(record->ChartID, number)))
         return false;
     return RemoveByNumber(m_densityMeasures, number);
 }
 
 bool CDocumentData::DeleteRecognitionMeasure(int number)
 {
-    if (!FindRecognitionMeasure(number) || !QFile::remove(RecognitionMeasurePath(number)))
+    if (!FindRecognitionMeasure(number) || !RemoveHeldFile(RecognitionMeasurePath(number)))
         return false;
     return RemoveByNumber(m_recognitions, number);
 }

@@ -707,6 +707,7 @@ public:
         listed->version = m_hasVersion ? version : 0;
         const Store::VersionRow *row = Store::FindVersionRow(QLatin1String(recordName));
         listed->current = row ? row->firstByte : 0;
+        listed->recordName = QLatin1String(recordName);
         if (result != kDocumentOk) {
             listed->unreadable = m_unreadable;
             if (m_unreadable.isEmpty() && result == kDocumentInvalid)

@@ -100,6 +100,7 @@ int ReadRecognitionFile(ChartRecogData *record, ChartDefinitionDataSheets *chart
 struct ListedFile {
     int version = 0;
     int current = 0;
+    QString recordName; // of its kind, by which its format version is judged
     QString unreadable;
     QString damage;
 };

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     // A second start on the data folder brings the first window forward and ends.
     if (app.isRunning() && app.sendMessage(QString(), kSecondStartTimeoutMs))
         return 0;
-    const int refused = CheckDataFolderLock(app);
+    const int refused = ReportUnheldDataFolder(app);
     if (refused != 0)
         return refused;
     return RunApplication(app);

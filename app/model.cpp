@@ -192,11 +192,20 @@ QList<CModel::NewerFile> CModel::TakeNewerFiles()
 {
     QList<NewerFile> files;
     files.swap(m_newerFiles);
-    for (const Store::NewerFile &file : m_documentData->TakeNewerFiles())
+    // A store file is named after its record.
+    QStringList records;
+    for (const NewerFile &file : files)
+        records << QFileInfo(file.path).completeBaseName();
+    for (const Store::NewerFile &file : m_documentData->TakeNewerFiles()) {
         files.append({file.path, file.version, file.current, QString()});
-    // Some may have been saved over, and so kept, already.
-    for (NewerFile &file : files)
-        file.keptAs = Store::KeptNewerCopy(file.path);
+        records << file.recordName;
+    }
+    // Copied aside now, unless saved over (and so kept) already, so that the user is told each copy's name; a
+    // copy that cannot be made is tried again before the first save, which it refuses.
+    for (int i = 0; i < files.size(); ++i) {
+        Store::KeepNewerFile(files[i].path, records.at(i));
+        files[i].keptAs = Store::KeptNewerCopy(files[i].path);
+    }
     return files;
 }
 

@@ -152,7 +152,7 @@ public:
         QString keptAs;  // the copy, once made
     };
     // The newer files found so far (the stores' at Initialize, the documents' at every reading), each once;
-    // they are forgotten here once taken.
+    // they are forgotten here once taken. Each is copied aside as it is taken, when it was not yet.
     QList<NewerFile> TakeNewerFiles();
 
     // ---- Error report --------------------------------------------------------------------------------------------

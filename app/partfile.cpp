@@ -1,5 +1,6 @@
 #include "app/partfile.h"
 
+#include "app/datafolder.h"
 #include "app/texthelpers.h"
 
 #include <QDir>
@@ -180,6 +181,11 @@ int PartFile::WriteErrorNow() const
 
 bool PartFile::Reserve()
 {
+    // Nothing goes into a data folder this process no longer holds.
+    if (!DataFolder::WriteAllowed(m_target, &m_reason)) {
+        m_failure = PathFailure(m_target, m_reason);
+        return false;
+    }
     const QString notAFile = NotAFileReason(m_target);
     if (!notAFile.isEmpty()) {
         NoteReason(notAFile);

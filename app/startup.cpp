@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/constants.h"
+#include "app/datafolder.h"
 #include "app/helpers.h"
 #include "app/language.h"
 #include "app/model.h"
@@ -13,8 +14,12 @@
 #include "qtsingleapplication.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <QStringList>
@@ -29,6 +34,8 @@
 #include <new>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -170,6 +177,16 @@ private:
     int m_signal = 0;
 };
 
+// What the data folder's guard has to tell while the program runs: on standard error, and in a box from the event
+// loop (a write may come from any thread), unless a quit signal came.
+void TellAboutDataFolder(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fflush(stderr);
+    if (!QuitSignals::Asked() && qApp)
+        QTimer::singleShot(0, qApp, [text] { CUiPresenter::Current().Warn(nullptr, text); });
+}
+
 // The translations of a run: Qt's own texts (standard buttons, the file dialog) first, so that the program's file
 // wins where both have a text. They leave the application when they go.
 struct Translators {
@@ -195,6 +212,78 @@ struct Translators {
     }
 };
 
+// The desktop's language as the program's file code, when the program has its translation; else the default.
+QString DesktopLanguageCode(const QString &programFolder)
+{
+    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    QStringList names = QLocale::system().uiLanguages();
+    names << QLocale::system().name();
+    for (const QString &name : names) {
+        const QString code = name.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
+        for (const Language &row : Languages())
+            if (!row.code.isEmpty() && row.code == code &&
+                QFileInfo::exists(folder + QLatin1Char('/') + QCoreApplication::applicationName() +
+                                  QLatin1Char('_') + row.fileCode + QStringLiteral(".qm")))
+                return row.fileCode;
+    }
+    return DefaultLanguageCode();
+}
+
+// The process that holds the folder's lock, as the system lists it; 0 when it names none.
+qint64 LockHolder(const QString &folder)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return 0;
+    const QString id = QStringLiteral("%1:%2:%3")
+                           .arg(major(status.st_dev), 2, 16, QLatin1Char('0'))
+                           .arg(minor(status.st_dev), 2, 16, QLatin1Char('0'))
+                           .arg(quint64(status.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QString &line : QString::fromLatin1(locks.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 5 && fields.at(1) == QLatin1String("FLOCK") && fields.at(5) == id)
+            return fields.at(4).toLongLong();
+    }
+    return 0;
+}
+
+// Why the data folder cannot be used, in the user's words.
+QString UnusableFolderReason(int error, const QString &systemReason)
+{
+    switch (error) {
+    case ENOTDIR:
+    case EEXIST:
+        return QObject::tr("a file, not a folder, lies at that place or at a folder above it (%1)").arg(systemReason);
+    case EACCES:
+    case EPERM:
+        return QObject::tr("your user may not create or open it (%1)").arg(systemReason);
+    case EROFS:
+        return QObject::tr("it lies on a read-only file system (%1)").arg(systemReason);
+    default:
+        return systemReason;
+    }
+}
+
+QString UnusableFolderAdvice(int error)
+{
+    switch (error) {
+    case ENOTDIR:
+    case EEXIST:
+        return QObject::tr("Move or rename that file, then start Varemo again.");
+    case EACCES:
+    case EPERM:
+        return QObject::tr("Give your user the right to create and write that folder (or start Varemo as the user "
+                           "it belongs to), then start Varemo again.");
+    case EROFS:
+        return QObject::tr("Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.");
+    default:
+        return QObject::tr("Mend the cause, then start Varemo again.");
+    }
+}
+
 } // namespace
 
 void SetProgramIdentity()
@@ -203,7 +292,7 @@ void SetProgramIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
 }
 
-int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder)
+int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolder)
 {
     if (!app.isRunning() && !app.isUnlocked())
         return 0;
@@ -212,16 +301,43 @@ int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder)
     SetProgramIdentity();
     Translators translators;
     CLanguage language(nullptr, programFolder);
+    // No choice of the user's to be read (none made, or the data folder cannot be read): the desktop's language.
+    if (!QFileInfo(CLanguage::ChoiceFilePath()).isFile())
+        language.SetLanguageCode(DesktopLanguageCode(programFolder));
     SetUiLanguage(language.GetLanguageCode());
     translators.Install(language);
     const QString folder = QDir::toNativeSeparators(app.dataFolder());
-    int exitCode = kRefusedStartCode;
-    if (app.isRunning()) {
-        const QString text =
-            QObject::tr("Varemo is already running on the data folder %1 but did not answer; this start ends.")
-                .arg(folder);
+    const auto tell = [](const QString &text) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         std::fflush(stderr);
+    };
+    int exitCode = kRefusedStartCode;
+    if (app.isRunning()) {
+        QString text;
+        if (app.firstReached()) {
+            text = QObject::tr("Varemo is already running on the data folder %1 but did not answer; this start ends.")
+                       .arg(folder);
+        } else {
+            const qint64 holder = LockHolder(app.dataFolder());
+            text = QObject::tr("The data folder %1 is in use by a Varemo running elsewhere: in another session or "
+                               "as another user, where this start cannot reach it.")
+                       .arg(folder) +
+                   QLatin1Char(' ') +
+                   (holder > 0 ? QObject::tr("To use it here, close that Varemo's window there, or end its process "
+                                             "(process ID %1), then start Varemo again. This start ends.")
+                                     .arg(holder)
+                               : QObject::tr("To use it here, close that Varemo's window there, or end its process, "
+                                             "then start Varemo again. This start ends."));
+        }
+        tell(text);
+        if (!QuitSignals::Asked())
+            CUiPresenter::Current().Warn(nullptr, text);
+    } else if (app.isUnusable()) {
+        const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
+                                 .arg(folder, UnusableFolderReason(app.lockError(), app.lockFailure())) +
+                             QStringLiteral("\n\n") + UnusableFolderAdvice(app.lockError()) + QLatin1Char(' ') +
+                             QObject::tr("This start ends.");
+        tell(text);
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
     } else {
@@ -229,8 +345,7 @@ int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder)
                                          "on it would not be noticed, and two copies on one data folder overwrite "
                                          "each other's files.")
                                  .arg(folder, app.lockFailure());
-        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-        std::fflush(stderr);
+        tell(text);
         if (!QuitSignals::Asked() &&
             CUiPresenter::Current().Ask(nullptr, text + QStringLiteral("\n\n") + QObject::tr("Start anyway?"),
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
@@ -273,6 +388,13 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     int message = 0;
     int exitCode = 0;
     QString saveFailure;
+    // Every write into the data folder first checks that its path still names the folder this start locked.
+    DataFolder::Hold(app.dataFolder(), app.lockedDescriptor());
+    DataFolder::SetNotifier(TellAboutDataFolder);
+    const auto releaseFolder = qScopeGuard([] {
+        DataFolder::SetNotifier(DataFolder::Notifier());
+        DataFolder::Release();
+    });
     try {
         quitSignals = std::make_unique<QuitSignals>();
         step(kStepIdentity);

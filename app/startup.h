@@ -21,11 +21,12 @@ using StartupStepHook = std::function<void(int step)>;
 // object locks the data folder.
 void SetProgramIdentity();
 
-// What a start that did not get its data folder to itself does: one that found the folder in use (and whose
-// message the first did not take) says so in a box, on standard error too, and ends with kRefusedStartCode; one
-// that could lock nothing at all says why and asks whether to start anyway: 0 when the user goes on. 0 at once for a
-// start that holds the folder.
-int CheckDataFolderLock(QtSingleApplication &app, const QString &programFolder = QString());
+// Tells the user of a start that did not get its data folder to itself, in a box and on standard error, and gives
+// its exit code: a folder in use (by a first program that did not answer, or that runs where this start cannot
+// reach it) or one that cannot be made or opened ends the start with kRefusedStartCode; a folder that cannot be
+// locked asks whether to start anyway (default No): 0 when the user goes on. 0 at once for a start that holds the
+// folder. A user who chose no language, or whose choice cannot be read, is told in the desktop's language.
+int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolder = QString());
 constexpr int kRefusedStartCode = -1;
 
 // Runs the program on the application object and returns its exit code: the event loop's code, or -2 after

@@ -1,5 +1,6 @@
 #include "app/storeio.h"
 
+#include "app/datafolder.h"
 #include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
@@ -320,7 +321,9 @@ QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
 {
     // QFile::rename never replaces an existing file.
     const QString kept = KeepUnderFreeName(path, ".damaged", utcNow,
-                                           [&path](const QString &name) { return QFile::rename(path, name); });
+                                           [&path](const QString &name) {
+                                               return DataFolder::WriteAllowed(path) && QFile::rename(path, name);
+                                           });
     if (!kept.isEmpty())
         qWarning("%s could not be read; it is kept as %s", qUtf8Printable(QDir::toNativeSeparators(path)),
                  qUtf8Printable(QDir::toNativeSeparators(kept)));

@@ -163,8 +163,9 @@ private:
 // A file found of a newer format than the one this version writes.
 struct NewerFile {
     QString path;
-    int version = 0; // its format version
-    int current = 0; // the one this version writes
+    int version = 0;    // its format version
+    int current = 0;    // the one this version writes
+    QString recordName; // of its kind
 };
 
 // A store file or document that a newer version of the program wrote (its format version is above the one

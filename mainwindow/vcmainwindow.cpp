@@ -524,7 +524,7 @@ void CVCMainWindow::ReportDamagedFiles(const QString &dataGroup)
                         "%1.newer-<date and time>.")
                          .arg(QFileInfo(file.path).fileName());
         else
-            lines << tr("A copy of it was kept as %1 before this version saved over it.")
+            lines << tr("A copy of it as the newer version wrote it is kept as %1.")
                          .arg(QDir::toNativeSeparators(file.keptAs));
         entries << lines.join(QLatin1Char('\n'));
     }
@@ -541,8 +541,10 @@ void CVCMainWindow::ReportDamagedFiles(const QString &dataGroup)
                     : tr("Some files of the data group %1 could not be read, and some were written by a newer "
                          "version of the program."))
                    .arg(dataGroup);
-    CUiPresenter::Current().ShowRecord(this, RecordBox{MessageIconInformation, text,
-                                                       entries.join(QStringLiteral("\n\n"))});
+    // However many files, the box keeps to the screen: they are listed in its scrolling details.
+    CUiPresenter::Current().ShowRecord(this, RecordBox(MessageIconInformation, text,
+                                                       tr("Each file is listed below with what was done with it."),
+                                                       true, entries.join(QStringLiteral("\n\n"))));
 }
 
 void CVCMainWindow::showEvent(QShowEvent *event)

@@ -1548,10 +1548,6 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <translation>Bevor diese Version sie zum ersten Mal überschreibt, wird daneben eine Kopie als %1.newer-&lt;Datum und Uhrzeit&gt; aufbewahrt.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Eine Kopie wurde als %1 aufbewahrt, bevor diese Version sie überschrieb.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Einige Dateien wurden von einer neueren Version des Programms geschrieben.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Einige Dateien der Datengruppe %1 konnten nicht gelesen werden, und einige wurden von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Jede Datei ist unten aufgeführt, mit dem, was mit ihr geschehen ist.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Eine Kopie davon, wie die neuere Version sie schrieb, wird als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Bitte geben Sie einen Exportpfad an.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Die ID wird bereits verwendet. Bitte geben Sie eine andere an.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief. Varemo hält nun den dort gefundenen Ordner und speichert in ihn.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>der Datenordner wurde ersetzt, während Varemo lief, und ein anderes Programm hält den Ordner, der jetzt dort liegt</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>der Datenordner wurde verschoben oder gelöscht, während Varemo lief</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief, und ein anderes Programm (wahrscheinlich ein anderes Varemo) hält den Ordner, der jetzt dort liegt.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Der Datenordner %1 wurde verschoben oder gelöscht, während Varemo lief.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo speichert nichts in ihn. Schließen Sie dieses Varemo: Was seitdem darin geändert wurde, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
 Import it all the same?</source>
         <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
 Trotzdem importieren?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>an dieser Stelle oder an der eines übergeordneten Ordners liegt eine Datei, kein Ordner (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>Ihr Benutzer darf ihn nicht anlegen oder öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>er liegt auf einem schreibgeschützten Dateisystem (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Verschieben oder benennen Sie diese Datei um und starten Sie Varemo dann erneut.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Geben Sie Ihrem Benutzer das Recht, diesen Ordner anzulegen und zu beschreiben (oder starten Sie Varemo als der Benutzer, dem er gehört), und starten Sie Varemo dann erneut.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Machen Sie diese Stelle beschreibbar, oder starten Sie Varemo mit XDG_DATA_HOME auf einen beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Beheben Sie die Ursache und starten Sie Varemo dann erneut.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>Der Datenordner %1 wird von einem Varemo benutzt, das anderswo läuft: in einer anderen Sitzung oder unter einem anderen Benutzer, wo dieser Start es nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Um ihn hier zu benutzen, schließen Sie dort das Fenster dieses Varemo oder beenden Sie seinen Prozess (Prozess-ID %1) und starten Sie Varemo dann erneut. Dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Um ihn hier zu benutzen, schließen Sie dort das Fenster dieses Varemo oder beenden Sie seinen Prozess und starten Sie Varemo dann erneut. Dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo kann seinen Datenordner %1 nicht benutzen: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Dieser Start endet.</translation>
     </message>
 </context>
 <context>

@@ -1538,10 +1538,6 @@ Check the measurement points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1559,6 +1555,14 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1796,6 +1800,33 @@ Please set export path.</source>
     </message>
     <message>
         <source>The ID is already in use. Specify another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3037,6 +3068,54 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

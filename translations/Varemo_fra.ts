@@ -1548,10 +1548,6 @@ Vérifiez les points de mesure.</translation>
         <translation>Avant que cette version ne l’écrase pour la première fois, une copie en est conservée à côté sous le nom %1.newer-&lt;date et heure&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Une copie en a été conservée sous le nom %1 avant que cette version ne l’écrase.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Certains fichiers ont été écrits par une version plus récente du programme.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Certains fichiers du groupe de données %1 n’ont pas pu être lus, et certains ont été écrits par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Chaque fichier est listé ci-dessous avec ce qui en a été fait.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Une copie telle que la version plus récente l&apos;a écrite est conservée sous %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Cet ID est déjà utilisé. Indiquez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait. Varemo tient désormais le dossier trouvé à cet endroit et y enregistre.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>le dossier de données a été remplacé pendant que Varemo fonctionnait, et un autre programme tient le dossier qui s&apos;y trouve maintenant</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>le dossier de données a été déplacé ou supprimé pendant que Varemo fonctionnait</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait, et un autre programme (sans doute un autre Varemo) tient le dossier qui s&apos;y trouve maintenant.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Le dossier de données %1 a été déplacé ou supprimé pendant que Varemo fonctionnait.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo n&apos;y enregistre plus rien. Fermez ce Varemo : ce qui y a été modifié depuis n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
 Import it all the same?</source>
         <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
 L&apos;importer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>un fichier, et non un dossier, se trouve à cet endroit ou à celui d&apos;un dossier parent (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>votre utilisateur n&apos;a pas le droit de le créer ou de l&apos;ouvrir (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>il se trouve sur un système de fichiers en lecture seule (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Déplacez ou renommez ce fichier, puis relancez Varemo.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Donnez à votre utilisateur le droit de créer ce dossier et d&apos;y écrire (ou lancez Varemo sous l&apos;utilisateur auquel il appartient), puis relancez Varemo.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Rendez cet endroit accessible en écriture, ou lancez Varemo avec XDG_DATA_HOME désignant un dossier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Corrigez la cause, puis relancez Varemo.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>Le dossier de données %1 est utilisé par un Varemo qui fonctionne ailleurs : dans une autre session ou sous un autre utilisateur, là où ce lancement ne peut pas l&apos;atteindre.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Pour l&apos;utiliser ici, fermez là-bas la fenêtre de ce Varemo ou terminez son processus (ID de processus %1), puis relancez Varemo. Ce lancement s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Pour l&apos;utiliser ici, fermez là-bas la fenêtre de ce Varemo ou terminez son processus, puis relancez Varemo. Ce lancement s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo ne peut pas utiliser son dossier de données %1 : %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Ce lancement s&apos;arrête.</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Controllare i punti di misura.</translation>
         <translation>Prima che questa versione lo sovrascriva per la prima volta, ne viene conservata una copia accanto come %1.newer-&lt;data e ora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Una copia è stata conservata come %1 prima che questa versione lo sovrascrivesse.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Alcuni file sono stati scritti da una versione più recente del programma.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Controllare i punti di misura.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Alcuni file del gruppo di dati %1 non sono stati letti e alcuni sono stati scritti da una versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Ogni file è elencato qui sotto con ciò che ne è stato fatto.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Una copia così come l&apos;ha scritta la versione più recente è conservata come %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Impostare il percorso di esportazione.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>L&apos;ID è già in uso. Specificarne un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione. Varemo ora tiene la cartella trovata lì e vi salva.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>la cartella dei dati è stata sostituita mentre Varemo era in esecuzione, e un altro programma tiene la cartella che ora si trova lì</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>la cartella dei dati è stata spostata o eliminata mentre Varemo era in esecuzione</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione, e un altro programma (probabilmente un altro Varemo) tiene la cartella che ora si trova lì.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>La cartella dei dati %1 è stata spostata o eliminata mentre Varemo era in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo non vi salva più nulla. Chiudere questo Varemo: ciò che vi è stato modificato da allora non viene salvato.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
 Import it all the same?</source>
         <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
 Importarla comunque?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>in quel punto o al posto di una cartella superiore si trova un file, non una cartella (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>il suo utente non ha il permesso di crearla o aprirla (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>si trova su un file system di sola lettura (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Spostare o rinominare quel file, quindi avviare di nuovo Varemo.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dare al proprio utente il permesso di creare quella cartella e di scrivervi (oppure avviare Varemo come l&apos;utente a cui appartiene), quindi avviare di nuovo Varemo.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Rendere quel punto scrivibile, oppure avviare Varemo con XDG_DATA_HOME che indica una cartella scrivibile.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Eliminare la causa, quindi avviare di nuovo Varemo.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>La cartella dei dati %1 è in uso da un Varemo in esecuzione altrove: in un&apos;altra sessione o come un altro utente, dove questo avvio non può raggiungerlo.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Per usarla qui, chiudere là la finestra di quel Varemo o terminarne il processo (ID processo %1), quindi avviare di nuovo Varemo. Questo avvio termina.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Per usarla qui, chiudere là la finestra di quel Varemo o terminarne il processo, quindi avviare di nuovo Varemo. Questo avvio termina.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo non può usare la sua cartella dei dati %1: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Questo avvio termina.</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Check the measurement points.</source>
         <translation>このバージョンが初めて上書きする前に、そのコピーを %1.newer-&lt;日付と時刻&gt; として隣に保存します。</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>このバージョンが上書きする前に、そのコピーを %1 として保存しました。</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>一部のファイルは新しいバージョンのプログラムで書き込まれています。</translation>
     </message>
@@ -1570,6 +1566,14 @@ Check the measurement points.</source>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>データグループ %1 に読み込めなかったファイルと、新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>各ファイルと、それに対して行われた処理を以下に示します。</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>新しいバージョンが書き込んだままのコピーが %1 として保存されています。</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>このIDは既に使用されています。別のIDを指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられました。Varemo はそこにあるフォルダーを確保し、そこに保存します。</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>Varemo の実行中にデータフォルダーが置き換えられ、現在そこにあるフォルダーは別のプログラムが確保しています</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>Varemo の実行中にデータフォルダーが移動または削除されました</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられ、現在そこにあるフォルダーは別のプログラム (おそらく別の Varemo) が確保しています。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Varemo の実行中にデータフォルダー %1 が移動または削除されました。</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo はそこに何も保存しません。この Varemo を終了してください。それ以降に変更した内容は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
 それでもインポートしますか？</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>その場所または上位フォルダーの場所に、フォルダーではなくファイルがあります (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>このユーザーにはフォルダーを作成または開く権限がありません (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>読み取り専用のファイルシステム上にあります (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>そのファイルを移動するか名前を変更してから、Varemo を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>このユーザーにそのフォルダーを作成して書き込む権限を与えてから (またはフォルダーの所有ユーザーで Varemo を起動して)、Varemo を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>その場所を書き込み可能にするか、XDG_DATA_HOME に書き込み可能なフォルダーを指定して Varemo を起動してください。</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>原因を取り除いてから、Varemo を再起動してください。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>データフォルダー %1 は、この起動からは到達できない別の場所 (別のセッションまたは別のユーザー) で実行中の Varemo が使用しています。</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>ここで使用するには、そちらでその Varemo のウィンドウを閉じるか、そのプロセス (プロセス ID %1) を終了してから、Varemo を再起動してください。この起動は終了します。</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>ここで使用するには、そちらでその Varemo のウィンドウを閉じるか、そのプロセスを終了してから、Varemo を再起動してください。この起動は終了します。</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo はデータフォルダー %1 を使用できません: %2。</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>この起動は終了します。</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Sprawdź punkty pomiarowe.</translation>
         <translation>Zanim ta wersja po raz pierwszy go nadpisze, obok zostanie zachowana jego kopia jako %1.newer-&lt;data i godzina&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Jego kopię zachowano jako %1, zanim ta wersja go nadpisała.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Niektóre pliki zostały zapisane przez nowszą wersję programu.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Niektórych plików grupy danych %1 nie można było odczytać, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Każdy plik jest wymieniony poniżej wraz z tym, co z nim zrobiono.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Kopia w postaci zapisanej przez nowszą wersję jest przechowywana jako %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Ustaw ścieżkę eksportu.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Ten identyfikator jest już używany. Podaj inny.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo. Varemo trzyma teraz znaleziony tam folder i zapisuje w nim.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>folder danych został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>folder danych został przeniesiony lub usunięty podczas działania programu Varemo</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program (najpewniej inny Varemo).</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Folder danych %1 został przeniesiony lub usunięty podczas działania programu Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo nic w nim nie zapisuje. Zamknij ten Varemo: to, co zmieniono w nim od tego czasu, nie zostanie zapisane.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
 Import it all the same?</source>
         <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
 Zaimportować ją mimo to?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>w tym miejscu lub w miejscu folderu nadrzędnego znajduje się plik, a nie folder (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>Twój użytkownik nie może go utworzyć ani otworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>znajduje się w systemie plików tylko do odczytu (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Przenieś ten plik lub zmień jego nazwę, a następnie uruchom Varemo ponownie.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Nadaj swojemu użytkownikowi prawo do utworzenia tego folderu i zapisu w nim (lub uruchom Varemo jako użytkownik, do którego należy), a następnie uruchom Varemo ponownie.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Umożliw zapis w tym miejscu lub uruchom Varemo ze zmienną XDG_DATA_HOME wskazującą folder z prawem zapisu.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Usuń przyczynę, a następnie uruchom Varemo ponownie.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>Folder danych %1 jest używany przez Varemo działający gdzie indziej: w innej sesji lub jako inny użytkownik, gdzie to uruchomienie nie może go osiągnąć.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Aby użyć go tutaj, zamknij tam okno tego Varemo lub zakończ jego proces (identyfikator procesu %1), a następnie uruchom Varemo ponownie. To uruchomienie się kończy.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Aby użyć go tutaj, zamknij tam okno tego Varemo lub zakończ jego proces, a następnie uruchom Varemo ponownie. To uruchomienie się kończy.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo nie może używać swojego folderu danych %1: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>To uruchomienie się kończy.</translation>
     </message>
 </context>
 <context>

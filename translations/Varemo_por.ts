@@ -1548,10 +1548,6 @@ Verifique os pontos de medição.</translation>
         <translation>Antes de esta versão o substituir pela primeira vez, é guardada uma cópia ao lado como %1.newer-&lt;data e hora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Foi guardada uma cópia como %1 antes de esta versão o substituir.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Alguns ficheiros foram escritos por uma versão mais recente do programa.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Não foi possível ler alguns ficheiros do grupo de dados %1, e alguns foram escritos por uma versão mais recente do programa.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Cada ficheiro está listado abaixo com o que foi feito com ele.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Uma cópia tal como a versão mais recente a escreveu é guardada como %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Defina o caminho de exportação.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>O ID já está a ser utilizado. Especifique outro.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução. O Varemo detém agora a pasta aí encontrada e guarda nela.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>a pasta de dados foi substituída enquanto o Varemo estava em execução, e outro programa detém a pasta que agora lá está</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>a pasta de dados foi movida ou eliminada enquanto o Varemo estava em execução</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução, e outro programa (muito provavelmente outro Varemo) detém a pasta que agora lá está.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>A pasta de dados %1 foi movida ou eliminada enquanto o Varemo estava em execução.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>O Varemo não guarda nada nela. Feche este Varemo: o que foi alterado nele desde então não é guardado.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
 Import it all the same?</source>
         <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
 Importá-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>nesse local, ou no de uma pasta acima, está um ficheiro e não uma pasta (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>o seu utilizador não pode criá-la nem abri-la (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>encontra-se num sistema de ficheiros só de leitura (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Mova ou mude o nome desse ficheiro e depois inicie novamente o Varemo.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dê ao seu utilizador o direito de criar essa pasta e de escrever nela (ou inicie o Varemo como o utilizador a quem pertence) e depois inicie novamente o Varemo.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Torne esse local gravável, ou inicie o Varemo com XDG_DATA_HOME a indicar uma pasta gravável.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Corrija a causa e depois inicie novamente o Varemo.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>A pasta de dados %1 está a ser usada por um Varemo em execução noutro lado: noutra sessão ou como outro utilizador, onde este arranque não o consegue alcançar.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Para a usar aqui, feche lá a janela desse Varemo ou termine o seu processo (ID do processo %1) e depois inicie novamente o Varemo. Este arranque termina.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Para a usar aqui, feche lá a janela desse Varemo ou termine o seu processo e depois inicie novamente o Varemo. Este arranque termina.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>O Varemo não pode usar a sua pasta de dados %1: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Este arranque termina.</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Check the measurement points.</source>
         <translation>Прежде чем эта версия впервые перезапишет его, рядом сохраняется его копия под именем %1.newer-&lt;дата и время&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Его копия сохранена как %1 до того, как эта версия его перезаписала.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Некоторые файлы записаны более новой версией программы.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Check the measurement points.</source>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Некоторые файлы группы данных %1 не удалось прочитать, а некоторые записаны более новой версией программы.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Ниже перечислены все файлы и что с каждым из них сделано.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Копия в том виде, в каком её записала более новая версия, сохранена как %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>Этот ID уже используется. Укажите другой.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Папка данных %1 была заменена, пока работал Varemo. Теперь Varemo удерживает найденную там папку и сохраняет в неё.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>папка данных была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>папка данных была перемещена или удалена, пока работал Varemo</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Папка данных %1 была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа (скорее всего, другой Varemo).</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Папка данных %1 была перемещена или удалена, пока работал Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo ничего в неё не сохраняет. Закройте этот Varemo: то, что было в нём изменено с тех пор, не сохраняется.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
 Всё равно импортировать?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>в этом месте или на месте одной из папок выше находится файл, а не папка (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>вашему пользователю нельзя создать или открыть её (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>она находится в файловой системе только для чтения (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Переместите или переименуйте этот файл, затем снова запустите Varemo.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Дайте вашему пользователю право создать эту папку и записывать в неё (или запустите Varemo от имени пользователя, которому она принадлежит), затем снова запустите Varemo.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Сделайте это место доступным для записи или запустите Varemo с XDG_DATA_HOME, указывающей на папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Устраните причину, затем снова запустите Varemo.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>Папка данных %1 используется программой Varemo, работающей в другом месте: в другом сеансе или от имени другого пользователя, где этот запуск не может её достичь.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Чтобы использовать её здесь, закройте там окно этого Varemo или завершите его процесс (идентификатор процесса %1), затем снова запустите Varemo. Этот запуск завершается.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Чтобы использовать её здесь, закройте там окно этого Varemo или завершите его процесс, затем снова запустите Varemo. Этот запуск завершается.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo не может использовать свою папку данных %1: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Этот запуск завершается.</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Compruebe los puntos de medición.</translation>
         <translation>Antes de que esta versión lo sobrescriba por primera vez, se guarda una copia a su lado como %1.newer-&lt;fecha y hora&gt;.</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>Se guardó una copia como %1 antes de que esta versión lo sobrescribiera.</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>Algunos archivos los escribió una versión más reciente del programa.</translation>
     </message>
@@ -1570,6 +1566,14 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Algunos archivos del grupo de datos %1 no se pudieron leer, y otros los escribió una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>Cada archivo aparece abajo con lo que se hizo con él.</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>Se conserva una copia tal como la escribió la versión más reciente como %1.</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Especifique una ruta de exportación.</translation>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>El ID ya está en uso. Especifique otro.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba. Varemo retiene ahora la carpeta que encontró allí y guarda en ella.</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>la carpeta de datos se sustituyó mientras Varemo se ejecutaba, y otro programa retiene la carpeta que ahora está allí</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>la carpeta de datos se movió o se eliminó mientras Varemo se ejecutaba</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba, y otro programa (muy probablemente otro Varemo) retiene la carpeta que ahora está allí.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>La carpeta de datos %1 se movió o se eliminó mientras Varemo se ejecutaba.</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo no guarda nada en ella. Cierre este Varemo: lo que se haya cambiado en él desde entonces no se guarda.</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
 Import it all the same?</source>
         <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
 ¿Importarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>en ese lugar, o en el de una carpeta superior, hay un archivo y no una carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>su usuario no puede crearla ni abrirla (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>está en un sistema de archivos de solo lectura (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>Mueva o cambie el nombre de ese archivo y vuelva a iniciar Varemo.</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dé a su usuario el derecho de crear esa carpeta y escribir en ella (o inicie Varemo como el usuario al que pertenece) y vuelva a iniciar Varemo.</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>Haga que ese lugar admita escritura, o inicie Varemo con XDG_DATA_HOME apuntando a una carpeta con permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>Corrija la causa y vuelva a iniciar Varemo.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>La carpeta de datos %1 la usa un Varemo que se ejecuta en otro lugar: en otra sesión o como otro usuario, donde este inicio no puede alcanzarlo.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Para usarla aquí, cierre allí la ventana de ese Varemo o termine su proceso (ID de proceso %1) y vuelva a iniciar Varemo. Este inicio termina.</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>Para usarla aquí, cierre allí la ventana de ese Varemo o termine su proceso y vuelva a iniciar Varemo. Este inicio termina.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo no puede usar su carpeta de datos %1: %2.</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>Este inicio termina.</translation>
     </message>
 </context>
 <context>

@@ -1548,10 +1548,6 @@ Check the measurement points.</source>
         <translation>在此版本首次覆盖它之前，会在其旁边保存一份副本，名为 %1.newer-&lt;日期和时间&gt;。</translation>
     </message>
     <message>
-        <source>A copy of it was kept as %1 before this version saved over it.</source>
-        <translation>在此版本覆盖它之前，已将副本保存为 %1。</translation>
-    </message>
-    <message>
         <source>Some files were written by a newer version of the program.</source>
         <translation>部分文件由较新版本的程序写入。</translation>
     </message>
@@ -1570,6 +1566,14 @@ Check the measurement points.</source>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>数据组 %1 中部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
+    </message>
+    <message>
+        <source>Each file is listed below with what was done with it.</source>
+        <translation>下面列出了每个文件及对其所做的处理。</translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation>已将较新版本写入的原样副本保存为 %1。</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1813,33 @@ Please set export path.</source>
     <message>
         <source>The ID is already in use. Specify another one.</source>
         <translation>该 ID 已被使用。请指定其他 ID。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
+        <translation>Varemo 运行期间数据文件夹 %1 被替换。Varemo 现在持有在该位置找到的文件夹，并保存到其中。</translation>
+    </message>
+    <message>
+        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <translation>Varemo 运行期间数据文件夹被替换，现在位于该处的文件夹由另一个程序持有</translation>
+    </message>
+    <message>
+        <source>the data folder was moved or deleted while Varemo ran</source>
+        <translation>Varemo 运行期间数据文件夹被移动或删除</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <translation>Varemo 运行期间数据文件夹 %1 被替换，现在位于该处的文件夹由另一个程序 (很可能是另一个 Varemo) 持有。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 was moved or deleted while Varemo ran.</source>
+        <translation>Varemo 运行期间数据文件夹 %1 被移动或删除。</translation>
+    </message>
+    <message>
+        <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo 不会再向其中保存任何内容。请关闭此 Varemo：此后在其中所做的更改不会被保存。</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3088,54 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
 仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>a file, not a folder, lies at that place or at a folder above it (%1)</source>
+        <translation>该位置或其上级文件夹的位置上是一个文件，而不是文件夹 (%1)</translation>
+    </message>
+    <message>
+        <source>your user may not create or open it (%1)</source>
+        <translation>您的用户无权创建或打开它 (%1)</translation>
+    </message>
+    <message>
+        <source>it lies on a read-only file system (%1)</source>
+        <translation>它位于只读文件系统上 (%1)</translation>
+    </message>
+    <message>
+        <source>Move or rename that file, then start Varemo again.</source>
+        <translation>请移动该文件或将其改名，然后重新启动 Varemo。</translation>
+    </message>
+    <message>
+        <source>Give your user the right to create and write that folder (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>请授予您的用户创建并写入该文件夹的权限 (或以该文件夹所属的用户身份启动 Varemo)，然后重新启动 Varemo。</translation>
+    </message>
+    <message>
+        <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation>请使该位置可写，或在启动 Varemo 时将 XDG_DATA_HOME 设为一个可写的文件夹。</translation>
+    </message>
+    <message>
+        <source>Mend the cause, then start Varemo again.</source>
+        <translation>请排除原因，然后重新启动 Varemo。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by a Varemo running elsewhere: in another session or as another user, where this start cannot reach it.</source>
+        <translation>数据文件夹 %1 正被在别处运行的 Varemo 使用：它在另一个会话中或以另一个用户身份运行，此次启动无法联系到它。</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>要在这里使用它，请在那边关闭该 Varemo 的窗口，或结束其进程 (进程 ID %1)，然后重新启动 Varemo。此次启动结束。</translation>
+    </message>
+    <message>
+        <source>To use it here, close that Varemo&apos;s window there, or end its process, then start Varemo again. This start ends.</source>
+        <translation>要在这里使用它，请在那边关闭该 Varemo 的窗口，或结束其进程，然后重新启动 Varemo。此次启动结束。</translation>
+    </message>
+    <message>
+        <source>Varemo cannot use its data folder %1: %2.</source>
+        <translation>Varemo 无法使用其数据文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
+        <translation>此次启动结束。</translation>
     </message>
 </context>
 <context>

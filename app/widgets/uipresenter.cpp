@@ -1,10 +1,16 @@
 #include "app/widgets/uipresenter.h"
 
+#include "app/widgets/widgethelpers.h"
+
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
+#include <QTextEdit>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +26,28 @@ QMessageBox::Icon BoxIcon(int icon)
     default:
         return QMessageBox::Information;
     }
+}
+
+// Puts the list under the box's details, open, in a text area as wide as a paragraph reads well and at most half
+// the screen high; what is longer scrolls.
+void OpenDetails(QMessageBox *box, const QString &details)
+{
+    box->setDetailedText(details);
+    for (QAbstractButton *button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    auto *area = box->findChild<QTextEdit *>();
+    if (!area)
+        return;
+    QRect available = AvailableScreenArea(box->parentWidget() ? box->parentWidget()->window() : nullptr);
+    if (available.isEmpty()) // no real screen: a small one
+        available = QRect(0, 0, 1280, 720);
+    const QFontMetrics metrics(area->font());
+    area->setLineWrapMode(QTextEdit::WidgetWidth);
+    area->setMinimumWidth(std::min(metrics.averageCharWidth() * 80, available.width() * 2 / 3));
+    const int lines = details.count(QLatin1Char('\n')) + 2;
+    area->setFixedHeight(std::min(metrics.lineSpacing() * lines + 2 * area->frameWidth() + 8,
+                                  available.height() / 2));
 }
 
 } // namespace
@@ -70,6 +98,8 @@ void CUiPresenter::ShowRecord(QWidget *parent, const RecordBox &content)
     box.setStandardButtons(QMessageBox::Ok);
     if (content.stayOnTop)
         box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (!content.details.isEmpty())
+        OpenDetails(&box, content.details);
     box.exec();
 }
 

@@ -16,10 +16,20 @@ class QWidget;
 
 // A box that shows a message-table record.
 struct RecordBox {
+    RecordBox() = default;
+    RecordBox(int icon, const QString &text, const QString &informativeText = QString(), bool stayOnTop = true,
+              const QString &details = QString())
+        : icon(icon), text(text), informativeText(informativeText), stayOnTop(stayOnTop), details(details)
+    {
+    }
+
     int icon = MessageIconInformation; // MessageIcon value
     QString text;
     QString informativeText;
     bool stayOnTop = true;
+    // A list too long for the box itself (one entry a paragraph): shown open beneath, in a scrolling area of a
+    // height the screen keeps, so the box and its OK button stay on screen whatever its length.
+    QString details;
 };
 
 class CUiPresenter

@@ -30,6 +30,26 @@ QString QtSingleApplication::lockFailure() const
     return m_channel->lockFailure();
 }
 
+bool QtSingleApplication::isUnusable() const
+{
+    return m_channel->isUnusable();
+}
+
+int QtSingleApplication::lockError() const
+{
+    return m_channel->lockError();
+}
+
+int QtSingleApplication::lockedDescriptor() const
+{
+    return m_channel->lockedDescriptor();
+}
+
+bool QtSingleApplication::firstReached() const
+{
+    return m_channel->firstReached();
+}
+
 QString QtSingleApplication::dataFolder() const
 {
     return m_channel->folder();

@@ -20,6 +20,13 @@ public:
     // No lock could be taken on the data folder; lockFailure() gives the system's reason.
     bool isUnlocked() const;
     QString lockFailure() const;
+    // The data folder itself could not be made or opened; lockError() gives the system's error number.
+    bool isUnusable() const;
+    int lockError() const;
+    // The locked data folder's descriptor while this process holds it, else -1.
+    int lockedDescriptor() const;
+    // Whether the last sendMessage reached the first program at all (see SingleInstanceChannel).
+    bool firstReached() const;
     QString dataFolder() const;
     bool sendMessage(const QString &message, int timeout = 5000);
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);

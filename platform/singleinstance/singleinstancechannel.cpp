@@ -16,13 +16,20 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kMaxMessageBytes = 1 << 20;
 // How often a later start looks again for the socket of a first one that is still starting.
 constexpr int kRetryMs = 50;
+// How long a later start waits for the socket of a first one that holds the folder: it makes it right after the
+// lock, so this only covers a busy machine.
+constexpr int kStartingMs = 1500;
+
+SingleInstanceChannel::LockCall g_lockCall = ::flock;
 
 QString Reason(int errnum)
 {
@@ -52,7 +59,34 @@ int MakeFolder(const QString &folder)
     // for the opening to name.
     return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
 }
+
+// True when a program listens on the socket at path; a socket left by one that ended refuses the connection.
+bool Listening(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    if (name.size() >= int(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int result = 0;
+    do
+        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+    while (result != 0 && errno == EINTR);
+    // A full backlog (EAGAIN) is a live listener too.
+    const bool live = result == 0 || errno == EAGAIN;
+    ::close(fd);
+    return live;
+}
 } // namespace
+
+void SingleInstanceChannel::SetLockCallForTesting(LockCall call)
+{
+    g_lockCall = call ? call : ::flock;
+}
 
 QString SingleInstanceChannel::KeyFor(const QString &id, const QString &folder)
 {
@@ -85,12 +119,16 @@ SingleInstanceChannel::SingleInstanceChannel(const QString &id, const QString &f
     m_key = KeyFor(id, folder);
     if (made != 0) {
         m_lockFailure = Reason(made);
+        m_lockError = made;
+        m_state = State::Unusable;
         return;
     }
     // Read-only, so that a read-only data folder is locked too; not handed to the processes this one starts.
     m_folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folderFd < 0) {
-        m_lockFailure = Reason(errno);
+        m_lockError = errno;
+        m_lockFailure = Reason(m_lockError);
+        m_state = State::Unusable;
         return;
     }
     if (TryLock())
@@ -109,7 +147,7 @@ bool SingleInstanceChannel::TryLock()
 {
     int result = 0;
     do
-        result = ::flock(m_folderFd, LOCK_EX | LOCK_NB);
+        result = g_lockCall(m_folderFd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) {
         m_state = State::Primary;
@@ -120,7 +158,8 @@ bool SingleInstanceChannel::TryLock()
         return false;
     }
     // A file system without locks: nobody can be kept off the folder.
-    m_lockFailure = Reason(errno);
+    m_lockError = errno;
+    m_lockFailure = Reason(m_lockError);
     m_state = State::Unlocked;
     ::close(m_folderFd);
     m_folderFd = -1;
@@ -135,7 +174,13 @@ void SingleInstanceChannel::Listen()
     QStringList refused;
     for (const QString &folder : SocketFolders()) {
         const QString name = folder + QLatin1Char('/') + m_key;
-        // Whatever lies there was left by an earlier holder of the lock, which has ended.
+        // Whatever lies there was left by an earlier holder of the lock, which has ended, unless a program still
+        // listens on it: one on the folder that had this path before, moved away since. Its socket stays.
+        if (Listening(name)) {
+            refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(folder),
+                                                     QStringLiteral("a running program listens there"));
+            continue;
+        }
         QLocalServer::removeServer(name);
         errno = 0;
         if (m_server->listen(name))
@@ -186,12 +231,16 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
+    m_reached = false;
     while (m_state == State::Secondary) {
         for (const QString &folder : SocketFolders()) {
             const qint64 left = timeoutMs - clock.elapsed();
             if (left <= 0)
                 break;
-            if (Deliver(folder + QLatin1Char('/') + m_key, message, int(left)))
+            bool connected = false;
+            const bool delivered = Deliver(folder + QLatin1Char('/') + m_key, message, int(left), &connected);
+            m_reached = m_reached || connected;
+            if (delivered)
                 return true;
         }
         // The first one may have ended meanwhile: then this one is the only one.
@@ -199,7 +248,8 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
             Listen();
             return false;
         }
-        const qint64 left = timeoutMs - clock.elapsed();
+        // A first one that is nowhere to be reached is not waited for longer than it takes one to start.
+        const qint64 left = (m_reached ? timeoutMs : std::min(timeoutMs, kStartingMs)) - clock.elapsed();
         if (left <= 0 || m_state != State::Secondary)
             return false;
         // An event loop rather than a sleep, so a primary in the same thread can still answer.
@@ -210,7 +260,7 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
     return false;
 }
 
-bool SingleInstanceChannel::Deliver(const QString &server, const QString &message, int timeoutMs)
+bool SingleInstanceChannel::Deliver(const QString &server, const QString &message, int timeoutMs, bool *connected)
 {
     QLocalSocket socket;
     QEventLoop loop;
@@ -219,6 +269,7 @@ bool SingleInstanceChannel::Deliver(const QString &server, const QString &messag
     bool acknowledged = false;
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&socket, &QLocalSocket::connected, &loop, [&]() {
+        *connected = true;
         const QByteArray utf8 = message.toUtf8();
         QByteArray frame;
         QDataStream out(&frame, QIODevice::WriteOnly);

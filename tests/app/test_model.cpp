@@ -725,9 +725,11 @@ private slots:
         QVERIFY(f.Make(false));
         QCOMPARE(f.model->Initialize(), 0);
         QVERIFY(f.model->TakeDamagedFiles().isEmpty());
+        QVERIFY(copies().isEmpty()); // reading alone copies nothing
+        // Taken for the start-up report, the file is copied aside, so that the report names the copy.
         const QList<CModel::NewerFile> told = f.model->TakeNewerFiles();
         QVERIFY(f.model->TakeNewerFiles().isEmpty());
-        QVERIFY(copies().isEmpty()); // reading alone copies nothing
+        QCOMPARE(copies().size(), version == current ? 0 : 1);
         QCOMPARE(save(), 0);
         QCOMPARE(save(), 0);
         QFile saved(path);
@@ -742,8 +744,8 @@ private slots:
         QCOMPARE(told[0].path, path);
         QCOMPARE(told[0].version, version);
         QCOMPARE(told[0].current, current);
-        QVERIFY(told[0].keptAs.isEmpty()); // not saved over yet when the start-up report takes it
         QCOMPARE(copies().size(), 1);
+        QCOMPARE(told[0].keptAs, AppDataDir() + "/" + copies().first());
         QVERIFY2(copies().first().startsWith(name + ".newer-20"), qPrintable(copies().first()));
         QFile kept(AppDataDir() + "/" + copies().first());
         QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -10,7 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,7 +33,8 @@ namespace {
 constexpr int kStartTimeoutMs = 60000;
 constexpr int kRunTimeoutMs = 120000;
 constexpr int kNoOverrideDrop = 126;
-const char kRefused[] = "already running on the data folder";
+// Every box of a start that ends without running says so.
+const char kRefused[] = "his start ends.";
 
 // The child runs without root's permission override (dropped from its bounding set before the program starts), so
 // that a read-only folder refuses it as it refuses any user.
@@ -139,9 +142,11 @@ class TestSecondInstance : public QObject
     }
 
     // Waits for a later start to end: 0 once it handed its message over; a start that said the folder is in use
-    // shows its box, which a quit signal closes, and ends with -1. Anything else is a failure.
-    void FinishLaterStart(Started &later, int expectedCode)
+    // shows its box, which a quit signal closes, and ends with -1. Anything else is a failure. A first one that
+    // was reached did not answer; else it runs elsewhere, and the box names its process.
+    void FinishLaterStart(Started &later, int expectedCode, bool reached = false)
     {
+        const qint64 holder = LockOwner();
         QTRY_VERIFY_WITH_TIMEOUT(!later.Running() || later.Errors().contains(QLatin1String(kRefused)), kRunTimeoutMs);
         if (later.Running()) {
             later.process->terminate();
@@ -152,9 +157,17 @@ class TestSecondInstance : public QObject
                  qPrintable(QStringLiteral("%1: %2").arg(later.process->exitCode()).arg(later.Errors())));
         if (expectedCode == 255) {
             const QStringList lines = later.Errors().split(QLatin1Char('\n')).filter(QLatin1String(kRefused));
-            QCOMPARE(lines, QStringList{QStringLiteral("Varemo is already running on the data folder %1 but did not "
-                                                       "answer; this start ends.")
-                                            .arg(DataFolder())});
+            const QString said =
+                reached ? QStringLiteral("Varemo is already running on the data folder %1 but did not answer; this "
+                                         "start ends.")
+                              .arg(DataFolder())
+                        : QStringLiteral("The data folder %1 is in use by a Varemo running elsewhere: in another "
+                                         "session or as another user, where this start cannot reach it. To use it "
+                                         "here, close that Varemo's window there, or end its process (process ID "
+                                         "%2), then start Varemo again. This start ends.")
+                              .arg(DataFolder())
+                              .arg(holder);
+            QCOMPARE(lines, QStringList{said});
         }
     }
 
@@ -212,7 +225,8 @@ private slots:
         QVERIFY(third->Running());
     }
 
-    // The folder is held by a process that never answers: the start waits its time, then says so and ends.
+    // The folder is held by a process that listens where the start looks but never answers: the start waits its
+    // time, then says that it did not answer and ends.
     void unansweredStartSaysSo()
     {
         struct Held {
@@ -221,8 +235,49 @@ private slots:
         } held{::open(QFile::encodeName(DataFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         QVERIFY(held.fd >= 0);
         QVERIFY(::flock(held.fd, LOCK_EX | LOCK_NB) == 0);
+        // What ended starts left there goes first.
+        QLocalServer::removeServer(Socket(Path(QStringLiteral("xdg_runtime_dir"))));
+        QLocalServer silent;
+        QVERIFY(silent.listen(Socket(Path(QStringLiteral("xdg_runtime_dir")))));
         std::unique_ptr<Started> later = Start(m_environment);
-        FinishLaterStart(*later, 255);
+        FinishLaterStart(*later, 255, true);
+    }
+
+    // The data folder is moved away while the program runs and a copy put in its place: a second start takes the
+    // copy, leaves the first one's socket alone, and the first, ended, saves nothing into the copy (it says why).
+    void movedFolderIsNotWrittenByTheFirst()
+    {
+        const QString runtimeSocket = Socket(Path(QStringLiteral("xdg_runtime_dir")));
+        std::unique_ptr<Started> first = Start(m_environment);
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(runtimeSocket), kStartTimeoutMs);
+        const QString moved = DataFolder() + QStringLiteral(".moved");
+        const auto putBack = qScopeGuard([this, moved] {
+            QDir(DataFolder()).removeRecursively();
+            QDir().rename(moved, DataFolder());
+        });
+        QVERIFY(QDir().rename(DataFolder(), moved));
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), moved, DataFolder()}), 0);
+
+        std::unique_ptr<Started> second = Start(m_environment);
+        QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), second->process->processId(), kStartTimeoutMs);
+        // The second listens in the temporary folder; the first one's socket still answers.
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(Path(QStringLiteral("tmpdir")) + QLatin1Char('/') +
+                                         SingleInstanceChannel::KeyFor(QStringLiteral("Varemo"), DataFolder())),
+                                 kStartTimeoutMs);
+        QVERIFY(Answers(runtimeSocket));
+        const QMap<QString, QByteArray> copy = Files(DataFolder());
+
+        first->process->terminate();
+        QVERIFY(first->process->waitForFinished(kRunTimeoutMs));
+        QCOMPARE(Files(DataFolder()), copy);
+        QVERIFY2(first->Errors().contains(QStringLiteral("The data folder %1 was replaced while Varemo ran, and "
+                                                         "another program (another Varemo, most likely) holds the "
+                                                         "folder now there.")
+                                              .arg(DataFolder())),
+                 qPrintable(first->Errors()));
+        QVERIFY(second->Running());
+        second->process->terminate();
+        QVERIFY(second->process->waitForFinished(kRunTimeoutMs));
     }
 
     // Two starts on one data folder in whatever environment: the first runs on, the second brings it forward where

@@ -4,6 +4,8 @@
 #include "app/storeconventions.h"
 #include "app/widgets/uipresenter.h"
 #include "qtsingleapplication.h"
+#include "singleinstancechannel.h"
+#include "tests/gui/scriptedpresenter.h"
 #include "tests/files/refusedwrites.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -126,31 +129,37 @@ int RunFullDiskChild(int argc, char *argv[])
 
 const char kDataFolderChild[] = "--data-folder-child";
 
+// Fails the lock as a file system without locks does.
+int NoLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
 // The child of dataFolderNotToItself: a start's look at its data folder, its boxes printed and the question
-// answered as argv[3] says ("yes" or "no").
+// answered as argv[3] says ("yes", "no", or "enter": the box's default button). argv[4] "nolocks": locking fails.
 int RunDataFolderChild(int argc, char *argv[])
 {
-    class Answering : public CUiPresenter
-    {
-    public:
-        bool yes = false;
-        QMessageBox::StandardButton Ask(QWidget *, const QString &text, QMessageBox::StandardButtons,
-                                        QMessageBox::StandardButton) override
-        {
-            std::printf("ask %s\n", qUtf8Printable(text));
-            return yes ? QMessageBox::Yes : QMessageBox::No;
-        }
-        void Warn(QWidget *, const QString &text, const QString &) override
-        {
-            std::printf("warn %s\n", qUtf8Printable(text));
-        }
-    } answering;
-    answering.yes = std::strcmp(argv[3], "yes") == 0;
+    if (argc > 4 && std::strcmp(argv[4], "nolocks") == 0)
+        SingleInstanceChannel::SetLockCallForTesting(NoLocks);
     SetProgramIdentity();
     QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
-    CUiPresenter::Install(&answering);
-    const int code = CheckDataFolderLock(app, QString::fromLocal8Bit(argv[2]));
-    CUiPresenter::Install(nullptr);
+    int code = 0;
+    {
+        ScriptedPresenter script;
+        if (std::strcmp(argv[3], "enter") == 0)
+            script.ExpectAskDefault(QString());
+        else if (std::strcmp(argv[3], "none") == 0)
+            script.ExpectWarn(QString());
+        else
+            script.ExpectAsk(QString(), std::strcmp(argv[3], "yes") == 0 ? QMessageBox::Yes : QMessageBox::No);
+        code = ReportUnheldDataFolder(app, QString::fromLocal8Bit(argv[2]));
+        for (const ScriptedPresenter::Call &call : script.Calls())
+            std::printf("%s %s\n", call.kind == ScriptedPresenter::Kind::Ask ? "ask" : "warn",
+                        qUtf8Printable(call.text));
+        if (!script.Done())
+            std::printf("problem %s\n", qUtf8Printable(script.Problems()));
+    }
     return code;
 }
 
@@ -375,29 +384,48 @@ private slots:
         QVERIFY(after.sa_handler == before.sa_handler);
     }
 
-    // A start that does not get its data folder to itself: one that finds it held says so and ends; one that can
-    // lock nothing says why and starts only when the user goes on.
+    // A start that does not get its data folder to itself: one that finds it held by a first it cannot reach says
+    // where that runs and how to end it; one whose folder cannot be made or opened says why and what to do, and
+    // ends; only one that cannot lock asks whether to start anyway, and Enter (the default) does not start.
     void dataFolderNotToItself_data()
     {
-        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("box");
         const QString folder = QStringLiteral("%1/VELMAR OSTRAND/Varemo");
-        const QString held = QStringLiteral("warn Varemo is already running on the data folder ") + folder +
-                             QStringLiteral(" but did not answer; this start ends.\n");
+        const QString held = QStringLiteral("warn The data folder ") + folder +
+                             QStringLiteral(" is in use by a Varemo running elsewhere: in another session or as "
+                                            "another user, where this start cannot reach it. To use it here, close "
+                                            "that Varemo's window there, or end its process (process ID %2), then "
+                                            "start Varemo again. This start ends.\n");
         const QString unlocked =
             QStringLiteral("ask The data folder ") + folder +
-            QStringLiteral(" cannot be locked (Not a directory): another copy of Varemo started on it would not "
+            QStringLiteral(" cannot be locked (No locks available): another copy of Varemo started on it would not "
                            "be noticed, and two copies on one data folder overwrite each other's files.\n\nStart "
                            "anyway?\n");
-        QTest::newRow("held by another") << true << "yes" << 255 << held;
-        QTest::newRow("no lock, the user goes on") << false << "yes" << 0 << unlocked;
-        QTest::newRow("no lock, the user quits") << false << "no" << 255 << unlocked;
+        const QString unusable = QStringLiteral("warn Varemo cannot use its data folder ") + folder +
+                                 QStringLiteral(": %2.\n\n%3 This start ends.\n");
+        QTest::newRow("held elsewhere") << "held" << "none" << 255 << held;
+        QTest::newRow("no lock, the user goes on") << "nolocks" << "yes" << 0 << unlocked;
+        QTest::newRow("no lock, the user quits") << "nolocks" << "no" << 255 << unlocked;
+        QTest::newRow("no lock, the user presses Enter") << "nolocks" << "enter" << 255 << unlocked;
+        QTest::newRow("a file in its place")
+            << "file" << "none" << 255
+            << unusable.arg(QStringLiteral("%1"),
+                            QStringLiteral("a file, not a folder, lies at that place or at a folder above it (Not a "
+                                           "directory)"),
+                            QStringLiteral("Move or rename that file, then start Varemo again."));
+        QTest::newRow("may not create it")
+            << "denied" << "none" << 255
+            << unusable.arg(QStringLiteral("%1"),
+                            QStringLiteral("your user may not create or open it (Permission denied)"),
+                            QStringLiteral("Give your user the right to create and write that folder (or start "
+                                           "Varemo as the user it belongs to), then start Varemo again."));
     }
     void dataFolderNotToItself()
     {
-        QFETCH(bool, held);
+        QFETCH(QString, place);
         QFETCH(QString, answer);
         QFETCH(int, code);
         QFETCH(QString, box);
@@ -405,28 +433,71 @@ private slots:
         const QString data = folders.root.path() + QStringLiteral("/data");
         const QString folder = data + QStringLiteral("/VELMAR OSTRAND/Varemo");
         int fd = -1;
-        const auto release = qScopeGuard([&fd] {
+        const auto release = qScopeGuard([&fd, data] {
             if (fd >= 0)
                 ::close(fd);
+            QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
-        if (held) {
+        if (place == QLatin1String("held")) {
+            // Held by a process whose socket lies in a runtime folder this start does not look in.
             QVERIFY(QDir().mkpath(folder));
             fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
-        } else {
-            // Something that is no folder in the data folder's place: nothing to lock.
+            box = box.arg(data).arg(QCoreApplication::applicationPid());
+        } else if (place == QLatin1String("file")) {
+            // Something that is no folder in the data folder's place.
             QVERIFY(QDir().mkpath(data + QStringLiteral("/VELMAR OSTRAND")));
             QFile plain(folder);
             QVERIFY(plain.open(QIODevice::WriteOnly));
+            box = box.arg(data);
+        } else if (place == QLatin1String("denied")) {
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            if (::geteuid() == 0)
+                QSKIP("root may create it anyway");
+            box = box.arg(data);
+        } else {
+            box = box.arg(data);
         }
         QProcess child;
         child.setProgram(QCoreApplication::applicationFilePath());
-        child.setArguments({QString::fromLatin1(kDataFolderChild), m_programFolder, answer});
+        child.setArguments({QString::fromLatin1(kDataFolderChild), m_programFolder, answer, place});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        child.setProcessEnvironment(environment);
         child.start();
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), code);
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), box.arg(data));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), box);
+    }
+
+    // Without a language chosen (here: a data folder that cannot be made, so no choice can be read), the box speaks
+    // the desktop's language.
+    void unusableFolderInTheDesktopsLanguage()
+    {
+        UserFolders folders;
+        const QString data = folders.root.path() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/VELMAR OSTRAND")));
+        QFile plain(data + QStringLiteral("/VELMAR OSTRAND/Varemo"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QTranslator german;
+        QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo_deu.qm")));
+        const QString expected = german.translate("QObject", "Move or rename that file, then start Varemo again.");
+        QVERIFY(!expected.isEmpty());
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kDataFolderChild), QCoreApplication::applicationDirPath(),
+                            QStringLiteral("none"), QStringLiteral("file")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        child.setProcessEnvironment(environment);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 255);
+        const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(shown.startsWith(QStringLiteral("warn ")) && shown.contains(expected), qPrintable(shown));
     }
 
     // The user who sends a second signal does not wait for the shut-down: the program ends at once.
@@ -531,7 +602,7 @@ int main(int argc, char *argv[])
         return RunSecondSignalChild(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kFullDiskChild) == 0)
         return RunFullDiskChild(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], kDataFolderChild) == 0)
+    if (argc >= 4 && std::strcmp(argv[1], kDataFolderChild) == 0)
         return RunDataFolderChild(argc, argv);
     // A data root of our own, so the single-instance channel never meets a running program.
     QTemporaryDir home;

@@ -1,6 +1,7 @@
 // The shared store plumbing: count checks before allocation, float lists, the atomic writer, damaged files kept
 // aside and the temporary files of interrupted saves.
 
+#include "app/datafolder.h"
 #include "app/partfile.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
@@ -572,6 +573,100 @@ private slots:
         QCOMPARE(reason, QString());
         QCOMPARE(ReadFile(dir.filePath(name)), QByteArray("hello"));
         QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    // The data folder is held by its path: once the path names another folder (the held one moved away, a copy put
+    // in its place, or deleted), a save neither goes into the moved folder nor into one that another program
+    // holds, the user is told once, and a folder nobody holds is taken (locked) and written.
+    void dataFolderHeldByItsPath_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a copy in its place that another program holds")
+            << "held copy" << false
+            << "The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most "
+               "likely) holds the folder now there. Varemo saves nothing into it. Close this Varemo: what was "
+               "changed in it since then is not saved.";
+        QTest::newRow("a copy in its place that nobody holds")
+            << "free copy" << true
+            << "The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves "
+               "into it.";
+        QTest::newRow("deleted") << "deleted" << false
+                                 << "The data folder %1 was moved or deleted while Varemo ran. Varemo saves nothing "
+                                    "into it. Close this Varemo: what was changed in it since then is not saved.";
+    }
+    void dataFolderHeldByItsPath()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, saved);
+        QFETCH(QString, told);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Varemo"));
+        const QString moved = root.filePath(QStringLiteral("Varemo.moved"));
+        const QString setting = folder + QStringLiteral("/Setting.bin");
+        QVERIFY(QDir().mkpath(folder));
+        const auto lock = [](const QString &path) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                return -1;
+            }
+            return fd;
+        };
+        const int mine = lock(folder);
+        QVERIFY(mine >= 0);
+        int other = -1;
+        QStringList notes;
+        DataFolder::Hold(folder, mine);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const auto cleanUp = qScopeGuard([&] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(mine);
+            if (other >= 0)
+                ::close(other);
+        });
+        QVERIFY(Store::SaveFile(setting, QStringLiteral("Setting"), WriteBody));
+        const QByteArray written = ReadFile(setting);
+
+        QVERIFY(QDir().rename(folder, moved));
+        QByteArray copied;
+        if (change != QLatin1String("deleted")) {
+            // The copy, as a user makes it, with a Setting.bin another program saved since.
+            QVERIFY(QDir().mkpath(folder));
+            copied = QByteArray("another program's settings");
+            QFile file(setting);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(copied) == copied.size());
+            file.close();
+            if (change == QLatin1String("held copy")) {
+                other = lock(folder);
+                QVERIFY(other >= 0);
+            }
+        }
+        // Two saves and a removal: the user is told once.
+        QString reason;
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(Store::SaveFile(setting, QStringLiteral("Setting"), WriteBody, &reason), saved);
+        QCOMPARE(DataFolder::WriteAllowed(folder + QStringLiteral("/Density/1.bin")), saved);
+        QCOMPARE(notes, QStringList{told.arg(QDir::toNativeSeparators(folder))});
+        // The moved folder keeps what it had; the copy is written only when taken; nothing is made where the folder
+        // was deleted.
+        QCOMPARE(ReadFile(moved + QStringLiteral("/Setting.bin")), written);
+        if (change == QLatin1String("deleted")) {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(reason, QStringLiteral("the data folder was moved or deleted while Varemo ran"));
+        } else if (saved) {
+            QCOMPARE(ReadFile(setting), written);
+            QCOMPARE(reason, QString());
+            // Taken: a later start finds it held.
+            QCOMPARE(lock(folder), -1);
+        } else {
+            QCOMPARE(ReadFile(setting), copied);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Setting.bin")});
+        }
+        // Writes elsewhere are not the guard's.
+        QVERIFY(DataFolder::WriteAllowed(root.filePath(QStringLiteral("export.txt"))));
     }
 
     // The writer's temporary carries its prefix, so that the start's sweep tells it from the user's files.

@@ -72,6 +72,15 @@ ScriptedPresenter &ScriptedPresenter::ExpectAsk(const QString &text, QMessageBox
     return Expect(std::move(e));
 }
 
+ScriptedPresenter &ScriptedPresenter::ExpectAskDefault(const QString &text)
+{
+    Expected e;
+    e.kind = Kind::Ask;
+    e.text = text;
+    e.pressDefault = true;
+    return Expect(std::move(e));
+}
+
 ScriptedPresenter &ScriptedPresenter::ExpectWarn(const QString &text)
 {
     Expected e;
@@ -189,9 +198,15 @@ QMessageBox::StandardButton ScriptedPresenter::Ask(QWidget *parent, const QStrin
     call.defaultButton = defaultButton;
     Expected e;
     if (Take(call, &e)) {
-        if (buttons.testFlag(e.button))
+        if (e.pressDefault) {
+            if (defaultButton != QMessageBox::NoButton && buttons.testFlag(defaultButton))
+                return defaultButton;
+            m_problems << QStringLiteral("Ask \"%1\" has no default button").arg(text);
+        } else if (buttons.testFlag(e.button)) {
             return e.button;
-        m_problems << QStringLiteral("Ask \"%1\" has no button %2").arg(text).arg(int(e.button));
+        } else {
+            m_problems << QStringLiteral("Ask \"%1\" has no button %2").arg(text).arg(int(e.button));
+        }
     }
     if (buttons.testFlag(QMessageBox::Cancel))
         return QMessageBox::Cancel;
@@ -232,6 +247,7 @@ void ScriptedPresenter::ShowRecord(QWidget *parent, const RecordBox &box)
     call.parent = parent;
     call.text = box.text;
     call.informativeText = box.informativeText;
+    call.details = box.details;
     call.icon = box.icon;
     call.stayOnTop = box.stayOnTop;
     call.buttons = QMessageBox::Ok;

@@ -25,6 +25,7 @@ public:
         QWidget *parent = nullptr;
         QString text; // box text, file-dialog caption, dialog class, menu title or URL
         QString informativeText;
+        QString details; // a record box's list
         int icon = 0;
         bool stayOnTop = false;
         QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
@@ -39,6 +40,8 @@ public:
 
     // Expectations, answered in order. An empty text matches any text of that kind.
     ScriptedPresenter &ExpectAsk(const QString &text, QMessageBox::StandardButton answer);
+    // Answered with the box's default button, as a user pressing Enter; a box without one is a problem.
+    ScriptedPresenter &ExpectAskDefault(const QString &text);
     ScriptedPresenter &ExpectWarn(const QString &text);
     ScriptedPresenter &ExpectInform(const QString &text);
     ScriptedPresenter &ExpectRecord(const QString &text);
@@ -83,6 +86,7 @@ private:
         Kind kind = Kind::Warn;
         QString text;
         QMessageBox::StandardButton button = QMessageBox::NoButton;
+        bool pressDefault = false; // Ask: the box's default button is the answer
         QString answer; // file name, folder or action text
         QString filter;
         std::function<void(QDialog *)> handler;

@@ -8,6 +8,7 @@
 #include "app/documentfiles.h"
 #include "app/messagetables.h"
 #include "app/recordhelpers.h"
+#include "app/storeio.h"
 #include "app/unithelpers.h"
 #include "app/model.h"
 #include "mainwindow/vcmainwindow.h"
@@ -381,7 +382,7 @@ private slots:
                     "It is left out of the data list."};
         QCOMPARE(m_script->Calls().size(), 1);
         QCOMPARE(m_script->Calls().first().icon, int(MessageIconInformation));
-        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+        QCOMPARE(m_script->Calls().first().details, entries.join("\n\n"));
         QCoreApplication::processEvents();
         QCOMPARE(m_script->Calls().size(), 1); // once
 
@@ -413,8 +414,8 @@ private slots:
         QVERIFY(QFile::remove(diagnosis));
     }
 
-    // Files a newer version wrote are named in the box after the first show, with the format each has and where
-    // its copy is (the settings were saved once already, the chart not yet).
+    // Files a newer version wrote are named in the box after the first show, with the format each has and its
+    // copy by the name it has: the settings' made at their first save, the chart's as the box names it.
     void newerFilesAtStart()
     {
         m_window.reset();
@@ -436,15 +437,18 @@ private slots:
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
         const QStringList copies = QDir(AppDataDir()).entryList({QStringLiteral("Setting.bin.newer-*")});
         QCOMPARE(copies.size(), 1);
+        const QStringList chartCopies =
+            QFileInfo(chart).dir().entryList({QFileInfo(chart).fileName() + QStringLiteral(".newer-*")});
+        QCOMPARE(chartCopies.size(), 1);
         const QStringList entries{
             settings + "\nIt was written by a newer version of the program (format 11; this version writes format 10)."
-                       "\nA copy of it was kept as " + AppDataDir() + "/" + copies.first() +
-                " before this version saved over it.",
+                       "\nA copy of it as the newer version wrote it is kept as " + AppDataDir() + "/" +
+                copies.first() + ".",
             chart + "\nIt was written by a newer version of the program (format 6; this version writes format 5).\n"
-                    "Before this version first saves over it, a copy of it is kept beside it as " +
-                QFileInfo(chart).fileName() + ".newer-<date and time>."};
+                    "A copy of it as the newer version wrote it is kept as " + QFileInfo(chart).path() + "/" +
+                chartCopies.first() + "."};
         QCOMPARE(m_script->Calls().size(), 1);
-        QCOMPARE(m_script->Calls().first().informativeText, entries.join("\n\n"));
+        QCOMPARE(m_script->Calls().first().details, entries.join("\n\n"));
     }
 
     // A measurement of a newer version and a damaged one, in the folder of a chart in another data group, met
@@ -506,11 +510,10 @@ private slots:
             damaged + "\nIt could not be read (it does not begin with a format version). It was left where it is.\n"
                       "It is left out of the data list.",
             newer + "\nIt was written by a newer version of the program (format 3; this version writes format 2).\n"
-                    "Before this version first saves over it, a copy of it is kept beside it as " +
-                QFileInfo(newer).fileName() + ".newer-<date and time>."};
+                    "A copy of it as the newer version wrote it is kept as " + Store::KeptNewerCopy(newer) + "."};
         const ScriptedPresenter::Call box = m_script->Calls().last();
         QCOMPARE(box.icon, int(MessageIconInformation));
-        QCOMPARE(box.informativeText, entries.join("\n\n"));
+        QCOMPARE(box.details, entries.join("\n\n"));
 
         for (const QString &name : {group, QStringLiteral("Press 2")}) {
             switchTo(name);

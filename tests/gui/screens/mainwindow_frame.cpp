@@ -1,7 +1,7 @@
 // The main window's frame over the program's own model: the splash while the program starts, the first show,
 // About, the simulated scanner connected, pre-scanning and an open cover; the data list over a seeded store with
 // its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
-// after a window's first show that names a damaged chart and one a newer version wrote.
+// after a window's first show that names forty damaged charts and charts a newer version wrote, on the screen.
 #include "screenshooter.h"
 #include "windowshots.h"
 
@@ -12,6 +12,7 @@
 #include "app/model.h"
 #include "app/startup.h"
 #include "app/widgets/conditiontree.h"
+#include "app/widgets/widgethelpers.h"
 #include "chart/vcgraphicsview.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcprogressmessage.h"
@@ -534,11 +535,12 @@ bool Restored(ScreenShooter &shooter)
     return ok;
 }
 
-// A chart of a newer version and a damaged one lie in the data folder when a window starts over the model: the
-// box that follows its first show names both.
+// Twenty charts of a newer version and twenty damaged ones lie in the data folder when a window starts over the
+// model: the box that follows its first show names all forty and stays on the screen, its OK button within it.
 bool FilesAtStart(ScreenShooter &shooter)
 {
     const QString screen = QStringLiteral("frame_08_files_at_start");
+    constexpr int kEach = 20;
     CModel *model = shooter.Model();
     CDocumentData *store = CModelAccess::DocumentData(*model);
     const QList<ChartDesigData> *charts = model->GetDesignationCharts();
@@ -547,14 +549,19 @@ bool FilesAtStart(ScreenShooter &shooter)
     int free = 0;
     for (const ChartDesigData &chart : *charts)
         free = std::max(free, chart.ID);
-    QFile newer(store->DesignationChartPath(free + 1));
-    QFile damaged(store->DesignationChartPath(free + 2));
-    bool seeded = QFile::copy(store->DesignationChartPath(charts->first().ID), newer.fileName()) &&
-                  newer.open(QIODevice::ReadWrite) && newer.seek(newer.size()) &&
-                  newer.write(QByteArray(16, '\x5a')) == 16 && newer.seek(0) && newer.write("\x06", 1) == 1;
-    newer.close();
-    seeded = seeded && damaged.open(QIODevice::WriteOnly) && damaged.write("damaged") == 7;
-    damaged.close();
+    const QString source = store->DesignationChartPath(charts->first().ID);
+    bool seeded = true;
+    for (int i = 1; seeded && i <= kEach; ++i) {
+        QFile newer(store->DesignationChartPath(free + i));
+        QFile damaged(store->DesignationChartPath(free + kEach + i));
+        seeded = QDir().mkpath(QFileInfo(newer).path()) && QDir().mkpath(QFileInfo(damaged).path()) &&
+                 QFile::copy(source, newer.fileName()) && newer.open(QIODevice::ReadWrite) &&
+                 newer.seek(newer.size()) && newer.write(QByteArray(16, '\x5a')) == 16 && newer.seek(0) &&
+                 newer.write("\x06", 1) == 1;
+        newer.close();
+        seeded = seeded && damaged.open(QIODevice::WriteOnly) && damaged.write("damaged") == 7;
+        damaged.close();
+    }
     if (!seeded)
         return ScreenFailed(screen + QStringLiteral(": the files were not seeded"));
 
@@ -570,8 +577,26 @@ bool FilesAtStart(ScreenShooter &shooter)
             ok = BoxSays(box,
                          Tr("CVCMainWindow", "Some files could not be read when the program started, and some were "
                                              "written by a newer version of the program."),
-                         screen) &&
-                 ShootShownDialog(shooter, qobject_cast<QDialog *>(box), screen);
+                         screen);
+            QMessageBox *message = qobject_cast<QMessageBox *>(box);
+            const QRect area = AvailableScreenArea(box);
+            QAbstractButton *okButton = message ? message->button(QMessageBox::Ok) : nullptr;
+            const QString named = message ? message->informativeText() + message->detailedText() : QString();
+            if (ok && named.count(QStringLiteral(".vrchart\n")) < 2 * kEach)
+                ok = ScreenFailed(screen + QStringLiteral(": the box does not name every file"));
+            else if (ok && !area.isEmpty() &&
+                     (!area.contains(box->frameGeometry()) || !okButton || !okButton->isVisible() ||
+                      !area.contains(QRect(okButton->mapToGlobal(QPoint()), okButton->size()))))
+                ok = ScreenFailed(screen + QStringLiteral(": the box (%1 x %2) or its OK button is not on the %3 x %4 "
+                                                          "screen")
+                                               .arg(box->frameGeometry().width())
+                                               .arg(box->frameGeometry().height())
+                                               .arg(area.width())
+                                               .arg(area.height()));
+            if (ok)
+                ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(box), screen);
+            else
+                message->reject();
         });
         if (window.RestoreWindowState() != 0)
             ok = ScreenFailed(screen + QStringLiteral(": the documents were not read"));

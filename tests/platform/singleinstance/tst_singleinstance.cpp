@@ -162,8 +162,9 @@ private slots:
                                                                          : m_runtime.path());
         SingleInstanceChannel second(kId, throughLink ? link + QStringLiteral("/data") : real);
         QVERIFY(second.isRunning());
-        // Only the same runtime folder reaches the first one.
+        // Only the same runtime folder reaches the first one; the others are told that it runs out of reach.
         QCOMPARE(second.sendMessage(QString(), throughLink ? 5000 : 200), throughLink);
+        QCOMPARE(second.firstReached(), throughLink);
         QVERIFY(second.isRunning());
     }
 
@@ -196,6 +197,7 @@ private slots:
         QVERIFY(second.isRunning());
         QVERIFY(!second.sendMessage(QStringLiteral("x"), 300));
         QVERIFY(second.isRunning());
+        QVERIFY(second.firstReached());
         QLocalSocket *connection = silent.nextPendingConnection();
         QVERIFY(connection);
         QByteArray expected;
@@ -230,6 +232,28 @@ private slots:
         QSignalSpy received(&second, &SingleInstanceChannel::messageReceived);
         QVERIFY(third.sendMessage(QStringLiteral("again"), 5000));
         QCOMPARE(received.count(), 1);
+    }
+
+    // The folder was moved away from under a running first one and another put in its place: a start that takes the
+    // new folder finds the first one's socket live at its name and leaves it; it listens in the next folder.
+    void liveSocketOfAnotherFolderStays()
+    {
+        QTemporaryDir data;
+        QTemporaryDir temporary;
+        const EnvironmentScope tmp("TMPDIR", temporary.path());
+        const QString name = m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path());
+        QLocalServer live;
+        QStringList received;
+        Answer(live, &received);
+        QVERIFY(live.listen(name));
+        SingleInstanceChannel channel(kId, data.path());
+        QVERIFY(!channel.isRunning());
+        QVERIFY(!channel.isUnlocked());
+        QCOMPARE(channel.serverName(), QDir::cleanPath(temporary.path()) + QLatin1Char('/') +
+                                           SingleInstanceChannel::KeyFor(kId, data.path()));
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(5000));
     }
 
     // Without any usable socket folder the folder is still held: a second channel finds it taken. The first says
