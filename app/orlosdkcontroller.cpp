@@ -277,11 +277,14 @@ int COrloSDKController::CaptureResult(int value, int *message)
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;
         // A density sheet measured as a job still carries its print ID and printer address in its QR text; a
-        // designation job's run keeps no QR records, so its pages stay as the job stores them.
+        // designation sheet's code names its page.
         const int state = host->GetOperationState();
         OrloCaptureText text;
-        if ((state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0)
-            host->KeepJobSheetBarcode(SheetRecordOf(text));
+        if ((state == 0 || state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0 &&
+            !host->KeepJobSheetBarcode(SheetRecordOf(text))) {
+            StopMeasurement(true);
+            return 0;
+        }
     } else {
         OrloCaptureText text;
         if (ReadCaptureText(&text) != 0)

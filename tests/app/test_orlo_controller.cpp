@@ -369,21 +369,19 @@ void TestOrloController::jobFoundWhateverTheNameCase()
     QVERIFY(!Logged("Orlo_StopMeasurement"));
 }
 
-// A sheet taken as a registered job: a density run keeps its QR record (it names the print ID and the printer), a
-// designation run reads no QR text; neither goes the QR route.
+// A sheet taken as a registered job hands its QR record over (for density it names the print ID and the printer,
+// for a designation chart the page); neither goes the QR route.
 void TestOrloController::jobRunKeepsDensityQrRecord_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("density with chart") << 7 << true;
-    QTest::newRow("density without chart") << 8 << true;
-    QTest::newRow("designation") << 0 << false;
+    QTest::newRow("density with chart") << 7;
+    QTest::newRow("density without chart") << 8;
+    QTest::newRow("designation") << 0;
 }
 
 void TestOrloController::jobRunKeepsDensityQrRecord()
 {
     QFETCH(int, state);
-    QFETCH(bool, kept);
     model->operationState = state;
     ConnectAndRegister();
     InsertRunSheet(*Chart());
@@ -391,8 +389,8 @@ void TestOrloController::jobRunKeepsDensityQrRecord()
     OrloSim_DeliverOne(); // 3
     OrloSim_DeliverOne(); // 5
     QVERIFY(model->calls.contains("SelectChartFromJobNumber(7)"));
-    QCOMPARE(model->Called("KeepJobSheetBarcode(" + Chart()->ChartName + ")"), kept);
-    QCOMPARE(Logged("Orlo_GetCaptureResult(text)"), state != 0);
+    QVERIFY(model->Called("KeepJobSheetBarcode(" + Chart()->ChartName + ")"));
+    QVERIFY(Logged("Orlo_GetCaptureResult(text)"));
     QVERIFY(!model->Called("HandleScannedBarcode"));
     QVERIFY(!model->Called("SelectDensityChartForScannedChart"));
     QVERIFY2(Logged("Orlo_StartPatchRecognition(7,"), qPrintable(LogLines().join('\n')));

@@ -117,12 +117,42 @@ public:
     void ShowRecord(QWidget *, const RecordBox &box) override { boxes.append(box); }
 };
 
-// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
-void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
+// The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
+// the inks printed at that patch's own place, over the first pages of a chart made by MakePrintableChart.
+double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
 {
-    QCOMPARE(f.ConnectUsb(), 0);
-    while (OrloSim_DeliverPending() > 0) {
+    Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
+    conditions.Illuminant = kAutoIlluminantId;
+    conditions.WhiteReference = 0;
+    const int condition = 1;
+    double largest = 0;
+    for (int p = 0; p < pages; ++p) {
+        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k) {
+            const ChartDefinitionData::PatchColor &patch = chart.Sheets[p].Patches[k];
+            float values[COrloSDKController::kPatchValueCount] = {};
+            bool spectral = false;
+            if (model->CalculatePatchColor(values, &spectral, p, patch.Area, patch.Row, patch.Column, condition,
+                                           conditions) != 0)
+                return 1e9;
+            CalColorRecord lab{};
+            lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
+            float reflectance[simprint::kBandCount];
+            const PatchInkSet inks = PatchInks(p, k);
+            simprint::Reflectance({inks.c, inks.m, inks.y, inks.k}, false, reflectance);
+            if (SpectrumToColor(reflectance, simprint::kBandCount, &lab) != 0)
+                return 1e9;
+            double sum = 0;
+            for (int c = 0; c < 3; ++c)
+                sum += double(values[4 + c] - lab.values[c]) * (values[4 + c] - lab.values[c]);
+            largest = std::max(largest, std::sqrt(sum));
+        }
     }
+    return largest;
+}
+
+// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
+void Check(CModel *model, QWidget &window, int chartId)
+{
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
     QVERIFY(tree);
     QTreeWidgetItem *chartItem = nullptr;
@@ -133,7 +163,17 @@ void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
     QVERIFY(chartItem);
     tree->setCurrentItem(chartItem);
     chartItem->setCheckState(0, Qt::Checked);
-    QVERIFY(f.model->GetDesignationCharts()->last().JobNumber != 0);
+    const QList<ChartDesigData> &charts = *model->GetDesignationCharts();
+    QVERIFY(std::any_of(charts.begin(), charts.end(),
+                        [&](const ChartDesigData &c) { return c.ID == chartId && c.JobNumber != 0; }));
+}
+
+void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
+{
+    QCOMPARE(f.ConnectUsb(), 0);
+    while (OrloSim_DeliverPending() > 0) {
+    }
+    Check(f.model.get(), window, chartId);
 }
 
 } // namespace
@@ -259,6 +299,167 @@ private slots:
                              qPrintable(QStringLiteral("page %1 patch %2").arg(p + 1).arg(k)));
             }
         }
+    }
+
+    // A feeder delivers the pages of a QR chart in any order: each sheet is measured as the page its code names,
+    // the page field shows that page, and the run ends complete once every page came, without a box under either
+    // error handling, whether the chart was ticked as a job or only selected. A page fed again within a run
+    // begins a new run of the chart: the run before stays, marked as incomplete, and no page is stored twice.
+    void pagesStoredByTheirCode_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<int>>("fed"); // page indices in feeding order
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("ticked");
+        const QList<QList<int>> orders = {{0, 1}, {1, 0}, {0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (int handling : {0, 1}) {
+            for (const QList<int> &order : orders) {
+                QStringList names;
+                for (int p : order)
+                    names << QString::number(p + 1);
+                QTest::addRow("%d pages fed %s, %s", int(order.size()), qPrintable(names.join(QLatin1Char(','))),
+                              handling == 0 ? "pause" : "continue")
+                    << int(order.size()) << order << handling << true;
+            }
+        }
+        QTest::newRow("2 pages fed 2,1, selected only, pause") << 2 << QList<int>{1, 0} << 0 << false;
+        QTest::newRow("2 pages fed 1,1,2, pause") << 2 << QList<int>{0, 0, 1} << 0 << true;
+        QTest::newRow("2 pages fed 1,1,2, continue") << 2 << QList<int>{0, 0, 1} << 1 << true;
+        QTest::newRow("3 pages fed 3,1,3,2,1, continue") << 3 << QList<int>{2, 0, 2, 1, 0} << 1 << true;
+    }
+    void pagesStoredByTheirCode()
+    {
+        QFETCH(int, pages);
+        QFETCH(QList<int>, fed);
+        QFETCH(int, errorHandling);
+        QFETCH(bool, ticked);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("QRORDER"),
+                           QVector<QVector<OrloSimArea>>{kPages.at(0), kPages.at(1), kPages.at(0)}.mid(0, pages));
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        if (ticked) {
+            ConnectAndCheck(f, window, chartId);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
+            QCOMPARE(f.ConnectUsb(), 0);
+        }
+        auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
+        QVERIFY(chartPage);
+
+        ScriptedPresenter script;
+        // The page field as the window shows each recognised sheet.
+        QStringList shownPages, namedPages;
+        connect(model, &CModel::SetChartDisplay, chartPage, [&] { shownPages << chartPage->text(); });
+        for (int p : fed) {
+            QCOMPARE(InsertPrintedPage(copy.chart, p), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+            namedPages << QStringLiteral("%1 / %2").arg(p + 1).arg(pages);
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(shownPages, namedPages);
+
+        // The runs a page fed again began: all but the last left incomplete.
+        int runs = 1;
+        QList<int> run;
+        for (int p : fed) {
+            if (run.contains(p)) {
+                ++runs;
+                run.clear();
+            }
+            run << p;
+        }
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), runs);
+        for (int r = 0; r < runs; ++r)
+            QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, stored.at(r).ID), r < runs - 1);
+        const int id = stored.last().ID;
+        MeasurementDataSheets measurement;
+        QCOMPARE(model->ReadDesignationMeasure(id, chartId, &measurement), 0);
+        QList<int> pageNumbers, recordCounts, expectedCounts;
+        for (int p = 0; p < measurement.SheetCount; ++p) {
+            pageNumbers << measurement.Sheets[p].PageNumber;
+            recordCounts << measurement.Sheets[p].MeasuredCount;
+            expectedCounts << copy.chart.Sheets[p].PatchCount;
+        }
+        ClearMeasureFileData(&measurement);
+        QCOMPARE(pageNumbers, (QList<int>{1, 2, 3}.mid(0, pages)));
+        QCOMPARE(recordCounts, expectedCounts);
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, id, chartId), 0);
+        const double largest = LargestDeltaE(model, copy.chart, pages);
+        qInfo("%s: largest dE76 against the page's own inks %.4f", QTest::currentDataTag(), largest);
+        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+    }
+
+    // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
+    // measured as that chart's page, with no box under either error handling.
+    void sheetOfAnotherJobAfterARun_data()
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::newRow("pause") << 0;
+        QTest::newRow("continue") << 1;
+    }
+    void sheetOfAnotherJobAfterARun()
+    {
+        QFETCH(int, errorHandling);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy first, second;
+        MakePrintableChart(&first.chart, QStringLiteral("QRFIRST"), kPages);
+        MakePrintableChart(&second.chart, QStringLiteral("QRSECOND"), {kPages.at(1)});
+        QCOMPARE(model->CreateDesignationChart(&first.chart), 0);
+        const int firstId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(model->CreateDesignationChart(&second.chart), 0);
+        const int secondId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, firstId);
+        Check(model, window, secondId);
+        if (QTest::currentTestFailed())
+            return;
+
+        ScriptedPresenter script;
+        for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}}) {
+            QCOMPARE(InsertPrintedPage(*chart, page), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(0).ChartID, firstId);
+        QCOMPARE(stored.at(1).ChartID, secondId);
+        QCOMPARE(stored.at(1).RecordCount, second.chart.Sheets[0].PatchCount);
+        QVERIFY(!window.IsDesignationMeasureIncomplete(firstId, stored.at(0).ID));
+        QVERIFY(!window.IsDesignationMeasureIncomplete(secondId, stored.at(1).ID));
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.at(1).ID, secondId), 0);
+        const double largest = LargestDeltaE(model, second.chart, 1);
+        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
     }
 
     // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
@@ -472,12 +673,13 @@ private slots:
 
         ScriptedPresenter script;
         int storedAtWarning = -1;
+        // Outlives the handler below, which runs when the box comes, long after this block.
+        QStringList layoutTexts;
+        for (int code = 2; code <= 4; ++code)
+            layoutTexts << FindMatchingWarningRecord(code).message;
         if (colours) {
             script.ExpectRecord(FindRecognitionErrorRecord(1).message);
         } else {
-            QStringList layoutTexts;
-            for (int code = 2; code <= 4; ++code)
-                layoutTexts << FindMatchingWarningRecord(code).message;
             script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 QVERIFY(box);
