@@ -514,6 +514,11 @@ bool CModel::KeepJobSheetBarcode(const SheetInfoRecord &record)
     return true;
 }
 
+void CModel::PassOverSheet(const QString &reason)
+{
+    emit SheetPassedOver(reason);
+}
+
 void CModel::ClearPendingMeasurement()
 {
     if (m_keepRunAcrossStop)

@@ -139,6 +139,7 @@ public:
     bool HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }
     bool HasReadBarcodes() override { return m_model.HasReadBarcodes(); }
     bool KeepJobSheetBarcode(const SheetInfoRecord &record) override { return m_model.KeepJobSheetBarcode(record); }
+    void PassOverSheet(const QString &reason) override { m_model.PassOverSheet(reason); }
     int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code) override
     {
         return m_model.SelectDensityChartForScannedChart(width, height, code);

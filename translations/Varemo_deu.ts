@@ -1559,6 +1559,14 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Einige Dateien der Datengruppe %1 konnten nicht gelesen werden, und einige wurden von einer neueren Version des Programms geschrieben.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Blatt übergangen: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Übergangene Blätter: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
 Import it all the same?</source>
         <translation>Das Chart kann weder als TIFF-Seiten gespeichert noch vom Scanner gemessen werden: %1.
 Trotzdem importieren?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Der QR-Code dieses Blatts konnte nicht gelesen werden, daher wurde das Blatt nicht gemessen. Stellen Sie sicher, dass der Code vollständig gedruckt ist und im gescannten Bereich liegt, nicht durch einen verschobenen oder schrägen Einzug abgeschnitten, und führen Sie das Blatt dann erneut zu.</translation>
     </message>
 </context>
 <context>

@@ -1551,6 +1551,14 @@ Check the measurement points.</source>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3027,6 +3035,10 @@ Use a paper size that is within the specified paper size range.</source>
     <message>
         <source>The chart cannot be saved as TIFF pages or measured by the scanner: %1.
 Import it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

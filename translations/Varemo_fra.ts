@@ -1559,6 +1559,14 @@ Vérifiez les points de mesure.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Certains fichiers du groupe de données %1 n’ont pas pu être lus, et certains ont été écrits par une version plus récente du programme.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Feuille ignorée : %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Feuilles ignorées : %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
 Import it all the same?</source>
         <translation>La charte ne peut être ni enregistrée en pages TIFF ni mesurée par le scanner&#xa0;: %1.
 L&apos;importer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Le code QR de cette feuille n&apos;a pas pu être lu, la feuille n&apos;a donc pas été mesurée. Vérifiez que le code est imprimé en entier et se trouve dans la zone numérisée, sans être coupé par une feuille décalée ou de travers, puis introduisez à nouveau la feuille.</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,14 @@ Controllare i punti di misura.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Alcuni file del gruppo di dati %1 non sono stati letti e alcuni sono stati scritti da una versione più recente del programma.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Foglio saltato: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Fogli saltati: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
 Import it all the same?</source>
         <translation>La tabella non può essere salvata come pagine TIFF né misurata dallo scanner: %1.
 Importarla comunque?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Impossibile leggere il codice QR di questo foglio, quindi il foglio non è stato misurato. Verificare che il codice sia stampato per intero e si trovi nell&apos;area scansionata, non tagliato da un&apos;alimentazione spostata o storta, quindi inserire di nuovo il foglio.</translation>
     </message>
 </context>
 <context>

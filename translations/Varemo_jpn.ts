@@ -1559,6 +1559,14 @@ Check the measurement points.</source>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>データグループ %1 に読み込めなかったファイルと、新しいバージョンのプログラムで書き込まれたファイルがあります。</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>シートをスキップしました: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>スキップしたシート: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>このチャートはTIFFページとして保存することも、スキャナーで測定することもできません: %1。
 それでもインポートしますか？</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>このシートのQRコードを読み取れなかったため、シートは測定されませんでした。コードが欠けずに印刷され、ずれや傾きで切れることなく読み取り範囲内にあることを確認してから、シートをもう一度給紙してください。</translation>
     </message>
 </context>
 <context>

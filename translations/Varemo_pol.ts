@@ -1559,6 +1559,14 @@ Sprawdź punkty pomiarowe.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Niektórych plików grupy danych %1 nie można było odczytać, a niektóre zostały zapisane przez nowszą wersję programu.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Pominięty arkusz: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Pominięte arkusze: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
 Import it all the same?</source>
         <translation>Tablicy nie można zapisać jako stron TIFF ani zmierzyć skanerem: %1.
 Zaimportować ją mimo to?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Nie można odczytać kodu QR tego arkusza, dlatego arkusz nie został zmierzony. Upewnij się, że kod jest wydrukowany w całości i leży w skanowanym obszarze, nie obcięty przez przesunięte lub krzywe podanie, a następnie podaj arkusz ponownie.</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,14 @@ Verifique os pontos de medição.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Não foi possível ler alguns ficheiros do grupo de dados %1, e alguns foram escritos por uma versão mais recente do programa.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Folha ignorada: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Folhas ignoradas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
 Import it all the same?</source>
         <translation>A carta não pode ser guardada como páginas TIFF nem medida pelo scanner: %1.
 Importá-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Não foi possível ler o código QR desta folha, pelo que a folha não foi medida. Certifique-se de que o código está impresso por inteiro e dentro da área digitalizada, sem ser cortado por uma alimentação deslocada ou torta, e volte a introduzir a folha.</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,14 @@ Check the measurement points.</source>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Некоторые файлы группы данных %1 не удалось прочитать, а некоторые записаны более новой версией программы.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Лист пропущен: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Пропущено листов: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>Шкалу нельзя сохранить в виде страниц TIFF или измерить сканером: %1.
 Всё равно импортировать?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Не удалось прочитать QR-код этого листа, поэтому лист не был измерен. Убедитесь, что код напечатан целиком и находится в области сканирования, не обрезан из-за сдвинутой или перекошенной подачи, затем подайте лист снова.</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,14 @@ Compruebe los puntos de medición.</translation>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>Algunos archivos del grupo de datos %1 no se pudieron leer, y otros los escribió una versión más reciente del programa.</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>Hoja omitida: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Hojas omitidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
 Import it all the same?</source>
         <translation>La carta no se puede guardar como páginas TIFF ni medir con el escáner: %1.
 ¿Importarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>No se pudo leer el código QR de esta hoja, por lo que la hoja no se midió. Asegúrese de que el código esté impreso completo y dentro del área escaneada, sin quedar cortado por una alimentación desplazada o torcida, y vuelva a introducir la hoja.</translation>
     </message>
 </context>
 <context>

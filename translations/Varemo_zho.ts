@@ -1559,6 +1559,14 @@ Check the measurement points.</source>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>数据组 %1 中部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
     </message>
+    <message>
+        <source>Sheet passed over: %1</source>
+        <translation>已跳过纸张：%1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>已跳过的纸张：%1</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -3045,6 +3053,10 @@ Use a paper size that is within the specified paper size range.</source>
 Import it all the same?</source>
         <translation>该色卡无法保存为 TIFF 页面，也无法由扫描仪测量：%1。
 仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>无法读取此纸张的二维码，因此未测量该纸张。请确认二维码完整打印并位于扫描范围内，没有因进纸偏移或歪斜而被截断，然后重新送入纸张。</translation>
     </message>
 </context>
 <context>

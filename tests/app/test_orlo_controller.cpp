@@ -151,6 +151,7 @@ void TestOrloController::scriptedRun()
     QStringList expected = {"Orlo_StartCapture()",
                             "Orlo_GetCaptureResult(size)",
                             "Orlo_GetCaptureResult(image)",
+                            "Orlo_GetCaptureResult(text)",
                             "Orlo_StartPatchRecognition(7,1,layout,1,colours)",
                             "Orlo_GetPatchRecognitionResult2(0)",
                             "Orlo_GetMeasurePoint(6)",
@@ -565,7 +566,9 @@ void TestOrloController::recognitionMismatch()
         QCOMPARE(model->statuses.last(), 6);
         QVERIFY(model->calls.contains(QStringLiteral("EmitMatchingMessage(%1)").arg(outcome)));
     } else {
-        QVERIFY(model->Called("FinishDesignationSheet(0)"));
+        // Passed over: nothing of the sheet is stored.
+        QVERIFY(!model->Called("FinishDesignationSheet"));
+        QVERIFY(model->Called("PassOverSheet"));
         QVERIFY(Logged("Orlo_StopMeasurement(1)"));
         QVERIFY(model->Called("ClearPendingMeasurement"));
     }
@@ -627,8 +630,8 @@ void TestOrloController::recognitionRestarted()
     QVERIFY(model->reports.contains(Report(20080, 24)));
     QCOMPARE(LogLines().filter("Orlo_StartPatchRecognition").size(), 1);
 
-    // Held by the instrument with the error handling "Continue measurement", the same failure keeps the sheet and
-    // stops with a feed.
+    // Held by the instrument with the error handling "Continue measurement", the same failure passes the sheet
+    // over, storing nothing of it, and stops with a feed.
     cleanup();
     init();
     model->environment.ErrorHandling = 1;
@@ -638,7 +641,8 @@ void TestOrloController::recognitionRestarted()
     ClearRecords();
     QCOMPARE(controller->RestartRecognition(1), 0);
     OrloSim_DeliverOne();
-    QVERIFY(model->Called("FinishDesignationSheet(0)"));
+    QVERIFY(!model->Called("FinishDesignationSheet"));
+    QVERIFY(model->Called("PassOverSheet"));
     QVERIFY(Logged("Orlo_StopMeasurement(1)"));
 }
 

@@ -19,9 +19,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -108,6 +111,24 @@ bool WritePhoto(const QString &path)
     image.setDotsPerMeterX(3937);
     image.setDotsPerMeterY(3937);
     return image.save(path, "PNG");
+}
+
+// Runs ImageMagick on a page; an empty string when it ran, else what went wrong.
+QString RunImageMagick(QStringList arguments)
+{
+    QString tool = QStandardPaths::findExecutable(QStringLiteral("magick"));
+    if (!tool.isEmpty())
+        arguments.prepend(QStringLiteral("convert"));
+    else
+        tool = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (tool.isEmpty())
+        return QStringLiteral("ImageMagick (package imagemagick) is not installed");
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString();
 }
 
 class RecordingPresenter : public CUiPresenter
@@ -460,6 +481,78 @@ private slots:
         QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.at(1).ID, secondId), 0);
         const double largest = LargestDeltaE(model, second.chart, 1);
         QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+    }
+
+    // A sheet of a ticked chart with a QR code, made by the program's page writer, its code cut off by a shift or a
+    // skew in ImageMagick: which page it is would be a guess, so nothing is stored from it. Under "Pause measurement" the user is told why in a box; under "Continue
+    // measurement" no box comes, the sheet is passed over and the status bar names it with its reason.
+    void sheetWithCutCodeIsNotStored_data()
+    {
+        QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<QString>("reason");    // what the user is told, in a box or in the status bar
+        const QString unread = FindMessageRecord(kQrCodeUnreadMessage).text;
+        const QStringList shifted{"-background", "white", "-extent", "2362x1772-71+0", "+repage"};
+        const QStringList skewed{"-virtual-pixel", "background", "-background", "white", "-distort", "SRT", "3.5"};
+        for (int handling : {0, 1}) {
+            const char *mode = handling == 0 ? "pause" : "continue";
+            QTest::addRow("code cut by a 6 mm shift, %s", mode) << shifted << handling << unread;
+            QTest::addRow("code cut by a 3.5 degree skew, %s", mode) << skewed << handling << unread;
+        }
+    }
+    void sheetWithCutCodeIsNotStored()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(int, errorHandling);
+        QFETCH(QString, reason);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        // 200 x 150 mm, a grid of 2 x 3 patches at the top left; the code at the top right, near the edge.
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("NOTPLACED"), kPages.mid(0, 1));
+        copy.chart.Sheets[0].BarcodeLeftTopX = 17600;
+        copy.chart.Sheets[0].BarcodeLeftTopY = 300;
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("page.tif"));
+        QCOMPARE(model->ExportChartImage(pages, &copy.chart), 0);
+        const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
+        const QString failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
+                                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        ScriptedPresenter script;
+        if (errorHandling == 0)
+            script.ExpectRecord(reason);
+        QSignalSpy display(model, &CModel::SetPatchColorDisplay);
+        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        const QString status = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))
+                                    ? window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))->toolTip()
+                                    : QString();
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(model->GetDesignationMeasurements()->isEmpty(),
+                 qPrintable(QStringLiteral("%1 patches stored")
+                                .arg(model->GetDesignationMeasurements()->value(0).RecordCount)));
+        QCOMPARE(display.size(), 0);
+        if (errorHandling == 1)
+            QVERIFY2(status.contains(reason), qPrintable(status));
     }
 
     // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
