@@ -610,12 +610,12 @@ private slots:
         }
     }
 
-    // A sheet of the chart's size that is not the chart checked as the job (no QR code, no patches) stops at the
-    // program's own warning, the colour check's or the layout comparison's: nothing is stored while it waits for
-    // the user, and nothing is measured when the user cancels. It waits because the scanner itself reports the
-    // sheet as held while the program decides: the rows take the scanner's own status, as a status forced to idle
-    // would pass without it. Only the error handling "Continue measurement" takes the unattended path, without a
-    // box.
+    // A sheet of the chart's size that is not the chart checked as the job (a chart without a QR code; the sheet
+    // with no code and no patches) stops at the program's own warning, the colour check's or the layout
+    // comparison's: nothing is stored while it waits for the user, and nothing is measured when the user cancels.
+    // It waits because the scanner itself reports the sheet as held while the program decides: the rows take the
+    // scanner's own status, as a status forced to idle would pass without it. Only the error handling "Continue
+    // measurement" takes the unattended path, without a box.
     void otherSheetWaitsAtWarning_data()
     {
         QTest::addColumn<bool>("photo");
@@ -646,7 +646,7 @@ private slots:
         window.show();
 
         ChartDefinitionDataSheets definition;
-        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1));
+        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1), 0);
         definition.Sheets[0].Width = 21000;
         definition.Sheets[0].Height = 29700;
         for (int k = 0; !colours && k < definition.Sheets[0].PatchCount; ++k) {
@@ -672,8 +672,6 @@ private slots:
         int storedAtWarning = -1;
         if (asks && colours) {
             script.ExpectRecord(FindRecognitionErrorRecord(1).message);
-        } else if (colours) {
-            script.ExpectRecord(FindMessageRecord(30).text);
         } else if (asks) {
             script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
@@ -703,8 +701,8 @@ private slots:
         window.hide();
 
         if (!asks) {
-            // Asked nothing: the colour check lets the measurement go on (the blank page has no patch to give),
-            // the layout comparison feeds the sheet out unmeasured.
+            // Asked nothing, not even the end's "Patches were not measured.": the colour check lets the measurement
+            // go on (the blank page has no patch to give), the layout comparison feeds the sheet out unmeasured.
             QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), colours ? 1 : 0);
             QCOMPARE(log.contains(QStringLiteral("Orlo_StopMeasurement(1)")), !colours);
             QCOMPARE(display.size(), 0);
