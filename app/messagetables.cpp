@@ -91,6 +91,10 @@ const MessageSource kMessages[kMessageCount] = {
      W, 0},
     {QT_TRANSLATE_NOOP("QObject", "When QR code is added, underscore cannot be used as a chart name."), W, 1},
     {QT_TRANSLATE_NOOP("QObject", "Unknown error has occurred."), C, 1},
+    {QT_TRANSLATE_NOOP("QObject", "The QR code of this sheet could not be read, so the sheet was not measured. Make "
+                                  "sure the code is printed whole and lies inside the scanned area, not cut by a "
+                                  "shifted or skewed feed, then feed the sheet again."),
+     W, 0},
 };
 
 constexpr const char *kMatchingAdvice = QT_TRANSLATE_NOOP(

@@ -8,9 +8,10 @@
 // Icon values as the message box numbers them (kept here as ints: the core has no widgets).
 enum MessageIcon { MessageIconInformation = 1, MessageIconWarning = 2, MessageIconCritical = 3 };
 
-constexpr int kMessageCount = 62;       // codes 0-61
+constexpr int kMessageCount = 63;       // codes 0-62
 constexpr int kUnknownErrorMessage = 61; // what an unknown code shows
 constexpr int kOutOfMemoryMessage = 54;
+constexpr int kQrCodeUnreadMessage = 62; // a sheet of a chart with a QR code whose code could not be read
 
 struct ErrorMessageRecord {
     QString text;

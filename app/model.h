@@ -492,6 +492,7 @@ signals:
     void CreateDesignationChartFinished(ChartDesigData *record);
     void UpdateDesignationChartFinished(ChartDesigData *record);
     void FindDesignationChartFound(int fileId, int pageNo);
+    void SheetPassedOver(const QString &reason);
     void CreateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void UpdateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void CreateRecognitionMeasureFinished(ChartRecogData *record);
@@ -582,7 +583,9 @@ private:
     int FinishRecognitionMeasure();
     int SelectChartFromJobNumber(int job);
     bool HandleScannedBarcode(const SheetInfoRecord &record);
-    void KeepJobSheetBarcode(const SheetInfoRecord &record);
+    bool KeepJobSheetBarcode(const SheetInfoRecord &record);
+    // Under "Continue measurement": the run goes on past a sheet it does not measure; the window names it.
+    void PassOverSheet(const QString &reason);
     // Reports a failure with message 57.
     void SaveMeasurementAfterScan();
     // After a chart-scanner density run that stored a measurement: writes it for the printer its QR code named and

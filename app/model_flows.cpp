@@ -490,11 +490,33 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     return false;
 }
 
-void CModel::KeepJobSheetBarcode(const SheetInfoRecord &record)
+bool CModel::KeepJobSheetBarcode(const SheetInfoRecord &record)
 {
     // The density sheet's text names the print ID and the printer that its measurement goes to.
-    if (m_appStatus == 7 || m_appStatus == 8)
+    if (m_appStatus == 7 || m_appStatus == 8) {
         m_readBarcodes.append(record);
+        return true;
+    }
+    if (m_appStatus != 0)
+        return true;
+    // A feeder brings a chart's pages in any order: each sheet is measured as the page its code names, and the
+    // pages are put in order when the run is complete. A page the run has stored already begins a new run, so
+    // that no page is stored twice; the run before stays, marked as incomplete.
+    if (record.SheetNumber < 1 || record.SheetNumber > m_dataBuffer->GetChartDefinition()->SheetCount)
+        return false;
+    if (IsBarcodeSheetRead(record.SheetNumber)) {
+        if (!m_dataBuffer->IsFirstSheet())
+            emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
+        EndRun();
+    }
+    m_dataBuffer->SetCurrentChartPageIndex(unsigned(record.SheetNumber - 1));
+    m_readBarcodes.append(record);
+    return true;
+}
+
+void CModel::PassOverSheet(const QString &reason)
+{
+    emit SheetPassedOver(reason);
 }
 
 void CModel::ClearPendingMeasurement()

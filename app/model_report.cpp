@@ -2,6 +2,7 @@
 
 #include "app/model.h"
 
+#include "app/applicationdata.h"
 #include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
 
@@ -34,7 +35,9 @@ void CModel::ReportError(int result, int message, bool force, const QString &det
 
     int number = 0;
     QString line = detail;
+    bool parked = false;
     if (s_parkedMessage.load() != 0) {
+        parked = true;
         if (message != 0)
             return;
         number = s_parkedMessage.exchange(0);
@@ -56,11 +59,21 @@ void CModel::ReportError(int result, int message, bool force, const QString &det
         }
     }
 
+    // Under "Continue measurement" nobody is there to answer a box about a sheet: the run goes on and the window
+    // names the sheet with the message. Messages about the scanner itself still come as boxes.
+    const bool continuing = m_appStatus == 0 && m_applicationData->GetUserEnvironment().ErrorHandling == 1;
+    if (parked && continuing && FindMessageRecord(number).flag == 0) {
+        PassOverSheet(FindMessageRecord(number).text);
+        return;
+    }
     if (m_orloStatus != 2 && m_orloStatus != 3) {
         const int state = m_orlo->GetDeviceState();
         if (state == 1) {
-            if (FindMessageRecord(number).flag == 0)
+            if (FindMessageRecord(number).flag == 0) {
+                if (continuing)
+                    PassOverSheet(FindMessageRecord(number).text);
                 return;
+            }
         } else if (state != 0) {
             return;
         }

@@ -300,6 +300,7 @@ bool CModel::GetSelectedChart(OrloSelectedChart *out)
         out->Unit = chart->UNIT;
         out->Recog = chart->Recog;
         out->Diameter = chart->Diameter;
+        out->Barcode = chart->Barcode;
     }
     return true;
 }

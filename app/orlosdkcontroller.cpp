@@ -6,6 +6,7 @@
 
 #include "app/colourhelpers.h"
 #include "app/constants.h"
+#include "app/messagetables.h"
 #include "app/unithelpers.h"
 
 #include <algorithm>
@@ -277,11 +278,14 @@ int COrloSDKController::CaptureResult(int value, int *message)
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;
         // A density sheet measured as a job still carries its print ID and printer address in its QR text; a
-        // designation job's run keeps no QR records, so its pages stay as the job stores them.
+        // designation sheet's code names its page.
         const int state = host->GetOperationState();
         OrloCaptureText text;
-        if ((state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0)
-            host->KeepJobSheetBarcode(SheetRecordOf(text));
+        if ((state == 0 || state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0 &&
+            !host->KeepJobSheetBarcode(SheetRecordOf(text))) {
+            StopMeasurement(true);
+            return 0;
+        }
     } else {
         OrloCaptureText text;
         if (ReadCaptureText(&text) != 0)
@@ -318,6 +322,19 @@ int COrloSDKController::CaptureResult(int value, int *message)
             host->SelectDensityChartForScannedChart(0, 0, QString());
             StopMeasurement(true);
             return 0;
+        } else if (host->GetOperationState() == 0 && host->GetSelectionSource() != 0) {
+            // The chart's pages carry a code, this sheet's could not be read (cut off by a shift or a skew, say):
+            // which page it is, or whether it is the chart at all, would be a guess.
+            OrloSelectedChart chart;
+            if (host->GetSelectedChart(&chart) && chart.Barcode != 0) {
+                if (Environment().ErrorHandling == 1) {
+                    StopMeasurement(true);
+                    host->PassOverSheet(FindMessageRecord(kQrCodeUnreadMessage).text);
+                } else {
+                    host->ReportError(kQrCodeUnread, kQrCodeUnreadMessage, false);
+                }
+                return 0;
+            }
         }
         if (!barcodeRun)
             m_registeredChart = host->GetSelectionSource() != 0 ? 1 : 0;

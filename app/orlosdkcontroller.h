@@ -85,6 +85,7 @@ public:
         kLayoutInconsistent = 20079,
         kUnmatchWithoutRun = 20080,
         kRecognitionStartFailed = 20081,
+        kQrCodeUnread = 20082,
     };
     static constexpr int kPatchValueCount = COrloColourCalculator::kPatchValueCount;
 

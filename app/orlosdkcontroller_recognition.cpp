@@ -4,6 +4,7 @@
 #include "app/orlosdkcontroller.h"
 
 #include "app/checkchartcoordinate.h"
+#include "app/messagetables.h"
 #include "app/orlobuilders.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 constexpr int kMaxGridSide = 244;
 constexpr int kUnmatchedColours = 16384;
 constexpr int kLibraryRefused = 1001;
+constexpr int kNoPatchesMessage = 29;
+constexpr int kPatchPositionsMessage = 32;
 
 // The counts alone do not tell a sheet fed end over end without a QR code: its grid shows the chart's rows and
 // columns, each area where the turn takes it. Measuring it would store every patch under another patch's ID.
@@ -253,7 +256,8 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         host->EmitMatchingMessage(outcome);
         return 0;
     }
-    host->FinishDesignationSheet(false);
+    // No patch of the sheet was placed: nothing of it is stored.
+    host->PassOverSheet(FindMatchingWarningRecord(outcome).message);
     return StopAndClear(true);
 }
 
@@ -266,7 +270,7 @@ int COrloSDKController::UnmatchedColourStop(int mode, int option, bool secondVar
             if (GetDeviceState() == 0)
                 return kUnmatchWithoutRun;
             TakeRecognitionResult(nullptr);
-            host->FinishDesignationSheet(false);
+            host->PassOverSheet(FindMessageRecord(kPatchPositionsMessage).text);
             return StopAndClear(true);
         }
     } else if (mode != kUnmatchedColours) {
@@ -307,7 +311,9 @@ int COrloSDKController::LowReliabilityCheck(int code, const OrloLayoutRecord &la
             return 0;
         }
     } else if (!canGoOn) {
-        host->FinishRecognitionMeasure();
+        // Nothing was measured: no freeform measurement of the sheet is kept.
+        host->PassOverSheet(FindMessageRecord(found ? kPatchPositionsMessage : kNoPatchesMessage).text);
+        host->ResetMeasurementBuffer();
         return StopAndClear(true);
     }
     return StartNextMeasurement(environment.Aperture, environment.PositionGap);

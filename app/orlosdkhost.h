@@ -20,6 +20,7 @@ struct OrloSelectedChart {
     int Unit = 0;
     int Recog = 4;
     int Diameter = 0;
+    int Barcode = 0; // its pages carry a QR code
 };
 
 class COrloSDKHost
@@ -65,9 +66,12 @@ public:
     virtual int SelectChartFromJobNumber(int job) = 0;
     virtual bool HandleScannedBarcode(const SheetInfoRecord &record) = 0;
     virtual bool HasReadBarcodes() = 0;
-    // The QR record of a density sheet that the scanner took as a registered job: kept as a read record, nothing
-    // selected or started.
-    virtual void KeepJobSheetBarcode(const SheetInfoRecord &record) = 0;
+    // The QR record of a sheet that the scanner took as a registered job, nothing started: a density sheet's kept
+    // as a read record, a designation sheet's names the page it is measured as. False when the sheet is not to be
+    // measured.
+    virtual bool KeepJobSheetBarcode(const SheetInfoRecord &record) = 0;
+    // Under "Continue measurement": a sheet the run does not measure, with the message that says why.
+    virtual void PassOverSheet(const QString &reason) = 0;
     virtual QString GetDeviceCodeA(const SheetInfoRecord &record) = 0;
     virtual QString GetDeviceCodeB(const SheetInfoRecord &record) = 0;
     virtual int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code) = 0;

@@ -205,6 +205,11 @@ void CVCMainWindow::ConnectSignals()
         label.first->setMinimumWidth(label.second);
         ui->statusBar->addPermanentWidget(label.first);
     }
+    // Shown from the first sheet an unattended run passed over; its tooltip lists them.
+    m_labelPassedOver = new QLabel(this);
+    m_labelPassedOver->setObjectName(QStringLiteral("labelPassedOver"));
+    m_labelPassedOver->hide();
+    ui->statusBar->insertPermanentWidget(0, m_labelPassedOver);
     connect(this, &CVCMainWindow::setOrloStatus, m_labelOrloStatus, &QLabel::setText);
     connect(this, &CVCMainWindow::setOrloStatusStyleSheet, m_labelOrloStatus, &QWidget::setStyleSheet);
     connect(this, qOverload<const QString &>(&CVCMainWindow::setOrloConnect), m_labelOrloConnect, &QLabel::setText);
@@ -216,6 +221,7 @@ void CVCMainWindow::ConnectModelSignals()
     connect(m_model, &CModel::UpdateOrloStatus, this, &CVCMainWindow::UpdateOrloStatus);
     connect(m_model, &CModel::SelectDesigChartFromFileID, this, &CVCMainWindow::SelectDesigChartFromFileID);
     connect(m_model, &CModel::ErrorMessage, this, &CVCMainWindow::ErrorMessage);
+    connect(m_model, &CModel::SheetPassedOver, this, &CVCMainWindow::SheetPassedOver);
     connect(m_model, &CModel::MatchingMessageBox, this, &CVCMainWindow::MatchingMessageBox);
     connect(m_model, &CModel::FindDesignationChartFound, this, &CVCMainWindow::FindDesignationChartFound);
     connect(m_model, &CModel::SetMainWindowChartCanvas, ui->tabChartCanvas, &QTabWidget::setCurrentIndex);

@@ -121,6 +121,7 @@ public slots:
     void SetHandheldRunning(bool running);
     void actionHelpTriggered();
     void ErrorMessage(int message);
+    void SheetPassedOver(const QString &reason);
     // True when OK ("Measurement") started the measurement.
     bool MatchingMessageBox(int code);
     void DisplayReliableLowMessage();
@@ -314,6 +315,8 @@ private:
     std::function<bool()> m_quitAsked;
 
     QLabel *m_labelOrloStatus;
+    QLabel *m_labelPassedOver = nullptr;
+    QStringList m_passedOver; // the sheets passed over since the start, with their time and reason
     QLabel *m_labelOrloConnect;
     QLabel *m_labelHandyConnect;
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTime>
 #include <QUrl>
 
 namespace {
@@ -263,6 +264,17 @@ void CVCMainWindow::ErrorMessage(int message)
     }
     // The model's report waits for this on every path.
     m_model->AcknowledgeError();
+}
+
+void CVCMainWindow::SheetPassedOver(const QString &reason)
+{
+    // Nobody answers a box in an unattended run: the status bar says it, and keeps the list for afterwards.
+    const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    ui->statusBar->showMessage(tr("Sheet passed over: %1").arg(said));
+    m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), said);
+    m_labelPassedOver->setText(tr("Sheets passed over: %1").arg(m_passedOver.size()));
+    m_labelPassedOver->setToolTip(m_passedOver.join(QLatin1Char('\n')));
+    m_labelPassedOver->show();
 }
 
 bool CVCMainWindow::MatchingMessageBox(int code)

@@ -1574,6 +1574,12 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Eine Kopie davon, wie die neuere Version sie schrieb, wird als %1 aufbewahrt.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Blatt übergangen: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Übergangene Blätter: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Trotzdem importieren?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Dieser Start endet.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Der QR-Code dieses Blatts konnte nicht gelesen werden, daher wurde das Blatt nicht gemessen. Stellen Sie sicher, dass der Code vollständig gedruckt ist und im gescannten Bereich liegt, nicht durch einen verschobenen oder schrägen Einzug abgeschnitten, und führen Sie das Blatt dann erneut zu.</translation>
     </message>
 </context>
 <context>

@@ -1563,6 +1563,11 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <source>Sheet passed over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3116,6 +3121,7 @@ Import it all the same?</source>
     </message>
     <message>
         <source>This start ends.</source>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1574,6 +1574,12 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Une copie telle que la version plus récente l&apos;a écrite est conservée sous %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Feuille ignorée : %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Feuilles ignorées : %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Ce lancement s&apos;arrête.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Le code QR de cette feuille n&apos;a pas pu être lu, la feuille n&apos;a donc pas été mesurée. Vérifiez que le code est imprimé en entier et se trouve dans la zone numérisée, sans être coupé par une feuille décalée ou de travers, puis introduisez à nouveau la feuille.</translation>
     </message>
 </context>
 <context>

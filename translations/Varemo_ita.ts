@@ -1574,6 +1574,12 @@ Controllare i punti di misura.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Una copia così come l&apos;ha scritta la versione più recente è conservata come %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Foglio saltato: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Fogli saltati: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Importarla comunque?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Questo avvio termina.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Impossibile leggere il codice QR di questo foglio, quindi il foglio non è stato misurato. Verificare che il codice sia stampato per intero e si trovi nell&apos;area scansionata, non tagliato da un&apos;alimentazione spostata o storta, quindi inserire di nuovo il foglio.</translation>
     </message>
 </context>
 <context>

@@ -1574,6 +1574,12 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>新しいバージョンが書き込んだままのコピーが %1 として保存されています。</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>シートをスキップしました: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>スキップしたシート: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>この起動は終了します。</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>このシートのQRコードを読み取れなかったため、シートは測定されませんでした。コードが欠けずに印刷され、ずれや傾きで切れることなく読み取り範囲内にあることを確認してから、シートをもう一度給紙してください。</translation>
     </message>
 </context>
 <context>

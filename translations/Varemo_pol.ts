@@ -1574,6 +1574,12 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Kopia w postaci zapisanej przez nowszą wersję jest przechowywana jako %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Pominięty arkusz: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Pominięte arkusze: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>This start ends.</source>
         <translation>To uruchomienie się kończy.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Nie można odczytać kodu QR tego arkusza, dlatego arkusz nie został zmierzony. Upewnij się, że kod jest wydrukowany w całości i leży w skanowanym obszarze, nie obcięty przez przesunięte lub krzywe podanie, a następnie podaj arkusz ponownie.</translation>
     </message>
 </context>
 <context>

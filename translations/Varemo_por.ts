@@ -1574,6 +1574,12 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Uma cópia tal como a versão mais recente a escreveu é guardada como %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Folha ignorada: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Folhas ignoradas: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Este arranque termina.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Não foi possível ler o código QR desta folha, pelo que a folha não foi medida. Certifique-se de que o código está impresso por inteiro e dentro da área digitalizada, sem ser cortado por uma alimentação deslocada ou torta, e volte a introduzir a folha.</translation>
     </message>
 </context>
 <context>

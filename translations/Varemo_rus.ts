@@ -1574,6 +1574,12 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Копия в том виде, в каком её записала более новая версия, сохранена как %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Лист пропущен: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Пропущено листов: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>Этот запуск завершается.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>Не удалось прочитать QR-код этого листа, поэтому лист не был измерен. Убедитесь, что код напечатан целиком и находится в области сканирования, не обрезан из-за сдвинутой или перекошенной подачи, затем подайте лист снова.</translation>
     </message>
 </context>
 <context>

@@ -1574,6 +1574,12 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Se conserva una copia tal como la escribió la versión más reciente como %1.</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>Hoja omitida: %1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>Hojas omitidas: %1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>Este inicio termina.</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>No se pudo leer el código QR de esta hoja, por lo que la hoja no se midió. Asegúrese de que el código esté impreso completo y dentro del área escaneada, sin quedar cortado por una alimentación desplazada o torcida, y vuelva a introducir la hoja.</translation>
     </message>
 </context>
 <context>

@@ -1574,6 +1574,12 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>已将较新版本写入的原样副本保存为 %1。</translation>
+        <source>Sheet passed over: %1</source>
+        <translation>已跳过纸张：%1</translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
+        <translation>已跳过的纸张：%1</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3142,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>此次启动结束。</translation>
+        <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation>无法读取此纸张的二维码，因此未测量该纸张。请确认二维码完整打印并位于扫描范围内，没有因进纸偏移或歪斜而被截断，然后重新送入纸张。</translation>
     </message>
 </context>
 <context>

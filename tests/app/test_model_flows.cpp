@@ -4,6 +4,7 @@
 #include "modelfixture.h"
 #include "../files/refusedwrites.h"
 
+#include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
 #include "app/texthelpers.h"
 
@@ -353,10 +354,8 @@ private slots:
         QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(path).constData()), 0);
         while (OrloSim_DeliverPending() > 0) {
         }
-        QCOMPARE(unmatched.size(), 1);
-        model->StopMeasurementOrlo(false); // Cancel after the warning
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        // The chart carries a QR code and the photo none: said at once, with no colour warning to cancel.
+        QCOMPARE(unmatched.size(), 0);
         QCOMPARE(created.size(), 0);
         QCOMPARE(updated.size(), 0);
         QCOMPARE(finished.size(), 0);
@@ -371,7 +370,7 @@ private slots:
             QCOMPARE(stored.Sheets[0].PageNumber, 1);
             ClearMeasureFileData(&stored);
         }
-        QCOMPARE(window->errors, QList<int>{});
+        QCOMPARE(window->errors, QList<int>{kQrCodeUnreadMessage});
         QVERIFY(model->IsFirstSheet());
     }
 

@@ -151,6 +151,7 @@ void TestOrloController::scriptedRun()
     QStringList expected = {"Orlo_StartCapture()",
                             "Orlo_GetCaptureResult(size)",
                             "Orlo_GetCaptureResult(image)",
+                            "Orlo_GetCaptureResult(text)",
                             "Orlo_StartPatchRecognition(7,1,layout,1,colours)",
                             "Orlo_GetPatchRecognitionResult2(0)",
                             "Orlo_GetMeasurePoint(6)",
@@ -369,21 +370,19 @@ void TestOrloController::jobFoundWhateverTheNameCase()
     QVERIFY(!Logged("Orlo_StopMeasurement"));
 }
 
-// A sheet taken as a registered job: a density run keeps its QR record (it names the print ID and the printer), a
-// designation run reads no QR text; neither goes the QR route.
+// A sheet taken as a registered job hands its QR record over (for density it names the print ID and the printer,
+// for a designation chart the page); neither goes the QR route.
 void TestOrloController::jobRunKeepsDensityQrRecord_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("density with chart") << 7 << true;
-    QTest::newRow("density without chart") << 8 << true;
-    QTest::newRow("designation") << 0 << false;
+    QTest::newRow("density with chart") << 7;
+    QTest::newRow("density without chart") << 8;
+    QTest::newRow("designation") << 0;
 }
 
 void TestOrloController::jobRunKeepsDensityQrRecord()
 {
     QFETCH(int, state);
-    QFETCH(bool, kept);
     model->operationState = state;
     ConnectAndRegister();
     InsertRunSheet(*Chart());
@@ -391,8 +390,8 @@ void TestOrloController::jobRunKeepsDensityQrRecord()
     OrloSim_DeliverOne(); // 3
     OrloSim_DeliverOne(); // 5
     QVERIFY(model->calls.contains("SelectChartFromJobNumber(7)"));
-    QCOMPARE(model->Called("KeepJobSheetBarcode(" + Chart()->ChartName + ")"), kept);
-    QCOMPARE(Logged("Orlo_GetCaptureResult(text)"), state != 0);
+    QVERIFY(model->Called("KeepJobSheetBarcode(" + Chart()->ChartName + ")"));
+    QVERIFY(Logged("Orlo_GetCaptureResult(text)"));
     QVERIFY(!model->Called("HandleScannedBarcode"));
     QVERIFY(!model->Called("SelectDensityChartForScannedChart"));
     QVERIFY2(Logged("Orlo_StartPatchRecognition(7,"), qPrintable(LogLines().join('\n')));
@@ -567,7 +566,9 @@ void TestOrloController::recognitionMismatch()
         QCOMPARE(model->statuses.last(), 6);
         QVERIFY(model->calls.contains(QStringLiteral("EmitMatchingMessage(%1)").arg(outcome)));
     } else {
-        QVERIFY(model->Called("FinishDesignationSheet(0)"));
+        // Passed over: nothing of the sheet is stored.
+        QVERIFY(!model->Called("FinishDesignationSheet"));
+        QVERIFY(model->Called("PassOverSheet"));
         QVERIFY(Logged("Orlo_StopMeasurement(1)"));
         QVERIFY(model->Called("ClearPendingMeasurement"));
     }
@@ -629,8 +630,8 @@ void TestOrloController::recognitionRestarted()
     QVERIFY(model->reports.contains(Report(20080, 24)));
     QCOMPARE(LogLines().filter("Orlo_StartPatchRecognition").size(), 1);
 
-    // Held by the instrument with the error handling "Continue measurement", the same failure keeps the sheet and
-    // stops with a feed.
+    // Held by the instrument with the error handling "Continue measurement", the same failure passes the sheet
+    // over, storing nothing of it, and stops with a feed.
     cleanup();
     init();
     model->environment.ErrorHandling = 1;
@@ -640,7 +641,8 @@ void TestOrloController::recognitionRestarted()
     ClearRecords();
     QCOMPARE(controller->RestartRecognition(1), 0);
     OrloSim_DeliverOne();
-    QVERIFY(model->Called("FinishDesignationSheet(0)"));
+    QVERIFY(!model->Called("FinishDesignationSheet"));
+    QVERIFY(model->Called("PassOverSheet"));
     QVERIFY(Logged("Orlo_StopMeasurement(1)"));
 }
 

@@ -19,9 +19,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -110,6 +113,24 @@ bool WritePhoto(const QString &path)
     return image.save(path, "PNG");
 }
 
+// Runs ImageMagick on a page; an empty string when it ran, else what went wrong.
+QString RunImageMagick(QStringList arguments)
+{
+    QString tool = QStandardPaths::findExecutable(QStringLiteral("magick"));
+    if (!tool.isEmpty())
+        arguments.prepend(QStringLiteral("convert"));
+    else
+        tool = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (tool.isEmpty())
+        return QStringLiteral("ImageMagick (package imagemagick) is not installed");
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString();
+}
+
 class RecordingPresenter : public CUiPresenter
 {
 public:
@@ -117,12 +138,42 @@ public:
     void ShowRecord(QWidget *, const RecordBox &box) override { boxes.append(box); }
 };
 
-// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
-void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
+// The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
+// the inks printed at that patch's own place, over the first pages of a chart made by MakePrintableChart.
+double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
 {
-    QCOMPARE(f.ConnectUsb(), 0);
-    while (OrloSim_DeliverPending() > 0) {
+    Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
+    conditions.Illuminant = kAutoIlluminantId;
+    conditions.WhiteReference = 0;
+    const int condition = 1;
+    double largest = 0;
+    for (int p = 0; p < pages; ++p) {
+        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k) {
+            const ChartDefinitionData::PatchColor &patch = chart.Sheets[p].Patches[k];
+            float values[COrloSDKController::kPatchValueCount] = {};
+            bool spectral = false;
+            if (model->CalculatePatchColor(values, &spectral, p, patch.Area, patch.Row, patch.Column, condition,
+                                           conditions) != 0)
+                return 1e9;
+            CalColorRecord lab{};
+            lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
+            float reflectance[simprint::kBandCount];
+            const PatchInkSet inks = PatchInks(p, k);
+            simprint::Reflectance({inks.c, inks.m, inks.y, inks.k}, false, reflectance);
+            if (SpectrumToColor(reflectance, simprint::kBandCount, &lab) != 0)
+                return 1e9;
+            double sum = 0;
+            for (int c = 0; c < 3; ++c)
+                sum += double(values[4 + c] - lab.values[c]) * (values[4 + c] - lab.values[c]);
+            largest = std::max(largest, std::sqrt(sum));
+        }
     }
+    return largest;
+}
+
+// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
+void Check(CModel *model, QWidget &window, int chartId)
+{
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
     QVERIFY(tree);
     QTreeWidgetItem *chartItem = nullptr;
@@ -133,7 +184,17 @@ void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
     QVERIFY(chartItem);
     tree->setCurrentItem(chartItem);
     chartItem->setCheckState(0, Qt::Checked);
-    QVERIFY(f.model->GetDesignationCharts()->last().JobNumber != 0);
+    const QList<ChartDesigData> &charts = *model->GetDesignationCharts();
+    QVERIFY(std::any_of(charts.begin(), charts.end(),
+                        [&](const ChartDesigData &c) { return c.ID == chartId && c.JobNumber != 0; }));
+}
+
+void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
+{
+    QCOMPARE(f.ConnectUsb(), 0);
+    while (OrloSim_DeliverPending() > 0) {
+    }
+    Check(f.model.get(), window, chartId);
 }
 
 } // namespace
@@ -261,6 +322,239 @@ private slots:
         }
     }
 
+    // A feeder delivers the pages of a QR chart in any order: each sheet is measured as the page its code names,
+    // the page field shows that page, and the run ends complete once every page came, without a box under either
+    // error handling, whether the chart was ticked as a job or only selected. A page fed again within a run
+    // begins a new run of the chart: the run before stays, marked as incomplete, and no page is stored twice.
+    void pagesStoredByTheirCode_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<int>>("fed"); // page indices in feeding order
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("ticked");
+        const QList<QList<int>> orders = {{0, 1}, {1, 0}, {0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (int handling : {0, 1}) {
+            for (const QList<int> &order : orders) {
+                QStringList names;
+                for (int p : order)
+                    names << QString::number(p + 1);
+                QTest::addRow("%d pages fed %s, %s", int(order.size()), qPrintable(names.join(QLatin1Char(','))),
+                              handling == 0 ? "pause" : "continue")
+                    << int(order.size()) << order << handling << true;
+            }
+        }
+        QTest::newRow("2 pages fed 2,1, selected only, pause") << 2 << QList<int>{1, 0} << 0 << false;
+        QTest::newRow("2 pages fed 1,1,2, pause") << 2 << QList<int>{0, 0, 1} << 0 << true;
+        QTest::newRow("2 pages fed 1,1,2, continue") << 2 << QList<int>{0, 0, 1} << 1 << true;
+        QTest::newRow("3 pages fed 3,1,3,2,1, continue") << 3 << QList<int>{2, 0, 2, 1, 0} << 1 << true;
+    }
+    void pagesStoredByTheirCode()
+    {
+        QFETCH(int, pages);
+        QFETCH(QList<int>, fed);
+        QFETCH(int, errorHandling);
+        QFETCH(bool, ticked);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("QRORDER"),
+                           QVector<QVector<OrloSimArea>>{kPages.at(0), kPages.at(1), kPages.at(0)}.mid(0, pages));
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        if (ticked) {
+            ConnectAndCheck(f, window, chartId);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
+            QCOMPARE(f.ConnectUsb(), 0);
+        }
+        auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
+        QVERIFY(chartPage);
+
+        ScriptedPresenter script;
+        // The page field as the window shows each recognised sheet.
+        QStringList shownPages, namedPages;
+        connect(model, &CModel::SetChartDisplay, chartPage, [&] { shownPages << chartPage->text(); });
+        for (int p : fed) {
+            QCOMPARE(InsertPrintedPage(copy.chart, p), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+            namedPages << QStringLiteral("%1 / %2").arg(p + 1).arg(pages);
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(shownPages, namedPages);
+
+        // The runs a page fed again began: all but the last left incomplete.
+        int runs = 1;
+        QList<int> run;
+        for (int p : fed) {
+            if (run.contains(p)) {
+                ++runs;
+                run.clear();
+            }
+            run << p;
+        }
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), runs);
+        for (int r = 0; r < runs; ++r)
+            QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, stored.at(r).ID), r < runs - 1);
+        const int id = stored.last().ID;
+        MeasurementDataSheets measurement;
+        QCOMPARE(model->ReadDesignationMeasure(id, chartId, &measurement), 0);
+        QList<int> pageNumbers, recordCounts, expectedCounts;
+        for (int p = 0; p < measurement.SheetCount; ++p) {
+            pageNumbers << measurement.Sheets[p].PageNumber;
+            recordCounts << measurement.Sheets[p].MeasuredCount;
+            expectedCounts << copy.chart.Sheets[p].PatchCount;
+        }
+        ClearMeasureFileData(&measurement);
+        QCOMPARE(pageNumbers, (QList<int>{1, 2, 3}.mid(0, pages)));
+        QCOMPARE(recordCounts, expectedCounts);
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, id, chartId), 0);
+        const double largest = LargestDeltaE(model, copy.chart, pages);
+        qInfo("%s: largest dE76 against the page's own inks %.4f", QTest::currentDataTag(), largest);
+        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+    }
+
+    // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
+    // measured as that chart's page, with no box under either error handling.
+    void sheetOfAnotherJobAfterARun_data()
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::newRow("pause") << 0;
+        QTest::newRow("continue") << 1;
+    }
+    void sheetOfAnotherJobAfterARun()
+    {
+        QFETCH(int, errorHandling);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy first, second;
+        MakePrintableChart(&first.chart, QStringLiteral("QRFIRST"), kPages);
+        MakePrintableChart(&second.chart, QStringLiteral("QRSECOND"), {kPages.at(1)});
+        QCOMPARE(model->CreateDesignationChart(&first.chart), 0);
+        const int firstId = model->GetDesignationCharts()->last().ID;
+        QCOMPARE(model->CreateDesignationChart(&second.chart), 0);
+        const int secondId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, firstId);
+        Check(model, window, secondId);
+        if (QTest::currentTestFailed())
+            return;
+
+        ScriptedPresenter script;
+        for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}}) {
+            QCOMPARE(InsertPrintedPage(*chart, page), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(0).ChartID, firstId);
+        QCOMPARE(stored.at(1).ChartID, secondId);
+        QCOMPARE(stored.at(1).RecordCount, second.chart.Sheets[0].PatchCount);
+        QVERIFY(!window.IsDesignationMeasureIncomplete(firstId, stored.at(0).ID));
+        QVERIFY(!window.IsDesignationMeasureIncomplete(secondId, stored.at(1).ID));
+        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.at(1).ID, secondId), 0);
+        const double largest = LargestDeltaE(model, second.chart, 1);
+        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+    }
+
+    // A sheet of a ticked chart with a QR code, made by the program's page writer, its code cut off by a shift or a
+    // skew in ImageMagick: which page it is would be a guess, so nothing is stored from it. Under "Pause measurement" the user is told why in a box; under "Continue
+    // measurement" no box comes, the sheet is passed over and the status bar names it with its reason.
+    void sheetWithCutCodeIsNotStored_data()
+    {
+        QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<QString>("reason");    // what the user is told, in a box or in the status bar
+        const QString unread = FindMessageRecord(kQrCodeUnreadMessage).text;
+        const QStringList shifted{"-background", "white", "-extent", "2362x1772-71+0", "+repage"};
+        const QStringList skewed{"-virtual-pixel", "background", "-background", "white", "-distort", "SRT", "3.5"};
+        for (int handling : {0, 1}) {
+            const char *mode = handling == 0 ? "pause" : "continue";
+            QTest::addRow("code cut by a 6 mm shift, %s", mode) << shifted << handling << unread;
+            QTest::addRow("code cut by a 3.5 degree skew, %s", mode) << skewed << handling << unread;
+        }
+    }
+    void sheetWithCutCodeIsNotStored()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(int, errorHandling);
+        QFETCH(QString, reason);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        Setting::UserEnvironment environment = *model->GetUserEnvironment();
+        environment.ErrorHandling = errorHandling;
+        model->SetUserEnvironment(environment);
+        CVCMainWindow window(model);
+        window.show();
+
+        // 200 x 150 mm, a grid of 2 x 3 patches at the top left; the code at the top right, near the edge.
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("NOTPLACED"), kPages.mid(0, 1));
+        copy.chart.Sheets[0].BarcodeLeftTopX = 17600;
+        copy.chart.Sheets[0].BarcodeLeftTopY = 300;
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("page.tif"));
+        QCOMPARE(model->ExportChartImage(pages, &copy.chart), 0);
+        const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
+        const QString failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
+                                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        ScriptedPresenter script;
+        if (errorHandling == 0)
+            script.ExpectRecord(reason);
+        QSignalSpy display(model, &CModel::SetPatchColorDisplay);
+        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        const QString status = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))
+                                    ? window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))->toolTip()
+                                    : QString();
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(model->GetDesignationMeasurements()->isEmpty(),
+                 qPrintable(QStringLiteral("%1 patches stored")
+                                .arg(model->GetDesignationMeasurements()->value(0).RecordCount)));
+        QCOMPARE(display.size(), 0);
+        if (errorHandling == 1)
+            QVERIFY2(status.contains(reason), qPrintable(status));
+    }
+
     // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
     void storedPageIsShown()
     {
@@ -316,12 +610,12 @@ private slots:
         }
     }
 
-    // A sheet of the chart's size that is not the chart checked as the job (no QR code, no patches) stops at the
-    // program's own warning, the colour check's or the layout comparison's: nothing is stored while it waits for
-    // the user, and nothing is measured when the user cancels. It waits because the scanner itself reports the
-    // sheet as held while the program decides: the rows take the scanner's own status, as a status forced to idle
-    // would pass without it. Only the error handling "Continue measurement" takes the unattended path, without a
-    // box.
+    // A sheet of the chart's size that is not the chart checked as the job (a chart without a QR code; the sheet
+    // with no code and no patches) stops at the program's own warning, the colour check's or the layout
+    // comparison's: nothing is stored while it waits for the user, and nothing is measured when the user cancels.
+    // It waits because the scanner itself reports the sheet as held while the program decides: the rows take the
+    // scanner's own status, as a status forced to idle would pass without it. Only the error handling "Continue
+    // measurement" takes the unattended path, without a box.
     void otherSheetWaitsAtWarning_data()
     {
         QTest::addColumn<bool>("photo");
@@ -352,7 +646,7 @@ private slots:
         window.show();
 
         ChartDefinitionDataSheets definition;
-        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1));
+        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1), 0);
         definition.Sheets[0].Width = 21000;
         definition.Sheets[0].Height = 29700;
         for (int k = 0; !colours && k < definition.Sheets[0].PatchCount; ++k) {
@@ -378,8 +672,6 @@ private slots:
         int storedAtWarning = -1;
         if (asks && colours) {
             script.ExpectRecord(FindRecognitionErrorRecord(1).message);
-        } else if (colours) {
-            script.ExpectRecord(FindMessageRecord(30).text);
         } else if (asks) {
             script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
@@ -409,8 +701,8 @@ private slots:
         window.hide();
 
         if (!asks) {
-            // Asked nothing: the colour check lets the measurement go on (the blank page has no patch to give),
-            // the layout comparison feeds the sheet out unmeasured.
+            // Asked nothing, not even the end's "Patches were not measured.": the colour check lets the measurement
+            // go on (the blank page has no patch to give), the layout comparison feeds the sheet out unmeasured.
             QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), colours ? 1 : 0);
             QCOMPARE(log.contains(QStringLiteral("Orlo_StopMeasurement(1)")), !colours);
             QCOMPARE(display.size(), 0);
@@ -472,12 +764,13 @@ private slots:
 
         ScriptedPresenter script;
         int storedAtWarning = -1;
+        // Outlives the handler below, which runs when the box comes, long after this block.
+        QStringList layoutTexts;
+        for (int code = 2; code <= 4; ++code)
+            layoutTexts << FindMatchingWarningRecord(code).message;
         if (colours) {
             script.ExpectRecord(FindRecognitionErrorRecord(1).message);
         } else {
-            QStringList layoutTexts;
-            for (int code = 2; code <= 4; ++code)
-                layoutTexts << FindMatchingWarningRecord(code).message;
             script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 QVERIFY(box);
