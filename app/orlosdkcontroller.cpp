@@ -318,6 +318,11 @@ int COrloSDKController::CaptureResult(int value, int *message)
             host->SelectDensityChartForScannedChart(0, 0, QString());
             StopMeasurement(true);
             return 0;
+        } else if (host->GetOperationState() == 7 || host->GetOperationState() == 8) {
+            // The density window finds a sheet's chart by its QR code alone: without one nothing is guessed.
+            host->RefuseDensitySheetWithoutCode();
+            StopMeasurement(true);
+            return 0;
         }
         if (!barcodeRun)
             m_registeredChart = host->GetSelectionSource() != 0 ? 1 : 0;

@@ -1099,6 +1099,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1549,6 +1557,22 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR Code exists out of a print range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1099,6 +1099,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>请插入色卡列表中某个密度色卡的一页，或使用打印该纸张时所用的模板进行测量。</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>无法读取该纸张的二维码。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>请插入色卡列表中某个密度色卡带二维码打印的一页，色卡顶端先进入。如果二维码已损坏，请重新打印该页。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1558,6 +1566,22 @@ Check the measurement points.</source>
     <message>
         <source>Some files of the data group %1 could not be read, and some were written by a newer version of the program.</source>
         <translation>数据组 %1 中部分文件无法读取，另有部分文件由较新版本的程序写入。</translation>
+    </message>
+    <message>
+        <source>QR Code exists out of a print range.</source>
+        <translation>二维码超出了打印范围。</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>二维码与色块区域重叠。</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>是否保存色卡定义数据？</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>是否保存图像数据？</translation>
     </message>
 </context>
 <context>
