@@ -469,8 +469,8 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     if (m_appStatus == 7 || m_appStatus == 8) {
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
-        const int named =
-            m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record), m_densityTemplateIndex);
+        const int named = m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                                     m_densityTemplateIndex);
         if (named != 0) {
             // A chart whose file cannot be read would only fail the measurement later, without saying why.
             ChartDefinitionDataSheets chart;

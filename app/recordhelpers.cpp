@@ -372,8 +372,8 @@ bool BarcodeWithinPrintRange(qint64 left, qint64 top, qint64 width, qint64 heigh
     return left + width <= pageWidth - kPrintMarginRight && top + height <= pageHeight - kPrintMarginBottom;
 }
 
-BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart, const std::function<int(int page)> &codeSide,
-                                       int inset)
+BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart,
+                                       const std::function<int(int page)> &codeSide, int inset)
 {
     if (chart.Barcode != 1 || !chart.Sheets)
         return BarcodePlacement::Clear;

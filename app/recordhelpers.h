@@ -102,8 +102,8 @@ bool BarcodeWithinPrintRange(qint64 left, qint64 top, qint64 width, qint64 heigh
 enum class BarcodePlacement { Clear, BeyondPrintRange, OverPatches };
 // codeSide gives the side (0.01 mm) the code of a page is drawn at; inset as for BarcodeClearZone. A chart
 // without a QR code is Clear.
-BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart, const std::function<int(int page)> &codeSide,
-                                       int inset);
+BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart,
+                                       const std::function<int(int page)> &codeSide, int inset);
 
 // False for a page wider or taller than the largest custom paper (CustomPaperSize), the largest page the page
 // writer makes and the scanner takes.
