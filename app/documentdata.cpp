@@ -1307,15 +1307,21 @@ bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &re
 
 bool CDocumentData::FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber)
 {
+    const int number = DensityChartForRecognition(result, templateNumber);
+    if (number != 0)
+        emit FindDensityChartFound(number);
+    return number != 0;
+}
+
+int CDocumentData::DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const
+{
     const QString code = ChartCode(result);
     for (const DensityBalanceData &chart : m_densityCharts) {
         if (chart.ChartName.section(QLatin1Char(' '), 0, 0).left(kChartCodeLength) == code &&
-            chart.ChartPatchCount == result.PatchCount && chart.Template == templateNumber) {
-            emit FindDensityChartFound(chart.ID);
-            return true;
-        }
+            chart.ChartPatchCount == result.PatchCount && chart.Template == templateNumber)
+            return chart.ID;
     }
-    return false;
+    return 0;
 }
 
 QList<int> CDocumentData::FindDensityChartsForTemplate(const QList<BarcodeEntry> &entries, int templateNumber) const

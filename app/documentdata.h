@@ -150,6 +150,8 @@ public:
     bool FindDesignationChartForRecognition(const SheetInfoRecord &result);
     bool SheetMatchesChart(int chartNumber, int pageIndex, const SheetInfoRecord &result);
     bool FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber);
+    // The density chart that FindDensityChartForRecognition announces, found without a word; 0 when none.
+    int DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const;
     QList<int> FindDensityChartsForTemplate(const QList<BarcodeEntry> &entries, int templateNumber) const;
 
     int CombineRecognitionMeasures(const QList<int> &numbers);

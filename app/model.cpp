@@ -1093,6 +1093,19 @@ int CModel::GetBarcodeSize(const SheetInfoRecord &record) const
     return m_resourceData->GetBarcodeSize(record, kBarcodeLevel, kBarcodeModulePixels);
 }
 
+BarcodePlacement CModel::CheckBarcodePlacement(const ChartDefinitionDataSheets &chart) const
+{
+    const int inset = PixelsToUnitFixed(kUnitMm, GetBarcodeInsetPixels(), kBarcodeDpi);
+    return ::CheckBarcodePlacement(
+        chart,
+        [&](int page) {
+            SheetInfoRecord record;
+            FillSheetInfoRecord(&record, chart, page);
+            return PixelsToUnitFixed(kUnitMm, GetBarcodeSize(record), kBarcodeDpi);
+        },
+        inset);
+}
+
 InkChannelList CModel::GetReferenceColors() const
 {
     return m_resourceData->GetReferenceColors();

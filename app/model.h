@@ -44,6 +44,8 @@ struct StandardValueRecord;
 struct TanoSDK_PatchPosition;
 struct TileSetInfo;
 
+enum class BarcodePlacement; // app/recordhelpers.h
+
 class CModel : public QObject
 {
     Q_OBJECT
@@ -114,6 +116,7 @@ public:
         RefusedOwnChart = 1,    // its QR code is the program's own: a chart of the main window's list
         RefusedNoTemplateChart, // no density chart of the template for its code
         RefusedNoOnePageChart,  // none of those a one-page chart that can be read
+        RefusedNoQrCode,        // no QR code could be read from it
     };
 
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);
@@ -336,6 +339,8 @@ public:
     int GetBarcodeInsetPixels() const;
     QStringList GetNoneExistNames() const;
     int GetBarcodeSize(const SheetInfoRecord &record) const;
+    // Where the chart's QR codes lie, each at the size the page writer draws it for the chart as it is now.
+    BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart) const;
     InkChannelList GetReferenceColors() const;
     float GetColorDefaultValue(int format) const;
     float GetColorMaxValue(int format) const;
@@ -597,6 +602,9 @@ private:
                                  int templateFirstNumber, const Setting::MeasureConditionSetting &conditions);
     // SelectDensityChartForScannedChart's choice among the density charts of the code's entries.
     int PickDensityChartBySize(unsigned width, unsigned height, const QString &code);
+    // Tells the density window why a sheet is not measured: the program's own device code names a chart of the
+    // main window's list, else the result of the search for its density chart says which.
+    void RefuseDensitySheet(const QString &deviceCode, int searchResult);
     // GetClippingChartResult without its report.
     int ClipRegions(const QVector<ChartDefinitionData::ClipArea> &regions, ChartDefinitionData::Sheet *result,
                     QVector<OrloLocatedPoint> *located);

@@ -469,8 +469,18 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     if (m_appStatus == 7 || m_appStatus == 8) {
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
-        if (m_documentData->FindDensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
-                                                           m_densityTemplateIndex)) {
+        const int named = m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                                     m_densityTemplateIndex);
+        if (named != 0) {
+            // A chart whose file cannot be read would only fail the measurement later, without saying why.
+            ChartDefinitionDataSheets chart;
+            const int read = m_documentData->ReadDensityChart(named, &chart);
+            ClearChartDefinitionData(&chart);
+            if (read != 0) {
+                RefuseDensitySheet(m_resourceData->GetDeviceCode(record), kNoOneSheetChart);
+                return false;
+            }
+            emit FindDensityChartFound(named);
             m_readBarcodes.append(record);
             return true;
         }
@@ -481,9 +491,7 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
             m_readBarcodes.append(record);
             return true;
         }
-        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(m_resourceData->GetDeviceCode(record))
-                                        ? RefusedOwnChart
-                                        : RefusedNoTemplateChart);
+        RefuseDensitySheet(m_resourceData->GetDeviceCode(record), kNoDensityCharts);
         return false;
     }
     ClearPendingMeasurement();
@@ -586,10 +594,15 @@ int CModel::SelectDensityChartForScannedChart(unsigned width, unsigned height, c
     const int result = PickDensityChartBySize(width, height, code);
     // The controller stops the run without a word: the window says why the sheet was not measured.
     if (result != 0)
-        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(code) ? RefusedOwnChart
-                                    : result == kNoOneSheetChart        ? RefusedNoOnePageChart
-                                                                        : RefusedNoTemplateChart);
+        RefuseDensitySheet(code, result);
     return result;
+}
+
+void CModel::RefuseDensitySheet(const QString &deviceCode, int searchResult)
+{
+    emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(deviceCode) ? RefusedOwnChart
+                                : searchResult == kNoOneSheetChart          ? RefusedNoOnePageChart
+                                                                            : RefusedNoTemplateChart);
 }
 
 int CModel::PickDensityChartBySize(unsigned width, unsigned height, const QString &code)

@@ -144,6 +144,7 @@ public:
     {
         return m_model.SelectDensityChartForScannedChart(width, height, code);
     }
+    void RefuseDensitySheetWithoutCode() override { emit m_model.NoDensityChartForSheet(CModel::RefusedNoQrCode); }
     int SetRecognitionResult(const OrloLayoutRecord *layout, const OrloImage *image, const OrloMeasurePoint *points,
                              unsigned count) override
     {

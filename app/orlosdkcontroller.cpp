@@ -322,6 +322,11 @@ int COrloSDKController::CaptureResult(int value, int *message)
             host->SelectDensityChartForScannedChart(0, 0, QString());
             StopMeasurement(true);
             return 0;
+        } else if (host->GetOperationState() == 7 || host->GetOperationState() == 8) {
+            // The density window finds a sheet's chart by its QR code alone: without one nothing is guessed.
+            host->RefuseDensitySheetWithoutCode();
+            StopMeasurement(true);
+            return 0;
         } else if (host->GetOperationState() == 0 && host->GetSelectionSource() != 0) {
             // The chart's pages carry a code, this sheet's could not be read (cut off by a shift or a skew, say):
             // which page it is, or whether it is the chart at all, would be a guess.

@@ -75,6 +75,8 @@ public:
     virtual QString GetDeviceCodeA(const SheetInfoRecord &record) = 0;
     virtual QString GetDeviceCodeB(const SheetInfoRecord &record) = 0;
     virtual int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code) = 0;
+    // A density sheet of which no QR code was read: the density window says so; the controller stops the run.
+    virtual void RefuseDensitySheetWithoutCode() = 0;
     virtual int SetRecognitionResult(const OrloLayoutRecord *layout, const OrloImage *image,
                                      const OrloMeasurePoint *points, unsigned count) = 0;
     virtual int SetSheetImage(const OrloImage *image, int pageMode) = 0;

@@ -331,8 +331,8 @@ bool ChartFitsSheetMargins(const ChartDefinitionDataSheets &chart)
         return true;
     for (int s = 0; s < chart.SheetCount; ++s) {
         const ChartDefinitionData::Sheet &sheet = chart.Sheets[s];
-        const qint64 right = qint64(sheet.Width) - 400;
-        const qint64 bottom = qint64(sheet.Height) - 3300;
+        const qint64 right = qint64(sheet.Width) - kPrintMarginRight;
+        const qint64 bottom = qint64(sheet.Height) - kPrintMarginBottom;
         for (int a = 0; a < kMaxAreaCount; ++a) {
             const ChartDefinitionData::AreaCounts &counts = sheet.Areas[a];
             if (counts.PatchCount <= 0)
@@ -345,6 +345,56 @@ bool ChartFitsSheetMargins(const ChartDefinitionDataSheets &chart)
         }
     }
     return true;
+}
+
+PageExtent GridExtent(qint64 left, qint64 top, int rows, int columns, int patchWidth, int patchHeight, int pitchX,
+                      int pitchY)
+{
+    PageExtent extent;
+    if (rows <= 0 || columns <= 0)
+        return extent;
+    extent.left = left;
+    extent.top = top;
+    extent.right = left + qint64(columns - 1) * pitchX + patchWidth - 1;
+    extent.bottom = top + qint64(rows - 1) * pitchY + patchHeight - 1;
+    return extent;
+}
+
+PageExtent BarcodeClearZone(qint64 left, qint64 top, qint64 width, qint64 height, int inset)
+{
+    const qint64 margin = 1000 - qint64(inset);
+    return {left, top, left + width + 2 * margin - 1, top + height + 2 * margin - 1};
+}
+
+bool BarcodeWithinPrintRange(qint64 left, qint64 top, qint64 width, qint64 height, qint64 pageWidth,
+                             qint64 pageHeight)
+{
+    return left + width <= pageWidth - kPrintMarginRight && top + height <= pageHeight - kPrintMarginBottom;
+}
+
+BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart,
+                                       const std::function<int(int page)> &codeSide, int inset)
+{
+    if (chart.Barcode != 1 || !chart.Sheets)
+        return BarcodePlacement::Clear;
+    bool overlaps = false;
+    for (int s = 0; s < chart.SheetCount; ++s) {
+        const ChartDefinitionData::Sheet &sheet = chart.Sheets[s];
+        const qint64 side = codeSide(s);
+        if (!BarcodeWithinPrintRange(sheet.BarcodeLeftTopX, sheet.BarcodeLeftTopY, side, side, sheet.Width,
+                                     sheet.Height))
+            return BarcodePlacement::BeyondPrintRange;
+        const PageExtent zone = BarcodeClearZone(sheet.BarcodeLeftTopX, sheet.BarcodeLeftTopY, side, side, inset);
+        for (int a = 0; a < kMaxAreaCount && !overlaps; ++a) {
+            const ChartDefinitionData::AreaCounts &counts = sheet.Areas[a];
+            if (counts.PatchCount <= 0)
+                continue;
+            const ChartDefinitionData::AreaPlacement &p = sheet.Placements[a];
+            overlaps = zone.Intersects(GridExtent(p.LeftTopX, p.LeftTopY, counts.RowCount, counts.ColumnCount,
+                                                  p.PatchWidth, p.PatchHeight, p.PatchWidthGap, p.PatchHeightGap));
+        }
+    }
+    return overlaps ? BarcodePlacement::OverPatches : BarcodePlacement::Clear;
 }
 
 bool PageWithinLargestPaper(const ChartDefinitionData::Sheet &sheet)

@@ -4,6 +4,7 @@
 #include "app/records.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 // New record arrays. The records come with every field zero; image bytes are left unset for a caller that
@@ -64,8 +65,45 @@ bool FindPatchMeasurement(const MeasurementData::PatchData *records, int n, int 
 // True when any of the instrument values is non-zero (NaN included).
 bool AnyMeasuredValue(const MeasurementData::PatchData &record);
 
+// The printable part of a page ends this far (0.01 mm) from its right and its bottom edge.
+constexpr int kPrintMarginRight = 400;
+constexpr int kPrintMarginBottom = 3300;
+
 // False when an area with patches reaches past 4.00 mm from the right or 33.00 mm from the bottom of its sheet.
 bool ChartFitsSheetMargins(const ChartDefinitionDataSheets &chart);
+
+// A rectangle of a page in 0.01 mm, both ends inside; empty when an end lies before its start.
+struct PageExtent {
+    qint64 left = 0;
+    qint64 top = 0;
+    qint64 right = -1;
+    qint64 bottom = -1;
+
+    bool IsEmpty() const { return right < left || bottom < top; }
+    bool Intersects(const PageExtent &other) const
+    {
+        return !IsEmpty() && !other.IsEmpty() && left <= other.right && other.left <= right &&
+               top <= other.bottom && other.top <= bottom;
+    }
+};
+
+// The patches of a grid of rows x columns at that corner, patch size and pitch; empty without patches.
+PageExtent GridExtent(qint64 left, qint64 top, int rows, int columns, int patchWidth, int patchHeight, int pitchX,
+                      int pitchY);
+// The QR code at its corner with the quiet zone around it that no patch may enter: 1 mm, less the white inset
+// the code's own picture carries, on each side.
+PageExtent BarcodeClearZone(qint64 left, qint64 top, qint64 width, qint64 height, int inset);
+// False when the QR code reaches into the page's right or bottom margin.
+bool BarcodeWithinPrintRange(qint64 left, qint64 top, qint64 width, qint64 height, qint64 pageWidth,
+                             qint64 pageHeight);
+
+// Where a chart's QR codes lie: within the print range and clear of every patch area, or not. The print range
+// is checked first, as the chart editor asks.
+enum class BarcodePlacement { Clear, BeyondPrintRange, OverPatches };
+// codeSide gives the side (0.01 mm) the code of a page is drawn at; inset as for BarcodeClearZone. A chart
+// without a QR code is Clear.
+BarcodePlacement CheckBarcodePlacement(const ChartDefinitionDataSheets &chart,
+                                       const std::function<int(int page)> &codeSide, int inset);
 
 // False for a page wider or taller than the largest custom paper (CustomPaperSize), the largest page the page
 // writer makes and the scanner takes.

@@ -17,9 +17,6 @@ constexpr int kNewAreaPatchSize = 600;
 constexpr int kMinPatchSize = 600;
 constexpr int kMaxPatchSize = 3000;
 constexpr int kMaxPatchPitch = 3200;
-// Distance the QR code must keep from the page's right and bottom edges to be printed.
-constexpr int kPrintMarginRight = 400;
-constexpr int kPrintMarginBottom = 3300;
 constexpr int kBarcodeDpi = 300;
 constexpr int kMillimetreUnit = 0;
 // Well inside what one QByteArray holds; a captured page is a few hundred megabytes at most.
@@ -47,43 +44,17 @@ int callOr(const std::function<int(int)> &function, int argument)
     return function ? function(argument) : 0;
 }
 
-// Inclusive rectangle in 0.01 mm, 64-bit so that loaded extremes cannot overflow.
-struct Extent {
-    qint64 left = 0;
-    qint64 top = 0;
-    qint64 right = -1;
-    qint64 bottom = -1;
-
-    bool isEmpty() const { return right < left || bottom < top; }
-    bool intersects(const Extent &other) const
-    {
-        return !isEmpty() && !other.isEmpty() && left <= other.right && other.left <= right &&
-               top <= other.bottom && other.top <= bottom;
-    }
-};
-
-Extent areaExtent(const CreateChartArea &area)
+PageExtent areaExtent(const CreateChartArea &area)
 {
-    Extent extent;
     if (!isUsed(area))
-        return extent;
-    extent.left = area.LeftTopX;
-    extent.top = area.LeftTopY;
-    extent.right = area.LeftTopX + qint64(area.ColumnCount - 1) * area.PatchWidthGap + area.PatchWidth - 1;
-    extent.bottom = area.LeftTopY + qint64(area.RowCount - 1) * area.PatchHeightGap + area.PatchHeight - 1;
-    return extent;
+        return PageExtent();
+    return GridExtent(area.LeftTopX, area.LeftTopY, area.RowCount, area.ColumnCount, area.PatchWidth,
+                      area.PatchHeight, area.PatchWidthGap, area.PatchHeightGap);
 }
 
-// The QR code with the quiet zone around it that no patch may enter.
-Extent clearZone(const CreateChartPage &page, int inset)
+PageExtent clearZone(const CreateChartPage &page, int inset)
 {
-    const qint64 margin = 1000 - inset;
-    Extent zone;
-    zone.left = page.BarcodeLeftTopX;
-    zone.top = page.BarcodeLeftTopY;
-    zone.right = page.BarcodeLeftTopX + qint64(page.BarcodeWidth) + 2 * margin - 1;
-    zone.bottom = page.BarcodeLeftTopY + qint64(page.BarcodeHeight) + 2 * margin - 1;
-    return zone;
+    return BarcodeClearZone(page.BarcodeLeftTopX, page.BarcodeLeftTopY, page.BarcodeWidth, page.BarcodeHeight, inset);
 }
 
 // One side of a resize: the patch grows by delta and the space to the next patch stays, within the limits.
@@ -182,10 +153,10 @@ bool CreateChartCore::AddArea()
         PlaceBarcode(CurrentPages[CurrentTab]);
         // Only the first patch is checked: the new area is a single patch at the top-left limit.
         CreateChartArea &added = page->Areas[size_t(slot)];
-        const Extent zone = clearZone(*page, Tables.BarcodeInset);
-        const Extent firstPatch{added.LeftTopX, added.LeftTopY, qint64(added.LeftTopX) + added.PatchWidth - 1,
-                                qint64(added.LeftTopY) + added.PatchHeight - 1};
-        if (zone.intersects(firstPatch))
+        const PageExtent zone = clearZone(*page, Tables.BarcodeInset);
+        const PageExtent firstPatch{added.LeftTopX, added.LeftTopY, qint64(added.LeftTopX) + added.PatchWidth - 1,
+                                    qint64(added.LeftTopY) + added.PatchHeight - 1};
+        if (zone.Intersects(firstPatch))
             added.LeftTopY = int(qBound<qint64>(INT_MIN, zone.bottom + 10, INT_MAX));
     }
     return true;
@@ -301,8 +272,8 @@ SheetInfoRecord CreateChartCore::BarcodeRecord(int pageIndex) const
 bool CreateChartCore::BarcodeInPrintRange() const
 {
     for (const CreateChartPage &page : PageLists[CurrentTab])
-        if (qint64(page.BarcodeLeftTopX) + page.BarcodeWidth > qint64(page.Width) - kPrintMarginRight ||
-            qint64(page.BarcodeLeftTopY) + page.BarcodeHeight > qint64(page.Height) - kPrintMarginBottom)
+        if (!BarcodeWithinPrintRange(page.BarcodeLeftTopX, page.BarcodeLeftTopY, page.BarcodeWidth,
+                                     page.BarcodeHeight, page.Width, page.Height))
             return false;
     return true;
 }
@@ -310,9 +281,9 @@ bool CreateChartCore::BarcodeInPrintRange() const
 bool CreateChartCore::BarcodeOverlapsArea() const
 {
     for (const CreateChartPage &page : PageLists[CurrentTab]) {
-        const Extent zone = clearZone(page, Tables.BarcodeInset);
+        const PageExtent zone = clearZone(page, Tables.BarcodeInset);
         for (const CreateChartArea &area : page.Areas)
-            if (zone.intersects(areaExtent(area)))
+            if (zone.Intersects(areaExtent(area)))
                 return true;
     }
     return false;

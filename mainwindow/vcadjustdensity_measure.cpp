@@ -223,6 +223,11 @@ void CVCAdjustDensity::NoDensityChartForSheet(int reason)
         advice = tr("Measure this sheet in the main window. Here, insert a page of a density chart of the Chart "
                     "List.");
         break;
+    case CModel::RefusedNoQrCode:
+        text = tr("The QR code of this sheet could not be read. The sheet was not measured.");
+        advice = tr("Insert a page of a density chart of the Chart List printed with its QR code, the top of the "
+                    "chart first. Print the page again if its code is damaged.");
+        break;
     case CModel::RefusedNoOnePageChart:
         text = tr("No density chart of one page that the QR code names could be read. The sheet was not measured.");
         advice = tr("Check the sheet's density chart in the Chart List, then insert the sheet again.");

@@ -80,6 +80,26 @@ void RunChartEditor(CModel *model, CVCCreateChart *editor)
     model->SetAppStatus(CModel::StatusMainWindow);
 }
 
+// The chart editor's check of the QR code as the page writer draws it: one that leaves the print range or covers
+// patches is said, and the user may go on. saveQuestion ends the text: what going on saves.
+bool AcceptBarcodePlacement(QWidget *parent, const CModel *model, const ChartDefinitionDataSheets &chart,
+                            const QString &saveQuestion)
+{
+    QString problem;
+    switch (model->CheckBarcodePlacement(chart)) {
+    case BarcodePlacement::BeyondPrintRange:
+        problem = CVCMainWindow::tr("QR Code exists out of a print range.");
+        break;
+    case BarcodePlacement::OverPatches:
+        problem = CVCMainWindow::tr("QR code is overlapped with patch area.");
+        break;
+    case BarcodePlacement::Clear:
+        return true;
+    }
+    return CUiPresenter::Current().Ask(parent, problem + QLatin1Char('\n') + saveQuestion,
+                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString OverwriteQuestion(const QString &fileName)
 {
     return fileName + CVCMainWindow::tr(" already exists. Are you sure you want to overwrite?");
@@ -182,6 +202,10 @@ void CVCMainWindow::ImportChartFile()
                                      tr("Left out of the chart name \"%1\": %2").arg(kept, dropped));
             if (!kept.isEmpty())
                 chart.ChartName = kept;
+        }
+        if (!AcceptBarcodePlacement(this, m_model, chart, tr("Do want to save chart definition data?"))) {
+            ClearChartDefinitionData(&chart);
+            return;
         }
         // A chart read whole but not stored (a full disk, a read-only chart folder) is refused like any other.
         const int created = m_model->CreateDesignationChart(&chart);
@@ -306,6 +330,8 @@ void CVCMainWindow::actionSaveImageDesignationTriggered()
     if (!ChartFitsSheetMargins(*chart) &&
         presenter.Ask(this, tr("A patch exists out of a print range.\nDo want to save image data?"),
                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!AcceptBarcodePlacement(this, m_model, *chart, tr("Do want to save image data?")))
         return;
 
     const QString fileName = ChooseChartImagePath(

@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Legen Sie eine Seite eines Dichtecharts der Chartliste ein, oder messen Sie das Blatt mit der Vorlage, für die es gedruckt wurde.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Der QR-Code dieses Blatts konnte nicht gelesen werden. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Legen Sie eine mit ihrem QR-Code gedruckte Seite eines Dichtecharts der Chartliste ein, mit dem oberen Rand des Charts voran. Drucken Sie die Seite erneut, wenn ihr Code beschädigt ist.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Übergangene Blätter: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>Der QR-Code liegt außerhalb des Druckbereichs.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>Der QR-Code überlappt den Feldbereich.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Möchten Sie die Chartdefinitionsdaten speichern?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Möchten Sie die Bilddaten speichern?</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1568,6 +1576,19 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
+        <source>QR Code exists out of a print range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

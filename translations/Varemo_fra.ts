@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Insérez une page d&apos;une charte de densité de la liste des chartes, ou mesurez la feuille avec le modèle pour lequel elle a été imprimée.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Le code QR de cette feuille n&apos;a pas pu être lu. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Insérez une page d&apos;une charte de densité de la liste des chartes imprimée avec son code QR, le haut de la charte en premier. Imprimez de nouveau la page si son code est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Feuilles ignorées : %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>Le code QR dépasse de la zone d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>Le code QR chevauche la zone de plages.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Voulez-vous enregistrer la définition de charte ?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Voulez-vous enregistrer l&apos;image ?</translation>
     </message>
 </context>
 <context>

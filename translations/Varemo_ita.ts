@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Inserire una pagina di una tabella di densità dell&apos;elenco tabelle, oppure misurare il foglio con il modello per cui è stato stampato.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Non è stato possibile leggere il codice QR di questo foglio. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Inserire una pagina di una tabella di densità dell&apos;elenco tabelle stampata con il suo codice QR, con il bordo superiore della tabella per primo. Ristampare la pagina se il codice è danneggiato.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Controllare i punti di misura.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Fogli saltati: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>Il codice QR è fuori dall&apos;area di stampa.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>Il codice QR si sovrappone all&apos;area tacche.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Salvare i dati di definizione della tabella?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Salvare i dati dell&apos;immagine?</translation>
     </message>
 </context>
 <context>

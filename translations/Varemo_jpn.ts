@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>チャート一覧にある濃度チャートのページを挿入するか、このシートを印刷したときのテンプレートで測定してください。</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>このシートのQRコードを読み取れませんでした。このシートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>QRコード付きで印刷された、チャート一覧にある濃度チャートのページを、チャートの上端から挿入してください。コードが傷んでいる場合はページを印刷し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Check the measurement points.</source>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>スキップしたシート: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>QRコードが印刷範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>QRコードがパッチ領域と重なっています。</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>チャート定義データを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>画像データを保存しますか？</translation>
     </message>
 </context>
 <context>

@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Włóż stronę tablicy gęstości z listy tablic albo zmierz arkusz z szablonem, dla którego został wydrukowany.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Nie można odczytać kodu QR tego arkusza. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Włóż stronę tablicy gęstości z listy tablic wydrukowaną z kodem QR, górną krawędzią tablicy do przodu. Jeśli kod jest uszkodzony, wydrukuj stronę ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Pominięte arkusze: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>Kod QR znajduje się poza obszarem drukowania.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>Kod QR nachodzi na obszar pól.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Czy zapisać dane definicji tablicy?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Czy zapisać dane obrazu?</translation>
     </message>
 </context>
 <context>

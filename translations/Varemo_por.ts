@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Insira uma página de uma carta de densidade da lista de cartas, ou meça a folha com o modelo para o qual foi impressa.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Não foi possível ler o código QR desta folha. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Insira uma página de uma carta de densidade da lista de cartas impressa com o seu código QR, com o topo da carta primeiro. Imprima a página novamente se o código estiver danificado.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Folhas ignoradas: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>O código QR está fora da área de impressão.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>O código QR sobrepõe-se à área de amostras.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Pretende guardar os dados de definição da carta?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Pretende guardar os dados da imagem?</translation>
     </message>
 </context>
 <context>

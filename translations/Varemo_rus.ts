@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Вставьте страницу шкалы плотностей из списка шкал или измерьте лист с шаблоном, для которого он был напечатан.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>Не удалось прочитать QR-код этого листа. Лист не измерен.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Вставьте страницу шкалы плотностей из списка шкал, напечатанную с QR-кодом, верхним краем шкалы вперёд. Если код повреждён, напечатайте страницу заново.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Check the measurement points.</source>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Пропущено листов: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>QR-код выходит за пределы области печати.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>QR-код перекрывает область полей.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>Сохранить данные описания шкалы?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>Сохранить данные изображения?</translation>
     </message>
 </context>
 <context>

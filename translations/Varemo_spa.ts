@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>Inserte una página de una carta de densidad de la lista de cartas, o mida la hoja con la plantilla para la que se imprimió.</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>No se pudo leer el código QR de esta hoja. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>Inserte una página de una carta de densidad de la lista de cartas impresa con su código QR, con la parte superior de la carta primero. Vuelva a imprimir la página si su código está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Hojas omitidas: %1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>El código QR queda fuera del área de impresión.</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>El código QR se superpone al área de parches.</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>¿Desea guardar los datos de definición de carta?</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>¿Desea guardar los datos de imagen?</translation>
     </message>
 </context>
 <context>

@@ -1111,6 +1111,14 @@
         <source>Insert a page of a density chart of the Chart List, or measure the sheet with the template it was printed for.</source>
         <translation>请插入色卡列表中某个密度色卡的一页，或使用打印该纸张时所用的模板进行测量。</translation>
     </message>
+    <message>
+        <source>The QR code of this sheet could not be read. The sheet was not measured.</source>
+        <translation>无法读取该纸张的二维码。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation>请插入色卡列表中某个密度色卡带二维码打印的一页，色卡顶端先进入。如果二维码已损坏，请重新打印该页。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>
@@ -1580,6 +1588,20 @@ Check the measurement points.</source>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>已跳过的纸张：%1</translation>
+        <source>QR Code exists out of a print range.</source>
+        <translation>二维码超出了打印范围。</translation>
+    </message>
+    <message>
+        <source>QR code is overlapped with patch area.</source>
+        <translation>二维码与色块区域重叠。</translation>
+    </message>
+    <message>
+        <source>Do want to save chart definition data?</source>
+        <translation>是否保存色卡定义数据？</translation>
+    </message>
+    <message>
+        <source>Do want to save image data?</source>
+        <translation>是否保存图像数据？</translation>
     </message>
 </context>
 <context>

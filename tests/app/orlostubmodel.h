@@ -180,6 +180,7 @@ public:
         Note(QStringLiteral("SelectDensityChartForScannedChart(%1,%2,%3)").arg(width).arg(height).arg(code));
         return densityPickResult;
     }
+    void RefuseDensitySheetWithoutCode() override { Note(QStringLiteral("RefuseDensitySheetWithoutCode()")); }
     int SetRecognitionResult(const OrloLayoutRecord *layout, const OrloImage *image, const OrloMeasurePoint *points,
                              unsigned count) override
     {

@@ -383,6 +383,49 @@ private slots:
         ClearChartDefinitionData(&chart);
     }
 
+    // The chart editor's QR check on stored pages, with the code at the side it is drawn: a code 20 mm a side at
+    // (50 mm, 50 mm) with an inset of 237 keeps clear up to 5000 + 2000 + 2 x 763 - 1 = 8525 both ways; its
+    // bottom may reach 29700 - 3300 = 26400. The second page carries the case; the first is clear.
+    void barcodePlacement_data()
+    {
+        QTest::addColumn<int>("barcode");
+        QTest::addColumn<int>("codeY");
+        QTest::addColumn<int>("gridX");
+        QTest::addColumn<int>("placement");
+        const int clear = int(BarcodePlacement::Clear);
+        const int over = int(BarcodePlacement::OverPatches);
+        const int beyond = int(BarcodePlacement::BeyondPrintRange);
+        QTest::newRow("grid on the zone's right edge") << 1 << 5000 << 8525 << over;
+        QTest::newRow("grid one past it") << 1 << 5000 << 8526 << clear;
+        QTest::newRow("grid ending on the code's left edge") << 1 << 5000 << 5000 - 1699 << over;
+        QTest::newRow("grid ending just left of it") << 1 << 5000 << 5000 - 1700 << clear;
+        QTest::newRow("code ending on the bottom margin") << 1 << 24400 << 8526 << clear;
+        QTest::newRow("code one into it") << 1 << 24401 << 8526 << beyond;
+        QTest::newRow("beyond the print range is said first") << 1 << 24401 << 8525 << beyond;
+        QTest::newRow("a chart without a QR code") << 0 << 24401 << 8525 << clear;
+    }
+    void barcodePlacement()
+    {
+        QFETCH(int, barcode);
+        QFETCH(int, codeY);
+        QFETCH(int, gridX);
+        QFETCH(int, placement);
+        ChartDefinitionDataSheets chart;
+        chart.Barcode = barcode;
+        chart.SheetCount = 2;
+        chart.Sheets = NewSheets(2);
+        for (int s = 0; s < 2; ++s) {
+            // The stored size is not the one drawn: only the side given counts.
+            chart.Sheets[s].BarcodeLeftTopX = 5000;
+            chart.Sheets[s].BarcodeLeftTopY = s == 1 ? codeY : 5000;
+            chart.Sheets[s].BarcodeWidth = chart.Sheets[s].BarcodeHeight = 100;
+        }
+        PlaceArea(&chart.Sheets[0], 0, 9000, 5000, 6);
+        PlaceArea(&chart.Sheets[1], 3, gridX, codeY + 500, 6); // 2 x 3 patches: 1700 wide
+        QCOMPARE(int(CheckBarcodePlacement(chart, [](int) { return 2000; }, 237)), placement);
+        ClearChartDefinitionData(&chart);
+    }
+
     void fillSheetInfoRecord_data()
     {
         QTest::addColumn<QString>("name");

@@ -48,6 +48,13 @@ bool AddChart(CDocumentData *store, const QString &name, int pages, int rows, in
     SeedChart seed;
     MakeChart(&seed.chart, pages, rows, columns, barcode);
     seed.chart.ChartName = name;
+    // A code right of the grid, clear of its patches as the chart editor would keep it.
+    for (int p = 0; barcode == 1 && p < pages; ++p) {
+        ChartDefinitionData::Sheet &sheet = seed.chart.Sheets[p];
+        sheet.BarcodeLeftTopX = 12000;
+        sheet.BarcodeLeftTopY = 1000;
+        sheet.BarcodeWidth = sheet.BarcodeHeight = 2000;
+    }
     if (store->CreateDesignationChart(&seed.chart) != kDocumentOk || seed.chart.ChartName != name)
         return false;
     *id = store->GetDesignationCharts()->last().ID;

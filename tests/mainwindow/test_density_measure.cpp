@@ -17,6 +17,7 @@
 #include "tests/mainwindow/datalistitems.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +58,11 @@ const QString kNoOnePageText =
     QStringLiteral("No density chart of one page that the QR code names could be read. The sheet was not measured.");
 const QString kNoOnePageAdvice =
     QStringLiteral("Check the sheet's density chart in the Chart List, then insert the sheet again.");
+const QString kNoQrCodeText =
+    QStringLiteral("The QR code of this sheet could not be read. The sheet was not measured.");
+const QString kNoQrCodeAdvice = QStringLiteral("Insert a page of a density chart of the Chart List printed with its QR "
+                                               "code, the top of the chart first. Print the page again if its code "
+                                               "is damaged.");
 
 int CountCalls(const QString &log, const QString &call)
 {
@@ -565,20 +571,28 @@ private slots:
     }
 
     // A sheet that names no density chart the window can measure with, fed while a density chart is checked:
-    // the run stops with a box that says which and what to do, over everything else, and nothing is stored.
+    // the run stops with a box that says which and what to do, over everything else, and nothing is stored. A
+    // sheet without a QR code is one of them (the checked chart's grid is another), and so is a page of a listed
+    // density chart whose file cannot be read.
     void sheetWithoutDensityChart_data()
     {
+        QTest::addColumn<int>("sheetKind"); // 0 a page of the main list, 1 the same without its code, 2 damaged
         QTest::addColumn<QByteArray>("deviceCode");
         QTest::addColumn<QByteArray>("printId");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("advice");
         QTest::newRow("a page of a chart of the main list")
-            << QByteArray("0000") << QByteArray() << kOwnChartText << kOwnChartAdvice;
+            << 0 << QByteArray("0000") << QByteArray() << kOwnChartText << kOwnChartAdvice;
         QTest::newRow("a printer's chart of which the template has no density chart")
-            << kPrinterCode << QByteArray("P0QS") << kNoTemplateChartText << kNoTemplateChartAdvice;
+            << 0 << kPrinterCode << QByteArray("P0QS") << kNoTemplateChartText << kNoTemplateChartAdvice;
+        QTest::newRow("a sheet without a QR code")
+            << 1 << QByteArray("0000") << QByteArray() << kNoQrCodeText << kNoQrCodeAdvice;
+        QTest::newRow("the density chart its code names cannot be read")
+            << 2 << kPrinterCode << kPrintId << kNoOnePageText << kNoOnePageAdvice;
     }
     void sheetWithoutDensityChart()
     {
+        QFETCH(int, sheetKind);
         QFETCH(QByteArray, deviceCode);
         QFETCH(QByteArray, printId);
         QFETCH(QString, text);
@@ -589,13 +603,22 @@ private slots:
         const int id = PrepareQrChart(&density);
         QVERIFY(id > 0);
         QTreeWidgetItem *item = ListChart(id);
-        Form()->treeChartList->setCurrentItem(item);
-        item->setCheckState(0, Qt::Checked);
-        QVERIFY(m_model->GetSelectedDensityChart()->JobNumber != 0);
-        // The sheet fed: a chart of its own name and grid, so that it is nobody's job.
         ChartCopy sheet;
-        MakePrintableChart(&sheet.chart, QStringLiteral("MAINLIST"), {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
-        QCOMPARE(m_model->CreateDesignationChart(&sheet.chart), 0);
+        if (sheetKind == 2) {
+            // Listed but not checked: its page is found by its code alone, and its file no longer reads.
+            Form()->treeChartList->setCurrentItem(nullptr);
+            QFile file(CModelAccess::DocumentData(*m_model)->DensityChartPath(id));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write("not a chart"), qint64(11));
+        } else {
+            Form()->treeChartList->setCurrentItem(item);
+            item->setCheckState(0, Qt::Checked);
+            QVERIFY(m_model->GetSelectedDensityChart()->JobNumber != 0);
+            // The sheet fed: a chart of its own name and grid, so that it is nobody's job.
+            MakePrintableChart(&sheet.chart, QStringLiteral("MAINLIST"),
+                               {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
+            QCOMPARE(m_model->CreateDesignationChart(&sheet.chart), 0);
+        }
         const int measurements = m_model->GetDensityMeasurements()->size();
 
         ScriptedPresenter script;
@@ -613,11 +636,15 @@ private slots:
         });
         QSignalSpy created(m_model, &CModel::CreateDensityMeasureFinished);
         QSignalSpy finished(m_model, &CModel::MeasurementFinished);
+        QSignalSpy errors(m_model, &CModel::ErrorMessageDensity);
         TakeCallLog();
-        QCOMPARE(InsertPrintedPage(sheet.chart, 0, true, deviceCode, printId), 0);
+        const ChartDefinitionDataSheets &fed = sheetKind == 2 ? density.chart : sheet.chart;
+        QCOMPARE(InsertPrintedPage(fed, 0, sheetKind != 1, deviceCode, printId), 0);
         DeliverAll();
         const QString log = TakeCallLog();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        // The one box: no "Measurement failed." after it.
+        QCOMPARE(errors.size(), 0);
         QVERIFY2(CountCalls(log, QStringLiteral("Orlo_StartPatchRecognition(")) == 0, qPrintable(log));
         QVERIFY2(CountCalls(log, QStringLiteral("Orlo_StopMeasurement(1)")) == 1, qPrintable(log));
         QCOMPARE(created.size(), 0);
@@ -638,6 +665,7 @@ private slots:
             << int(CModel::RefusedNoTemplateChart) << kNoTemplateChartText << kNoTemplateChartAdvice;
         QTest::newRow("no readable one-page chart")
             << int(CModel::RefusedNoOnePageChart) << kNoOnePageText << kNoOnePageAdvice;
+        QTest::newRow("no QR code read") << int(CModel::RefusedNoQrCode) << kNoQrCodeText << kNoQrCodeAdvice;
     }
     void sheetWithoutDensityChartWords()
     {

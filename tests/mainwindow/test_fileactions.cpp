@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -726,7 +727,11 @@ private slots:
                                             "with QR code, please be less than 100 pages."));
         m_window->actionSaveImageDesignationTriggered();
         SelectChart(m_ids.big100);
-        m_model->GetChartDefinition()->Barcode = 1;
+        ChartDefinitionDataSheets *big = m_model->GetChartDefinition();
+        big->Barcode = 1;
+        // Codes right of the grid: no question of the code's place before the file dialog.
+        for (int p = 0; p < big->SheetCount; ++p)
+            big->Sheets[p].BarcodeLeftTopX = 12000;
         m_script->ExpectSaveFile(QStringLiteral("Save"), QString());
         m_window->actionSaveImageDesignationTriggered();
     }
@@ -742,6 +747,82 @@ private slots:
         m_window->actionSaveImageDesignationTriggered();
         QVERIFY(QFile::exists(CModel::ChartImagePageFileName(Path("range.tiff"), 0)));
         QCOMPARE(QDir(m_dir->path()).entryList({"*.tiff"}).size(), 1);
+    }
+
+    // An imported chart whose QR code, drawn at the size its text needs with its quiet zone, would cover patches
+    // is said with the chart editor's words after the import and again at "Save Tiff image data"; the user may go
+    // on. The code stored 2 mm wide lies 1.8 mm left of the grid, so only the code as drawn reaches it: the page
+    // written shows part of the first top-row patch white. A chart whose code keeps clear is taken without a word.
+    void importedQrCodeOverPatches_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("code drawn over the patches") << "chart_qr_over_patches.xml" << true;
+        QTest::newRow("code clear of the patches") << "chart_two_pages_qr.xml" << false;
+    }
+    void importedQrCodeOverPatches()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, over);
+        const QString problem = QStringLiteral("QR code is overlapped with patch area.\n");
+        const int before = ChartCount();
+        const QList<QMessageBox::StandardButton> answers =
+            over ? QList<QMessageBox::StandardButton>{QMessageBox::No, QMessageBox::Yes}
+                 : QList<QMessageBox::StandardButton>{QMessageBox::Yes};
+        for (const QMessageBox::StandardButton answer : answers) {
+            ExpectOpen(DataFile(file), 0);
+            if (over)
+                m_script->ExpectAsk(problem + QStringLiteral("Do want to save chart definition data?"), answer);
+            m_window->actionFileOpenTriggered();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(ChartCount(), before + (answer == QMessageBox::Yes ? 1 : 0));
+        }
+        QCOMPARE(Count(ScriptedPresenter::Kind::Ask), over ? 2 : 0);
+        QVERIFY(Messages().isEmpty());
+
+        SelectChart(LastChartId());
+        const QString path = Path("qr.tiff");
+        if (over) {
+            const QString question = problem + QStringLiteral("Do want to save image data?");
+            m_script->ExpectAsk(question, QMessageBox::No);
+            m_window->actionSaveImageDesignationTriggered();
+            QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+            QCOMPARE(Count(ScriptedPresenter::Kind::SaveFile), 0);
+            m_script->ExpectAsk(question, QMessageBox::Yes);
+        }
+        m_script->ExpectSaveFile(QStringLiteral("Save"), path);
+        m_window->actionSaveImageDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(Count(ScriptedPresenter::Kind::Ask), over ? 4 : 0);
+
+        // The first top-row patch (pure blue) as printed, at 300 dpi, a pixel in from its edges.
+        const QImage page(CModel::ChartImagePageFileName(path, 0));
+        QVERIFY(!page.isNull());
+        const ChartDefinitionData::Sheet &sheet = m_model->GetChartDefinition()->Sheets[0];
+        const auto pixels = [](int length) { return int(qint64(length) * 300 / 2540); };
+        const ChartDefinitionData::AreaPlacement &grid = sheet.Placements[0];
+        int white = 0, inside = 0;
+        for (int y = pixels(grid.LeftTopY) + 1; y < pixels(grid.LeftTopY + grid.PatchHeight) - 1; ++y) {
+            for (int x = pixels(grid.LeftTopX) + 1; x < pixels(grid.LeftTopX + grid.PatchWidth) - 1; ++x, ++inside)
+                white += page.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        }
+        QVERIFY(inside > 100);
+        if (over)
+            QVERIFY2(white > inside / 10, qPrintable(QStringLiteral("%1 of %2 white").arg(white).arg(inside)));
+        else
+            QCOMPARE(white, 0);
+    }
+
+    // A QR code moved into the page's bottom margin: the editor's other words, asked first.
+    void tiffQrCodeOutOfPrintRange()
+    {
+        SelectChart(m_ids.qrChart);
+        ChartDefinitionData::Sheet &sheet = m_model->GetChartDefinition()->Sheets[0];
+        sheet.BarcodeLeftTopY = sheet.Height - 3300;
+        m_script->ExpectAsk(QStringLiteral("QR Code exists out of a print range.\nDo want to save image data?"),
+                            QMessageBox::No);
+        m_window->actionSaveImageDesignationTriggered();
+        QCOMPARE(Count(ScriptedPresenter::Kind::SaveFile), 0);
     }
 
     void tiffOverwrite_data()
