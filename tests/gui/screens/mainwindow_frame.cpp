@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -349,6 +350,11 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     Pick(chart);
     bool chosen = false;
     QObject guard;
+    // The menu opens over a window that has the keyboard, as after the user's click into it; its editor is typed
+    // into once the keyboard is back from the menu.
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return HasKeyboard(window); }, kExposeTimeoutMs))
+        return ScreenFailed(screen + QStringLiteral(": the main window did not get the keyboard"));
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
         chosen = ChooseEntry(qobject_cast<QMenu *>(popup), Tr("CVCMainWindow", "Edit Name"));
         CloseMenus();
@@ -356,15 +362,19 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     RequestMenu(chart);
     if (!chosen)
         return ScreenFailed(screen + QStringLiteral(": Edit Name was not chosen"));
-    auto *editor = tree->viewport()->findChild<QLineEdit *>();
-    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kExposeTimeoutMs) ||
+    QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit *>();
+    if (!editor ||
+        !QTest::qWaitFor([editor, window] { return editor && editor->hasFocus() && HasKeyboard(window); },
+                         kExposeTimeoutMs) ||
         editor->text() != name)
-        return ScreenFailed(screen + QStringLiteral(": no editor on the chart's name"));
+        return ScreenFailed(screen + QStringLiteral(": no editor with the focus on the chart's name"));
     // A name being typed shows the editor for what it is; Escape drops it.
     editor->setFocus();
     editor->end(false);
     QTest::keyClicks(editor, QStringLiteral(" 2"));
     const bool ok = shooter.Capture(screen, ShownViews(window));
+    if (!editor)
+        return ScreenFailed(screen + QStringLiteral(": the editor closed before Escape"));
     QTest::keyClick(editor, Qt::Key_Escape);
     if (chart->text(0) != name)
         return ScreenFailed(screen + QStringLiteral(": the name changed"));
