@@ -482,7 +482,7 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
             return true;
         }
         emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(m_resourceData->GetDeviceCode(record))
-                                        ? RefusedOwnChart
+                                        ? RefusedMainListChart
                                         : RefusedNoTemplateChart);
         return false;
     }
@@ -564,7 +564,7 @@ int CModel::SelectDensityChartForScannedChart(unsigned width, unsigned height, c
     const int result = PickDensityChartBySize(width, height, code);
     // The controller stops the run without a word: the window says why the sheet was not measured.
     if (result != 0)
-        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(code) ? RefusedOwnChart
+        emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(code) ? RefusedMainListChart
                                     : result == kNoOneSheetChart        ? RefusedNoOnePageChart
                                                                         : RefusedNoTemplateChart);
     return result;
