@@ -333,9 +333,11 @@ QString ItemMenu(QTreeWidget *tree, QTreeWidgetItem *item, const QStringList &pa
     const QRect rect = tree->visualItemRect(item);
     const QPoint at(rect.left() + qMin(rect.width() / 2, 40), rect.center().y());
     // The window has the keyboard, as after the user's click, so that it takes it back when the menu closes.
-    tree->window()->activateWindow();
-    if (!QTest::qWaitFor([tree] { return HasKeyboard(tree); }, kOnScreenMs))
-        return QStringLiteral("the window of \"%1\" did not get the keyboard").arg(tree->objectName());
+    if (UnderWindowManager()) {
+        tree->window()->activateWindow();
+        if (!QTest::qWaitFor([tree] { return HasKeyboard(tree); }, kOnScreenMs))
+            return QStringLiteral("the window of \"%1\" did not get the keyboard").arg(tree->objectName());
+    }
     return PopupPick(
         [&] {
             QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);

@@ -352,9 +352,11 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     QObject guard;
     // The menu opens over a window that has the keyboard, as after the user's click into it; its editor is typed
     // into once the keyboard is back from the menu.
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return HasKeyboard(window); }, kExposeTimeoutMs))
-        return ScreenFailed(screen + QStringLiteral(": the main window did not get the keyboard"));
+    if (UnderWindowManager()) {
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return HasKeyboard(window); }, kExposeTimeoutMs))
+            return ScreenFailed(screen + QStringLiteral(": the main window did not get the keyboard"));
+    }
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
         chosen = ChooseEntry(qobject_cast<QMenu *>(popup), Tr("CVCMainWindow", "Edit Name"));
         CloseMenus();
@@ -364,10 +366,14 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
         return ScreenFailed(screen + QStringLiteral(": Edit Name was not chosen"));
     QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit *>();
     if (!editor ||
-        !QTest::qWaitFor([editor, window] { return editor && editor->hasFocus() && HasKeyboard(window); },
-                         kExposeTimeoutMs) ||
+        !QTest::qWaitFor(
+            [editor, window] {
+                return editor && editor->isVisible() &&
+                       (!UnderWindowManager() || (editor->hasFocus() && HasKeyboard(window)));
+            },
+            kExposeTimeoutMs) ||
         editor->text() != name)
-        return ScreenFailed(screen + QStringLiteral(": no editor with the focus on the chart's name"));
+        return ScreenFailed(screen + QStringLiteral(": no editor on the chart's name"));
     // A name being typed shows the editor for what it is; Escape drops it.
     editor->setFocus();
     editor->end(false);
