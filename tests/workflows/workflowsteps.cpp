@@ -418,7 +418,17 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
     name->setText(path);
     QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                                            : QDialogButtonBox::Save);
-    if (!accept || !accept->isEnabled())
+    // The dialog reads its folder and applies a chosen filter later; its button judges the name when it changes, so
+    // a name it could not find yet is typed again, as a user would.
+    if (!accept || !QTest::qWaitFor(
+                       [accept, name, &path] {
+                           if (!accept->isEnabled()) {
+                               name->clear();
+                               name->setText(path);
+                           }
+                           return accept->isEnabled();
+                       },
+                       kOnScreenMs))
         return QStringLiteral("file dialog's accept button not enabled for \"%1\"").arg(path);
     QTest::mouseClick(accept, Qt::LeftButton);
     return QString();
