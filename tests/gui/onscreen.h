@@ -19,7 +19,7 @@ inline bool HasKeyboard(const QWidget *window)
     return !UnderWindowManager() || QGuiApplication::focusWindow() == window->window()->windowHandle();
 }
 
-// A menu is on screen once it is mapped and exposed, and under a window manager once it has the keyboard: the
+// A menu is on screen once it is shown; under a window manager once it is exposed and has the keyboard: the
 // window system hands it over a moment after the menu is mapped, and an entry chosen before would see the focus
 // go to the closed menu after it ran, taking it from what the entry opened (an item's editor, which then closes).
 // A menu that never gets the keyboard counts as on screen after kGrabMs.
@@ -30,7 +30,11 @@ public:
 
     bool operator()(const QWidget *popup)
     {
-        if (!popup || !popup->isVisible() || !popup->windowHandle() || !popup->windowHandle()->isExposed())
+        if (!popup || !popup->isVisible())
+            return false;
+        if (!UnderWindowManager())
+            return true;
+        if (!popup->windowHandle() || !popup->windowHandle()->isExposed())
             return false;
         if (!m_exposed.isValid())
             m_exposed.start();

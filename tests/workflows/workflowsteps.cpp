@@ -430,6 +430,9 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
                        },
                        kOnScreenMs))
         return QStringLiteral("file dialog's accept button not enabled for \"%1\"").arg(path);
+    // The name's completion list, open over the dialog, would take the click.
+    if (QWidget *completion = QApplication::activePopupWidget())
+        completion->close();
     QTest::mouseClick(accept, Qt::LeftButton);
     return QString();
 }
