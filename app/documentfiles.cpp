@@ -636,11 +636,6 @@ bool ReadMeasurementBlock(QDataStream &stream, MeasurementDataSheets *measuremen
     return true;
 }
 
-// A document file's bytes for a list entry, walked by its small count fields; the blocks between them are
-// stepped over, never decoded. Small files are read whole; a large one (page images) is read through a window
-// at the fields the walk visits, not mapped: a file cut by another program while mapped would kill the process.
-// The checks are the full readers' checks of the file's structure, so a file that is cut short or whose counts
-// do not fit its length is refused here as there.
 // What of a file's content does not fit its kind.
 enum class Damage { None, CutShort, NoVersion, Value, Trailing };
 
@@ -660,6 +655,11 @@ QString DamageText(Damage damage)
     return QString();
 }
 
+// A document file's bytes for a list entry, walked by its small count fields; the blocks between them are
+// stepped over, never decoded. Small files are read whole; a large one (page images) is read through a window
+// at the fields the walk visits, not mapped: a file cut by another program while mapped would kill the process.
+// The checks are the full readers' checks of the file's structure, so a file that is cut short or whose counts
+// do not fit its length is refused here as there.
 class ListWalk
 {
 public:

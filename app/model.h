@@ -113,10 +113,10 @@ public:
 
     // Why a sheet fed to the density window is not measured.
     enum DensitySheetRefusal {
-        RefusedOwnChart = 1,    // its QR code is the program's own: a chart of the main window's list
-        RefusedNoTemplateChart, // no density chart of the template for its code
-        RefusedNoOnePageChart,  // none of those a one-page chart that can be read
-        RefusedNoQrCode,        // no QR code could be read from it
+        RefusedMainListChart = 1, // its QR code is the program's own: a chart of the main window's list
+        RefusedNoTemplateChart,   // no density chart of the template for its code
+        RefusedNoOnePageChart,    // none of those a one-page chart that can be read
+        RefusedNoQrCode,          // no QR code could be read from it
     };
 
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);

@@ -600,9 +600,9 @@ int CModel::SelectDensityChartForScannedChart(unsigned width, unsigned height, c
 
 void CModel::RefuseDensitySheet(const QString &deviceCode, int searchResult)
 {
-    emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(deviceCode) ? RefusedOwnChart
-                                : searchResult == kNoOneSheetChart          ? RefusedNoOnePageChart
-                                                                            : RefusedNoTemplateChart);
+    emit NoDensityChartForSheet(CResourceData::IsNoDeviceCode(deviceCode) ? RefusedMainListChart
+                                : searchResult == kNoOneSheetChart        ? RefusedNoOnePageChart
+                                                                          : RefusedNoTemplateChart);
 }
 
 int CModel::PickDensityChartBySize(unsigned width, unsigned height, const QString &code)

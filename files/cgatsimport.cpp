@@ -856,9 +856,9 @@ QString CutRow(int row, int line)
         .arg(line);
 }
 
-// Why the data of a file that ends inside its last row, or gives fewer rows than NUMBER_OF_SETS, cannot be read:
-// the file broke off, or lost rows. Empty when no row is missing. lastLine: the line the data ends at.
-QString MissingRows(int rowCount, int sets, bool ended, bool cut, int lastLine)
+// Why the data of a file that ends inside its last row (cut), or gives fewer rows than NUMBER_OF_SETS (missing),
+// cannot be read: the file broke off, or lost rows. Empty when no row is missing. lastLine: the line the data ends at.
+QString CutOrMissingRows(int rowCount, int sets, bool ended, bool cut, int lastLine)
 {
     if (!ended && cut)
         return CutRow(rowCount, lastLine);
@@ -938,7 +938,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
         const int rowCount = ReadDataRows<View>(lines, nullptr, &damagedLine, &ended, &cut);
         if (rowCount < 0)
             return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-        const QString truncated = MissingRows(rowCount, sets, ended, cut, lines.LineNumber());
+        const QString truncated = CutOrMissingRows(rowCount, sets, ended, cut, lines.LineNumber());
         if (!truncated.isEmpty())
             return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
         *layoutRequest = iso ? CIODataFile::RequestIsoPatchOrder : CIODataFile::RequestRowsColumns;
@@ -950,7 +950,7 @@ int ReadAnyOriginator(CIODataFile &io, RangeCheck inRange, ChartDefinitionDataSh
     bool cut = false;
     if (ReadDataRows(lines, &rows, &damagedLine, &ended, &cut) < 0)
         return io.Refuse(CIODataFile::CgatsNeedsLayout, UnclosedQuote(damagedLine));
-    const QString truncated = MissingRows(rows.size(), sets, ended, cut, lines.LineNumber());
+    const QString truncated = CutOrMissingRows(rows.size(), sets, ended, cut, lines.LineNumber());
     if (!truncated.isEmpty())
         return io.Refuse(CIODataFile::CgatsNeedsLayout, truncated);
 
@@ -1182,8 +1182,8 @@ int SecondStagePatches(const CIODataFile &io, RangeCheck inRange, View text, Pat
         ++index;
         row.DropLast();
     }
-    const QString missing =
-        MissingRows(index, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), ended, false, lines.LineNumber());
+    const QString missing = CutOrMissingRows(index, KeywordInt(header, QLatin1String("NUMBER_OF_SETS")), ended, false,
+                                             lines.LineNumber());
     if (!missing.isEmpty())
         return io.Refuse(CIODataFile::CgatsSecondStageFailed, missing);
     io.SetImportNote(PaddingNote(padding));

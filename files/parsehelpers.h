@@ -62,7 +62,8 @@ bool ReadBoundedFile(const QString &path, qint64 limit, QByteArray *bytes, QStri
 // "the file is 70.1 MB, more than the 64 MB ...": the refusal of a file larger than its kind can be. The box that
 // shows it names the file before it.
 QString FileTooLargeDetail(qint64 size, qint64 limit);
-// A size as a person reads it: "300 bytes", "293 KB", "70.1 MB" (units of 1024).
+// A size as a person reads it: "300 bytes", "293 KB", "70.1 MB" (units of 1024). Not QLocale::formattedDataSize:
+// that one writes "64.0 MB" and takes its words from Qt's locale data, not from the program's translations.
 QString ReadableSize(qint64 bytes, int decimals = 1);
 // The number (from 1) of the first line longer than maxBytes, where CR LF, CR and LF end lines; 0 when none is.
 int FindOverlongLine(const QByteArray &bytes, int maxBytes);

@@ -217,7 +217,7 @@ void CVCAdjustDensity::NoDensityChartForSheet(int reason)
     QString text;
     QString advice;
     switch (reason) {
-    case CModel::RefusedOwnChart:
+    case CModel::RefusedMainListChart:
         text = tr("The QR code names a chart of the main window's list, not a density chart. The sheet was not "
                   "measured.");
         advice = tr("Measure this sheet in the main window. Here, insert a page of a density chart of the Chart "

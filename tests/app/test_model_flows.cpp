@@ -706,7 +706,7 @@ private slots:
         // A sheet the density window drops is said, never dropped in silence.
         QCOMPARE(refused.size(), accepted ? 0 : 1);
         if (!accepted)
-            QCOMPARE(refused.at(0).at(0).toInt(), int(CModel::RefusedOwnChart));
+            QCOMPARE(refused.at(0).at(0).toInt(), int(CModel::RefusedMainListChart));
         if (found)
             QCOMPARE(foundSpy.at(0).at(0).toInt(), presetId);
         if (accepted)
@@ -903,7 +903,7 @@ private slots:
         QTest::newRow("code of no density chart")
             << "x~~" << 7 << 10047 << -2 << int(CModel::RefusedNoTemplateChart) << 0 << true;
         QTest::newRow("no printer's code: a chart of the main list")
-            << "0000" << 7 << 10048 << -2 << int(CModel::RefusedOwnChart) << 0 << true;
+            << "0000" << 7 << 10048 << -2 << int(CModel::RefusedMainListChart) << 0 << true;
         QTest::newRow("no density chart of this template")
             << "5A1" << 0 << 10048 << -2 << int(CModel::RefusedNoTemplateChart) << 0 << true;
         QTest::newRow("the preset of its template") << "5A1" << 7 << 0 << 0 << 0 << 0 << true;

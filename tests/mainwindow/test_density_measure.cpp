@@ -660,7 +660,7 @@ private slots:
         QTest::addColumn<int>("reason");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("chart of the main list") << int(CModel::RefusedOwnChart) << kOwnChartText << kOwnChartAdvice;
+        QTest::newRow("chart of the main list") << int(CModel::RefusedMainListChart) << kOwnChartText << kOwnChartAdvice;
         QTest::newRow("no density chart of the template")
             << int(CModel::RefusedNoTemplateChart) << kNoTemplateChartText << kNoTemplateChartAdvice;
         QTest::newRow("no readable one-page chart")

@@ -13,6 +13,7 @@
 #include "chart/vcgraphicspatch.h"
 #include "chart/vcmeasuredpointgraphicspatch.h"
 #include "mainwindow/vcmainwindow.h"
+#include "onscreen.h"
 #include "viewprobe.h"
 
 #include <OrloSim.h>
@@ -63,6 +64,9 @@ namespace {
 
 // The display state of a patch drawn with its measured colour.
 constexpr int kPatchMeasured = 2;
+// How long a menu or dialog a step opens may take to come, and how often it is looked for meanwhile.
+constexpr qint64 kOnScreenMs = 60000;
+constexpr int kPollMs = 10;
 
 template <typename T>
 T *Named(QObject *parent, const char *name)
@@ -92,6 +96,7 @@ public:
     explicit ModalSteps(QList<Answer> answers) : m_state(std::make_shared<State>())
     {
         m_state->answers = std::move(answers);
+        m_state->sinceLast.start();
         Schedule(m_state);
     }
     ~ModalSteps() { m_state->stopped = true; }
@@ -116,7 +121,7 @@ private:
     struct State {
         QList<Answer> answers;
         int next = 0;
-        int passes = 0;
+        QElapsedTimer sinceLast; // since the last dialog came, or since the start
         bool stopped = false;
         QString problem;
         QStringList seen;
@@ -126,7 +131,7 @@ private:
     static void Schedule(const std::shared_ptr<State> &state)
     {
         std::weak_ptr<State> weak = state;
-        QTimer::singleShot(0, qApp, [weak] {
+        QTimer::singleShot(kPollMs, qApp, [weak] {
             if (const std::shared_ptr<State> s = weak.lock())
                 Poll(s);
         });
@@ -140,13 +145,14 @@ private:
         bool old = false;
         for (const QPointer<QWidget> &seen : state->answered)
             old = old || (seen && seen == modal);
-        if (!modal || old) {
-            // Bounded in passes of the event loop, never on the clock.
-            if (++state->passes < 5000)
+        // Answered once on screen: a window manager that maps it after the answer would move the focus after it.
+        if (!modal || old || !modal->windowHandle() || !modal->windowHandle()->isExposed()) {
+            // Bounded on the clock: a busy event loop runs many passes before a dialog comes.
+            if (!state->sinceLast.hasExpired(kOnScreenMs))
                 Schedule(state);
             return;
         }
-        state->passes = 0;
+        state->sinceLast.start();
         state->answered << QPointer<QWidget>(modal);
         auto *box = qobject_cast<QMessageBox *>(modal);
         state->seen << (box ? box->text() : modal->metaObject()->className());
@@ -250,30 +256,29 @@ int ZoomToLimit(QPushButton *button, QSlider *slider)
 QString PopupPick(const std::function<void()> &open, const QStringList &path)
 {
     auto outcome = std::make_shared<QString>(QStringLiteral("no menu came"));
-    auto passes = std::make_shared<int>(0);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
+    auto onScreen = std::make_shared<PopupOnScreen>();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, passes, clock, outcome, path] {
+    const auto again = [poll] {
+        QTimer::singleShot(kPollMs, qApp, [poll] {
+            if (*poll)
+                (*poll)();
+        });
+    };
+    *poll = [poll, clock, outcome, path, again, onScreen] {
+        // Waited for on the clock: a busy event loop runs many passes before a menu is mapped.
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible()) {
-            if (++*passes < 1000)
-                QTimer::singleShot(0, qApp, [poll] {
-                    if (*poll)
-                        (*poll)();
-                });
-            else
-                *poll = nullptr;
-            return;
-        }
-        // Under a window manager the menu takes the keyboard once it is on screen, and its window the focus back
-        // when it closes: an entry picked before that would see its window lose the focus after it ran.
-        constexpr qint64 kExposeMs = 10000;
-        if ((!menu->windowHandle() || !menu->windowHandle()->isExposed()) && !clock->hasExpired(kExposeMs)) {
-            QTimer::singleShot(0, qApp, [poll] {
-                if (*poll)
-                    (*poll)();
-            });
+        if (!(*onScreen)(menu)) {
+            if (!clock->hasExpired(kOnScreenMs)) {
+                again();
+                return;
+            }
+            if (menu) {
+                *outcome = QStringLiteral("the menu did not come on screen");
+                menu->close();
+            }
+            *poll = nullptr;
             return;
         }
         // Ends the poll; the closure goes with it, so what it holds is taken first.
@@ -306,7 +311,8 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
                 QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Right);
             QMenu *sub = entry->menu();
-            if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 10000)) {
+            PopupOnScreen subOnScreen;
+            if (!QTest::qWaitFor([sub, &subOnScreen] { return subOnScreen(sub); }, kOnScreenMs)) {
                 *result = QStringLiteral("submenu \"%1\" did not open").arg(steps.at(level));
                 top->close();
                 return;
@@ -314,10 +320,7 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
             menu = sub;
         }
     };
-    QTimer::singleShot(0, qApp, [poll] {
-        if (*poll)
-            (*poll)();
-    });
+    again();
     open();
     *poll = nullptr;
     return *outcome;
@@ -329,6 +332,12 @@ QString ItemMenu(QTreeWidget *tree, QTreeWidgetItem *item, const QStringList &pa
     tree->scrollToItem(item);
     const QRect rect = tree->visualItemRect(item);
     const QPoint at(rect.left() + qMin(rect.width() / 2, 40), rect.center().y());
+    // The window has the keyboard, as after the user's click, so that it takes it back when the menu closes.
+    if (UnderWindowManager()) {
+        tree->window()->activateWindow();
+        if (!QTest::qWaitFor([tree] { return HasKeyboard(tree); }, kOnScreenMs))
+            return QStringLiteral("the window of \"%1\" did not get the keyboard").arg(tree->objectName());
+    }
     return PopupPick(
         [&] {
             QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);

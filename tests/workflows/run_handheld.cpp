@@ -1,6 +1,7 @@
 // Density balance with the handheld: template 1 with a Brisa, a small chart added from a list file, one press per
 // patch, the result saved from the measurement's menu, a second run cancelled, the instrument let go. The presses
 // print each patch's own inks, so the saved values can be checked against the print model.
+#include "onscreen.h"
 #include "workflowruns.h"
 #include "workflowsteps.h"
 
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <array>
 #include <cmath>
@@ -50,8 +53,9 @@ using Access = CVCAdjustDensityAccess;
 constexpr int kBrisaModelCode = 100;
 constexpr int kPatchCount = 8;
 constexpr int kShotAfterPresses = 4;
-// Passes of the event loop a menu may take to come up, never on the clock.
-constexpr int kMenuPasses = 1000;
+// How long a menu may take to come on screen, and how often it is looked for meanwhile.
+constexpr qint64 kMenuWaitMs = 60000;
+constexpr int kMenuPollMs = 10;
 const char kChartFile[] = VAREMO_WORKFLOW_DATA "/handheld_chart.csv";
 const char kChartName[] = "handheld_chart";
 const char kPrintId[] = "P0002";
@@ -159,14 +163,16 @@ QString ChooseMenuEntry(QPushButton *button, const QString &entryText)
     if (!menu)
         return QStringLiteral("\"%1\" has no menu").arg(button->text());
     auto outcome = std::make_shared<QString>(QStringLiteral("the menu of \"%1\" did not open").arg(button->text()));
-    // The menu runs its own loop inside the click; the poll answers it from there, trying again on the next pass
-    // of the loop until it is shown.
-    auto passes = std::make_shared<int>(0);
+    // The menu runs its own loop inside the click; the poll answers it from there once it is on screen, looking
+    // again until the bound (on the clock: a busy event loop runs many passes before a menu is mapped).
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, passes, menu, entryText, outcome] {
-        if (!menu->isVisible()) {
-            if (++*passes < kMenuPasses)
-                QTimer::singleShot(0, menu, [poll] {
+    auto onScreen = std::make_shared<PopupOnScreen>();
+    *poll = [poll, clock, menu, entryText, outcome, onScreen] {
+        if (!(*onScreen)(menu)) {
+            if (!clock->hasExpired(kMenuWaitMs))
+                QTimer::singleShot(kMenuPollMs, menu, [poll] {
                     if (*poll)
                         (*poll)();
                 });
@@ -186,7 +192,7 @@ QString ChooseMenuEntry(QPushButton *button, const QString &entryText)
         }
         *poll = nullptr;
     };
-    QTimer::singleShot(0, menu, [poll] {
+    QTimer::singleShot(kMenuPollMs, menu, [poll] {
         if (*poll)
             (*poll)();
     });

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,9 @@ const simprint::Inks kClickedInks = [] {
 }();
 const char *const kUserIlluminant = "UserIlluminant1";
 constexpr int kUserIlluminantBit = 15;
+// How long a box may take to come on screen, and how often it is looked for meanwhile.
+constexpr qint64 kBoxWaitMs = 60000;
+constexpr int kBoxPollMs = 10;
 
 template <typename T>
 T *Named(QObject *parent, const char *name)
@@ -139,21 +144,25 @@ public:
         std::weak_ptr<State> weak = m_state;
         QPointer<QWidget> guardUnder(under);
         auto poll = std::make_shared<std::function<void()>>();
+        QElapsedTimer clock;
+        clock.start();
         const auto again = [poll] {
-            QTimer::singleShot(0, qApp, [poll] {
+            QTimer::singleShot(kBoxPollMs, qApp, [poll] {
                 if (*poll)
                     (*poll)();
             });
         };
-        *poll = [weak, poll, guardUnder, kind, again] {
+        *poll = [weak, poll, guardUnder, kind, again, clock] {
             const std::shared_ptr<State> state = weak.lock();
             if (!state || state->done) {
                 *poll = nullptr;
                 return;
             }
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box == guardUnder) {
-                if (kind == Watch || ++state->passes < 1000)
+            // Answered once on screen, and looked for on the clock: a busy event loop runs many passes before a
+            // box is mapped.
+            if (!box || box == guardUnder || !box->windowHandle() || !box->windowHandle()->isExposed()) {
+                if (kind == Watch || !clock.hasExpired(kBoxWaitMs))
                     again();
                 else
                     *poll = nullptr;
@@ -188,7 +197,6 @@ public:
 private:
     struct State {
         Answer answer;
-        int passes = 0;
         bool done = false;
         bool came = false;
         bool leftOpen = false;

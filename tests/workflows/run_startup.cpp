@@ -61,13 +61,10 @@ QString StartSecondProgram(WorkflowRun &run, CVCMainWindow *window)
     second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo"), QStringList());
     if (!second.waitForStarted(10000))
         return QStringLiteral("the second program did not start");
-    QElapsedTimer clock;
-    clock.start();
-    const bool ended = run.WaitFor([&second] { return second.state() == QProcess::NotRunning; });
-    if (!ended || clock.elapsed() > 10000) {
+    if (!run.WaitFor([&second] { return second.state() == QProcess::NotRunning; })) {
         second.kill();
         second.waitForFinished();
-        return QStringLiteral("the second program ran for more than 10 s");
+        return QStringLiteral("the second program did not end within %1 s").arg(run.WaitMs() / 1000);
     }
     if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
         return QStringLiteral("the second program ended with %1").arg(second.exitCode());

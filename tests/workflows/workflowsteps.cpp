@@ -1,6 +1,7 @@
 #include "workflowsteps.h"
 
 #include "modelfixture.h"
+#include "onscreen.h"
 #include "programfixture.h"
 
 #include "app/model.h"
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
@@ -33,6 +35,7 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -71,22 +74,26 @@ QString SimulatorPath(const char *variable, const QString &inDataFolder)
     return base + QStringLiteral("/VELMAR OSTRAND/Varemo/") + inDataFolder;
 }
 
-// Waits for the windows themselves (a menu opening, a dock settling).
-constexpr int kWorkflowWaitMs = 10000;
+// Waits for the windows themselves (a menu opening, a dock settling), and in the QTest flow for the program; a
+// busy machine can take many seconds.
+constexpr int kWorkflowWaitMs = 30000;
 
-// Tries again on the next pass of the loop, as often as a queue of posted work can need, never on the clock.
-constexpr int kModalPasses = 1000;
+// How long a dialog or menu a step opens may take to come, and how often it is looked for meanwhile: on the clock,
+// since a busy event loop runs many passes before a window is mapped.
+constexpr qint64 kOnScreenMs = 60000;
+constexpr int kPollMs = 10;
 
-// Calls tick on every pass of whichever event loop runs (a modal dialog's or a menu's included) until it returns
-// true or kModalPasses passes went by. Owned by the step that waits, so nothing is left queued when a loop ends early.
+// Calls tick from whichever event loop runs (a modal dialog's or a menu's included) until it returns true or
+// kOnScreenMs went by. Owned by the step that waits, so nothing is left queued when a loop ends early.
 class Poller
 {
 public:
     explicit Poller(std::function<bool()> tick) : m_tick(std::move(tick))
     {
-        m_timer.setInterval(0);
+        m_clock.start();
+        m_timer.setInterval(kPollMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_tick() || ++m_passes >= kModalPasses)
+            if (m_tick() || m_clock.hasExpired(kOnScreenMs))
                 m_timer.stop();
         });
         m_timer.start();
@@ -95,7 +102,7 @@ public:
 private:
     std::function<bool()> m_tick;
     QTimer m_timer;
-    int m_passes = 0;
+    QElapsedTimer m_clock;
 };
 
 } // namespace
@@ -284,7 +291,8 @@ QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actio
     if (!place.isValid())
         return QStringLiteral("menu \"%1\" not on the menu bar").arg(title);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kWorkflowWaitMs))
+    PopupOnScreen onScreen;
+    if (!QTest::qWaitFor([menu, &onScreen] { return onScreen(menu); }, kOnScreenMs))
         return QStringLiteral("menu \"%1\" did not open").arg(title);
     QAction *entry = nullptr;
     for (QAction *action : menu->actions()) {
@@ -324,6 +332,9 @@ ModalAnswer::ModalAnswer(Answer answer) : m_state(std::make_shared<State>())
         QWidget *modal = QApplication::activeModalWidget();
         if (state->came || !modal)
             return state->came;
+        // Answered once on screen: a window manager that maps it after the answer would move the focus after it.
+        if (!modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return false;
         state->came = true;
         QPointer<QWidget> guard(modal);
         if (state->answer)
@@ -407,8 +418,21 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
     name->setText(path);
     QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                                            : QDialogButtonBox::Save);
-    if (!accept || !accept->isEnabled())
+    // The dialog reads its folder and applies a chosen filter later; its button judges the name when it changes, so
+    // a name it could not find yet is typed again, as a user would.
+    if (!accept || !QTest::qWaitFor(
+                       [accept, name, &path] {
+                           if (!accept->isEnabled()) {
+                               name->clear();
+                               name->setText(path);
+                           }
+                           return accept->isEnabled();
+                       },
+                       kOnScreenMs))
         return QStringLiteral("file dialog's accept button not enabled for \"%1\"").arg(path);
+    // The name's completion list, open over the dialog, would take the click.
+    if (QWidget *completion = QApplication::activePopupWidget())
+        completion->close();
     QTest::mouseClick(accept, Qt::LeftButton);
     return QString();
 }
@@ -438,9 +462,10 @@ QString ContextMenuEntry(QTreeWidget *tree, QTreeWidgetItem *item, const QString
     const QPoint at = OnItem(tree, item);
     QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
     QString outcome = QStringLiteral("no context menu came");
-    const Poller poller([&outcome, &entryText] {
+    PopupOnScreen onScreen;
+    const Poller poller([&outcome, &entryText, &onScreen] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
+        if (!onScreen(menu))
             return false;
         QAction *entry = nullptr;
         for (QAction *action : menu->actions()) {

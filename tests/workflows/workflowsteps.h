@@ -99,7 +99,7 @@ public:
 
     // True in the screenshot entries: sheets go through the feeder folder, presses through the trigger file.
     bool ProgramMode() const { return static_cast<bool>(m_shoot); }
-    // 60 s where the feeder is polled on the clock, 10 s in the QTest flow.
+    // 60 s where the feeder is polled on the clock, 30 s in the QTest flow.
     int WaitMs() const;
     // Waits until condition holds or WaitMs passes; in manual delivery every pass also delivers the scanner's
     // pending events, as its worker thread would.

@@ -81,17 +81,57 @@ protected:
     }
 };
 
-// A shot of that dialog over the main window: under Xvfb its picture must not pass.
-const ScreenEntry unpaintedDialog("unpainted_dialog", [](ScreenShooter &shooter) {
+// Draws its frame on the screen, and inside it what lies behind the dialog, as a window does whose frame was
+// painted but not its contents; into a picture of itself it draws its contents.
+class SeeThrough : public QWidget
+{
+public:
+    explicit SeeThrough(QWidget *behind) : m_behind(behind) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QBackingStore *screen = window()->backingStore();
+        if (screen && painter.paintEngine()->paintDevice() == screen->paintDevice()) {
+            const QRect place(m_behind->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size());
+            painter.drawPixmap(0, 0, m_behind->grab(place));
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            return;
+        }
+        painter.fillRect(rect(), palette().window());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int line = 1; line <= 8; ++line)
+            painter.drawText(QRect(0, line * 22 - 16, width(), 20), Qt::AlignCenter,
+                             QStringLiteral("Line %1 of the dialog").arg(line));
+    }
+
+private:
+    QWidget *m_behind;
+};
+
+// A shot of a dialog with those contents over the main window: under Xvfb its picture must not pass.
+bool ShootDialogOf(ScreenShooter &shooter, QWidget *contents, const QString &screen)
+{
     if (!shooter.Show(shooter.MainWindow()))
         return false;
     QDialog dialog(shooter.MainWindow());
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *contents = new NotOnScreen;
     contents->setFixedSize(400, 200);
     layout->addWidget(contents);
-    return ShootModalDialog(shooter, &dialog, QStringLiteral("unpainted_dialog"));
+    return ShootModalDialog(shooter, &dialog, screen);
+}
+
+const ScreenEntry unpaintedDialog("unpainted_dialog", [](ScreenShooter &shooter) {
+    return ShootDialogOf(shooter, new NotOnScreen, QStringLiteral("unpainted_dialog"));
+});
+
+const ScreenEntry seeThroughDialog("see_through_dialog", [](ScreenShooter &shooter) {
+    return ShootDialogOf(shooter, new SeeThrough(shooter.MainWindow()), QStringLiteral("see_through_dialog"));
 });
 
 } // namespace

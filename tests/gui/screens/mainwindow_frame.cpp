@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -350,6 +351,13 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     Pick(chart);
     bool chosen = false;
     QObject guard;
+    // The menu opens over a window that has the keyboard, as after the user's click into it; its editor is typed
+    // into once the keyboard is back from the menu.
+    if (UnderWindowManager()) {
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return HasKeyboard(window); }, kExposeTimeoutMs))
+            return ScreenFailed(screen + QStringLiteral(": the main window did not get the keyboard"));
+    }
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
         chosen = ChooseEntry(qobject_cast<QMenu *>(popup), Tr("CVCMainWindow", "Edit Name"));
         CloseMenus();
@@ -357,8 +365,14 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     RequestMenu(chart);
     if (!chosen)
         return ScreenFailed(screen + QStringLiteral(": Edit Name was not chosen"));
-    auto *editor = tree->viewport()->findChild<QLineEdit *>();
-    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kExposeTimeoutMs) ||
+    QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit *>();
+    if (!editor ||
+        !QTest::qWaitFor(
+            [editor, window] {
+                return editor && editor->isVisible() &&
+                       (!UnderWindowManager() || (editor->hasFocus() && HasKeyboard(window)));
+            },
+            kExposeTimeoutMs) ||
         editor->text() != name)
         return ScreenFailed(screen + QStringLiteral(": no editor on the chart's name"));
     // A name being typed shows the editor for what it is; Escape drops it.
@@ -366,6 +380,8 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     editor->end(false);
     QTest::keyClicks(editor, QStringLiteral(" 2"));
     const bool ok = shooter.Capture(screen, ShownViews(window));
+    if (!editor)
+        return ScreenFailed(screen + QStringLiteral(": the editor closed before Escape"));
     QTest::keyClick(editor, Qt::Key_Escape);
     if (chart->text(0) != name)
         return ScreenFailed(screen + QStringLiteral(": the name changed"));

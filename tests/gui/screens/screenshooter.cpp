@@ -1,6 +1,7 @@
 #include "screenshooter.h"
 
 #include "chart/vcgraphicsview.h"
+#include "onscreen.h"
 #include "steplimit.h"
 #include "textfit.h"
 #include "untranslated.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,9 +32,14 @@
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 10000;
-constexpr int kPaintTimeoutMs = 10000;
+constexpr int kExposeTimeoutMs = 60000;
+constexpr int kPaintTimeoutMs = 60000;
 constexpr int kCaptureTimeoutMs = 60000;
+// Bounds for the screen to catch up with the windows: a window manager framing and placing a window, an expose
+// repainting what a moved box uncovered.
+constexpr int kSettleTimeoutMs = 20000;
+constexpr int kRetakeTimeoutMs = 15000;
+constexpr int kSettlePollMs = 50;
 
 QMap<QString, ScreenEntryScript> &Entries()
 {
@@ -69,27 +76,6 @@ bool WriteWindowsSize(const QString &file)
            out.write(QStringLiteral("%1x%2\n").arg(windows.width()).arg(windows.height()).toLatin1()) > 0;
 }
 
-// True when the image shows a single colour over the whole region.
-bool OneColour(const QImage &image, const QRegion &region)
-{
-    bool first = true;
-    QRgb colour = 0;
-    for (const QRect &rect : region) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                const QRgb pixel = line[x] & RGB_MASK;
-                if (first)
-                    colour = pixel;
-                else if (pixel != colour)
-                    return false;
-                first = false;
-            }
-        }
-    }
-    return true;
-}
-
 // True when below is a window that window stays above: its parent's window or the window it is transient for,
 // or theirs in turn.
 bool StaysAbove(const QWidget *window, const QWidget *below)
@@ -106,15 +92,53 @@ bool StaysAbove(const QWidget *window, const QWidget *below)
     return false;
 }
 
-// The windows the picture of the screen shows unpainted: a single colour over the part of the window that no
-// other window may cover (all but those it stays above), where the window itself draws more than one. A window
-// shown before its painting reached the screen shows the black of an empty window, or what was there before.
+bool SamePixel(QRgb a, QRgb b)
+{
+    constexpr int kSlack = 16;
+    return qAbs(qRed(a) - qRed(b)) <= kSlack && qAbs(qGreen(a) - qGreen(b)) <= kSlack &&
+           qAbs(qBlue(a) - qBlue(b)) <= kSlack;
+}
+
+// The squares of the window's own part of the screen where the picture shows other than the window draws: more
+// than an eighth of a square's pixels differ. A caret or a glyph is smaller than that; a box's stale copy, or a
+// frame whose inside shows what lay behind it, covers many squares.
+int SquaresNotAsDrawn(const QImage &picture, const QImage &drawn, const QRegion &own, const QPoint &origin)
+{
+    constexpr int kSquare = 16;
+    int squares = 0;
+    for (int top = 0; top < drawn.height(); top += kSquare) {
+        for (int left = 0; left < drawn.width(); left += kSquare) {
+            const QRegion part = own & QRect(origin + QPoint(left, top), QSize(kSquare, kSquare));
+            int pixels = 0;
+            int differ = 0;
+            for (const QRect &rect : part) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    const auto *shown = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                    const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y - origin.y()));
+                    for (int x = rect.left(); x <= rect.right(); ++x) {
+                        ++pixels;
+                        differ += SamePixel(shown[x], line[x - origin.x()]) ? 0 : 1;
+                    }
+                }
+            }
+            if (pixels >= kSquare * kSquare / 4 && differ * 8 > pixels)
+                ++squares;
+        }
+    }
+    return squares;
+}
+
+// The windows the picture of the screen shows other than they draw themselves, in the part of each that no other
+// window may cover (all but those it stays above): a window shown before its painting reached the screen shows the
+// black of an empty window, or what was there before (a box's copy where the box was first placed, the window
+// behind a frame whose inside is not painted yet).
 QStringList UnpaintedWindows(const QImage &screenPicture)
 {
+    constexpr int kSquaresAllowed = 3;
     const QImage picture = screenPicture.convertToFormat(QImage::Format_RGB32);
     QList<QWidget *> shown;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->geometry().isEmpty())
+        if (window->isVisible() && !window->geometry().isEmpty() && !window->testAttribute(Qt::WA_DontShowOnScreen))
             shown << window;
     }
     QStringList unpainted;
@@ -124,14 +148,41 @@ QStringList UnpaintedWindows(const QImage &screenPicture)
             if (other != window && !StaysAbove(window, other))
                 own -= other->frameGeometry();
         }
-        if (own.isEmpty() || !OneColour(picture, own))
+        if (own.isEmpty())
             continue;
         const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRegion inWindow = own.translated(-window->geometry().topLeft());
-        if (drawn.size() == window->size() && !OneColour(drawn, inWindow))
+        if (drawn.size() == window->size() &&
+            SquaresNotAsDrawn(picture, drawn, own, window->geometry().topLeft()) > kSquaresAllowed)
             unpainted << QString::fromLatin1(window->metaObject()->className());
     }
     return unpainted;
+}
+
+// Under a window manager every window it frames shows its title bar, above the window's own area and on the
+// screen; without one no window has a frame.
+QStringList WindowsWithoutTitleBar()
+{
+    QStringList missing;
+    if (!UnderWindowManager())
+        return missing;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog) ||
+            (window->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)))
+            continue;
+        const QRect frame = window->frameGeometry();
+        if (frame.top() >= window->geometry().top() || frame.top() < window->screen()->geometry().top())
+            missing << QString::fromLatin1(window->metaObject()->className());
+    }
+    return missing;
+}
+
+// Brings the screen up to date with the windows: the window system's events delivered (an expose where a box
+// moved away), the paints they cause handed over, and the server through with them before the picture is taken.
+void SyncWithScreen()
+{
+    QGuiApplication::sync();
+    QGuiApplication::sync();
 }
 
 } // namespace
@@ -202,8 +253,10 @@ bool ScreenShooter::Show(QWidget *window)
     if (!StartStep(QStringLiteral("show ") + QString::fromLatin1(window->metaObject()->className())))
         return false;
     // The window keeps its own first size, so the shot shows what a user sees first. Without a window manager
-    // under Xvfb it keeps exactly this place, over the main window.
-    window->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    // under Xvfb it keeps exactly this place, over the main window; under one it is where the program and the
+    // window manager put it, as a user sees it.
+    if (!UnderWindowManager())
+        window->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     window->show();
     window->raise();
     window->activateWindow();
@@ -265,26 +318,48 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     if (m_dryRun)
         return true;
 
+    // A window the window manager has not framed and placed yet would be shot without its title bar.
+    QElapsedTimer clock;
+    clock.start();
+    QStringList untitled;
+    while (!(untitled = WindowsWithoutTitleBar()).isEmpty() && !clock.hasExpired(kSettleTimeoutMs))
+        QTest::qWait(kSettlePollMs);
+    for (const QString &window : untitled)
+        ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
+    if (!untitled.isEmpty())
+        return false;
+
+    // Taken again while the screen still shows a window other than it draws: the screen catches up with the
+    // windows (an expose reaches the window behind a box that moved), a window that never paints stays.
     const QString file = m_outDir + QLatin1Char('/') + screen + QStringLiteral(".png");
-    QProcess import;
-    import.setProcessChannelMode(QProcess::ForwardedChannels);
-    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
-    if (!import.waitForFinished(kCaptureTimeoutMs) || import.exitStatus() != QProcess::NormalExit ||
-        import.exitCode() != 0)
-        return ScreenFailed(screen + QStringLiteral(": import failed"));
-    const QImage picture(file);
-    if (picture.isNull())
-        return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
-    const QStringList unpainted = UnpaintedWindows(picture);
-    for (const QString &window : unpainted)
-        ScreenFailed(screen + QStringLiteral(": the picture shows the window ") + window + QStringLiteral(" unpainted"));
-    return unpainted.isEmpty();
+    clock.start();
+    for (;;) {
+        SyncWithScreen();
+        QProcess import;
+        import.setProcessChannelMode(QProcess::ForwardedChannels);
+        import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+        if (!import.waitForFinished(kCaptureTimeoutMs) || import.exitStatus() != QProcess::NormalExit ||
+            import.exitCode() != 0)
+            return ScreenFailed(screen + QStringLiteral(": import failed"));
+        const QImage picture(file);
+        if (picture.isNull())
+            return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
+        const QStringList unpainted = UnpaintedWindows(picture);
+        if (unpainted.isEmpty())
+            return true;
+        if (clock.hasExpired(kRetakeTimeoutMs)) {
+            for (const QString &window : unpainted)
+                ScreenFailed(screen + QStringLiteral(": the picture shows the window ") + window +
+                             QStringLiteral(" unpainted"));
+            return false;
+        }
+        QTest::qWait(kSettlePollMs);
+    }
 }
 
 bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &screen, const DialogScript &script,
                       const DialogClose &close)
 {
-    constexpr int kExposeTimeoutMs = 10000;
     const QString what = screen.isEmpty() ? QString::fromLatin1(dialog->metaObject()->className()) : screen;
     bool ok = false;
     if (!shooter.StartStep(what))

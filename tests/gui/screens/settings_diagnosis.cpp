@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 10000;
+constexpr int kExposeTimeoutMs = 60000;
 constexpr int kRed = 6;
 constexpr float kRedLightnessShift = 1.5f; // above RED's dL* and dE00 defaults, below its dE*ab one
 const char kEntryName[] = "settings_diagnosis";

@@ -28,7 +28,7 @@ using namespace QtCharts;
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 10000;
+constexpr int kExposeTimeoutMs = 60000;
 constexpr const char *kReminderTimeFormat = "yyyy/MM/dd hh:mm:ss";
 
 QTreeWidget *Tree(QDialog *dialog, const char *name)

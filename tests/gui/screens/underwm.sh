@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on the X display of $DISPLAY once a window manager manages it, then stops the window manager:
 #   underwm.sh WM COMMAND...
-# The window manager says it is ready through its start-up command; only openbox is known.
+# The window manager says it is ready through its start-up command; only openbox is known. The command finds its
+# name in VAREMO_WINDOW_MANAGER.
 set -uo pipefail
 (($# >= 2)) || { echo "usage: $0 WM COMMAND..." >&2; exit 2; }
 wm="$1"
@@ -17,7 +18,8 @@ for ((i = 0; i < 200; ++i)); do
   sleep 0.05
 done
 [[ -e "$ready/up" ]] || { echo "$0: openbox did not say it was ready within 10 s" >&2; kill "$manager"; exit 1; }
-"$@"
+# The walk waits for each window's title bar under it.
+VAREMO_WINDOW_MANAGER="$wm" "$@"
 status=$?
 kill "$manager" 2>/dev/null
 wait "$manager" 2>/dev/null

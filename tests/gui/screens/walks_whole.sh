@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks that screens.sh walks every entry it is given, not only the first, under a window manager when there is
-# one, and that a shot of an unpainted window fails:
+# one, and that a shot of an unpainted window fails, whether the screen shows it black or shows what lies behind it:
 #   walks_whole.sh BUILDDIR FAILING_DRIVER
 # Walks the chart_ entries and the charts workflow at a screen size other than the default, under openbox when it
 # is installed: each entry must pass and each picture be of the screen's size. The workflow renames a chart from
 # its context menu, which a window manager breaks when the entry is picked before the menu is on screen. Then the
-# failing driver's unpainted dialog must fail its shot. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
+# failing driver's unpainted dialogs must fail their shots. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
 set -uo pipefail
 (($# == 2)) || { echo "usage: $0 BUILDDIR FAILING_DRIVER" >&2; exit 2; }
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
@@ -53,19 +53,21 @@ for walk in chart_:2 workflows_charts:1; do
   walked+=("$entries $prefix")
 done
 
-# The dialog draws itself only into a picture of itself: the screen keeps it black.
+# Each dialog draws itself only into a picture of itself: the screen keeps the one black and shows through the other's
+# frame what lies behind it. Both shots must fail.
 mkdir -p "$work/home"
-(cd "$(dirname "$failing")" &&
-  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" VEX_HID_BACKEND=sim \
-    timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$failing" --entry unpainted_dialog \
-    --out "$work/unpainted") >"$work/unpainted.log" 2>&1
-status=$?
-if ((status != 1)) || ! grep -qF "unpainted_dialog: the picture shows the window QDialog unpainted" "$work/unpainted.log"
-then
-  echo "FAIL the unpainted dialog's shot ended with status $status:" >&2
-  sed 's/^/    /' "$work/unpainted.log" >&2
-  failed=1
-fi
+for entry in unpainted_dialog see_through_dialog; do
+  (cd "$(dirname "$failing")" &&
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" \
+      VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$failing" \
+      --entry "$entry" --out "$work/$entry") >"$work/$entry.log" 2>&1
+  status=$?
+  if ((status != 1)) || ! grep -qF "$entry: the picture shows the window QDialog unpainted" "$work/$entry.log"; then
+    echo "FAIL the $entry shot ended with status $status:" >&2
+    sed 's/^/    /' "$work/$entry.log" >&2
+    failed=1
+  fi
+done
 printf -v summary '%s, ' "${walked[@]}"
-((failed)) || echo "${summary%, } entries walked whole at $screen ${wm[*]}; the unpainted dialog's shot failed"
+((failed)) || echo "${summary%, } entries walked whole at $screen ${wm[*]}; the unpainted dialogs' shots failed"
 exit "$failed"

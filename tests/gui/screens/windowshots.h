@@ -3,6 +3,7 @@
 // once a menu or box is on screen, and picking a tree item as a click does.
 
 #include "chart/vcgraphicsview.h"
+#include "onscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@
 
 namespace WindowShots {
 
-constexpr int kExposeTimeoutMs = 10000;
+constexpr int kExposeTimeoutMs = 60000;
 constexpr int kPollMs = 10;
 
 template <typename T>
@@ -40,18 +41,19 @@ inline QList<CVCGraphicsView *> ShownViews(QWidget *window)
 
 // Runs step once find returns a widget on screen, polling from whatever event loop runs meanwhile (a menu's or
 // a box's); gives up after the expose timeout. The poll ends with guard, so a step never outlives its screen.
-// On screen is exposed, not only shown: under a window manager a menu takes the keyboard once it is mapped, and
-// its window the focus back when it closes, so an entry picked before would see its window lose the focus after.
+// On screen is exposed, not only shown, and for a menu holding the keyboard (PopupOnScreen).
 inline void WhenShown(QObject *guard, const std::function<QWidget *()> &find,
                       const std::function<void(QWidget *)> &step)
 {
     auto *timer = new QTimer(guard);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, step] {
+    auto popupOnScreen = std::make_shared<PopupOnScreen>();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, step, popupOnScreen] {
         QWidget *widget = find();
         const bool shown = widget && widget->isVisible() && widget->windowHandle() &&
-                           widget->windowHandle()->isExposed();
+                           widget->windowHandle()->isExposed() &&
+                           (widget->windowType() != Qt::Popup || (*popupOnScreen)(widget));
         if (!shown && !clock->hasExpired(kExposeTimeoutMs))
             return;
         timer->stop();
