@@ -164,6 +164,7 @@ public:
     bool HasReadBarcodes() override { return false; }
     bool KeepJobSheetBarcode(const SheetInfoRecord &) override { return true; }
     void PassOverSheet(const QString &) override {}
+    void RefuseDensitySheetWithoutCode() override {}
     QString GetDeviceCodeA(const SheetInfoRecord &) override { return QString(); }
     QString GetDeviceCodeB(const SheetInfoRecord &) override { return QString(); }
     int SelectDensityChartForScannedChart(unsigned, unsigned, const QString &) override { return 0; }
