@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>Bytes, die kein gültiges %1 sind</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>dies ist eine Datei, die das System beim Lesen erzeugt (/proc, /sys), keine gespeicherte Datei</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 ist %2 Zeichen lang, mehr als die erlaubten %3</translation>
     </message>
@@ -1582,12 +1586,16 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Eine Kopie davon, wie die neuere Version sie schrieb, wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Blatt übergangen: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Übergangene Blätter: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>Der QR-Code liegt außerhalb des Druckbereichs.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Trotzdem importieren?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Dieser Start endet.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Der QR-Code dieses Blatts konnte nicht gelesen werden, daher wurde das Blatt nicht gemessen. Stellen Sie sicher, dass der Code vollständig gedruckt ist und im gescannten Bereich liegt, nicht durch einen verschobenen oder schrägen Einzug abgeschnitten, und führen Sie das Blatt dann erneut zu.</translation>
     </message>

@@ -790,13 +790,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>bytes that are not valid %1</source>
-        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its text is %1 characters long, more than the %2 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1570,12 +1576,10 @@ Check the measurement points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <source>Sheet passed over: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sheets passed over: %1</source>
         <source>QR Code exists out of a print range.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1589,6 +1593,14 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Do want to save image data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it as the newer version wrote it is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets passed over: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3141,8 +3153,11 @@ Import it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This start ends.</source>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This start ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>des octets qui ne sont pas du %1 valide</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>ceci est un fichier que le système produit à la lecture (/proc, /sys), pas un fichier enregistré</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 compte %2 caractères, plus que les %3 permis</translation>
     </message>
@@ -1582,12 +1586,16 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Une copie telle que la version plus récente l&apos;a écrite est conservée sous %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Feuille ignorée : %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Feuilles ignorées : %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>Le code QR dépasse de la zone d&apos;impression.</translation>
     </message>
@@ -1597,11 +1605,11 @@ Vérifiez les points de mesure.</translation>
     </message>
     <message>
         <source>Do want to save chart definition data?</source>
-        <translation>Voulez-vous enregistrer la définition de charte ?</translation>
+        <translation>Voulez-vous enregistrer la définition de charte&#xa0;?</translation>
     </message>
     <message>
         <source>Do want to save image data?</source>
-        <translation>Voulez-vous enregistrer l&apos;image ?</translation>
+        <translation>Voulez-vous enregistrer l&apos;image&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3164,6 +3172,8 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Ce lancement s&apos;arrête.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Le code QR de cette feuille n&apos;a pas pu être lu, la feuille n&apos;a donc pas été mesurée. Vérifiez que le code est imprimé en entier et se trouve dans la zone numérisée, sans être coupé par une feuille décalée ou de travers, puis introduisez à nouveau la feuille.</translation>
     </message>

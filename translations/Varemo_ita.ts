@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>byte che non sono %1 valido</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>questo è un file che il sistema genera mentre viene letto (/proc, /sys), non un file salvato</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 è lungo %2 caratteri, più dei %3 consentiti</translation>
     </message>
@@ -1582,12 +1586,16 @@ Controllare i punti di misura.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Una copia così come l&apos;ha scritta la versione più recente è conservata come %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Foglio saltato: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Fogli saltati: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>Il codice QR è fuori dall&apos;area di stampa.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Importarla comunque?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Questo avvio termina.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Impossibile leggere il codice QR di questo foglio, quindi il foglio non è stato misurato. Verificare che il codice sia stampato per intero e si trovi nell&apos;area scansionata, non tagliato da un&apos;alimentazione spostata o storta, quindi inserire di nuovo il foglio.</translation>
     </message>

@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>%1 として正しくないバイト</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>これは読み取り時にシステムが生成するファイル (/proc, /sys) で、保存されたファイルではありません</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 は %2 文字あり、許される %3 文字を超えています</translation>
     </message>
@@ -1582,12 +1586,16 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>新しいバージョンが書き込んだままのコピーが %1 として保存されています。</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>シートをスキップしました: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>スキップしたシート: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>QRコードが印刷範囲外にあります。</translation>
     </message>
@@ -3164,6 +3172,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>この起動は終了します。</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>このシートのQRコードを読み取れなかったため、シートは測定されませんでした。コードが欠けずに印刷され、ずれや傾きで切れることなく読み取り範囲内にあることを確認してから、シートをもう一度給紙してください。</translation>
     </message>

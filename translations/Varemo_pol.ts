@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bajty, które nie są poprawnym %1</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>to jest plik tworzony przez system podczas odczytu (/proc, /sys), a nie zapisany plik</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 ma %2 znaków, więcej niż dozwolone %3</translation>
     </message>
@@ -1582,12 +1586,16 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Kopia w postaci zapisanej przez nowszą wersję jest przechowywana jako %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Pominięty arkusz: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Pominięte arkusze: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>Kod QR znajduje się poza obszarem drukowania.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>This start ends.</source>
         <translation>To uruchomienie się kończy.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Nie można odczytać kodu QR tego arkusza, dlatego arkusz nie został zmierzony. Upewnij się, że kod jest wydrukowany w całości i leży w skanowanym obszarze, nie obcięty przez przesunięte lub krzywe podanie, a następnie podaj arkusz ponownie.</translation>
     </message>

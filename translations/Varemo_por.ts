@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bytes que não são %1 válido</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>isto é um ficheiro que o sistema gera ao ser lido (/proc, /sys), não um ficheiro guardado</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 tem %2 caracteres, mais do que os %3 permitidos</translation>
     </message>
@@ -1582,12 +1586,16 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Uma cópia tal como a versão mais recente a escreveu é guardada como %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Folha ignorada: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Folhas ignoradas: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>O código QR está fora da área de impressão.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>This start ends.</source>
         <translation>Este arranque termina.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Não foi possível ler o código QR desta folha, pelo que a folha não foi medida. Certifique-se de que o código está impresso por inteiro e dentro da área digitalizada, sem ser cortado por uma alimentação deslocada ou torta, e volte a introduzir a folha.</translation>
     </message>

@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>байты, недопустимые в %1</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>это файл, который система создаёт при чтении (/proc, /sys), а не сохранённый файл</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 длиной %2 символов, больше допустимых %3</translation>
     </message>
@@ -1582,12 +1586,16 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Копия в том виде, в каком её записала более новая версия, сохранена как %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Лист пропущен: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Пропущено листов: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>QR-код выходит за пределы области печати.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>Этот запуск завершается.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Не удалось прочитать QR-код этого листа, поэтому лист не был измерен. Убедитесь, что код напечатан целиком и находится в области сканирования, не обрезан из-за сдвинутой или перекошенной подачи, затем подайте лист снова.</translation>
     </message>

@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>bytes que no son %1 válido</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>esto es un archivo que el sistema genera al leerlo (/proc, /sys), no un archivo guardado</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 tiene %2 caracteres, más de los %3 permitidos</translation>
     </message>
@@ -1582,12 +1586,16 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>Se conserva una copia tal como la escribió la versión más reciente como %1.</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>Hoja omitida: %1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>Hojas omitidas: %1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>El código QR queda fuera del área de impresión.</translation>
     </message>
@@ -3164,6 +3172,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>Este inicio termina.</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>No se pudo leer el código QR de esta hoja, por lo que la hoja no se midió. Asegúrese de que el código esté impreso completo y dentro del área escaneada, sin quedar cortado por una alimentación desplazada o torcida, y vuelva a introducir la hoja.</translation>
     </message>

@@ -792,8 +792,12 @@
     <message>
         <source>bytes that are not valid %1</source>
         <translation>不是有效 %1 的字节</translation>
+    </message>
+    <message>
         <source>this is a file the system makes as it is read (/proc, /sys), not a stored file</source>
         <translation>这是系统在读取时生成的文件 (/proc, /sys)，不是已保存的文件</translation>
+    </message>
+    <message>
         <source>%1 is %2 characters long, more than the %3 allowed</source>
         <translation>%1 长 %2 个字符，超过允许的 %3 个</translation>
     </message>
@@ -1582,12 +1586,16 @@ Check the measurement points.</source>
     <message>
         <source>A copy of it as the newer version wrote it is kept as %1.</source>
         <translation>已将较新版本写入的原样副本保存为 %1。</translation>
+    </message>
+    <message>
         <source>Sheet passed over: %1</source>
         <translation>已跳过纸张：%1</translation>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
         <translation>已跳过的纸张：%1</translation>
+    </message>
+    <message>
         <source>QR Code exists out of a print range.</source>
         <translation>二维码超出了打印范围。</translation>
     </message>
@@ -3164,6 +3172,8 @@ Import it all the same?</source>
     <message>
         <source>This start ends.</source>
         <translation>此次启动结束。</translation>
+    </message>
+    <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>无法读取此纸张的二维码，因此未测量该纸张。请确认二维码完整打印并位于扫描范围内，没有因进纸偏移或歪斜而被截断，然后重新送入纸张。</translation>
     </message>

@@ -226,7 +226,9 @@ private slots:
         QCOMPARE(m_window->dockWidgetArea(Child<QDockWidget>("dockDataList")), Qt::LeftDockWidgetArea);
         for (const char *name : {"dockMeasureSetting", "dockMeasureData", "dockSpectrumGraph"})
             QCOMPARE(m_window->dockWidgetArea(Child<QDockWidget>(name)), Qt::RightDockWidgetArea);
-        QCOMPARE(StatusLabels().size(), 3);
+        // The form's three, and the count of sheets a run passed over, hidden until there is one.
+        QCOMPARE(StatusLabels().size(), 4);
+        QVERIFY(Child<QLabel>("labelPassedOver")->isHidden());
     }
 
     void menusAndToolBar()
