@@ -338,13 +338,21 @@ QString ItemMenu(QTreeWidget *tree, QTreeWidgetItem *item, const QStringList &pa
         if (!QTest::qWaitFor([tree] { return HasKeyboard(tree); }, kOnScreenMs))
             return QStringLiteral("the window of \"%1\" did not get the keyboard").arg(tree->objectName());
     }
-    return PopupPick(
-        [&] {
-            QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(tree->viewport(), &event);
-        },
-        path);
+    const auto pick = [&] {
+        return PopupPick(
+            [&] {
+                QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(tree->viewport(), &event);
+            },
+            path);
+    };
+    // A menu that a window manager closes before it is mapped, its focus still moving, never came: the user
+    // right-clicks again.
+    QString outcome = pick();
+    for (int attempt = 1; attempt < 3 && outcome == QLatin1String("no menu came"); ++attempt)
+        outcome = pick();
+    return outcome;
 }
 
 // Ticks or unticks a chart: the item made current by a click, then Space on the list.
