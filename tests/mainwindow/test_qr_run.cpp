@@ -75,6 +75,14 @@ void TurnOffAutomaticConnection(CModel *model)
     model->SetUserEnvironment(environment);
 }
 
+// 0 "Pause measurement", 1 "Continue measurement".
+void SetErrorHandling(CModel *model, int handling)
+{
+    Setting::UserEnvironment environment = *model->GetUserEnvironment();
+    environment.ErrorHandling = handling;
+    model->SetUserEnvironment(environment);
+}
+
 // A landscape as a camera takes it, A4 at 100 dpi: sky, sun, hills, a house and sensor noise.
 bool WritePhoto(const QString &path)
 {
@@ -360,9 +368,7 @@ private slots:
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
-        Setting::UserEnvironment environment = *model->GetUserEnvironment();
-        environment.ErrorHandling = errorHandling;
-        model->SetUserEnvironment(environment);
+        SetErrorHandling(model, errorHandling);
         CVCMainWindow window(model);
         window.show();
 
@@ -444,9 +450,7 @@ private slots:
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
-        Setting::UserEnvironment environment = *model->GetUserEnvironment();
-        environment.ErrorHandling = errorHandling;
-        model->SetUserEnvironment(environment);
+        SetErrorHandling(model, errorHandling);
         CVCMainWindow window(model);
         window.show();
 
@@ -510,9 +514,7 @@ private slots:
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
-        Setting::UserEnvironment environment = *model->GetUserEnvironment();
-        environment.ErrorHandling = errorHandling;
-        model->SetUserEnvironment(environment);
+        SetErrorHandling(model, errorHandling);
         CVCMainWindow window(model);
         window.show();
 
@@ -639,9 +641,7 @@ private slots:
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
-        Setting::UserEnvironment environment = *model->GetUserEnvironment();
-        environment.ErrorHandling = errorHandling;
-        model->SetUserEnvironment(environment);
+        SetErrorHandling(model, errorHandling);
         CVCMainWindow window(model);
         window.show();
 
@@ -813,9 +813,7 @@ private slots:
         f.window.reset();
         CModel *model = f.model.get();
         TurnOffAutomaticConnection(model);
-        Setting::UserEnvironment environment = *model->GetUserEnvironment();
-        environment.ErrorHandling = 1;
-        model->SetUserEnvironment(environment);
+        SetErrorHandling(model, 1);
         CVCMainWindow window(model);
         window.show();
 
