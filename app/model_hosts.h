@@ -35,6 +35,11 @@ public:
     void ReportError(int result, int message, bool force) override { m_model.ReportError(result, message, force); }
     int GetSelectionSource() override { return m_model.m_dataTreeMode; }
     bool GetSelectedChart(OrloSelectedChart *out) override { return m_model.GetSelectedChart(out); }
+    bool HasTickedChart() override
+    {
+        const QList<ChartDesigData> &charts = *m_model.GetDesignationCharts();
+        return std::any_of(charts.begin(), charts.end(), [](const ChartDesigData &c) { return c.JobNumber != 0; });
+    }
     bool GetHandyScanMode() override { return m_model.GetHandyScanMode(); }
     void GetHandyPatchPositions(QList<TanoSDK_PatchPosition *> &positions) override
     {

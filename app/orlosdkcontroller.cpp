@@ -329,9 +329,10 @@ int COrloSDKController::CaptureResult(int value, int *message)
             return 0;
         } else if (host->GetOperationState() == 0 && host->GetSelectionSource() != 0) {
             // The chart's pages carry a code, this sheet's could not be read (cut off by a shift or a skew, say):
-            // which page it is, or whether it is the chart at all, would be a guess.
+            // which page it is, or whether it is the chart at all, would be a guess. With no chart selected, the
+            // ticked ones are found only by their code.
             OrloSelectedChart chart;
-            if (host->GetSelectedChart(&chart) && chart.Barcode != 0) {
+            if (host->GetSelectedChart(&chart) ? chart.Barcode != 0 : host->HasTickedChart()) {
                 if (Environment().ErrorHandling == 1) {
                     StopMeasurement(true);
                     host->PassOverSheet(FindMessageRecord(kQrCodeUnreadMessage).text);

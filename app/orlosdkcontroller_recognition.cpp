@@ -233,10 +233,25 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         if (host->GetSelectedChart(&chart))
             option = chart.Diameter;
     }
-    if (mode != 0)
-        return UnmatchedColourStop(mode, option, environment.PositionGap);
-
     int outcome = CCheckChartCoordinate(layout, *sheet).CheckCoordinate();
+    // Asked only where the answer matters: the scanner's state is one more call to it.
+    const auto unattended = [this] { return GetDeviceState() != 0; };
+    if (outcome == CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {
+        // Rows taken for columns is a mirror of the sheet, not the turn it lies in: only a user who looks at the
+        // points may let it go on. Nobody does under "Continue measurement".
+        outcome = CCheckChartCoordinate::RowsColumnsDiffer;
+    }
+    if (mode != 0) {
+        // Under "Continue measurement" other colours do not stop the run, so the grid must at least be the
+        // chart's: a sheet found with another layout would store its patches under IDs they do not have.
+        if (mode == kUnmatchedColours && outcome != CCheckChartCoordinate::Same &&
+            outcome != CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {
+            TakeRecognitionResult(nullptr);
+            host->PassOverSheet(FindMatchingWarningRecord(outcome).message);
+            return StopAndClear(true);
+        }
+        return UnmatchedColourStop(mode, option, environment.PositionGap);
+    }
     if (outcome == CCheckChartCoordinate::RowsColumnsSwapped) {
         host->SetChartRowsColumnsSwapped(true);
         m_swapped = true;
@@ -251,7 +266,7 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         host->SetOrloStatus(6);
         return StartNextMeasurement(option, environment.PositionGap);
     }
-    if (GetDeviceState() == 0) {
+    if (!unattended()) {
         host->SetOrloStatus(6);
         host->EmitMatchingMessage(outcome);
         return 0;

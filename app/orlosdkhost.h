@@ -49,6 +49,8 @@ public:
     virtual int GetSelectionSource() = 0;
     // False when no chart is selected.
     virtual bool GetSelectedChart(OrloSelectedChart *out) = 0;
+    // True when a chart of the list is ticked as a job: the scanner finds its sheets by their QR code.
+    virtual bool HasTickedChart() = 0;
     // The working buffer's current sheet, in place: valid until the buffer's chart changes.
     virtual int GetCurrentSheet(const ChartDefinitionData::Sheet **sheet) = 0;
     virtual unsigned GetCurrentChartPageIndex() = 0;

@@ -144,6 +144,7 @@ public:
     int GetUserIlluminantForCondition(int, int, EnvironLightData *) override { return 1; }
     int GetSelectionSource() override { return 1; }
     bool GetSelectedChart(OrloSelectedChart *out) override { return *out = selected, true; }
+    bool HasTickedChart() override { return false; }
     int GetCurrentSheet(const ChartDefinitionData::Sheet **sheet) override
     {
         *sheet = &buffer.GetChartDefinition()->Sheets[0];

@@ -132,6 +132,7 @@ public:
             *out = selected;
         return hasSelectedChart;
     }
+    bool HasTickedChart() override { return false; }
     int GetCurrentSheet(const ChartDefinitionData::Sheet **sheet) override
     {
         const ChartDefinitionDataSheets *chart = buffer.GetChartDefinition();

@@ -180,17 +180,21 @@ double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int 
 }
 
 // Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
-void Check(CModel *model, QWidget &window, int chartId)
+QTreeWidgetItem *ChartItem(QWidget &window, int chartId)
 {
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
-    QVERIFY(tree);
-    QTreeWidgetItem *chartItem = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
         if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
-            chartItem = tree->topLevelItem(i);
+            return tree->topLevelItem(i);
     }
+    return nullptr;
+}
+
+void Check(CModel *model, QWidget &window, int chartId)
+{
+    QTreeWidgetItem *chartItem = ChartItem(window, chartId);
     QVERIFY(chartItem);
-    tree->setCurrentItem(chartItem);
+    chartItem->treeWidget()->setCurrentItem(chartItem);
     chartItem->setCheckState(0, Qt::Checked);
     const QList<ChartDesigData> &charts = *model->GetDesignationCharts();
     QVERIFY(std::any_of(charts.begin(), charts.end(),
@@ -435,16 +439,21 @@ private slots:
     }
 
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
-    // measured as that chart's page, with no box under either error handling.
+    // measured as that chart's page, with no box under either error handling, whichever of the two is selected.
     void sheetOfAnotherJobAfterARun_data()
     {
         QTest::addColumn<int>("errorHandling");
-        QTest::newRow("pause") << 0;
-        QTest::newRow("continue") << 1;
+        QTest::addColumn<bool>("firstSelected");
+        for (int handling : {0, 1}) {
+            const char *mode = handling == 0 ? "pause" : "continue";
+            QTest::addRow("%s, the other chart selected", mode) << handling << false;
+            QTest::addRow("%s, the run's chart selected", mode) << handling << true;
+        }
     }
     void sheetOfAnotherJobAfterARun()
     {
         QFETCH(int, errorHandling);
+        QFETCH(bool, firstSelected);
         ModelFixture f;
         QVERIFY(f.Make());
         f.window.reset();
@@ -465,6 +474,8 @@ private slots:
         Check(model, window, secondId);
         if (QTest::currentTestFailed())
             return;
+        if (firstSelected)
+            ChartItem(window, firstId)->treeWidget()->setCurrentItem(ChartItem(window, firstId));
 
         ScriptedPresenter script;
         for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}}) {
@@ -498,10 +509,13 @@ private slots:
         const QString unread = FindMessageRecord(kQrCodeUnreadMessage).text;
         const QStringList shifted{"-background", "white", "-extent", "2362x1772-71+0", "+repage"};
         const QStringList skewed{"-virtual-pixel", "background", "-background", "white", "-distort", "SRT", "3.5"};
+        QTest::addColumn<bool>("selected");     // the ticked chart is also the selected one
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
-            QTest::addRow("code cut by a 6 mm shift, %s", mode) << shifted << handling << unread;
-            QTest::addRow("code cut by a 3.5 degree skew, %s", mode) << skewed << handling << unread;
+            QTest::addRow("code cut by a 6 mm shift, %s", mode) << shifted << handling << unread << true;
+            QTest::addRow("code cut by a 3.5 degree skew, %s", mode) << skewed << handling << unread << true;
+            QTest::addRow("code cut by a 6 mm shift, %s, nothing selected", mode)
+                << shifted << handling << unread << false;
         }
     }
     void sheetWithCutCodeIsNotStored()
@@ -509,6 +523,7 @@ private slots:
         QFETCH(QStringList, change);
         QFETCH(int, errorHandling);
         QFETCH(QString, reason);
+        QFETCH(bool, selected);
         ModelFixture f;
         QVERIFY(f.Make());
         f.window.reset();
@@ -528,6 +543,8 @@ private slots:
         ConnectAndCheck(f, window, chartId);
         if (QTest::currentTestFailed())
             return;
+        if (!selected)
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
 
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("page.tif"));
@@ -555,6 +572,99 @@ private slots:
         QCOMPARE(display.size(), 0);
         if (errorHandling == 1)
             QVERIFY2(status.contains(reason), qPrintable(status));
+    }
+
+    // "Continue measurement" with nobody there: a sheet of a chart without a QR code that the program cannot place
+    // (turned crosswise, shifted, printed at another scale) is passed over. No box holds the run, no measurement
+    // of it is listed, and the status bar names the sheet with its reason. What is stored holds every patch under
+    // its own ID.
+    void sheetNotPlacedIsPassedOver_data()
+    {
+        QTest::addColumn<QSize>("page");         // hundredths of a millimetre
+        QTest::addColumn<OrloSimArea>("area");
+        QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
+        QTest::addColumn<bool>("stored");        // placed after all, whole and under its own IDs
+        const auto shifted = [](QSize pixels, int by) {
+            return QStringList{"-background", "white", "-extent",
+                               QStringLiteral("%1x%2-%3+0").arg(pixels.width()).arg(pixels.height()).arg(by), "+repage"};
+        };
+        const auto scaled = [](QSize pixels, const char *percent) {
+            return QStringList{"-resize", percent, "-background", "white", "-gravity", "northwest", "-extent",
+                               QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()), "+repage"};
+        };
+        // 200 x 150 mm, 6 x 10 patches of 6 mm at a 7 mm pitch; Letter, 28 x 24 of them 8 mm from the left edge.
+        const QSize small(20000, 15000), letter(21590, 27940);
+        const QSize smallPixels(2362, 1772), letterPixels(2550, 3300);
+        const OrloSimArea grid{6, 10, 3000, 3000, 600, 600, 700, 700};
+        const OrloSimArea wide{28, 24, 800, 4000, 600, 600, 700, 700};
+        QTest::newRow("turned 90 degrees") << small << grid << QStringList{"-rotate", "90"} << false;
+        QTest::newRow("shifted 3 mm") << small << grid << shifted(smallPixels, 35) << true;
+        QTest::newRow("printed at 98 %") << small << grid << scaled(smallPixels, "98%") << true;
+        QTest::newRow("printed at 102 %") << small << grid << scaled(smallPixels, "102%") << true;
+        QTest::newRow("Letter, shifted 3 mm") << letter << wide << shifted(letterPixels, 35) << false;
+        QTest::newRow("Letter, shifted 20 mm") << letter << wide << shifted(letterPixels, 236) << false;
+        QTest::newRow("Letter, printed at 98 %") << letter << wide << scaled(letterPixels, "98%") << false;
+        QTest::newRow("Letter, printed at 102 %") << letter << wide << scaled(letterPixels, "102%") << false;
+    }
+    void sheetNotPlacedIsPassedOver()
+    {
+        QFETCH(QSize, page);
+        QFETCH(OrloSimArea, area);
+        QFETCH(QStringList, change);
+        QFETCH(bool, stored);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, 1);
+        CVCMainWindow window(model);
+        window.show();
+
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("NOCODE"), {{area}}, 0);
+        copy.chart.Sheets[0].Width = page.width();
+        copy.chart.Sheets[0].Height = page.height();
+        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+        const int chartId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, window, chartId);
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("page.tif"));
+        QCOMPARE(model->ExportChartImage(pages, &copy.chart), 0);
+        const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
+        const QString failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
+                                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        ScriptedPresenter script;
+        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        auto *passedOver = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QVERIFY(passedOver);
+        const QString reasons = passedOver->isVisibleTo(&window) ? passedOver->toolTip() : QString();
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        const QList<ChartDesigMeasureData> measurements = *model->GetDesignationMeasurements();
+        double largest = -1;
+        if (!measurements.isEmpty() &&
+            model->SelectFileID(CModel::KindDesignationMeasure, measurements.at(0).ID, chartId) == 0)
+            largest = LargestDeltaE(model, copy.chart, 1);
+        qInfo("%s: %lld measurement(s), %d patches, largest dE76 %.4f, passed over: %s", QTest::currentDataTag(),
+              qlonglong(measurements.size()), measurements.value(0).RecordCount, largest, qPrintable(reasons));
+        if (!stored) {
+            QVERIFY2(measurements.isEmpty(),
+                     qPrintable(QStringLiteral("%1 patches stored").arg(measurements.value(0).RecordCount)));
+            QVERIFY2(!reasons.isEmpty(), "the status bar names no sheet passed over");
+            return;
+        }
+        QCOMPARE(measurements.size(), 1);
+        QCOMPARE(measurements.at(0).RecordCount, copy.chart.Sheets[0].PatchCount);
+        QVERIFY(reasons.isEmpty());
+        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
     }
 
     // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
@@ -701,10 +811,10 @@ private slots:
         window.hide();
 
         if (!asks) {
-            // Asked nothing, not even the end's "Patches were not measured.": the colour check lets the measurement
-            // go on (the blank page has no patch to give), the layout comparison feeds the sheet out unmeasured.
-            QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), colours ? 1 : 0);
-            QCOMPARE(log.contains(QStringLiteral("Orlo_StopMeasurement(1)")), !colours);
+            // Asked nothing, not even the end's "Patches were not measured.": other colours do not stop an
+            // unattended run, but a layout that is not the chart's feeds the sheet out unmeasured.
+            QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
+            QVERIFY(log.contains(QStringLiteral("Orlo_StopMeasurement(1)")));
             QCOMPARE(display.size(), 0);
             return;
         }
