@@ -37,9 +37,8 @@ walk_entry() {
   bash "$root/tests/gui/screens.sh" --only "$1" --screen 1366x768 "$walk" "$build" >"$walk/$1.log" 2>&1
 }
 for entry in "${entries[@]}"; do
-  # The walks run beside the whole test suite, under Xvfb with a real event loop: a menu or dialog that a loaded
-  # machine shows too late fails a step. Such a walk gets a second run; the sizes are only taken from a whole one.
-  walk_entry "$entry" || { echo "the walk of $entry failed once; walking it again" >&2; walk_entry "$entry"; } ||
+  # Walked once: a walk that fails on a loaded machine is a fault of the walk, and a second try would hide it.
+  walk_entry "$entry" ||
     { echo "FAIL the walk of $entry failed:" >&2; sed 's/^/    /' "$walk/$entry.log" >&2; failed=1; }
 done
 

@@ -430,10 +430,14 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
                        },
                        kOnScreenMs))
         return QStringLiteral("file dialog's accept button not enabled for \"%1\"").arg(path);
-    // The name's completion list, open over the dialog, would take the click.
+    // The name's completion list, open over the dialog, would take a mouse press, and it may open again until the
+    // dialog has read its folder: the button is pressed as a key press on it would, which no popup takes.
     if (QWidget *completion = QApplication::activePopupWidget())
         completion->close();
-    QTest::mouseClick(accept, Qt::LeftButton);
+    accept->click();
+    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, kOnScreenMs))
+        return QStringLiteral("file dialog still open after its button for \"%1\" (\"%2\" typed)")
+            .arg(path, name->text());
     return QString();
 }
 
