@@ -53,11 +53,23 @@ QString CanonicalPath(const QString &path)
 // Makes the folder when missing; the system's reason when it cannot.
 int MakeFolder(const QString &folder)
 {
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+    if (QFileInfo(folder).isDir())
         return 0;
-    // mkpath keeps no reason: the last step, asked again, gives it. Something else in the folder's place is left
-    // for the opening to name.
-    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+    // Made step by step from the first missing one, so that the step that fails gives its own reason: mkpath
+    // keeps none, and the last step asked again says only that its parent is missing. Something else in the
+    // folder's place is left for the opening to name.
+    const QStringList steps = QFileInfo(folder).absoluteFilePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &step : steps) {
+        path += QLatin1Char('/') + step;
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status;
+        if (::lstat(name.constData(), &status) == 0)
+            continue;
+        if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
 }
 
 // True when a program listens on the socket at path; a socket left by one that ended refuses the connection.

@@ -137,11 +137,16 @@ int NoLocks(int, int)
 }
 
 // The child of dataFolderNotToItself: a start's look at its data folder, its boxes printed and the question
-// answered as argv[3] says ("yes", "no", or "enter": the box's default button). argv[4] "nolocks": locking fails.
+// answered as argv[3] says ("yes", "no", or "enter": the box's default button). argv[4] "nolocks": locking fails;
+// "denied": the start runs without root's permission override.
 int RunDataFolderChild(int argc, char *argv[])
 {
     if (argc > 4 && std::strcmp(argv[4], "nolocks") == 0)
         SingleInstanceChannel::SetLockCallForTesting(NoLocks);
+    // Root meets the folder's permission bits as its owner would.
+    std::unique_ptr<WithoutPermissionOverride> owner;
+    if (argc > 4 && std::strcmp(argv[4], "denied") == 0)
+        owner = std::make_unique<WithoutPermissionOverride>();
     SetProgramIdentity();
     QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
     int code = 0;
@@ -453,8 +458,8 @@ private slots:
         } else if (place == QLatin1String("denied")) {
             QVERIFY(QDir().mkpath(data));
             QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            if (::geteuid() == 0)
-                QSKIP("root may create it anyway");
+            if (::geteuid() == 0 && !WithoutPermissionOverride().Without())
+                QSKIP("root may create it anyway, and cannot give up that right here");
             box = box.arg(data);
         } else {
             box = box.arg(data);
