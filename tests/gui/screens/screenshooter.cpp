@@ -21,6 +21,7 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,8 @@ constexpr int kCaptureTimeoutMs = 60000;
 constexpr int kSettleTimeoutMs = 20000;
 constexpr int kRetakeTimeoutMs = 15000;
 constexpr int kSettlePollMs = 50;
+// Each look at the title bars asks the X server through two processes per window.
+constexpr int kTitleBarPollMs = 250;
 
 QMap<QString, ScreenEntryScript> &Entries()
 {
@@ -158,6 +161,35 @@ QStringList UnpaintedWindows(const QImage &screenPicture)
     return unpainted;
 }
 
+// What the X server says of a window: the tool's output, or an empty text when it could not ask.
+QString AskServer(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kCaptureTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Whether the window shows a title bar on the screen, as the X server has it: the frame the window manager put
+// around it has a top, and that top lies on the screen. Qt's own frame geometry is not asked, as it can keep the
+// margins it read before the frame came.
+bool ShowsTitleBar(const QWidget *window)
+{
+    const QString id = QString::number(window->winId());
+    static const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    static const QRegularExpression absoluteY(QStringLiteral("Absolute upper-left Y:\\s*(-?\\d+)"));
+    const QRegularExpressionMatch frame = extents.match(
+        AskServer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const QRegularExpressionMatch place =
+        absoluteY.match(AskServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));
+    if (!frame.hasMatch() || !place.hasMatch())
+        return false;
+    const int top = frame.captured(3).toInt();
+    return top > 0 && place.captured(1).toInt() - top >= window->screen()->geometry().top();
+}
+
 // Under a window manager every window it frames shows its title bar, above the window's own area and on the
 // screen; without one no window has a frame.
 QStringList WindowsWithoutTitleBar()
@@ -170,8 +202,7 @@ QStringList WindowsWithoutTitleBar()
         if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog) ||
             (window->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)))
             continue;
-        const QRect frame = window->frameGeometry();
-        if (frame.top() >= window->geometry().top() || frame.top() < window->screen()->geometry().top())
+        if (!ShowsTitleBar(window))
             missing << QString::fromLatin1(window->metaObject()->className());
     }
     return missing;
@@ -323,7 +354,7 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     clock.start();
     QStringList untitled;
     while (!(untitled = WindowsWithoutTitleBar()).isEmpty() && !clock.hasExpired(kSettleTimeoutMs))
-        QTest::qWait(kSettlePollMs);
+        QTest::qWait(kTitleBarPollMs);
     for (const QString &window : untitled)
         ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
     if (!untitled.isEmpty())
