@@ -499,8 +499,9 @@ private slots:
     }
 
     // A sheet of a ticked chart with a QR code, made by the program's page writer, its code cut off by a shift or a
-    // skew in ImageMagick: which page it is would be a guess, so nothing is stored from it. Under "Pause measurement" the user is told why in a box; under "Continue
-    // measurement" no box comes, the sheet is passed over and the status bar names it with its reason.
+    // skew in ImageMagick: which page it is would be a guess, so nothing is stored from it. Under "Pause
+    // measurement" the user is told why in a box; under "Continue measurement" no box comes, the sheet is passed
+    // over and the status bar names it with its reason.
     void sheetWithCutCodeIsNotStored_data()
     {
         QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
@@ -561,9 +562,8 @@ private slots:
         QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
         while (OrloSim_DeliverPending() > 0) {
         }
-        const QString status = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))
-                                    ? window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"))->toolTip()
-                                    : QString();
+        const QLabel *passedOver = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        const QString status = passedOver ? passedOver->toolTip() : QString();
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QVERIFY2(model->GetDesignationMeasurements()->isEmpty(),
@@ -586,7 +586,8 @@ private slots:
         QTest::addColumn<bool>("stored");        // placed after all, whole and under its own IDs
         const auto shifted = [](QSize pixels, int by) {
             return QStringList{"-background", "white", "-extent",
-                               QStringLiteral("%1x%2-%3+0").arg(pixels.width()).arg(pixels.height()).arg(by), "+repage"};
+                               QStringLiteral("%1x%2-%3+0").arg(pixels.width()).arg(pixels.height()).arg(by),
+                               "+repage"};
         };
         const auto scaled = [](QSize pixels, const char *percent) {
             return QStringList{"-resize", percent, "-background", "white", "-gravity", "northwest", "-extent",

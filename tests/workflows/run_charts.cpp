@@ -669,7 +669,8 @@ void ImportCharts(Walk &w)
         {"open two pages", MainWindowData(QStringLiteral("chart_two_pages_qr.xml")), QStringLiteral("xml File (*.xml)"),
          nullptr, QStringLiteral("TwoPagesQR"), QStringLiteral("24")},
         // The name keeps every character a chart name can hold, and a box says which it left out.
-        {"open copy", copy, csv, ClickBoxButton(QStringLiteral("OK"), Tr("QObject", "Unusable character is included."), &problem),
+        {"open copy", copy, csv,
+         ClickBoxButton(QStringLiteral("OK"), Tr("QObject", "Unusable character is included."), &problem),
          QStringLiteral("Tst1"), QString()},
     };
     for (const Import &import : imports) {
