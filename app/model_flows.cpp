@@ -411,7 +411,11 @@ int CModel::SelectChartFromJobNumber(int job)
         if (const DensityBalanceData *record = m_documentData->FindDensityChartByJob(job))
             id = record->ID;
     }
-    if (id == m_selectedFileId)
+    // Charts and measurements are numbered apart: after a run the run's measurement is selected, and its number
+    // may well be that of the chart the job names.
+    const int chartKind = m_appStatus == 7 ? KindDensityChart : KindDesignationChart;
+    const auto selected = [&] { return id == m_selectedFileId && (id == 0 || m_selectionKind == chartKind); };
+    if (selected())
         return 0;
     m_dataBuffer->SetSelectionPending();
     if (m_appStatus == 0)
@@ -421,7 +425,7 @@ int CModel::SelectChartFromJobNumber(int job)
     // The window clears the pending mark when it loads the chart.
     for (int sleep = 0; sleep < 10; ++sleep) {
         if (!m_dataBuffer->IsSelectionPending())
-            return id == m_selectedFileId ? 0 : kSelectionNotTaken;
+            return selected() ? 0 : kSelectionNotTaken;
         QThread::msleep(10);
     }
     return kSelectionNotTaken;

@@ -440,20 +440,24 @@ private slots:
 
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
     // measured as that chart's page, with no box under either error handling, whichever of the two is selected.
+    // Made first, the other chart has the number of the run's measurement, which is selected once the run is stored.
     void sheetOfAnotherJobAfterARun_data()
     {
         QTest::addColumn<int>("errorHandling");
         QTest::addColumn<bool>("firstSelected");
+        QTest::addColumn<bool>("otherMadeFirst");
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
-            QTest::addRow("%s, the other chart selected", mode) << handling << false;
-            QTest::addRow("%s, the run's chart selected", mode) << handling << true;
+            QTest::addRow("%s, the other chart selected", mode) << handling << false << false;
+            QTest::addRow("%s, the run's chart selected", mode) << handling << true << false;
+            QTest::addRow("%s, the other chart made first", mode) << handling << true << true;
         }
     }
     void sheetOfAnotherJobAfterARun()
     {
         QFETCH(int, errorHandling);
         QFETCH(bool, firstSelected);
+        QFETCH(bool, otherMadeFirst);
         ModelFixture f;
         QVERIFY(f.Make());
         f.window.reset();
@@ -466,10 +470,13 @@ private slots:
         ChartCopy first, second;
         MakePrintableChart(&first.chart, QStringLiteral("QRFIRST"), kPages);
         MakePrintableChart(&second.chart, QStringLiteral("QRSECOND"), {kPages.at(1)});
-        QCOMPARE(model->CreateDesignationChart(&first.chart), 0);
-        const int firstId = model->GetDesignationCharts()->last().ID;
-        QCOMPARE(model->CreateDesignationChart(&second.chart), 0);
-        const int secondId = model->GetDesignationCharts()->last().ID;
+        int firstId = 0, secondId = 0;
+        const QVector<ChartCopy *> made =
+            otherMadeFirst ? QVector<ChartCopy *>{&second, &first} : QVector<ChartCopy *>{&first, &second};
+        for (ChartCopy *copy : made) {
+            QCOMPARE(model->CreateDesignationChart(&copy->chart), 0);
+            (copy == &first ? firstId : secondId) = model->GetDesignationCharts()->last().ID;
+        }
         ConnectAndCheck(f, window, firstId);
         Check(model, window, secondId);
         if (QTest::currentTestFailed())
@@ -489,6 +496,8 @@ private slots:
         const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0).ChartID, firstId);
+        if (otherMadeFirst)
+            QVERIFY2(stored.at(0).ID == secondId, "the run's measurement is to have the other chart's number");
         QCOMPARE(stored.at(1).ChartID, secondId);
         QCOMPARE(stored.at(1).RecordCount, second.chart.Sheets[0].PatchCount);
         QVERIFY(!window.IsDesignationMeasureIncomplete(firstId, stored.at(0).ID));
