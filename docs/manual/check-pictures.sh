@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Checks that each picture of the manual (pictures.txt) is as large as its windows first show at the manual's screen
 # size:
-#   docs/manual/check-pictures.sh [BUILDDIR]
+#   docs/manual/check-pictures.sh [BUILDDIR [K N]]
 # Walks the entries that hold the pictures under Xvfb, as refresh-pictures.sh does (an offscreen walk fits the windows
 # to a made-up frame, so its sizes are not the pictures'), and names every picture whose size differs from the size
 # of its windows (<screen>.size of the walk), with both sizes. Skipped (77) without Xvfb. BUILDDIR defaults to
-# build/release.
+# build/release. With K and N only the pictures of every N-th entry from the K-th on are checked, so that CTest runs
+# the walks as N tests side by side.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${1:-$root/build/release}"
+part="${2:-1}"
+parts="${3:-1}"
 command -v xvfb-run >/dev/null && command -v import >/dev/null ||
   { echo "skipped: the check walks under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
 
@@ -23,10 +26,15 @@ png_size() {
 
 pictures=()
 entries=()
+all=()
 while read -r source name; do
   [[ -z "$source" || "$source" == \#* ]] && continue
-  pictures+=("$source $name")
   entry="${source%%/*}"
+  [[ " ${all[*]} " == *" $entry "* ]] || all+=("$entry")
+  # The entry's place among all entries picks its part.
+  for ((i = 0; i < ${#all[@]}; ++i)); do [[ "${all[i]}" == "$entry" ]] && break; done
+  ((i % parts == part - 1)) || continue
+  pictures+=("$source $name")
   [[ " ${entries[*]} " == *" $entry "* ]] || entries+=("$entry")
 done <"$here/pictures.txt"
 
