@@ -139,6 +139,22 @@ QString RunImageMagick(QStringList arguments)
     return QString();
 }
 
+// The chart's first page as the program's page writer makes it, turned into a sheet by ImageMagick's arguments:
+// the sheet's path in dir, or an empty path and what failed.
+QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QStringList &change, const QTemporaryDir &dir,
+                  QString *failure)
+{
+    const QString pages = dir.filePath(QStringLiteral("page.tif"));
+    if (model->ExportChartImage(pages, chart) != 0) {
+        *failure = QStringLiteral("the page writer failed");
+        return QString();
+    }
+    const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
+    *failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
+                              QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+    return failure->isEmpty() ? sheet : QString();
+}
+
 class RecordingPresenter : public CUiPresenter
 {
 public:
@@ -557,11 +573,8 @@ private slots:
             QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
 
         QTemporaryDir dir;
-        const QString pages = dir.filePath(QStringLiteral("page.tif"));
-        QCOMPARE(model->ExportChartImage(pages, &copy.chart), 0);
-        const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
-        const QString failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
-                                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+        QString failure;
+        const QString sheet = MakeSheet(model, &copy.chart, change, dir, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         ScriptedPresenter script;
@@ -642,11 +655,8 @@ private slots:
             return;
 
         QTemporaryDir dir;
-        const QString pages = dir.filePath(QStringLiteral("page.tif"));
-        QCOMPARE(model->ExportChartImage(pages, &copy.chart), 0);
-        const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
-        const QString failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
-                                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
+        QString failure;
+        const QString sheet = MakeSheet(model, &copy.chart, change, dir, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         ScriptedPresenter script;
