@@ -26,14 +26,12 @@ png_size() {
 
 pictures=()
 entries=()
-all=()
+declare -A place # each entry's place among all entries, which picks its part
 while read -r source name; do
   [[ -z "$source" || "$source" == \#* ]] && continue
   entry="${source%%/*}"
-  [[ " ${all[*]} " == *" $entry "* ]] || all+=("$entry")
-  # The entry's place among all entries picks its part.
-  for ((i = 0; i < ${#all[@]}; ++i)); do [[ "${all[i]}" == "$entry" ]] && break; done
-  ((i % parts == part - 1)) || continue
+  [[ -v "place[$entry]" ]] || place[$entry]=${#place[@]}
+  ((place[$entry] % parts == part - 1)) || continue
   pictures+=("$source $name")
   [[ " ${entries[*]} " == *" $entry "* ]] || entries+=("$entry")
 done <"$here/pictures.txt"

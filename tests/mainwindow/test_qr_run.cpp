@@ -497,8 +497,10 @@ private slots:
         Check(model, window, secondId);
         if (QTest::currentTestFailed())
             return;
-        if (firstSelected)
-            ChartItem(window, firstId)->treeWidget()->setCurrentItem(ChartItem(window, firstId));
+        if (firstSelected) {
+            QTreeWidgetItem *item = ChartItem(window, firstId);
+            item->treeWidget()->setCurrentItem(item);
+        }
 
         ScriptedPresenter script;
         for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}}) {
@@ -532,10 +534,10 @@ private slots:
         QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
         QTest::addColumn<int>("errorHandling");
         QTest::addColumn<QString>("reason");    // what the user is told, in a box or in the status bar
+        QTest::addColumn<bool>("selected");     // the ticked chart is also the selected one
         const QString unread = FindMessageRecord(kQrCodeUnreadMessage).text;
         const QStringList shifted{"-background", "white", "-extent", "2362x1772-71+0", "+repage"};
         const QStringList skewed{"-virtual-pixel", "background", "-background", "white", "-distort", "SRT", "3.5"};
-        QTest::addColumn<bool>("selected");     // the ticked chart is also the selected one
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
             QTest::addRow("code cut by a 6 mm shift, %s", mode) << shifted << handling << unread << true;
