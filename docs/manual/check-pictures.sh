@@ -26,7 +26,7 @@ png_size() {
 
 pictures=()
 entries=()
-declare -A place # each entry's place among all entries, which picks its part
+declare -A place=() # each entry's place among all entries, which picks its part
 while read -r source name; do
   [[ -z "$source" || "$source" == \#* ]] && continue
   entry="${source%%/*}"
