@@ -1,7 +1,8 @@
 // The Open dialog's dispatch on files it refuses. 2 GiB sparse files (a CSV list, CGATS text whose first byte is
 // 0xFF, chart XML) are refused for their size before they are read. Files within the size that would stop or
 // freeze the program (the refusal test's, tests/files/hostilefiles.h) are refused at once too, each with the
-// reason the test expects. Timed per refusal; the peak memory of a run is what /usr/bin/time -v reports, one file
+// reason the test expects (a row refused otherwise is still timed, its label saying how it was answered); the
+// largest files that are read are timed too. The peak memory of a run is what /usr/bin/time -v reports, one file
 // at a time with --benchmark_filter (BM_RefuseHostile/N; BM_RefuseHostile/0, the pipe, is the program's own
 // base). Run by hand from a Release build:
 //   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -155,6 +157,73 @@ void BM_ReadNearLimit(benchmark::State &state)
     }
 }
 
+// XML read whole: the fullest CxF3 chart (9999 objects of device values for eight inks, L*a*b*, a spectrum at
+// 1 nm and three tags), and 63 MB of texts of 220 characters between comments, whose tree and text come just
+// under what a reading may hold. What the largest XML that is read costs, in time and peak memory.
+QString MakeXmlNearLimit(const QTemporaryDir &dir, bool fullestChart)
+{
+    const QString path = dir.filePath(QLatin1String(fullestChart ? "fullest.cxf" : "near.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    if (!fullestChart) {
+        file.write("<?xml version=\"1.0\"?>\n<Data>\n");
+        const QByteArray piece = QByteArray(220, 't') + "<!---->";
+        for (int i = 0; i < 279000; ++i)
+            file.write(piece);
+        file.write("</Data>\n");
+        return file.error() == QFile::NoError ? path : QString();
+    }
+    QByteArray spectrum;
+    for (int nm = 380; nm <= 780; ++nm)
+        spectrum += "0." + QByteArray::number(nm * 997 % 100000).rightJustified(5, '0') + ' ';
+    QByteArray spots;
+    for (const char *ink : {"Orange", "Green", "Violet", "Varnish"})
+        spots += QByteArray("<cc:SpotColor><cc:Name>") + ink + "</cc:Name><cc:Percentage>37.5</cc:Percentage>"
+                 "</cc:SpotColor>\n";
+    file.write(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cc:CxF xmlns:cc=\"") +
+               CIODataFile::kCxfNamespace + "\">\n<cc:Resources><cc:ObjectCollection>\n");
+    for (int id = 1; id <= 9999; ++id) {
+        const QByteArray number = QByteArray::number(id);
+        file.write("<cc:Object ObjectType=\"Target\" Name=\"Patch " + number + "\" Id=\"" + number +
+                   "\" GUID=\"0b9c7a2e-4f1d-4c3a-9e8b-" + number.rightJustified(12, '0') +
+                   "\">\n<cc:CreationDate>2024-01-31T08:05:09+09:00</cc:CreationDate>\n<cc:ColorValues>\n"
+                   "<cc:ColorCIELab ColorSpecification=\"CS1\"><cc:L>51.25</cc:L><cc:A>-12.5</cc:A><cc:B>33.75"
+                   "</cc:B></cc:ColorCIELab>\n<cc:ReflectanceSpectrum ColorSpecification=\"CS1\" StartWL=\"380\">" +
+                   spectrum +
+                   "</cc:ReflectanceSpectrum>\n</cc:ColorValues>\n<cc:DeviceColorValues><cc:ColorCMYKPlusN "
+                   "ColorSpecification=\"CS0\">\n<cc:Cyan>10</cc:Cyan><cc:Magenta>20.5</cc:Magenta><cc:Yellow>30"
+                   "</cc:Yellow><cc:Black>40.25</cc:Black>\n" +
+                   spots +
+                   "</cc:ColorCMYKPlusN></cc:DeviceColorValues>\n<cc:TagCollection><cc:Tag Name=\"Row\" "
+                   "Value=\"1\"/><cc:Tag Name=\"Column\" Value=\"1\"/><cc:Tag Name=\"Page\" Value=\"1\"/>"
+                   "</cc:TagCollection>\n</cc:Object>\n");
+    }
+    file.write("</cc:ObjectCollection></cc:Resources>\n</cc:CxF>\n");
+    return file.error() == QFile::NoError ? path : QString();
+}
+
+void BM_ReadXmlNearLimit(benchmark::State &state)
+{
+    const bool fullestChart = state.range(0) == 0;
+    state.SetLabel(fullestChart ? "fullest CxF3 chart, 9999 objects" : "texts between comments up to the limit");
+    QTemporaryDir dir;
+    const QString path = MakeXmlNearLimit(dir, fullestChart);
+    if (path.isEmpty() || QFileInfo(path).size() > (qint64(64) << 20)) {
+        state.SkipWithError("the file cannot be made under the limit");
+        return;
+    }
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+    for (auto _ : state) {
+        QDomDocument document;
+        QString detail;
+        if (CIODataFile::LoadXmlDocument(path, document, &detail) != 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("refused: ") + detail));
+            return;
+        }
+    }
+}
+
 // ---- Files within the size that would stop or freeze the program ----------------------------------------------
 
 void BM_RefuseHostile(benchmark::State &state)
@@ -171,15 +240,18 @@ void BM_RefuseHostile(benchmark::State &state)
     state.counters["file_MB"] = double(QFileInfo(path).isFile() ? QFileInfo(path).size() : 0) / 1e6;
     BenchHost host;
     CIODataFile io(&host);
+    QString otherwise;
     for (auto _ : state) {
         int count = 0;
         const int result = Import(io, path, hostileFile.fileType, &count);
         const QString detail = io.LastFailureDetail().isEmpty() ? RefusalReason(result) : io.LastFailureDetail();
-        if (result == 0 || count != 0 || detail != hostileFile.detail) {
-            state.SkipWithError(qPrintable(QStringLiteral("refused otherwise: ") + detail));
-            break;
-        }
+        if (result == 0 || count != 0 || detail != hostileFile.detail)
+            otherwise = result == 0 ? QStringLiteral("read") : QStringLiteral("refused otherwise: ") + detail;
     }
+    // Still timed: what a file costs where it is not refused as it should be is the figure that matters.
+    if (!otherwise.isEmpty())
+        state.SetLabel(
+            QStringLiteral("%1 -- %2").arg(QLatin1String(hostileFile.name), otherwise.left(160)).toStdString());
     if (socketFd >= 0)
         ::close(socketFd);
 }
@@ -189,6 +261,7 @@ void BM_RefuseHostile(benchmark::State &state)
 BENCHMARK(BM_RefuseHostile)->DenseRange(0, int(hostile::Files().size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadXmlNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

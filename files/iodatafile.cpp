@@ -1,5 +1,6 @@
 #include "files/iodatafile.h"
 #include "files/parsehelpers.h"
+#include "files/xmlscan.h"
 #include "app/partfile.h"
 
 #include "app/texthelpers.h"
@@ -16,137 +17,9 @@
 
 namespace {
 
-// The chart formats nest fewer than ten levels; the DOM parser recurses once per level and would run out of
-// stack long before a hostile file ends.
-constexpr int kMaxXmlDepth = 256;
-
 bool IsAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool IsXmlSpace(uint c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// What the markup scan found first: a start tag with more attributes than allowed, or a declaration of entities
-// or attribute lists in the document type.
-struct MarkupFinding {
-    enum Kind { None, CrowdedTag, Declaration };
-    Kind kind = None;
-    int line = 0;
-};
-
-// Looks over the decoded text before Qt's readers do, for what they would spend seconds on before they report
-// it: an element's attributes, each of which they check against every earlier one of its element before they
-// hand the element over, and attribute-list declarations, each of which the DTD parser checks likewise. Entity
-// declarations are found here too, so that a file of them stops at the first. Comments, CDATA sections,
-// processing instructions and quoted values are passed over, as the readers pass over them; a tag that breaks
-// off is left to the parser.
-MarkupFinding ScanMarkup(const QString &text, int limit)
-{
-    const QChar *at = text.constData();
-    const QChar *const end = at + text.size();
-    int line = 1;
-    const auto startsWith = [&at, end](const char *ascii) {
-        const QChar *p = at;
-        for (; *ascii; ++ascii, ++p) {
-            if (p >= end || p->unicode() != ushort(uchar(*ascii)))
-                return false;
-        }
-        return true;
-    };
-    const auto step = [&] {
-        if (at->unicode() == '\n')
-            ++line;
-        ++at;
-    };
-    const auto skipPast = [&](const char *terminator) {
-        while (at < end && !startsWith(terminator))
-            step();
-        at = qMin(end, at + qstrlen(terminator));
-    };
-    const auto skipSpace = [&] {
-        while (at < end && IsXmlSpace(at->unicode()))
-            step();
-    };
-    // From an opening quote to past its closing one.
-    const auto skipQuoted = [&] {
-        const ushort quote = at->unicode();
-        ++at;
-        while (at < end && at->unicode() != quote)
-            step();
-        if (at < end)
-            ++at;
-    };
-    while (at < end) {
-        if (at->unicode() != '<') {
-            step();
-            continue;
-        }
-        if (startsWith("<!--")) {
-            skipPast("-->");
-            continue;
-        }
-        if (startsWith("<![CDATA[")) {
-            skipPast("]]>");
-            continue;
-        }
-        if (startsWith("<?")) {
-            skipPast("?>");
-            continue;
-        }
-        if (startsWith("<!DOCTYPE")) {
-            // Its identifiers and its internal subset, up to the closing '>'.
-            bool subset = false;
-            at += 9;
-            while (at < end) {
-                const ushort c = at->unicode();
-                if (c == '"' || c == '\'') {
-                    skipQuoted();
-                } else if (!subset && c == '>') {
-                    ++at;
-                    break;
-                } else if (c == '[' || c == ']') {
-                    subset = c == '[';
-                    ++at;
-                } else if (subset && startsWith("<!--")) {
-                    skipPast("-->");
-                } else if (subset && startsWith("<?")) {
-                    skipPast("?>");
-                } else if (subset && (startsWith("<!ENTITY") || startsWith("<!ATTLIST"))) {
-                    return {MarkupFinding::Declaration, line};
-                } else {
-                    step();
-                }
-            }
-            continue;
-        }
-        ++at;
-        if (at >= end || !(at->unicode() >= 0x80 || at->unicode() == '_' || at->unicode() == ':' || at->isLetter()))
-            continue; // an end tag or a stray declaration
-        const int tagLine = line;
-        while (at < end && !IsXmlSpace(at->unicode()) && at->unicode() != '>' && at->unicode() != '/')
-            ++at;
-        for (int attributes = 1;; ++attributes) {
-            skipSpace();
-            while (at < end && at->unicode() != '=' && at->unicode() != '>' && at->unicode() != '<' &&
-                   !IsXmlSpace(at->unicode()))
-                ++at;
-            skipSpace();
-            if (at >= end || at->unicode() != '=')
-                break;
-            ++at;
-            skipSpace();
-            if (at >= end || (at->unicode() != '"' && at->unicode() != '\''))
-                break;
-            skipQuoted();
-            if (attributes > limit)
-                return {MarkupFinding::CrowdedTag, tagLine};
-        }
-    }
-    return {};
 }
 
 // The codec of an XML file, decided as the XML readers decide it: a byte-order mark, else the first character
@@ -206,6 +79,18 @@ void NormaliseLineEnds(QString *text)
             ++in;
     }
     text->truncate(int(out - text->constData()));
+}
+
+// The length of text in UTF-8.
+qint64 Utf8Size(const QString &text)
+{
+    qint64 size = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        // A surrogate pair takes four bytes, two for each half.
+        size += u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 2 : 3;
+    }
+    return size;
 }
 
 // A parser's sentence as part of a detail: lower case start, no full stop.
@@ -393,18 +278,22 @@ int CIODataFile::RecogniseChartFile(const QString &path)
     QFile file(path);
     if (!OpenUserFile(file, nullptr))
         return -1;
-    QByteArray head = file.read(1 << 16);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
-    const QByteArray trimmed = head.trimmed();
-    if (trimmed.startsWith('<'))
-        return head.contains(kCxfNamespace) || head.contains("<cc:CxF") ? 2 : 0;
-    const QByteArray first = trimmed.left(trimmed.indexOf('\n')).trimmed();
-    if (first.startsWith("SAMPLE_ID,") || first.startsWith("\"SAMPLE_ID\","))
+    const QByteArray head = file.read(1 << 16);
+    // Decoded as the readers decode the file: XML as the XML readers decide its encoding, the text formats in the
+    // system's codec or the Unicode form a mark names.
+    int skip = 0;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString xml = XmlCodec(head, &skip)->toUnicode(head.constData() + skip, head.size() - skip, &state).trimmed();
+    if (xml.startsWith(QLatin1Char('<')))
+        return xml.contains(QLatin1String(kCxfNamespace)) || xml.contains(QLatin1String("<cc:CxF")) ? 2 : 0;
+    const QString text = DecodeText(head);
+    const QString trimmed = text.trimmed();
+    const QString first = trimmed.left(trimmed.indexOf(QLatin1Char('\n'))).trimmed();
+    if (first.startsWith(QLatin1String("SAMPLE_ID,")) || first.startsWith(QLatin1String("\"SAMPLE_ID\",")))
         return 1;
-    for (const QByteArray &line : head.split('\n')) {
-        const QByteArray simple = line.simplified();
-        if (simple == "BEGIN_DATA_FORMAT" || simple == "BEGIN_DATA")
+    for (const QStringRef &line : text.splitRef(QLatin1Char('\n'))) {
+        const QString simple = line.toString().simplified();
+        if (simple == QLatin1String("BEGIN_DATA_FORMAT") || simple == QLatin1String("BEGIN_DATA"))
             return 3;
     }
     return -1;
@@ -471,26 +360,88 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
     }
     NormaliseLineEnds(&text);
 
-    const MarkupFinding found = ScanMarkup(text, ImportLimit::kXmlElementAttributes);
+    // The tree is built from the smaller of the text and its UTF-8 form, which the reading holds beside it.
+    const qint64 utf8Size = Utf8Size(text);
+    const bool fromUtf8 = utf8Size < 2 * qint64(text.size());
+    const XmlScanFinding found = ScanXmlText(text, fromUtf8 ? utf8Size : 2 * qint64(text.size()));
     const QString declares = ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
                                                           "line %1: the document declares entities or attribute "
                                                           "defaults of its own, which no chart file does"));
-    if (found.kind == MarkupFinding::CrowdedTag)
+    const QString depthDetail =
+        ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: elements nested deeper than %2 levels"));
+    switch (found.kind) {
+    case XmlScanFinding::None:
+        break;
+    case XmlScanFinding::CrowdedTag:
         return refuse(XmlNotWellFormed,
                       ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
                                                    "line %1: an element with more than %2 attributes, more than "
                                                    "any element of a chart has"))
                           .arg(found.line)
                           .arg(ImportLimit::kXmlElementAttributes));
-    if (found.kind == MarkupFinding::Declaration)
+    case XmlScanFinding::Declaration:
         return refuse(XmlNotWellFormed, declares.arg(found.line));
+    case XmlScanFinding::Depth:
+        return refuse(XmlNotWellFormed, depthDetail.arg(found.line).arg(kMaxXmlDepth));
+    case XmlScanFinding::Elements:
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                   "line %1: more than %2 elements, more than any chart has"))
+                          .arg(found.line)
+                          .arg(ImportLimit::kXmlElements));
+    case XmlScanFinding::Attributes:
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                   "line %1: more than %2 attributes, more than any chart has"))
+                          .arg(found.line)
+                          .arg(ImportLimit::kXmlAttributes));
+    case XmlScanFinding::References:
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                   "line %1: more than %2 character references, more than any "
+                                                   "chart has"))
+                          .arg(found.line)
+                          .arg(ImportLimit::kXmlReferences));
+    case XmlScanFinding::Tree:
+        return refuse(XmlNotWellFormed,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                                   "line %1: more elements, attributes, texts and comments than any "
+                                                   "chart has (over %2 MB to hold)"))
+                          .arg(found.line)
+                          .arg(ImportLimit::kXmlReadBytes >> 20));
+    case XmlScanFinding::LongField:
+    case XmlScanFinding::LongName: {
+        const QString what =
+            found.kind == XmlScanFinding::LongName
+                ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                               "its name is %1 characters long, more than the %2 allowed"))
+                      .arg(found.length)
+                      .arg(found.limit)
+            : found.attribute.isEmpty()
+                ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
+                                               "its text is %1 characters long, more than the %2 allowed"))
+                      .arg(found.length)
+                      .arg(found.limit)
+                : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 is %2 characters long, more than the %3 allowed"))
+                      .arg(found.attribute)
+                      .arg(found.length)
+                      .arg(found.limit);
+        // A name too long for its chart is refused as its reader refuses it; any other field as a file no
+        // chart format makes.
+        int code = XmlNotWellFormed;
+        if (found.limit == kMaxNameLength)
+            code = found.root == QLatin1String("Data") ? ChartXmlInvalid : XmlLayoutInvalid;
+        return refuse(code,
+                      ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: %2: %3"))
+                          .arg(found.line)
+                          .arg(found.place.isEmpty() ? QStringLiteral("#text") : found.place, what));
+    }
+    }
 
     // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere.
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     int depth = 0;
-    int elements = 0;
-    int attributes = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::DTD) {
@@ -503,25 +454,8 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
             const QXmlStreamAttributes given = reader.attributes();
             if (std::any_of(given.begin(), given.end(), [](const QXmlStreamAttribute &a) { return a.isDefault(); }))
                 return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
-            attributes += given.size();
-            if (attributes > ImportLimit::kXmlAttributes)
-                return refuse(XmlNotWellFormed,
-                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
-                                                           "line %1: more than %2 attributes, more than any chart has"))
-                                  .arg(reader.lineNumber())
-                                  .arg(ImportLimit::kXmlAttributes));
-            if (++elements > ImportLimit::kXmlElements)
-                return refuse(XmlNotWellFormed,
-                              ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
-                                                           "line %1: more than %2 elements, more than any chart has"))
-                                  .arg(reader.lineNumber())
-                                  .arg(ImportLimit::kXmlElements));
             if (++depth > kMaxXmlDepth)
-                return refuse(
-                    XmlNotWellFormed,
-                    ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "line %1: elements nested deeper than %2 levels"))
-                        .arg(reader.lineNumber())
-                        .arg(kMaxXmlDepth));
+                return refuse(XmlNotWellFormed, depthDetail.arg(reader.lineNumber()).arg(kMaxXmlDepth));
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
@@ -531,7 +465,23 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(text, false, &error, &line, &column))
+    if (!fromUtf8) {
+        if (!document.setContent(text, false, &error, &line, &column))
+            return notWellFormed(line, column, error);
+        return Success;
+    }
+    QByteArray utf8 = text.toUtf8();
+    text = QString();
+    // Blanked (its line ends kept), the declaration cannot make the parser decode these bytes otherwise; the
+    // reader above has judged it.
+    if (utf8.startsWith("<?xml")) {
+        const int close = utf8.indexOf("?>");
+        for (int i = 0; i < (close < 0 ? 0 : close + 2); ++i) {
+            if (utf8.at(i) != '\n')
+                utf8[i] = ' ';
+        }
+    }
+    if (!document.setContent(utf8, false, &error, &line, &column))
         return notWellFormed(line, column, error);
     return Success;
 }

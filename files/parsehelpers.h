@@ -43,6 +43,25 @@ constexpr int kXmlElementAttributes = 256;
 // Attributes of one XML chart: a dozen for each of 9999 patches, or about 15 for each CxF3 object, come to
 // 150 000; the DOM costs some 500 bytes per attribute.
 constexpr int kXmlAttributes = 500000;
+// What Qt's DOM holds of a chart, as measured in a Release build: about 220 bytes for each element, text,
+// comment, processing instruction or CDATA section, about 450 for an attribute (an attribute holds a text node
+// of its own), and two bytes for each character it keeps.
+constexpr int kXmlNodeBytes = 224;
+constexpr int kXmlAttributeBytes = 448;
+// What reading an XML chart holds at once: that tree and the text it is built from (in UTF-8, or the decoded
+// text where that is smaller). The fullest chart is a CxF3 file of 9999 objects, each with its device values for
+// eight inks and what tools add beside them (L*a*b*, a spectrum at 1 nm, a few tags): 31 elements, 17 texts, 14
+// attributes and 3.5 KB of values, 25 KB in the tree and 4 KB of text, 290 MB for all; the program's own chart of
+// 9999 patches of 12 attributes takes 60 MB besides its page images. With the program itself (40 MB) and the
+// parser's buffers, a reading within this limit stays under 400 MB.
+constexpr qint64 kXmlReadBytes = qint64(300) << 20;
+// The longest field of a chart other than its bulk (a page image, an embedded CGATS text), whatever holds it
+// (an attribute, a text, a comment, an instruction): a spectrum at 1 nm, 401 values of up to ten characters,
+// some 4.5 KB.
+constexpr int kXmlFieldCharacters = 64 << 10;
+// References (&#65;, &amp;): a chart of 9999 patches whose 100-character names were all written as references
+// has a million; each costs the parsers a step of their own.
+constexpr int kXmlReferences = 4000000;
 // One line of a text chart or list: the widest row above is 4.5 KB.
 constexpr int kLineBytes = 64 << 10;
 // A light-source spectrum: 97 values from 300 to 780 nm and a dozen header lines, under 4 KB.

@@ -746,6 +746,18 @@
         <translation>Zeile %1: mehr als %2 Attribute, mehr als irgendein Chart hat</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>Zeile %1: mehr als %2 Zeichenreferenzen, mehr als irgendein Chart hat</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>Zeile %1: mehr Elemente, Attribute, Texte und Kommentare, als irgendein Chart hat (über %2 MB im Speicher)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>sein Name ist %1 Zeichen lang, mehr als die erlaubten %2</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>Zeile %1: mehr als %2 Feldzeilen, mehr als ein Chart fasst</translation>
     </message>

@@ -742,6 +742,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation type="unfinished"></translation>
     </message>

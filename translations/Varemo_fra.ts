@@ -746,6 +746,18 @@
         <translation>ligne %1&#xa0;: plus de %2 attributs, plus qu&apos;aucune charte n&apos;en a</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>ligne %1&#xa0;: plus de %2 références de caractère, plus qu&apos;aucune charte n&apos;en a</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>ligne %1&#xa0;: plus d&apos;éléments, d&apos;attributs, de textes et de commentaires qu&apos;aucune charte n&apos;en a (plus de %2 Mo en mémoire)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>son nom compte %1 caractères, plus que les %2 permis</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>ligne %1&#xa0;: plus de %2 lignes de plages, plus qu&apos;une charte n&apos;en contient</translation>
     </message>

@@ -746,6 +746,18 @@
         <translation>riga %1: più di %2 attributi, più di quanti ne abbia qualsiasi tabella</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>riga %1: più di %2 riferimenti a caratteri, più di quanti ne abbia qualsiasi tabella</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>riga %1: più elementi, attributi, testi e commenti di quanti ne abbia qualsiasi tabella (oltre %2 MB in memoria)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>il suo nome è lungo %1 caratteri, più dei %2 consentiti</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>riga %1: più di %2 righe di tacche, più di quante ne contenga una tabella</translation>
     </message>

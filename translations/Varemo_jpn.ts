@@ -746,6 +746,18 @@
         <translation>%1 行目: 属性が %2 個を超えています。どのチャートよりも多い数です</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>%1 行目: 文字参照が %2 個を超えています。どのチャートよりも多い数です</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>%1 行目: 要素・属性・テキスト・コメントがどのチャートよりも多く、保持に %2 MB を超えます</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>名前が %1 文字あり、許される %2 文字を超えています</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>%1 行目: パッチ行が %2 行を超えています。チャートが持てる数より多い数です</translation>
     </message>

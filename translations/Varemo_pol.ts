@@ -746,6 +746,18 @@
         <translation>wiersz %1: ponad %2 atrybutów, więcej niż ma jakakolwiek tablica</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>wiersz %1: ponad %2 odwołań znakowych, więcej niż ma jakakolwiek tablica</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>wiersz %1: więcej elementów, atrybutów, tekstów i komentarzy, niż ma jakakolwiek tablica (ponad %2 MB w pamięci)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>jego nazwa ma %1 znaków, więcej niż dozwolone %2</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>wiersz %1: ponad %2 wierszy pól, więcej niż mieści tablica</translation>
     </message>

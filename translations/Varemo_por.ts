@@ -746,6 +746,18 @@
         <translation>linha %1: mais de %2 atributos, mais do que qualquer carta tem</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>linha %1: mais de %2 referências de caracteres, mais do que qualquer carta tem</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>linha %1: mais elementos, atributos, textos e comentários do que qualquer carta tem (mais de %2 MB em memória)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>o seu nome tem %1 caracteres, mais do que os %2 permitidos</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>linha %1: mais de %2 linhas de amostras, mais do que uma carta contém</translation>
     </message>

@@ -746,6 +746,18 @@
         <translation>строка %1: более %2 атрибутов, больше, чем в любой шкале</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>строка %1: более %2 ссылок на символы, больше, чем в любой шкале</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>строка %1: элементов, атрибутов, текстов и комментариев больше, чем в любой шкале (более %2 МБ в памяти)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>его имя длиной %1 символов, больше допустимых %2</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>строка %1: более %2 строк полей, больше, чем вмещает шкала</translation>
     </message>

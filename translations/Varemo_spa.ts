@@ -746,6 +746,18 @@
         <translation>línea %1: más de %2 atributos, más de los que tiene cualquier carta</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>línea %1: más de %2 referencias de caracteres, más de las que tiene cualquier carta</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>línea %1: más elementos, atributos, textos y comentarios de los que tiene cualquier carta (más de %2 MB en memoria)</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>su nombre tiene %1 caracteres, más de los %2 permitidos</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>línea %1: más de %2 líneas de parches, más de las que admite una carta</translation>
     </message>

@@ -746,6 +746,18 @@
         <translation>第 %1 行：属性超过 %2 个，多于任何色卡所有的属性</translation>
     </message>
     <message>
+        <source>line %1: more than %2 character references, more than any chart has</source>
+        <translation>第 %1 行：字符引用超过 %2 个，多于任何色卡所有的字符引用</translation>
+    </message>
+    <message>
+        <source>line %1: more elements, attributes, texts and comments than any chart has (over %2 MB to hold)</source>
+        <translation>第 %1 行：元素、属性、文本和注释多于任何色卡所有的（占用内存超过 %2 MB）</translation>
+    </message>
+    <message>
+        <source>its name is %1 characters long, more than the %2 allowed</source>
+        <translation>其名称长 %1 个字符，超过允许的 %2 个</translation>
+    </message>
+    <message>
         <source>line %1: more than %2 patch lines, more than a chart holds</source>
         <translation>第 %1 行：色块行超过 %2 行，多于一个色卡能容纳的数量</translation>
     </message>

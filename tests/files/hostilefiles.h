@@ -115,6 +115,48 @@ inline std::function<bool(QFile &)> HeaderAndLineEnds(const QByteArray &head, co
     return Pieces(head, piece, pieces, lineEnd.repeated((total - pieces * piece.size()) / lineEnd.size()));
 }
 
+// head, count pieces and tail, each encoded once in the codec (without a mark).
+inline std::function<bool(QFile &)> EncodedPieces(const char *codec, const QString &head, const QString &piece,
+                                                  int count, const QString &tail)
+{
+    QTextCodec *const found = QTextCodec::codecForName(codec);
+    if (!found)
+        return [](QFile &) { return false; };
+    const auto encode = [found](const QString &text) {
+        QTextEncoder encoder(found, QTextCodec::IgnoreHeader);
+        return encoder.fromUnicode(text);
+    };
+    return Pieces(encode(head), encode(piece), count, encode(tail));
+}
+
+// The start of the program's own chart file, its root element on line 2.
+inline QByteArray OwnChartHead(const char *encoding = "UTF-8")
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding +
+           "\"?>\n<Data Application=\"Varemo\" Identifier=\"ChartDefinition\" Version=\"05.00\">\n";
+}
+
+// 60 million characters of one kind, between head and tail.
+inline std::function<bool(QFile &)> SixtyMillion(const QByteArray &head, char fill, const QByteArray &tail)
+{
+    return Pieces(head, QByteArray(1000000, fill), 60, tail);
+}
+
+// A chart whose Chart element on line 3 has an attribute of 60 million characters.
+inline std::function<bool(QFile &)> LongAttribute(const QByteArray &attribute)
+{
+    return SixtyMillion(OwnChartHead() + "<Chart SheetCount=\"1\" ChartPatchCount=\"1\" " + attribute + "=\"",
+                        'n', "\">\n<Sheet/>\n</Chart>\n</Data>\n");
+}
+
+// 1200 elements, one a line from line 3, each with an attribute of 10 000 character references (60 MB): the
+// 4 000 001st reference stands in the 401st, on line 403.
+inline std::function<bool(QFile &)> ManyReferences()
+{
+    return Pieces(OwnChartHead(), "<r a=\"" + QByteArray("&#65;").repeated(10000) + "\"/>\n", 1200,
+                  "</Data>\n");
+}
+
 inline const std::vector<File> &Files()
 {
     const QByteArray list = "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n";
@@ -128,6 +170,11 @@ inline const std::vector<File> &Files()
     const QString cgatsLines = QStringLiteral("the CGATS file gives no usable chart layout");
     const QString pipe = QStringLiteral("this is a named pipe, not a file");
     const QString device = QStringLiteral("this is a device, not a file");
+    // Every node kind costs the tree a few hundred bytes: a file of many cheap nodes reaches its 300 MB before
+    // it reaches any count. All on line 3.
+    const QString tree = QStringLiteral("line 3: more elements, attributes, texts and comments than any chart has "
+                                        "(over 300 MB to hold)");
+    const QString fieldOf64KiB = QStringLiteral("is 60000000 characters long, more than the 65536 allowed");
     const auto content = [](const char *name, int type, std::function<bool(QFile &)> write, const QString &detail) {
         return File{name, type, false, NotAFile::Pipe, std::move(write), detail};
     };
@@ -162,12 +209,47 @@ inline const std::vector<File> &Files()
         content("30 000 attributes on one element, UTF-7", Xml, Utf7(CrowdedElement("UTF-7")), crowded),
         content("2000 elements of 256 attributes (4.4 MB)", Xml, ManyFullElements(),
                 QStringLiteral("line 1956: more than 500000 attributes, more than any chart has")),
-        content("chart name of 60 million characters (60 MB)", Xml,
-                Pieces("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Data Application=\"Varemo\" "
-                       "Identifier=\"ChartDefinition\" Version=\"05.00\">\n<Chart Kind=\"Normal\" "
-                       "SheetCount=\"1\" ChartPatchCount=\"1\" ChartName=\"",
-                       QByteArray(1000000, 'n'), 60, "\">\n<Sheet/>\n</Chart>\n</Data>\n"),
+        content("9 million empty comments (63 MB)", Xml, Pieces(OwnChartHead(), "<!---->", 9000000, "</Data>\n"),
+                tree),
+        content("12 million processing instructions (60 MB)", Xml,
+                Pieces(OwnChartHead(), "<?p?>", 12000000, "</Data>\n"), tree),
+        content("5 million CDATA sections (60 MB)", Xml,
+                Pieces(OwnChartHead(), "<![CDATA[]]>", 5000000, "</Data>\n"), tree),
+        content("7.5 million text pieces between empty comments (60 MB)", Xml,
+                Pieces(OwnChartHead(), "x<!---->", 7500000, "</Data>\n"), tree),
+        content("12 million character references (60 MB)", Xml, ManyReferences(),
+                QStringLiteral("line 403: more than 4000000 character references, more than any chart has")),
+        content("4.5 million empty comments, UTF-16 without a mark (63 MB)", Xml,
+                EncodedPieces("UTF-16LE", QString::fromLatin1(OwnChartHead("UTF-16")), QStringLiteral("<!---->"),
+                              4500000, QStringLiteral("</Data>\n")),
+                tree),
+        content("chart name of 60 million characters (60 MB)", Xml, LongAttribute("ChartName"),
                 QStringLiteral("line 3: Chart: ChartName is 60000000 characters long, more than the 100 allowed")),
+        content("chart name of 15 million characters, UTF-32 (60 MB)", Xml,
+                EncodedPieces("UTF-32LE", QString::fromLatin1(OwnChartHead("UTF-32")) + "<Chart ChartName=\"",
+                              QString(1000000, QLatin1Char('n')), 15, QStringLiteral("\"/>\n</Data>\n")),
+                QStringLiteral("line 3: Chart: ChartName is 15000000 characters long, more than the 100 allowed")),
+        content("chart kind of 60 million characters (60 MB)", Xml, LongAttribute("Kind"),
+                "line 3: Chart: Kind " + fieldOf64KiB),
+        content("chart name element of 60 million characters (60 MB)", Xml,
+                SixtyMillion("<?xml version=\"1.0\"?>\n<targetdescription>\n<name>", 'n',
+                             "</name>\n</targetdescription>\n"),
+                QStringLiteral("line 3: name: its text is 60000000 characters long, more than the 100 allowed")),
+        content("CxF3 colour value of 60 million characters (60 MB)", Cxf,
+                SixtyMillion("<?xml version=\"1.0\"?>\n<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\">"
+                             "\n<cc:Cyan>",
+                             '1', "</cc:Cyan>\n</cc:CxF>\n"),
+                "line 3: cc:Cyan: its text " + fieldOf64KiB),
+        content("comment of 60 million characters (60 MB)", Xml,
+                SixtyMillion(OwnChartHead() + "<!--", 'c', "-->\n</Data>\n"),
+                "line 3: <!--…-->: its text " + fieldOf64KiB),
+        content("CDATA section of 60 million characters (60 MB)", Xml,
+                SixtyMillion(OwnChartHead() + "<![CDATA[", 'c', "]]>\n</Data>\n"),
+                "line 3: <![CDATA[…]]>: its text " + fieldOf64KiB),
+        content("element name of 60 million characters (60 MB)", Xml,
+                SixtyMillion(OwnChartHead() + "<", 'e', "/>\n</Data>\n"),
+                "line 3: " + QString(32, QLatin1Char('e')) +
+                    "…: its name is 60000000 characters long, more than the 65536 allowed"),
         content("list, 64 MiB of LF", List, HeaderAndLineEnds(list, "\n"), listLines),
         content("list, 64 MiB of CR LF", List, HeaderAndLineEnds(list, "\r\n"), listLines),
         content("CGATS, 64 MiB of LF", Cgats, HeaderAndLineEnds(cgats, "\n"), cgatsLines),

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 
 namespace {
 
@@ -160,6 +161,18 @@ private slots:
                 QTest::addRow("%s as type %d", names[file], chosen) << files[file] << chosen << file << details[file];
             }
         }
+        // In UTF-16, as the readers decode it: with its mark, and XML also without one.
+        const auto utf16 = [](const QByteArray &bytes, bool mark) {
+            QTextEncoder encoder(QTextCodec::codecForName("UTF-16LE"), QTextCodec::IgnoreHeader);
+            return (mark ? QByteArray("\xFF\xFE") : QByteArray()) + encoder.fromUnicode(QString::fromUtf8(bytes));
+        };
+        for (int file = 0; file < 4; ++file) {
+            const int chosen = file == Cgats ? List : Cgats;
+            QTest::addRow("%s in UTF-16 as type %d", names[file], chosen)
+                << utf16(files[file], true) << chosen << file << details[file];
+        }
+        QTest::newRow("chart XML in UTF-16 without a mark as type 1")
+            << utf16(files[Xml], false) << int(List) << int(Xml) << details[Xml];
         // What nothing reads keeps the reader's own reason.
         QTest::newRow("plain text as CGATS") << QByteArray("just some words\n") << int(Cgats) << -1 << QString();
     }

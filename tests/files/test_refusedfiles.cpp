@@ -7,6 +7,7 @@
 
 #include "app/illuminantdata.h"
 #include "app/refusalreasons.h"
+#include "files/xmlscan.h"
 
 #include <new>
 
@@ -92,6 +93,135 @@ private slots:
                  result);
         QCOMPARE(m_file.LastFailureDetail(), detail);
         QCOMPARE(chart.chart.ChartPatchCount, result == 0 ? lines : 0);
+    }
+
+    // Each field is held to what its reader keeps, counted in characters as the reader counts them: a name to
+    // the 100 characters of a name, a page image and an embedded CGATS text to the file, anything else to 64 KiB.
+    void fieldsHeldToWhatTheirReaderKeeps_data()
+    {
+        QTest::addColumn<QByteArray>("body"); // after the own chart's root element, on line 3
+        QTest::addColumn<QString>("detail");  // empty: the document loads
+        const QByteArray emoji = "\xF0\x9F\x98\x80";
+        QTest::newRow("chart name of 100 characters") << "<Chart ChartName=\"" + QByteArray(100, 'n') + "\"/>"
+                                                      << QString();
+        QTest::newRow("chart name of 100 references")
+            << "<Chart ChartName=\"" + QByteArray("&#65;").repeated(100) + "\"/>" << QString();
+        QTest::newRow("chart name of 100 characters beyond 16 bits")
+            << "<Chart ChartName=\"" + emoji.repeated(100) + "\"/>" << QString();
+        QTest::newRow("chart name of 101 characters")
+            << "<Chart ChartName=\"" + QByteArray(101, 'n') + "\"/>"
+            << "line 3: Chart: ChartName is 101 characters long, more than the 100 allowed";
+        QTest::newRow("creation time of 101 characters beyond 16 bits")
+            << "<Chart CreateTime=\"" + emoji.repeated(101) + "\"/>"
+            << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
+        QTest::newRow("chart name below a patch, 200 characters")
+            << "<Chart><Sheet><Area><Patch ChartName=\"" + QByteArray(200, 'n') + "\"/></Area></Sheet></Chart>"
+            << QString();
+        QTest::newRow("kind of 64 KiB") << "<Chart Kind=\"" + QByteArray(65536, 'k') + "\"/>" << QString();
+        QTest::newRow("kind of 64 KiB and 1")
+            << "<Chart Kind=\"" + QByteArray(65537, 'k') + "\"/>"
+            << "line 3: Chart: Kind is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("text of 64 KiB and 1 split by a comment")
+            << "<Chart>" + QByteArray(65536, 't') + "<!---->" + QByteArray(65537, 't') + "</Chart>"
+            << "line 3: Chart: its text is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("comment of 64 KiB and 1")
+            << "<!--" + QByteArray(65537, 'c') + "-->"
+            << "line 3: <!--…-->: its text is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("instruction of 64 KiB and 1")
+            << "<?p " + QByteArray(65535, 'p') + "?>"
+            << "line 3: <?…?>: its text is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("page image of 1 MB")
+            << "<Chart><Sheet><Image>" + QByteArray(1 << 20, 'A') + "</Image></Sheet></Chart>" << QString();
+        QTest::newRow("page image of 1 MB in a CDATA section")
+            << "<Chart><Sheet><Image><![CDATA[" + QByteArray(1 << 20, 'A') + "]]></Image></Sheet></Chart>"
+            << QString();
+        QTest::newRow("image text of 1 MB outside a sheet")
+            << "<Chart><Image>" + QByteArray(1 << 20, 'A') + "</Image></Chart>"
+            << "line 3: Image: its text is 1048576 characters long, more than the 65536 allowed";
+        QByteArray deep;
+        for (int level = 0; level < 256; ++level)
+            deep += "<a>";
+        QTest::newRow("257 levels") << deep << "line 3: elements nested deeper than 256 levels";
+    }
+    void fieldsHeldToWhatTheirReaderKeeps()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        const QString path =
+            WriteFixture(dir, QStringLiteral("chart.xml"), hostile::OwnChartHead() + body + "\n</Data>\n");
+        QDomDocument document;
+        QString why;
+        const int result = CIODataFile::LoadXmlDocument(path, document, &why);
+        // Deeper than the limit the file also breaks off, which only the limit may report.
+        QCOMPARE(why, detail);
+        QCOMPARE(result == 0, detail.isEmpty());
+    }
+
+    // Beside a CGATS text of the same chart as the target description embeds it, that text loads whole.
+    void embeddedCgatsTextLoads()
+    {
+        QByteArray rows;
+        for (int id = 1; id <= 9999; ++id)
+            rows += QByteArray::number(id) + " A" + QByteArray::number(id) + " 10.5 20.25 30 40\n";
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir, QStringLiteral("description.xml"),
+                                          "<?xml version=\"1.0\"?>\n<targetdescription>\n<name>n</name>\n"
+                                          "<targetdefinition>\nBEGIN_DATA\n" + rows +
+                                              "END_DATA\n</targetdefinition>\n</targetdescription>\n");
+        QVERIFY(rows.size() > 65536);
+        QDomDocument document;
+        QString why;
+        QCOMPARE(CIODataFile::LoadXmlDocument(path, document, &why), 0);
+        QCOMPARE(why, QString());
+    }
+
+    // The largest charts the program takes pass the look before parsing: 9999 CxF3 objects of device values for
+    // eight inks, L*a*b*, a spectrum from 380 to 780 nm at 1 nm and three tags, and the program's own chart of
+    // 9999 eight-colour patches. Only the look runs: the tree itself is the benchmark's.
+    void fullestChartsPassTheLook()
+    {
+        QString spectrum;
+        for (int nm = 380; nm <= 780; ++nm)
+            spectrum += QStringLiteral("0.%1 ").arg(nm * 997 % 100000, 5, 10, QLatin1Char('0'));
+        QString spots;
+        for (const char *ink : {"Orange", "Green", "Violet", "Varnish"})
+            spots += QStringLiteral("<cc:SpotColor><cc:Name>%1</cc:Name><cc:Percentage>37.5</cc:Percentage>"
+                                    "</cc:SpotColor>\n").arg(QLatin1String(ink));
+        QString cxf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cc:CxF xmlns:cc=\"%1\">\n"
+                                     "<cc:Resources><cc:ObjectCollection>\n")
+                          .arg(QLatin1String(CIODataFile::kCxfNamespace));
+        for (int id = 1; id <= 9999; ++id)
+            cxf += QStringLiteral("<cc:Object ObjectType=\"Target\" Name=\"Patch %1\" Id=\"%1\" GUID=\"%2\">\n"
+                                  "<cc:CreationDate>2024-01-31T08:05:09+09:00</cc:CreationDate>\n<cc:ColorValues>\n"
+                                  "<cc:ColorCIELab ColorSpecification=\"CS1\"><cc:L>51.25</cc:L><cc:A>-12.5</cc:A>"
+                                  "<cc:B>33.75</cc:B></cc:ColorCIELab>\n<cc:ReflectanceSpectrum "
+                                  "ColorSpecification=\"CS1\" StartWL=\"380\">%3</cc:ReflectanceSpectrum>\n"
+                                  "</cc:ColorValues>\n<cc:DeviceColorValues><cc:ColorCMYKPlusN "
+                                  "ColorSpecification=\"CS0\">\n<cc:Cyan>10</cc:Cyan><cc:Magenta>20.5</cc:Magenta>"
+                                  "<cc:Yellow>30</cc:Yellow><cc:Black>40.25</cc:Black>\n%4</cc:ColorCMYKPlusN>"
+                                  "</cc:DeviceColorValues>\n<cc:TagCollection><cc:Tag Name=\"Row\" Value=\"1\"/>"
+                                  "<cc:Tag Name=\"Column\" Value=\"1\"/><cc:Tag Name=\"Page\" Value=\"1\"/>"
+                                  "</cc:TagCollection>\n</cc:Object>\n")
+                       .arg(id)
+                       .arg(QStringLiteral("0b9c7a2e-4f1d-4c3a-9e8b-%1").arg(id, 12, 10, QLatin1Char('0')))
+                       .arg(spectrum, spots);
+        cxf += QStringLiteral("</cc:ObjectCollection></cc:Resources>\n</cc:CxF>\n");
+        QCOMPARE(ScanXmlText(cxf, cxf.size()).kind, XmlScanFinding::None);
+
+        QString own = QString::fromLatin1(hostile::OwnChartHead()) +
+                      "<Chart Kind=\"Normal\" SheetCount=\"1\" ChartPatchCount=\"9999\" ChartName=\"" +
+                      QString(100, QLatin1Char('n')) + "\">\n<Sheet Page=\"1\" AreaCount=\"1\">\n<Area Number=\"1\">\n";
+        for (int id = 1; id <= 9999; ++id)
+            own += QStringLiteral("<Patch ID=\"%1\" Column=\"%2\" Row=\"%3\" ColorFormat=\"8COLOR\" "
+                                  "ColorValue1=\"10000\" ColorValue2=\"2050\" ColorValue3=\"3000\" "
+                                  "ColorValue4=\"4025\" ColorValue5=\"5000\" ColorValue6=\"6000\" "
+                                  "ColorValue7=\"7000\" ColorValue8=\"8000\"/>\n")
+                       .arg(id)
+                       .arg(id % 100 + 1)
+                       .arg(id / 100 + 1);
+        own += QStringLiteral("</Area>\n</Sheet>\n</Chart>\n</Data>\n");
+        QCOMPARE(ScanXmlText(own, own.size()).kind, XmlScanFinding::None);
     }
 
     // What opens a user's file besides the chart readers, given a named pipe.
