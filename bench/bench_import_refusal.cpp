@@ -261,7 +261,7 @@ void BM_RefuseHostile(benchmark::State &state)
 BENCHMARK(BM_RefuseHostile)->DenseRange(0, int(hostile::Files().size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadXmlNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadXmlNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -438,30 +438,33 @@ int CIODataFile::LoadXmlDocument(const QString &path, QDomDocument &document, QS
     }
     }
 
-    // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere.
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            // Each reference to an entity is its whole text again: a few kilobytes referenced a million times
-            // would take gigabytes. No chart format declares entities, nor attribute defaults, which likewise
-            // repeat on every element. The reader's own word on both, whatever form the scan above knows.
-            if (!reader.entityDeclarations().isEmpty())
-                return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
-        } else if (token == QXmlStreamReader::StartElement) {
-            const QXmlStreamAttributes given = reader.attributes();
-            if (std::any_of(given.begin(), given.end(), [](const QXmlStreamAttribute &a) { return a.isDefault(); }))
-                return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
-            if (++depth > kMaxXmlDepth)
-                return refuse(XmlNotWellFormed, depthDetail.arg(reader.lineNumber()).arg(kMaxXmlDepth));
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
+    // Tag names keep their prefixes ("cc:CxF"), so no namespace processing anywhere. The reader holds the text
+    // until it goes, so it goes before the tree is built.
+    {
+        QXmlStreamReader reader(text);
+        reader.setNamespaceProcessing(false);
+        int depth = 0;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::DTD) {
+                // Each reference to an entity is its whole text again: a few kilobytes referenced a million times
+                // would take gigabytes. No chart format declares entities, nor attribute defaults, which likewise
+                // repeat on every element. The reader's own word on both, whatever form the scan above knows.
+                if (!reader.entityDeclarations().isEmpty())
+                    return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
+            } else if (token == QXmlStreamReader::StartElement) {
+                const QXmlStreamAttributes given = reader.attributes();
+                if (std::any_of(given.begin(), given.end(), [](const QXmlStreamAttribute &a) { return a.isDefault(); }))
+                    return refuse(XmlNotWellFormed, declares.arg(reader.lineNumber()));
+                if (++depth > kMaxXmlDepth)
+                    return refuse(XmlNotWellFormed, depthDetail.arg(reader.lineNumber()).arg(kMaxXmlDepth));
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            }
         }
+        if (reader.hasError())
+            return notWellFormed(int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString());
     }
-    if (reader.hasError())
-        return notWellFormed(int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString());
     QString error;
     int line = 0;
     int column = 0;
