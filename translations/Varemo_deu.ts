@@ -1854,20 +1854,16 @@ Bitte geben Sie einen Exportpfad an.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief. Varemo hält nun den dort gefundenen Ordner und speichert in ihn.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>der Datenordner wurde ersetzt, während Varemo lief, und ein anderes Programm hält den Ordner, der jetzt dort liegt</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>der Datenordner wurde durch einen anderen Ordner ersetzt, während Varemo lief</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>der Datenordner wurde verschoben oder gelöscht, während Varemo lief</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief, und ein anderes Programm (wahrscheinlich ein anderes Varemo) hält den Ordner, der jetzt dort liegt.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Der Datenordner %1 wurde durch einen anderen Ordner ersetzt, während Varemo lief.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

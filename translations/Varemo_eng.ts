@@ -1844,11 +1844,7 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1856,7 +1852,7 @@ Please set export path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

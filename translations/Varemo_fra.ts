@@ -1854,20 +1854,16 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait. Varemo tient désormais le dossier trouvé à cet endroit et y enregistre.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>le dossier de données a été remplacé pendant que Varemo fonctionnait, et un autre programme tient le dossier qui s&apos;y trouve maintenant</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>le dossier de données a été remplacé par un autre dossier pendant que Varemo fonctionnait</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>le dossier de données a été déplacé ou supprimé pendant que Varemo fonctionnait</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait, et un autre programme (sans doute un autre Varemo) tient le dossier qui s&apos;y trouve maintenant.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Le dossier de données %1 a été remplacé par un autre dossier pendant que Varemo fonctionnait.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

@@ -1854,20 +1854,16 @@ Impostare il percorso di esportazione.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione. Varemo ora tiene la cartella trovata lì e vi salva.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>la cartella dei dati è stata sostituita mentre Varemo era in esecuzione, e un altro programma tiene la cartella che ora si trova lì</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>la cartella dei dati è stata sostituita da un&apos;altra cartella mentre Varemo era in esecuzione</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>la cartella dei dati è stata spostata o eliminata mentre Varemo era in esecuzione</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione, e un altro programma (probabilmente un altro Varemo) tiene la cartella che ora si trova lì.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>La cartella dei dati %1 è stata sostituita da un&apos;altra cartella mentre Varemo era in esecuzione.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

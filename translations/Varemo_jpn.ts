@@ -1854,20 +1854,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられました。Varemo はそこにあるフォルダーを確保し、そこに保存します。</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>Varemo の実行中にデータフォルダーが置き換えられ、現在そこにあるフォルダーは別のプログラムが確保しています</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>Varemo の実行中にデータフォルダーが別のフォルダーに置き換えられました</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>Varemo の実行中にデータフォルダーが移動または削除されました</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられ、現在そこにあるフォルダーは別のプログラム (おそらく別の Varemo) が確保しています。</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Varemo の実行中にデータフォルダー %1 が別のフォルダーに置き換えられました。</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

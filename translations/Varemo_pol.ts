@@ -1854,20 +1854,16 @@ Ustaw ścieżkę eksportu.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo. Varemo trzyma teraz znaleziony tam folder i zapisuje w nim.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>folder danych został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>folder danych został zastąpiony innym folderem podczas działania programu Varemo</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>folder danych został przeniesiony lub usunięty podczas działania programu Varemo</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program (najpewniej inny Varemo).</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Folder danych %1 został zastąpiony innym folderem podczas działania programu Varemo.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

@@ -1854,20 +1854,16 @@ Defina o caminho de exportação.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução. O Varemo detém agora a pasta aí encontrada e guarda nela.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>a pasta de dados foi substituída enquanto o Varemo estava em execução, e outro programa detém a pasta que agora lá está</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>a pasta de dados foi substituída por outra pasta enquanto o Varemo estava em execução</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>a pasta de dados foi movida ou eliminada enquanto o Varemo estava em execução</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução, e outro programa (muito provavelmente outro Varemo) detém a pasta que agora lá está.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>A pasta de dados %1 foi substituída por outra pasta enquanto o Varemo estava em execução.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

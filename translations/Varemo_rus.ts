@@ -1854,20 +1854,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Папка данных %1 была заменена, пока работал Varemo. Теперь Varemo удерживает найденную там папку и сохраняет в неё.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>папка данных была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>папка данных была заменена другой папкой, пока работал Varemo</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>папка данных была перемещена или удалена, пока работал Varemo</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Папка данных %1 была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа (скорее всего, другой Varemo).</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Папка данных %1 была заменена другой папкой, пока работал Varemo.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

@@ -1854,20 +1854,16 @@ Especifique una ruta de exportación.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba. Varemo retiene ahora la carpeta que encontró allí y guarda en ella.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>la carpeta de datos se sustituyó mientras Varemo se ejecutaba, y otro programa retiene la carpeta que ahora está allí</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>la carpeta de datos se sustituyó por otra carpeta mientras Varemo se ejecutaba</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>la carpeta de datos se movió o se eliminó mientras Varemo se ejecutaba</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba, y otro programa (muy probablemente otro Varemo) retiene la carpeta que ahora está allí.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>La carpeta de datos %1 se sustituyó por otra carpeta mientras Varemo se ejecutaba.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>

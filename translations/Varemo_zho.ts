@@ -1854,20 +1854,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Varemo 运行期间数据文件夹 %1 被替换。Varemo 现在持有在该位置找到的文件夹，并保存到其中。</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>Varemo 运行期间数据文件夹被替换，现在位于该处的文件夹由另一个程序持有</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>Varemo 运行期间数据文件夹被另一个文件夹替换</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>Varemo 运行期间数据文件夹被移动或删除</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Varemo 运行期间数据文件夹 %1 被替换，现在位于该处的文件夹由另一个程序 (很可能是另一个 Varemo) 持有。</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Varemo 运行期间数据文件夹 %1 被另一个文件夹替换。</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
