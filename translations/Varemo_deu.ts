@@ -3134,6 +3134,18 @@ Trotzdem importieren?</translation>
         <translation>er liegt auf einem schreibgeschützten Dateisystem (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 darin kann nicht beschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>Ihr Benutzer darf nicht in ihn schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>der Datenträger, auf dem er liegt, ist voll (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Verschieben oder benennen Sie diese Datei um und starten Sie Varemo dann erneut.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Machen Sie diese Stelle beschreibbar, oder starten Sie Varemo mit XDG_DATA_HOME auf einen beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Schaffen Sie Platz auf diesem Datenträger und starten Sie Varemo dann erneut.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

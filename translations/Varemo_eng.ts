@@ -3117,6 +3117,18 @@ Import it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3126,6 +3138,10 @@ Import it all the same?</source>
     </message>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3134,6 +3134,18 @@ L&apos;importer quand même&#xa0;?</translation>
         <translation>il se trouve sur un système de fichiers en lecture seule (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 qu&apos;il contient ne peut pas être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>votre utilisateur n&apos;a pas le droit d&apos;y écrire (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>le disque sur lequel il se trouve est plein (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Déplacez ou renommez ce fichier, puis relancez Varemo.</translation>
     </message>
@@ -3144,6 +3156,10 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Rendez cet endroit accessible en écriture, ou lancez Varemo avec XDG_DATA_HOME désignant un dossier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Libérez de la place sur ce disque, puis relancez Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

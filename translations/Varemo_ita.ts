@@ -3134,6 +3134,18 @@ Importarla comunque?</translation>
         <translation>si trova su un file system di sola lettura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 al suo interno non può essere scritto (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>il suo utente non ha il permesso di scrivervi (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>il disco su cui si trova è pieno (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Spostare o rinominare quel file, quindi avviare di nuovo Varemo.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Importarla comunque?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Rendere quel punto scrivibile, oppure avviare Varemo con XDG_DATA_HOME che indica una cartella scrivibile.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Liberare spazio su quel disco, quindi avviare di nuovo Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

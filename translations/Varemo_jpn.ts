@@ -3134,6 +3134,18 @@ Import it all the same?</source>
         <translation>読み取り専用のファイルシステム上にあります (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>その中の %1 に書き込めません (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>このユーザーにはフォルダーに書き込む権限がありません (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>フォルダーのあるディスクがいっぱいです (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>そのファイルを移動するか名前を変更してから、Varemo を再起動してください。</translation>
     </message>
@@ -3144,6 +3156,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>その場所を書き込み可能にするか、XDG_DATA_HOME に書き込み可能なフォルダーを指定して Varemo を起動してください。</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>そのディスクの空き領域を確保してから、Varemo を再起動してください。</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

@@ -3134,6 +3134,18 @@ Zaimportować ją mimo to?</translation>
         <translation>znajduje się w systemie plików tylko do odczytu (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>nie można zapisywać w %1 wewnątrz niego (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>Twój użytkownik nie może w nim zapisywać (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>dysk, na którym się znajduje, jest pełny (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Przenieś ten plik lub zmień jego nazwę, a następnie uruchom Varemo ponownie.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Umożliw zapis w tym miejscu lub uruchom Varemo ze zmienną XDG_DATA_HOME wskazującą folder z prawem zapisu.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Zwolnij miejsce na tym dysku, a następnie uruchom Varemo ponownie.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

@@ -3134,6 +3134,18 @@ Importá-la mesmo assim?</translation>
         <translation>encontra-se num sistema de ficheiros só de leitura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>não é possível escrever em %1 dentro dela (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>o seu utilizador não pode escrever nela (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>o disco onde se encontra está cheio (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Mova ou mude o nome desse ficheiro e depois inicie novamente o Varemo.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Torne esse local gravável, ou inicie o Varemo com XDG_DATA_HOME a indicar uma pasta gravável.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Liberte espaço nesse disco e depois inicie novamente o Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

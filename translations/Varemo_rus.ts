@@ -3134,6 +3134,18 @@ Import it all the same?</source>
         <translation>она находится в файловой системе только для чтения (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>в %1 внутри неё нельзя записывать (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>вашему пользователю нельзя записывать в неё (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>диск, на котором она находится, заполнен (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Переместите или переименуйте этот файл, затем снова запустите Varemo.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Сделайте это место доступным для записи или запустите Varemo с XDG_DATA_HOME, указывающей на папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Освободите место на этом диске, затем снова запустите Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

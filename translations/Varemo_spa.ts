@@ -3134,6 +3134,18 @@ Import it all the same?</source>
         <translation>está en un sistema de archivos de solo lectura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>no se puede escribir en %1 dentro de ella (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>su usuario no puede escribir en ella (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>el disco en el que está se ha llenado (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Mueva o cambie el nombre de ese archivo y vuelva a iniciar Varemo.</translation>
     </message>
@@ -3144,6 +3156,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Haga que ese lugar admita escritura, o inicie Varemo con XDG_DATA_HOME apuntando a una carpeta con permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Libere espacio en ese disco y vuelva a iniciar Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

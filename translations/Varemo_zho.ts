@@ -3134,6 +3134,18 @@ Import it all the same?</source>
         <translation>它位于只读文件系统上 (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>无法写入其中的 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>您的用户无权写入它 (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>它所在的磁盘已满 (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>请移动该文件或将其改名，然后重新启动 Varemo。</translation>
     </message>
@@ -3144,6 +3156,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>请使该位置可写，或在启动 Varemo 时将 XDG_DATA_HOME 设为一个可写的文件夹。</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>请在该磁盘上腾出空间，然后重新启动 Varemo。</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>
