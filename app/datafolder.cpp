@@ -45,6 +45,39 @@ bool Inside(const QString &target, const Held &held)
     return under(held.path) || under(held.canonical);
 }
 
+// The part of target below the held folder, as "a/b"; empty for the folder itself.
+QString Below(const QString &target, const Held &held)
+{
+    const QString clean = Clean(target);
+    for (const QString &folder : {held.path, held.canonical})
+        if (!folder.isEmpty() && clean.startsWith(folder + QLatin1Char('/')))
+            return clean.mid(folder.size() + 1);
+    return QString();
+}
+
+// Makes the folders of below under the folder open as fd, which it closes: 0, or the system's error number.
+int MakeBelow(int fd, const QString &below)
+{
+    int folder = fd;
+    int error = 0;
+    for (const QString &part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QByteArray name = QFile::encodeName(part);
+        if (::mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST) {
+            error = errno;
+            break;
+        }
+        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0) {
+            error = errno;
+            break;
+        }
+        ::close(folder);
+        folder = next;
+    }
+    ::close(folder);
+    return error;
+}
+
 } // namespace
 
 namespace DataFolder {
@@ -129,6 +162,27 @@ bool MakePath(const QString &path, QString *reason)
 {
     if (!WriteAllowed(path, reason))
         return false;
+    int folder = -1;
+    QString below;
+    {
+        QMutexLocker locker(&g_mutex);
+        if (g_held.fd >= 0 && Inside(path, g_held)) {
+            folder = ::fcntl(g_held.fd, F_DUPFD_CLOEXEC, 0);
+            below = Below(path, g_held);
+            if (folder < 0) {
+                if (reason)
+                    *reason = SystemErrorText(errno);
+                return false;
+            }
+        }
+    }
+    if (folder >= 0) {
+        // From the held folder's descriptor: should the folder go meanwhile, its path is not made again.
+        const int error = MakeBelow(folder, below);
+        if (error != 0 && reason)
+            *reason = SystemErrorText(error);
+        return error == 0;
+    }
     if (QDir().mkpath(path))
         return true;
     // mkpath keeps no reason: the last step, asked again, gives the system's.
