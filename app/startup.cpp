@@ -336,8 +336,8 @@ int UnwritableDataFolderPart(const QString &folder, QString *part, QString *reas
     if (const int error = writable(folder))
         return error;
     const QDir top(folder);
-    QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                         QDirIterator::Subdirectories);
+    // Hidden ones are not the program's (a file system's snapshots, say), which lists none.
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (folders.hasNext()) {
         const QString sub = folders.next();
         if (const int error = writable(sub)) {

@@ -576,7 +576,7 @@ private slots:
     }
 
     // A start that holds an existing data folder it cannot write says what stops it, names the folder and what to
-    // do, and ends; a folder it can write, with a copy set aside read-only in it, starts.
+    // do, and ends; a folder it can write, with a copy set aside or a hidden folder read-only in it, starts.
     void existingFolderUnusable_data()
     {
         QTest::addColumn<QString>("how");
@@ -612,6 +612,7 @@ private slots:
             << "Give your user the right to create and write that folder (or start Varemo as the user it belongs "
                "to), then start Varemo again.";
         QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QString();
+        QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QString();
     }
     void existingFolderUnusable()
     {
@@ -633,10 +634,15 @@ private slots:
             locked = settings.fileName();
         else if (how == QLatin1String("copy"))
             locked = folder + QStringLiteral("/Setting.bin.damaged-20260101T000000Z");
+        else if (how == QLatin1String("hidden"))
+            locked = folder + QStringLiteral("/.snapshot");
+        if (how == QLatin1String("hidden"))
+            QVERIFY(QDir().mkpath(locked));
         if (how == QLatin1String("copy"))
             QVERIFY(QFile::copy(settings.fileName(), locked));
         const bool lockOne = how == QLatin1String("folder") || how == QLatin1String("sub-folder") ||
-                             how == QLatin1String("settings") || how == QLatin1String("copy");
+                             how == QLatin1String("settings") || how == QLatin1String("copy") ||
+                             how == QLatin1String("hidden");
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
