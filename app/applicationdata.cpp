@@ -1,5 +1,7 @@
 #include "app/applicationdata.h"
 
+#include "app/datafolder.h"
+#include "app/documentfiles.h"
 #include "app/partfile.h"
 #include "app/storeio.h"
 #include "app/texthelpers.h"
@@ -70,7 +72,15 @@ bool CopyFile(const QString &source, const QString &destination)
     if (!Store::OpenRegularFile(in))
         return false;
     const QByteArray bytes = in.readAll();
-    return in.error() == QFileDevice::NoError && WriteThroughPartFile(destination, bytes, 1, 1) == 0;
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QString reason;
+    if (SaveThroughPartFile(destination, [&bytes](QFileDevice &file) { return file.write(bytes) == bytes.size(); },
+                            &reason) == 0)
+        return true;
+    // Said with the start's failure.
+    NoteDocumentFolderFailure(destination, reason);
+    return false;
 }
 
 } // namespace
@@ -81,8 +91,11 @@ bool CopyRecursively(const QString &source, const QString &destination)
     if (!info.isDir())
         return info.exists() ? CopyFile(source, destination) : true;
     const QFileInfo target(destination);
-    if (!QDir(target.absolutePath()).mkpath(target.fileName()))
+    QString reason;
+    if (!DataFolder::MakePath(target.absoluteFilePath(), &reason)) {
+        NoteDocumentFolderFailure(destination, reason);
         return false;
+    }
     const QStringList entries =
         QDir(source).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                QDir::Unsorted);
@@ -129,7 +142,8 @@ void CApplicationData::SetDefaults()
 
 int CApplicationData::Initialize()
 {
-    if (!QDir().mkpath(m_dataFolder) || !QDir().mkpath(m_lastFolder))
+    // The data folder is made by the lock at start; one that went since is not made again.
+    if (!DataFolder::MakePath(m_dataFolder) || !DataFolder::MakePath(m_lastFolder))
         return FolderFailed;
     // Nothing of this program writes yet, so any temporary file of its atomic writer is a leftover. Only the data
     // folder is swept: the folders the settings name are the user's.

@@ -1,5 +1,7 @@
 #include "app/datafolder.h"
 
+#include "app/texthelpers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <cstdio>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,20 +45,37 @@ bool Inside(const QString &target, const Held &held)
     return under(held.path) || under(held.canonical);
 }
 
-// Locks the folder now at the path when nobody holds it: its descriptor, else -1.
-int TakeFolderAt(const QString &path, struct stat *info)
+// The part of target below the held folder, as "a/b"; empty for the folder itself.
+QString Below(const QString &target, const Held &held)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat atPath = {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, info) != 0 ||
-        ::stat(QFile::encodeName(path).constData(), &atPath) != 0 || atPath.st_dev != info->st_dev ||
-        atPath.st_ino != info->st_ino) {
-        ::close(fd);
-        return -1;
+    const QString clean = Clean(target);
+    for (const QString &folder : {held.path, held.canonical})
+        if (!folder.isEmpty() && clean.startsWith(folder + QLatin1Char('/')))
+            return clean.mid(folder.size() + 1);
+    return QString();
+}
+
+// Makes the folders of below under the folder open as fd, which it closes: 0, or the system's error number.
+int MakeBelow(int fd, const QString &below)
+{
+    int folder = fd;
+    int error = 0;
+    for (const QString &part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QByteArray name = QFile::encodeName(part);
+        if (::mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST) {
+            error = errno;
+            break;
+        }
+        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0) {
+            error = errno;
+            break;
+        }
+        ::close(folder);
+        folder = next;
     }
-    return fd;
+    ::close(folder);
+    return error;
 }
 
 } // namespace
@@ -94,52 +112,39 @@ bool WriteAllowed(const QString &target, QString *reason)
 {
     QString tell;
     Notifier notify;
-    bool allowed = true;
     {
         QMutexLocker locker(&g_mutex);
         if (g_held.fd < 0 || !Inside(target, g_held))
             return true;
-        notify = g_notifier;
-        const QString folder = QDir::toNativeSeparators(g_held.path);
         struct stat now = {};
         const bool exists = ::stat(QFile::encodeName(g_held.path).constData(), &now) == 0;
-        if (exists && now.st_dev == g_held.device && now.st_ino == g_held.inode)
-            return true;
-        struct stat taken = {};
-        const int fd = exists ? TakeFolderAt(g_held.path, &taken) : -1;
-        if (fd >= 0) {
-            // Nobody else has the folder now at the path: this process holds it and writes there.
-            ::close(g_held.fd);
-            g_held.fd = fd;
-            g_held.device = taken.st_dev;
-            g_held.inode = taken.st_ino;
+        if (exists && now.st_dev == g_held.device && now.st_ino == g_held.inode) {
+            // Put back: a later change is told again.
             g_held.refusing = false;
-            tell = QCoreApplication::translate("DataFolder",
-                                               "The data folder %1 was replaced while Varemo ran. Varemo now holds "
-                                               "the folder found there and saves into it.")
-                       .arg(folder);
-        } else {
-            allowed = false;
-            if (reason)
-                *reason = exists ? QCoreApplication::translate("DataFolder",
-                                                               "the data folder was replaced while Varemo ran, and "
-                                                               "another program holds the folder now there")
-                                 : QCoreApplication::translate("DataFolder",
-                                                               "the data folder was moved or deleted while Varemo ran");
-            if (!g_held.refusing) {
-                g_held.refusing = true;
-                const QString what =
-                    exists ? QCoreApplication::translate("DataFolder",
-                                                         "The data folder %1 was replaced while Varemo ran, and "
-                                                         "another program (another Varemo, most likely) holds the "
-                                                         "folder now there.")
-                           : QCoreApplication::translate("DataFolder",
-                                                         "The data folder %1 was moved or deleted while Varemo ran.");
-                tell = what.arg(folder) + QLatin1Char(' ') +
-                       QCoreApplication::translate("DataFolder",
-                                                   "Varemo saves nothing into it. Close this Varemo: what was changed "
-                                                   "in it since then is not saved.");
-            }
+            return true;
+        }
+        // A folder now at the path is never taken: the list shows the documents of the one held, and its numbers
+        // name other documents there.
+        if (reason)
+            *reason = exists ? QCoreApplication::translate("DataFolder",
+                                                           "the data folder was replaced by another folder while "
+                                                           "Varemo ran")
+                             : QCoreApplication::translate("DataFolder",
+                                                           "the data folder was moved or deleted while Varemo ran");
+        if (!g_held.refusing) {
+            g_held.refusing = true;
+            notify = g_notifier;
+            const QString folder = QDir::toNativeSeparators(g_held.path);
+            const QString what =
+                exists ? QCoreApplication::translate("DataFolder",
+                                                     "The data folder %1 was replaced by another folder while "
+                                                     "Varemo ran.")
+                       : QCoreApplication::translate("DataFolder",
+                                                     "The data folder %1 was moved or deleted while Varemo ran.");
+            tell = what.arg(folder) + QLatin1Char(' ') +
+                   QCoreApplication::translate("DataFolder",
+                                               "Varemo saves nothing into it. Close this Varemo: what was changed "
+                                               "in it since then is not saved.");
         }
     }
     if (!tell.isEmpty()) {
@@ -150,7 +155,43 @@ bool WriteAllowed(const QString &target, QString *reason)
             std::fflush(stderr);
         }
     }
-    return allowed;
+    return false;
+}
+
+bool MakePath(const QString &path, QString *reason)
+{
+    if (!WriteAllowed(path, reason))
+        return false;
+    int folder = -1;
+    QString below;
+    {
+        QMutexLocker locker(&g_mutex);
+        if (g_held.fd >= 0 && Inside(path, g_held)) {
+            folder = ::fcntl(g_held.fd, F_DUPFD_CLOEXEC, 0);
+            below = Below(path, g_held);
+            if (folder < 0) {
+                if (reason)
+                    *reason = SystemErrorText(errno);
+                return false;
+            }
+        }
+    }
+    if (folder >= 0) {
+        // From the held folder's descriptor: should the folder go meanwhile, its path is not made again.
+        const int error = MakeBelow(folder, below);
+        if (error != 0 && reason)
+            *reason = SystemErrorText(error);
+        return error == 0;
+    }
+    if (QDir().mkpath(path))
+        return true;
+    // mkpath keeps no reason: the last step, asked again, gives the system's.
+    const int error = ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+    if (error == 0)
+        return true;
+    if (reason)
+        *reason = SystemErrorText(error == EEXIST ? ENOTDIR : error);
+    return false;
 }
 
 void SetNotifier(const Notifier &notifier)

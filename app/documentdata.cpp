@@ -175,12 +175,10 @@ bool MakeFolder(const QString &path, bool *made)
     *made = false;
     if (QFileInfo(path).isDir())
         return true;
-    if (!QDir().mkpath(path)) {
-        // mkpath keeps no reason: the last step, asked again, gives the system's.
-        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
-            NoteDocumentFolderFailure(path, errno);
-            return false;
-        }
+    QString reason;
+    if (!DataFolder::MakePath(path, &reason)) {
+        NoteDocumentFolderFailure(path, reason);
+        return false;
     }
     *made = true;
     return true;
@@ -189,7 +187,7 @@ bool MakeFolder(const QString &path, bool *made)
 // Removes a folder only when this call made it and it is still empty.
 void RemoveMadeFolder(const QString &path, bool made)
 {
-    if (made)
+    if (made && DataFolder::WriteAllowed(path))
         QDir().rmdir(path);
 }
 
@@ -455,6 +453,9 @@ void CDocumentData::ReadDataGroups()
 
 int CDocumentData::ReadAllDocuments()
 {
+    // The lists stay those of the folder held: a folder in its place is never listed as it.
+    if (!DataFolder::ReadAllowed(m_dataFolder))
+        return kDocumentFolderError;
     QHash<int, int> jobs;
     for (const ChartDesigData &chart : m_charts)
         jobs.insert(chart.ID, chart.JobNumber);
@@ -611,6 +612,8 @@ int CDocumentData::ReadAllDensityDocuments()
 
 int CDocumentData::ReadDensityDocuments(bool refreshPresets)
 {
+    if (!DataFolder::ReadAllowed(m_dataFolder))
+        return kDocumentFolderError;
     m_densityCharts.clear();
     m_densityMeasures.clear();
     m_densityChartCounter = m_densityMeasureCounter = 1;
@@ -674,6 +677,10 @@ int CDocumentData::UpdateDataGroupNames(const QStringList &names)
         const QString densityTo = m_dataFolder + QLatin1String(kDensityFolder) + QLatin1Char('/') + name;
         const bool moveChart = QFileInfo::exists(chartFrom);
         const bool moveDensity = QFileInfo::exists(densityFrom);
+        if (!DataFolder::WriteAllowed(m_dataFolder)) {
+            fail();
+            continue;
+        }
         // A rename never replaces a folder that is already there.
         if ((moveChart && (QFileInfo::exists(chartTo) || !QDir().rename(chartFrom, chartTo)))) {
             fail();
@@ -1139,13 +1146,20 @@ bool RemoveHeldFile(const QString &path)
 {
     return DataFolder::WriteAllowed(path) && QFile::remove(path);
 }
+
+// The folder of a chart whose file went, when nothing else is in it.
+void RemoveEmptyFolder(const QString &path)
+{
+    if (DataFolder::WriteAllowed(path))
+        QDir().rmdir(path);
+}
 } // namespace
 
 bool CDocumentData::DeleteDesignationChart(int number)
 {
     if (!FindDesignationChart(number) || !RemoveHeldFile(DesignationChartPath(number)))
         return false;
-    QDir().rmdir(DesignationChartFolder(number));
+    RemoveEmptyFolder(DesignationChartFolder(number));
     return RemoveByNumber(m_charts, number);
 }
 
@@ -1153,7 +1167,7 @@ bool CDocumentData::DeleteDensityChart(int number)
 {
     if (!FindDensityChart(number) || !RemoveHeldFile(DensityChartPath(number)))
         return false;
-    QDir().rmdir(DensityChartFolder(number));
+    RemoveEmptyFolder(DensityChartFolder(number));
     return RemoveByNumber(m_densityCharts, number);
 }
 

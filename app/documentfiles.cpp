@@ -1,5 +1,6 @@
 #include "app/documentfiles.h"
 
+#include "app/datafolder.h"
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
 #include "app/storeconventions.h"
@@ -665,6 +666,8 @@ class ListWalk
 public:
     explicit ListWalk(const QString &path) : m_file(path)
     {
+        if (!DataFolder::ReadAllowed(path, &m_unreadable))
+            return;
         int openError = 0;
         m_opened = Store::OpenRegularFile(m_file, QIODevice::ReadOnly | QIODevice::Unbuffered, &openError);
         if (!m_opened) {
@@ -1399,7 +1402,7 @@ QString LastDocumentWriteFailure()
     return WriteFailure();
 }
 
-void NoteDocumentFolderFailure(const QString &path, int errnum)
+void NoteDocumentFolderFailure(const QString &path, const QString &reason)
 {
-    WriteFailure() = PathFailure(path, SystemErrorText(errnum));
+    WriteFailure() = PathFailure(path, reason);
 }

@@ -49,8 +49,9 @@ bool ReadMeasurement(QDataStream &stream, MeasurementDataSheets *measurement, in
 // "<path>: <the system's reason>" of the last document file or folder write that failed; empty after one that
 // succeeded.
 QString LastDocumentWriteFailure();
-// Notes a folder of documents that could not be made, as LastDocumentWriteFailure gives it.
-void NoteDocumentFolderFailure(const QString &path, int errnum);
+// Notes a folder of documents that could not be made, or a file of the first run's copy that could not be written,
+// as LastDocumentWriteFailure gives it.
+void NoteDocumentFolderFailure(const QString &path, const QString &reason);
 
 // Writers: 0, kDocumentFileError when the file cannot be written (the old file is kept), kDocumentInvalid for a
 // replacement index at or past the last page or a chart or measurement the reader would refuse (IsStorableChart,

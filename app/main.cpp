@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
     // A second start on the data folder brings the first window forward and ends.
     if (app.isRunning() && app.sendMessage(QString(), kSecondStartTimeoutMs))
         return 0;
-    const int refused = ReportUnheldDataFolder(app);
+    int refused = ReportUnheldDataFolder(app);
+    if (refused == 0)
+        refused = ReportUnusableDataFolder(app);
     if (refused != 0)
         return refused;
     return RunApplication(app);

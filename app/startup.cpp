@@ -2,10 +2,13 @@
 
 #include "app/constants.h"
 #include "app/datafolder.h"
+#include "app/documentfiles.h"
 #include "app/helpers.h"
 #include "app/language.h"
 #include "app/model.h"
 #include "app/partfile.h"
+#include "app/storeconventions.h"
+#include "app/storeio.h"
 #include "app/tanosdkcontroller.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/uistyle.h"
@@ -13,7 +16,10 @@
 #include "mainwindow/vcstartupscreen.h"
 #include "qtsingleapplication.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -22,6 +28,7 @@
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QUrl>
+#include <QWidget>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
@@ -41,6 +48,8 @@
 namespace {
 
 constexpr int kSplashMilliseconds = 2000;
+// Written to a file in the data folder at start: a disk without room for it cannot take the preset charts.
+constexpr int kFolderProbeBytes = 256 * 1024;
 
 // detail: what goes beneath the message, "<path>: <reason>" when the settings could not be saved.
 void ShowStartupError(const ErrorMessageRecord &record, const QString &detail)
@@ -177,6 +186,49 @@ private:
     int m_signal = 0;
 };
 
+void WarnWhenNoneOpen(const QString &text);
+
+// Asks again for a box once the modal window open now hides or goes.
+class AfterModal : public QObject
+{
+public:
+    AfterModal(QWidget *modal, const QString &text) : QObject(modal), m_text(text) { modal->installEventFilter(this); }
+    ~AfterModal() override { Again(); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            Again();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Again()
+    {
+        if (m_asked || !qApp)
+            return;
+        m_asked = true;
+        const QString text = m_text;
+        QTimer::singleShot(0, qApp, [text] { WarnWhenNoneOpen(text); });
+    }
+    QString m_text;
+    bool m_asked = false;
+};
+
+// A box of the event loop's own, once no other box or dialog is open: one opened from inside another's loop, with
+// no parent, comes up under it.
+void WarnWhenNoneOpen(const QString &text)
+{
+    if (QuitSignals::Asked())
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        new AfterModal(modal, text);
+        return;
+    }
+    CUiPresenter::Current().Warn(nullptr, text);
+}
+
 // What the data folder's guard has to tell while the program runs: on standard error, and in a box from the event
 // loop (a write may come from any thread), unless a quit signal came.
 void TellAboutDataFolder(const QString &text)
@@ -184,7 +236,7 @@ void TellAboutDataFolder(const QString &text)
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     std::fflush(stderr);
     if (!QuitSignals::Asked() && qApp)
-        QTimer::singleShot(0, qApp, [text] { CUiPresenter::Current().Warn(nullptr, text); });
+        QTimer::singleShot(0, qApp, [text] { WarnWhenNoneOpen(text); });
 }
 
 // The translations of a run: Qt's own texts (standard buttons, the file dialog) first, so that the program's file
@@ -267,6 +319,89 @@ QString UnusableFolderReason(int error, const QString &systemReason)
     }
 }
 
+// What of an existing data folder this user cannot write, as the system says it: the folder, a sub-folder, a store
+// file at its top, or the disk it lies on (a block written to a file that goes again). 0 when all can be
+// written; *part names the sub-folder or file, empty for the folder itself; *reason, when not empty, says why in
+// the writer's words.
+int UnwritableDataFolderPart(const QString &folder, QString *part, QString *reason)
+{
+    part->clear();
+    reason->clear();
+    const auto writable = [](const QString &path) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    };
+    const auto fileWritable = [](const QString &path) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    };
+    if (const int error = writable(folder))
+        return error;
+    const QDir top(folder);
+    // Hidden ones are not the program's (a file system's snapshots, say), which lists none.
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString sub = folders.next();
+        if (const int error = writable(sub)) {
+            *part = top.relativeFilePath(sub);
+            return error;
+        }
+    }
+    // The stores' files: copies set aside beside them are never written again.
+    const QString storeSuffix = QLatin1Char('.') + BinExtension();
+    for (const QString &name : top.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!name.endsWith(storeSuffix))
+            continue;
+        if (const int error = fileWritable(top.filePath(name))) {
+            *part = name;
+            return error;
+        }
+    }
+    // Through the writer's temporary, which goes again (at the next start's sweep after a kill).
+    PartFile probe(top.filePath(QStringLiteral("space-probe")));
+    if (!probe.Reserve()) {
+        *reason = probe.Reason();
+        return EIO;
+    }
+    const int fd = ::open(probe.TempPath().constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const QByteArray block(kFolderProbeBytes, '\0');
+    int error = 0;
+    qsizetype written = 0;
+    while (error == 0 && written < block.size()) {
+        const ssize_t n = ::write(fd, block.constData() + written, size_t(block.size() - written));
+        if (n > 0)
+            written += n;
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC;
+    }
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+// Why an existing data folder cannot be used, in the user's words.
+QString UnwritableFolderReason(int error, const QString &part, const QString &reason)
+{
+    if (!reason.isEmpty())
+        return reason;
+    const QString system = Store::SystemReason(error);
+    if (!part.isEmpty())
+        return QObject::tr("%1 in it cannot be written (%2)").arg(QDir::toNativeSeparators(part), system);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QObject::tr("your user may not write into it (%1)").arg(system);
+    case ENOSPC:
+    case EDQUOT:
+        return QObject::tr("the disk it lies on is full (%1)").arg(system);
+    default:
+        return UnusableFolderReason(error, system);
+    }
+}
+
 QString UnusableFolderAdvice(int error)
 {
     switch (error) {
@@ -279,6 +414,9 @@ QString UnusableFolderAdvice(int error)
                            "it belongs to), then start Varemo again.");
     case EROFS:
         return QObject::tr("Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.");
+    case ENOSPC:
+    case EDQUOT:
+        return QObject::tr("Make room on that disk, then start Varemo again.");
     default:
         return QObject::tr("Mend the cause, then start Varemo again.");
     }
@@ -355,6 +493,37 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
     }
     SetUiLanguage(QString());
     return exitCode;
+}
+
+int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFolder)
+{
+    if (app.isRunning() || app.isUnusable() || app.dataFolder().isEmpty())
+        return 0;
+    QString part;
+    QString reason;
+    const int error = UnwritableDataFolderPart(app.dataFolder(), &part, &reason);
+    if (error == 0)
+        return 0;
+    // Told as a folder that cannot be made is: in the user's language, or the desktop's where no choice is read.
+    QuitSignals quitSignals;
+    SetProgramIdentity();
+    Translators translators;
+    CLanguage language(nullptr, programFolder);
+    const QFileInfo choice(CLanguage::ChoiceFilePath());
+    if (!choice.isFile() || !choice.isReadable())
+        language.SetLanguageCode(DesktopLanguageCode(programFolder));
+    SetUiLanguage(language.GetLanguageCode());
+    translators.Install(language);
+    const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
+                             .arg(QDir::toNativeSeparators(app.dataFolder()), UnwritableFolderReason(error, part, reason)) +
+                         QStringLiteral("\n\n") + UnusableFolderAdvice(error) + QLatin1Char(' ') +
+                         QObject::tr("This start ends.");
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fflush(stderr);
+    if (!QuitSignals::Asked())
+        CUiPresenter::Current().Warn(nullptr, text);
+    SetUiLanguage(QString());
+    return kRefusedStartCode;
 }
 
 int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presenter, const StartupStepHook &hook,
@@ -434,6 +603,9 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
 
         step(kStepInitialize);
         message = model->Initialize();
+        // A file or folder of the data folder that could not be written is named, with the system's reason.
+        if (message != 0)
+            saveFailure = LastDocumentWriteFailure();
         // A quit signal while the stores loaded ends the run here, with the usual saves; no window is built for a
         // run that is already over. (The stores only read regular files, so the load itself cannot stall.)
         if (message == 0 && quitSignals->Received()) {
@@ -486,13 +658,12 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
     if (message == 0)
         return exitCode;
     const ErrorMessageRecord record = FindMessageRecord(message);
-    if (QuitSignals::Asked()) {
-        // A shut-down asked for by a signal must end: the failure is told on standard error instead of a box.
-        const QString line = saveFailure.isEmpty() ? record.text : record.text + QLatin1Char(' ') + saveFailure;
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-        std::fflush(stderr);
+    // On standard error too: a shut-down asked for by a signal must end, and shows no box.
+    const QString line = saveFailure.isEmpty() ? record.text : record.text + QLatin1Char(' ') + saveFailure;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    if (QuitSignals::Asked())
         return -2;
-    }
     if (presenter)
         presenter(message, record);
     else

@@ -29,6 +29,12 @@ void SetProgramIdentity();
 int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolder = QString());
 constexpr int kRefusedStartCode = -1;
 
+// Tells the user of a start that holds an existing data folder it cannot write (a read-only file system, another
+// user's folder, a full disk, a sub-folder or store file it may not write) what stops it and what to do, in a box
+// and on standard error, as ReportUnheldDataFolder tells of a folder that cannot be made, and gives
+// kRefusedStartCode; 0 at once when the folder can be written.
+int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFolder = QString());
+
 // Runs the program on the application object and returns its exit code: the event loop's code, or -2 after
 // the error box. SIGINT, SIGTERM and SIGHUP end the loop with 128 + the signal's number and the run shuts down
 // as usual; a second one ends the process at once. After a signal a failure shows no box: its text (with the file

@@ -126,6 +126,9 @@ bool ReadOnlyFile::OpenForReading(int *openError)
 
 FileReader::FileReader(const QString &path, qint64 maxBytes) : file(path)
 {
+    // A file of the data folder is read only from the folder held, never from one put in its place.
+    if (!DataFolder::ReadAllowed(path, &m_refused))
+        return;
     opened = file.OpenForReading(&m_openError);
     if (!opened)
         return;
@@ -147,7 +150,9 @@ ReadFailure FileReader::Failure() const
 {
     ReadFailure failure;
     failure.tooLarge = m_tooLarge;
-    if (m_openError != 0 && m_openError != ENOENT)
+    if (!m_refused.isEmpty())
+        failure.unreadable = m_refused;
+    else if (m_openError != 0 && m_openError != ENOENT)
         failure.unreadable = SystemReason(m_openError);
     else if (file.error() == QFileDevice::ReadError)
         failure.unreadable = file.errorString();
@@ -473,11 +478,17 @@ int RemoveStaleTemporaries(const QString &folder)
 {
     // Only the writer's own temporaries: any other name may be a user's file. Links to folders are not followed,
     // so no folder outside the data folder is swept.
+    // Nor in a folder that took the data folder's place.
+    if (!DataFolder::WriteAllowed(folder))
+        return 0;
     int removed = RemoveStalePartFiles(folder);
     QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);
-    while (folders.hasNext())
-        removed += RemoveStalePartFiles(folders.next());
+    while (folders.hasNext()) {
+        const QString next = folders.next();
+        if (DataFolder::WriteAllowed(next))
+            removed += RemoveStalePartFiles(next);
+    }
     return removed;
 }
 

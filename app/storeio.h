@@ -77,6 +77,8 @@ public:
 private:
     int m_openError = 0;
     bool m_tooLarge = false;
+    QString m_refused; // why the data folder's guard kept it unread
+
 };
 
 using WriteBody = std::function<void(QDataStream &stream)>;

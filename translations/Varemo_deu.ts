@@ -1866,20 +1866,16 @@ Bitte geben Sie einen Exportpfad an.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief. Varemo hält nun den dort gefundenen Ordner und speichert in ihn.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>der Datenordner wurde ersetzt, während Varemo lief, und ein anderes Programm hält den Ordner, der jetzt dort liegt</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>der Datenordner wurde durch einen anderen Ordner ersetzt, während Varemo lief</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>der Datenordner wurde verschoben oder gelöscht, während Varemo lief</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Der Datenordner %1 wurde ersetzt, während Varemo lief, und ein anderes Programm (wahrscheinlich ein anderes Varemo) hält den Ordner, der jetzt dort liegt.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Der Datenordner %1 wurde durch einen anderen Ordner ersetzt, während Varemo lief.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Trotzdem importieren?</translation>
         <translation>er liegt auf einem schreibgeschützten Dateisystem (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 darin kann nicht beschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>Ihr Benutzer darf nicht in ihn schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>der Datenträger, auf dem er liegt, ist voll (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Verschieben oder benennen Sie diese Datei um und starten Sie Varemo dann erneut.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Machen Sie diese Stelle beschreibbar, oder starten Sie Varemo mit XDG_DATA_HOME auf einen beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Schaffen Sie Platz auf diesem Datenträger und starten Sie Varemo dann erneut.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

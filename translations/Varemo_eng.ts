@@ -1856,11 +1856,7 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1868,7 +1864,7 @@ Please set export path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3133,6 +3129,18 @@ Import it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3142,6 +3150,10 @@ Import it all the same?</source>
     </message>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1866,20 +1866,16 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait. Varemo tient désormais le dossier trouvé à cet endroit et y enregistre.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>le dossier de données a été remplacé pendant que Varemo fonctionnait, et un autre programme tient le dossier qui s&apos;y trouve maintenant</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>le dossier de données a été remplacé par un autre dossier pendant que Varemo fonctionnait</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>le dossier de données a été déplacé ou supprimé pendant que Varemo fonctionnait</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Le dossier de données %1 a été remplacé pendant que Varemo fonctionnait, et un autre programme (sans doute un autre Varemo) tient le dossier qui s&apos;y trouve maintenant.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Le dossier de données %1 a été remplacé par un autre dossier pendant que Varemo fonctionnait.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ L&apos;importer quand même&#xa0;?</translation>
         <translation>il se trouve sur un système de fichiers en lecture seule (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 qu&apos;il contient ne peut pas être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>votre utilisateur n&apos;a pas le droit d&apos;y écrire (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>le disque sur lequel il se trouve est plein (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Déplacez ou renommez ce fichier, puis relancez Varemo.</translation>
     </message>
@@ -3160,6 +3168,10 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Rendez cet endroit accessible en écriture, ou lancez Varemo avec XDG_DATA_HOME désignant un dossier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Libérez de la place sur ce disque, puis relancez Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

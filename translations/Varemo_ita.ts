@@ -1866,20 +1866,16 @@ Impostare il percorso di esportazione.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione. Varemo ora tiene la cartella trovata lì e vi salva.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>la cartella dei dati è stata sostituita mentre Varemo era in esecuzione, e un altro programma tiene la cartella che ora si trova lì</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>la cartella dei dati è stata sostituita da un&apos;altra cartella mentre Varemo era in esecuzione</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>la cartella dei dati è stata spostata o eliminata mentre Varemo era in esecuzione</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>La cartella dei dati %1 è stata sostituita mentre Varemo era in esecuzione, e un altro programma (probabilmente un altro Varemo) tiene la cartella che ora si trova lì.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>La cartella dei dati %1 è stata sostituita da un&apos;altra cartella mentre Varemo era in esecuzione.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Importarla comunque?</translation>
         <translation>si trova su un file system di sola lettura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>%1 al suo interno non può essere scritto (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>il suo utente non ha il permesso di scrivervi (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>il disco su cui si trova è pieno (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Spostare o rinominare quel file, quindi avviare di nuovo Varemo.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Importarla comunque?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Rendere quel punto scrivibile, oppure avviare Varemo con XDG_DATA_HOME che indica una cartella scrivibile.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Liberare spazio su quel disco, quindi avviare di nuovo Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

@@ -1866,20 +1866,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられました。Varemo はそこにあるフォルダーを確保し、そこに保存します。</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>Varemo の実行中にデータフォルダーが置き換えられ、現在そこにあるフォルダーは別のプログラムが確保しています</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>Varemo の実行中にデータフォルダーが別のフォルダーに置き換えられました</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>Varemo の実行中にデータフォルダーが移動または削除されました</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Varemo の実行中にデータフォルダー %1 が置き換えられ、現在そこにあるフォルダーは別のプログラム (おそらく別の Varemo) が確保しています。</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Varemo の実行中にデータフォルダー %1 が別のフォルダーに置き換えられました。</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Import it all the same?</source>
         <translation>読み取り専用のファイルシステム上にあります (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>その中の %1 に書き込めません (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>このユーザーにはフォルダーに書き込む権限がありません (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>フォルダーのあるディスクがいっぱいです (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>そのファイルを移動するか名前を変更してから、Varemo を再起動してください。</translation>
     </message>
@@ -3160,6 +3168,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>その場所を書き込み可能にするか、XDG_DATA_HOME に書き込み可能なフォルダーを指定して Varemo を起動してください。</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>そのディスクの空き領域を確保してから、Varemo を再起動してください。</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

@@ -1866,20 +1866,16 @@ Ustaw ścieżkę eksportu.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo. Varemo trzyma teraz znaleziony tam folder i zapisuje w nim.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>folder danych został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>folder danych został zastąpiony innym folderem podczas działania programu Varemo</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>folder danych został przeniesiony lub usunięty podczas działania programu Varemo</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Folder danych %1 został zastąpiony podczas działania programu Varemo, a folder, który jest tam teraz, trzyma inny program (najpewniej inny Varemo).</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Folder danych %1 został zastąpiony innym folderem podczas działania programu Varemo.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Zaimportować ją mimo to?</translation>
         <translation>znajduje się w systemie plików tylko do odczytu (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>nie można zapisywać w %1 wewnątrz niego (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>Twój użytkownik nie może w nim zapisywać (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>dysk, na którym się znajduje, jest pełny (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Przenieś ten plik lub zmień jego nazwę, a następnie uruchom Varemo ponownie.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Umożliw zapis w tym miejscu lub uruchom Varemo ze zmienną XDG_DATA_HOME wskazującą folder z prawem zapisu.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Zwolnij miejsce na tym dysku, a następnie uruchom Varemo ponownie.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

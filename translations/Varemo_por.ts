@@ -1866,20 +1866,16 @@ Defina o caminho de exportação.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução. O Varemo detém agora a pasta aí encontrada e guarda nela.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>a pasta de dados foi substituída enquanto o Varemo estava em execução, e outro programa detém a pasta que agora lá está</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>a pasta de dados foi substituída por outra pasta enquanto o Varemo estava em execução</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>a pasta de dados foi movida ou eliminada enquanto o Varemo estava em execução</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>A pasta de dados %1 foi substituída enquanto o Varemo estava em execução, e outro programa (muito provavelmente outro Varemo) detém a pasta que agora lá está.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>A pasta de dados %1 foi substituída por outra pasta enquanto o Varemo estava em execução.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Importá-la mesmo assim?</translation>
         <translation>encontra-se num sistema de ficheiros só de leitura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>não é possível escrever em %1 dentro dela (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>o seu utilizador não pode escrever nela (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>o disco onde se encontra está cheio (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Mova ou mude o nome desse ficheiro e depois inicie novamente o Varemo.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Torne esse local gravável, ou inicie o Varemo com XDG_DATA_HOME a indicar uma pasta gravável.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Liberte espaço nesse disco e depois inicie novamente o Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

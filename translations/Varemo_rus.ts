@@ -1866,20 +1866,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Папка данных %1 была заменена, пока работал Varemo. Теперь Varemo удерживает найденную там папку и сохраняет в неё.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>папка данных была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>папка данных была заменена другой папкой, пока работал Varemo</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>папка данных была перемещена или удалена, пока работал Varemo</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Папка данных %1 была заменена, пока работал Varemo, и папку, которая теперь там находится, удерживает другая программа (скорее всего, другой Varemo).</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Папка данных %1 была заменена другой папкой, пока работал Varemo.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Import it all the same?</source>
         <translation>она находится в файловой системе только для чтения (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>в %1 внутри неё нельзя записывать (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>вашему пользователю нельзя записывать в неё (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>диск, на котором она находится, заполнен (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Переместите или переименуйте этот файл, затем снова запустите Varemo.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Сделайте это место доступным для записи или запустите Varemo с XDG_DATA_HOME, указывающей на папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Освободите место на этом диске, затем снова запустите Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

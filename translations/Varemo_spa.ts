@@ -1866,20 +1866,16 @@ Especifique una ruta de exportación.</translation>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba. Varemo retiene ahora la carpeta que encontró allí y guarda en ella.</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>la carpeta de datos se sustituyó mientras Varemo se ejecutaba, y otro programa retiene la carpeta que ahora está allí</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>la carpeta de datos se sustituyó por otra carpeta mientras Varemo se ejecutaba</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>la carpeta de datos se movió o se eliminó mientras Varemo se ejecutaba</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>La carpeta de datos %1 se sustituyó mientras Varemo se ejecutaba, y otro programa (muy probablemente otro Varemo) retiene la carpeta que ahora está allí.</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>La carpeta de datos %1 se sustituyó por otra carpeta mientras Varemo se ejecutaba.</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Import it all the same?</source>
         <translation>está en un sistema de archivos de solo lectura (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>no se puede escribir en %1 dentro de ella (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>su usuario no puede escribir en ella (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>el disco en el que está se ha llenado (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>Mueva o cambie el nombre de ese archivo y vuelva a iniciar Varemo.</translation>
     </message>
@@ -3160,6 +3168,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>Haga que ese lugar admita escritura, o inicie Varemo con XDG_DATA_HOME apuntando a una carpeta con permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>Libere espacio en ese disco y vuelva a iniciar Varemo.</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

@@ -1866,20 +1866,16 @@ Please set export path.</source>
 <context>
     <name>DataFolder</name>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves into it.</source>
-        <translation>Varemo 运行期间数据文件夹 %1 被替换。Varemo 现在持有在该位置找到的文件夹，并保存到其中。</translation>
-    </message>
-    <message>
-        <source>the data folder was replaced while Varemo ran, and another program holds the folder now there</source>
-        <translation>Varemo 运行期间数据文件夹被替换，现在位于该处的文件夹由另一个程序持有</translation>
+        <source>the data folder was replaced by another folder while Varemo ran</source>
+        <translation>Varemo 运行期间数据文件夹被另一个文件夹替换</translation>
     </message>
     <message>
         <source>the data folder was moved or deleted while Varemo ran</source>
         <translation>Varemo 运行期间数据文件夹被移动或删除</translation>
     </message>
     <message>
-        <source>The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most likely) holds the folder now there.</source>
-        <translation>Varemo 运行期间数据文件夹 %1 被替换，现在位于该处的文件夹由另一个程序 (很可能是另一个 Varemo) 持有。</translation>
+        <source>The data folder %1 was replaced by another folder while Varemo ran.</source>
+        <translation>Varemo 运行期间数据文件夹 %1 被另一个文件夹替换。</translation>
     </message>
     <message>
         <source>The data folder %1 was moved or deleted while Varemo ran.</source>
@@ -3150,6 +3146,18 @@ Import it all the same?</source>
         <translation>它位于只读文件系统上 (%1)</translation>
     </message>
     <message>
+        <source>%1 in it cannot be written (%2)</source>
+        <translation>无法写入其中的 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not write into it (%1)</source>
+        <translation>您的用户无权写入它 (%1)</translation>
+    </message>
+    <message>
+        <source>the disk it lies on is full (%1)</source>
+        <translation>它所在的磁盘已满 (%1)</translation>
+    </message>
+    <message>
         <source>Move or rename that file, then start Varemo again.</source>
         <translation>请移动该文件或将其改名，然后重新启动 Varemo。</translation>
     </message>
@@ -3160,6 +3168,10 @@ Import it all the same?</source>
     <message>
         <source>Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.</source>
         <translation>请使该位置可写，或在启动 Varemo 时将 XDG_DATA_HOME 设为一个可写的文件夹。</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, then start Varemo again.</source>
+        <translation>请在该磁盘上腾出空间，然后重新启动 Varemo。</translation>
     </message>
     <message>
         <source>Mend the cause, then start Varemo again.</source>

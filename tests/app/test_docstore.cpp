@@ -1,5 +1,6 @@
 // The document store over a temporary data folder and a stub owner backed by the shipped resource data.
 
+#include "app/datafolder.h"
 #include "app/documentdata.h"
 #include "app/documentfiles.h"
 #include "app/resourcedata.h"
@@ -8,12 +9,17 @@
 #include "resourcehost.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -80,6 +86,49 @@ QList<int> Numbers(const QList<DensityBalanceData> &list)
     for (const auto &record : list)
         numbers << record.ID;
     return numbers;
+}
+
+// Every file and folder under folder (links not followed), with the files' bytes.
+QMap<QString, QByteArray> Contents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        contents.insert(QDir(folder).relativeFilePath(path), info.isDir() ? QByteArray("<folder>") : ReadAll(path));
+    }
+    return contents;
+}
+
+// Three charts, the second with two measurements, their names starting with tag.
+void FillDocuments(const QString &folder, const QString &tag)
+{
+    StubHost host;
+    CDocumentData store(&host, nullptr, folder, InitialDataDir());
+    store.ReadDataGroups();
+    for (int i = 1; i <= 3; ++i) {
+        ChartDefinitionDataSheets chart = MakeChart(1, 2, 1 + i);
+        chart.ChartName = tag + QString::number(i);
+        QCOMPARE(store.CreateDesignationChart(&chart), kDocumentOk);
+        ClearChartDefinitionData(&chart);
+    }
+    MeasurementDataSheets m = MakeMeasurement(1);
+    MeasurementGuard g{&m};
+    int number = 0;
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(store.CreateDesignationMeasure(&number, 2, &m), kDocumentOk);
+}
+
+int LockedFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -258,6 +307,112 @@ private slots:
         QVERIFY(f.store.GetDesignationCharts()->isEmpty());
         QVERIFY(f.store.DeleteDesignationMeasure(number));
         QVERIFY(!f.store.DeleteDesignationMeasure(number));
+    }
+
+    // A store whose data folder is swapped for another, its link pointed elsewhere, or moved away while it holds it
+    // writes, renames, removes and reads nothing by number: neither in the folder now at the path (whose numbers
+    // name other documents) nor by making the folder again. The user is told once; the list stays. Put back, the
+    // folder is used as before.
+    void documentsOnlyWhereTheyWereListed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("told");
+        const QString replaced = "The data folder %1 was replaced by another folder while Varemo ran. Varemo saves "
+                                 "nothing into it. Close this Varemo: what was changed in it since then is not saved.";
+        const QString moved = "The data folder %1 was moved or deleted while Varemo ran. Varemo saves nothing into "
+                              "it. Close this Varemo: what was changed in it since then is not saved.";
+        for (const char *action : {"save", "rename", "delete", "open"}) {
+            QTest::addRow("swapped, %s", action) << "swapped" << action << replaced;
+            QTest::addRow("relinked, %s", action) << "relinked" << action << replaced;
+            QTest::addRow("moved away, %s", action) << "moved" << action << moved;
+            QTest::addRow("moved and put back, %s", action) << "put back" << action << QString();
+        }
+    }
+    void documentsOnlyWhereTheyWereListed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, action);
+        QFETCH(QString, told);
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("Varemo")); // as the store names it
+        const QString listed = root.filePath(change == QLatin1String("relinked") ? "A" : "Varemo");
+        const QString other = root.filePath(QStringLiteral("Q"));
+        FillDocuments(listed, QStringLiteral("P"));
+        FillDocuments(other, QStringLiteral("Q"));
+        if (change == QLatin1String("relinked"))
+            QVERIFY(QFile::link(listed, path));
+        StubHost host;
+        CDocumentData store(&host, nullptr, path, InitialDataDir());
+        store.ReadDataGroups();
+        QCOMPARE(store.ReadAllDocuments(), kDocumentOk);
+        QCOMPARE(store.GetDesignationCharts()->size(), 3);
+
+        const int lock = LockedFolder(path);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(path, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const auto release = qScopeGuard([lock] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+        });
+        const QMap<QString, QByteArray> listedBefore = Contents(listed);
+        const QMap<QString, QByteArray> otherBefore = Contents(other);
+
+        const QString away = root.filePath(QStringLiteral("Varemo.moved"));
+        QString now = listed; // where the listed folder is after the change
+        if (change == QLatin1String("relinked")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(other, path));
+        } else {
+            QVERIFY(QDir().rename(path, away));
+            now = away;
+            if (change == QLatin1String("swapped")) {
+                QVERIFY(QDir().rename(other, path));
+            } else if (change == QLatin1String("put back")) {
+                QVERIFY(QDir().rename(away, path));
+                now = path;
+            }
+        }
+        const QString otherNow = change == QLatin1String("swapped") ? path : other;
+
+        const bool refused = !told.isEmpty();
+        MeasurementDataSheets m = MakeMeasurement(1);
+        MeasurementGuard g{&m};
+        if (action == QLatin1String("save")) {
+            int number = 0;
+            QCOMPARE(store.CreateDesignationMeasure(&number, 2, &m) == kDocumentOk, !refused);
+        } else if (action == QLatin1String("rename")) {
+            QCOMPARE(store.RenameDesignationChart(3, QStringLiteral("renamed")) == kDocumentOk, !refused);
+            QCOMPARE(store.FindDesignationChart(3)->ChartName,
+                     refused ? QStringLiteral("P3") : QStringLiteral("renamed"));
+        } else if (action == QLatin1String("delete")) {
+            QCOMPARE(store.DeleteDesignationMeasure(2), !refused);
+            QCOMPARE(store.FindDesignationMeasure(2) != nullptr, refused);
+        } else {
+            ChartDefinitionDataSheets chart;
+            ChartGuard cg{&chart};
+            QCOMPARE(store.ReadDesignationChart(1, &chart) == kDocumentOk, !refused);
+            if (!refused)
+                QCOMPARE(chart.ChartName, QStringLiteral("P1"));
+        }
+
+        // The folder put in the old one's place is as it was, byte for byte.
+        QCOMPARE(Contents(otherNow), otherBefore);
+        if (!refused) {
+            QVERIFY(notes.isEmpty());
+            QVERIFY(Contents(now) != listedBefore || action == QLatin1String("open"));
+            return;
+        }
+        QCOMPARE(Contents(now), listedBefore);
+        if (change == QLatin1String("moved"))
+            QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QCOMPARE(notes, QStringList{told.arg(QDir::toNativeSeparators(QDir::cleanPath(path)))});
+        // Asked again, the user is not told again.
+        QVERIFY(!DataFolder::WriteAllowed(path + QStringLiteral("/Setting.bin")));
+        QCOMPARE(notes.size(), 1);
     }
 
     void inchChartReadsAsMillimetres()

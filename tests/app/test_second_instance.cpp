@@ -270,10 +270,9 @@ private slots:
         first->process->terminate();
         QVERIFY(first->process->waitForFinished(kRunTimeoutMs));
         QCOMPARE(Files(DataFolder()), copy);
-        QVERIFY2(first->Errors().contains(QStringLiteral("The data folder %1 was replaced while Varemo ran, and "
-                                                         "another program (another Varemo, most likely) holds the "
-                                                         "folder now there.")
-                                              .arg(DataFolder())),
+        QVERIFY2(first->Errors().contains(
+                     QStringLiteral("The data folder %1 was replaced by another folder while Varemo ran.")
+                         .arg(DataFolder())),
                  qPrintable(first->Errors()));
         QVERIFY(second->Running());
         second->process->terminate();

@@ -2,12 +2,15 @@
 #include "app/messagetables.h"
 #include "app/startup.h"
 #include "app/storeconventions.h"
+#include "app/storeio.h"
 #include "app/widgets/uipresenter.h"
 #include "qtsingleapplication.h"
 #include "singleinstancechannel.h"
 #include "tests/gui/scriptedpresenter.h"
 #include "tests/files/refusedwrites.h"
 
+#include <QDataStream>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -25,7 +28,9 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -164,6 +169,71 @@ int RunDataFolderChild(int argc, char *argv[])
                         qUtf8Printable(call.text));
         if (!script.Done())
             std::printf("problem %s\n", qUtf8Printable(script.Problems()));
+    }
+    return code;
+}
+
+const char kUnusableFolderChild[] = "--unusable-folder-child";
+
+// Puts a file system of its own, size bytes (0: read-only), under folder, in a mount namespace of this process alone
+// (root only): nothing of it shows outside this process. False where that cannot be made.
+bool PrivateFileSystem(const QString &folder, const char *options, bool readOnly)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", path.constData(), "tmpfs", 0, options) != 0)
+        return false;
+    if (!QDir().mkpath(folder + QStringLiteral("/Varemo")))
+        return false;
+    return !readOnly ||
+           ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, options) == 0;
+}
+
+// Fills the file system under folder to its last byte.
+bool Fill(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler")).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'x');
+    ssize_t n = 0;
+    while ((n = ::write(fd, block.constData(), size_t(block.size()))) > 0) {
+    }
+    const bool full = n < 0 && errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
+// The child of existingFolderUnusable: a start that holds its data folder looks whether it can write it, its box
+// printed. argv[3]: "denied" runs without root's permission override, "limit" with no file allowed to grow, "full"
+// and "read-only" on a file system of their own (a line "skip" where none can be made).
+int RunUnusableFolderChild(int argc, char *argv[])
+{
+    const QString how = QString::fromLocal8Bit(argv[3]);
+    const QString owner = QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/VELMAR OSTRAND"));
+    if (how == QLatin1String("full") || how == QLatin1String("read-only")) {
+        const bool readOnly = how == QLatin1String("read-only");
+        if (!PrivateFileSystem(owner, "size=256k,mode=0755", readOnly) || (!readOnly && !Fill(owner))) {
+            std::printf("skip\n");
+            return 0;
+        }
+    }
+    std::unique_ptr<WithoutPermissionOverride> dropped;
+    if (how == QLatin1String("denied"))
+        dropped = std::make_unique<WithoutPermissionOverride>();
+    std::unique_ptr<FileSizeLimit> limit;
+    if (how == QLatin1String("limit"))
+        limit = std::make_unique<FileSizeLimit>(0);
+    SetProgramIdentity();
+    QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
+    int code = 0;
+    {
+        ScriptedPresenter script;
+        script.ExpectWarn(QString());
+        code = ReportUnusableDataFolder(app, QString::fromLocal8Bit(argv[2]));
+        for (const ScriptedPresenter::Call &call : script.Calls())
+            std::printf("warn %s\n", qUtf8Printable(call.text));
     }
     return code;
 }
@@ -505,6 +575,152 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("warn ")) && shown.contains(expected), qPrintable(shown));
     }
 
+    // A start that holds an existing data folder it cannot write says what stops it, names the folder and what to
+    // do, and ends; a folder it can write, with a copy set aside or a hidden folder read-only in it, starts.
+    void existingFolderUnusable_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("box"); // %1: the data folder
+        const QString start = QStringLiteral("warn Varemo cannot use its data folder %1: ");
+        const QString denied = QStringLiteral("Give your user the right to create and write that folder (or start "
+                                              "Varemo as the user it belongs to), then start Varemo again. This "
+                                              "start ends.\n");
+        QTest::newRow("another user's folder")
+            << "folder" << "C" << 255 << start + "your user may not write into it (Permission denied).\n\n" + denied;
+        QTest::newRow("a sub-folder not writable")
+            << "sub-folder" << "C" << 255
+            << start + "Chart/Data in it cannot be written (Permission denied).\n\n" + denied;
+        QTest::newRow("settings not writable")
+            << "settings" << "C" << 255
+            << start + "Setting.bin in it cannot be written (Permission denied).\n\n" + denied;
+        QTest::newRow("full disk")
+            << "full" << "C" << 255
+            << start + "the disk it lies on is full (No space left on device).\n\nMake room on that disk, then "
+                       "start Varemo again. This start ends.\n";
+        QTest::newRow("read-only file system")
+            << "read-only" << "C" << 255
+            << start + "it lies on a read-only file system (Read-only file system).\n\nMake that place writable, "
+                       "or start Varemo with XDG_DATA_HOME naming a writable folder. This start ends.\n";
+        QTest::newRow("no file may grow")
+            << "limit" << "C" << 255
+            << start + "File too large.\n\nMend the cause, then start Varemo again. This start ends.\n";
+        // No choice of language can be read there: the desktop's is spoken (the box holds the advice's source).
+        QTest::newRow("another user's folder, German desktop")
+            << "folder" << "de_DE.UTF-8" << 255
+            << "Give your user the right to create and write that folder (or start Varemo as the user it belongs "
+               "to), then start Varemo again.";
+        QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QString();
+        QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QString();
+    }
+    void existingFolderUnusable()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, locale);
+        QFETCH(int, code);
+        QFETCH(QString, box);
+        UserFolders folders;
+        const QString data = folders.root.path() + QStringLiteral("/data");
+        const QString folder = data + QStringLiteral("/VELMAR OSTRAND/Varemo");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Chart/Data/00000")));
+        QFile settings(folder + QStringLiteral("/Setting.bin"));
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("settings") == 8);
+        settings.close();
+        QString locked = folder;
+        if (how == QLatin1String("sub-folder"))
+            locked = folder + QStringLiteral("/Chart/Data");
+        else if (how == QLatin1String("settings"))
+            locked = settings.fileName();
+        else if (how == QLatin1String("copy"))
+            locked = folder + QStringLiteral("/Setting.bin.damaged-20260101T000000Z");
+        else if (how == QLatin1String("hidden"))
+            locked = folder + QStringLiteral("/.snapshot");
+        if (how == QLatin1String("hidden"))
+            QVERIFY(QDir().mkpath(locked));
+        if (how == QLatin1String("copy"))
+            QVERIFY(QFile::copy(settings.fileName(), locked));
+        const bool lockOne = how == QLatin1String("folder") || how == QLatin1String("sub-folder") ||
+                             how == QLatin1String("settings") || how == QLatin1String("copy") ||
+                             how == QLatin1String("hidden");
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (lockOne) {
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            if (::geteuid() == 0 && !WithoutPermissionOverride().Without())
+                QSKIP("root writes it anyway, and cannot give up that right here");
+        }
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kUnusableFolderChild), QCoreApplication::applicationDirPath(),
+                            lockOne ? QStringLiteral("denied") : how});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANGUAGE"), locale.left(2));
+        child.setProcessEnvironment(environment);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+        if (shown == QLatin1String("skip\n"))
+            QSKIP("no file system of its own can be made here");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), code);
+        if (locale == QLatin1String("C")) {
+            QCOMPARE(shown, box.isEmpty() ? box : box.arg(folder));
+        } else {
+            QTranslator german;
+            QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo_deu.qm")));
+            const QString advice = german.translate("QObject", qPrintable(box));
+            QVERIFY(!advice.isEmpty());
+            QVERIFY2(shown.startsWith(QStringLiteral("warn ")) && shown.contains(folder) && shown.contains(advice),
+                     qPrintable(shown));
+        }
+    }
+
+    // The box that tells of a data folder gone while the program runs waits for the box open then to close, so
+    // that it never comes up beneath it.
+    void dataFolderBoxAfterAnOpenBox()
+    {
+        UserFolders folders;
+        const QString held = qobject_cast<QtSingleApplication *>(qApp)->dataFolder();
+        const QString away = held + QStringLiteral(".away");
+        const auto putBack = qScopeGuard([&] { QDir().rename(away, held); });
+        // Keeps the warnings instead of showing them.
+        class Warnings : public CUiPresenter
+        {
+        public:
+            void Warn(QWidget *, const QString &text, const QString &) override { shown << text; }
+            QStringList shown;
+        } boxes;
+        int whileOpen = -1;
+        Run([&](int step) {
+            if (step != kStepEventLoop)
+                return;
+            CUiPresenter::Install(&boxes);
+            QTimer::singleShot(0, qApp, [&] {
+                QDialog open; // as an import's question is open
+                QTimer::singleShot(0, &open, [&] {
+                    QVERIFY(QDir().rename(held, away));
+                    QVERIFY(!Store::SaveFile(held + QStringLiteral("/Setting.bin"), QStringLiteral("Setting"),
+                                             [](QDataStream &) {}));
+                    // Behind the guard's own turn of the loop.
+                    QTimer::singleShot(0, &open, [&] {
+                        whileOpen = boxes.shown.size();
+                        open.reject();
+                    });
+                });
+                open.exec();
+                QuitLoop(0);
+            });
+        });
+        QCOMPARE(whileOpen, 0);
+        QCOMPARE(boxes.shown,
+                 QStringList{QStringLiteral("The data folder %1 was moved or deleted while Varemo ran. Varemo saves nothing into "
+                                "it. Close this Varemo: what was changed in it since then is not saved.")
+                                 .arg(held)});
+    }
+
     // The user who sends a second signal does not wait for the shut-down: the program ends at once.
     void secondSignalEndsAtOnce()
     {
@@ -609,6 +825,8 @@ int main(int argc, char *argv[])
         return RunFullDiskChild(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], kDataFolderChild) == 0)
         return RunDataFolderChild(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], kUnusableFolderChild) == 0)
+        return RunUnusableFolderChild(argc, argv);
     // A data root of our own, so the single-instance channel never meets a running program.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());

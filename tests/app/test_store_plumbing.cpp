@@ -576,22 +576,17 @@ private slots:
     }
 
     // The data folder is held by its path: once the path names another folder (the held one moved away, a copy put
-    // in its place, or deleted), a save neither goes into the moved folder nor into one that another program
-    // holds, the user is told once, and a folder nobody holds is taken (locked) and written.
+    // in its place, or deleted), a save goes neither into the moved folder nor into the one now there, whether
+    // another program holds it or not, and the user is told once.
     void dataFolderHeldByItsPath_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a copy in its place that another program holds")
-            << "held copy" << false
-            << "The data folder %1 was replaced while Varemo ran, and another program (another Varemo, most "
-               "likely) holds the folder now there. Varemo saves nothing into it. Close this Varemo: what was "
-               "changed in it since then is not saved.";
-        QTest::newRow("a copy in its place that nobody holds")
-            << "free copy" << true
-            << "The data folder %1 was replaced while Varemo ran. Varemo now holds the folder found there and saves "
-               "into it.";
+        const QString replaced = "The data folder %1 was replaced by another folder while Varemo ran. Varemo saves "
+                                 "nothing into it. Close this Varemo: what was changed in it since then is not saved.";
+        QTest::newRow("a copy in its place that another program holds") << "held copy" << false << replaced;
+        QTest::newRow("a copy in its place that nobody holds") << "free copy" << false << replaced;
         QTest::newRow("deleted") << "deleted" << false
                                  << "The data folder %1 was moved or deleted while Varemo ran. Varemo saves nothing "
                                     "into it. Close this Varemo: what was changed in it since then is not saved.";
@@ -644,26 +639,29 @@ private slots:
                 QVERIFY(other >= 0);
             }
         }
+        // A temporary no writer holds, as a killed run leaves one: not the sweep's in a folder not held.
+        const QString stale = folder + QStringLiteral("/.varemo-tmp.Setting.bin.0123abcd.part");
+        if (change != QLatin1String("deleted")) {
+            QFile file(stale);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         // Two saves and a removal: the user is told once.
         QString reason;
         for (int i = 0; i < 2; ++i)
             QCOMPARE(Store::SaveFile(setting, QStringLiteral("Setting"), WriteBody, &reason), saved);
         QCOMPARE(DataFolder::WriteAllowed(folder + QStringLiteral("/Density/1.bin")), saved);
         QCOMPARE(notes, QStringList{told.arg(QDir::toNativeSeparators(folder))});
-        // The moved folder keeps what it had; the copy is written only when taken; nothing is made where the folder
-        // was deleted.
+        // The moved folder keeps what it had, so does the copy; nothing is made where the folder was deleted.
         QCOMPARE(ReadFile(moved + QStringLiteral("/Setting.bin")), written);
         if (change == QLatin1String("deleted")) {
             QVERIFY(!QFileInfo::exists(folder));
             QCOMPARE(reason, QStringLiteral("the data folder was moved or deleted while Varemo ran"));
-        } else if (saved) {
-            QCOMPARE(ReadFile(setting), written);
-            QCOMPARE(reason, QString());
-            // Taken: a later start finds it held.
-            QCOMPARE(lock(folder), -1);
         } else {
+            QCOMPARE(reason, QStringLiteral("the data folder was replaced by another folder while Varemo ran"));
             QCOMPARE(ReadFile(setting), copied);
-            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Setting.bin")});
+            QCOMPARE(Store::RemoveStaleTemporaries(folder), 0);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (QStringList{QFileInfo(stale).fileName(), QStringLiteral("Setting.bin")}));
         }
         // Writes elsewhere are not the guard's.
         QVERIFY(DataFolder::WriteAllowed(root.filePath(QStringLiteral("export.txt"))));
