@@ -237,7 +237,9 @@ class TestQrStraight : public QObject
 
     // The chart's page from the page writer, changed by ImageMagick, fed into a run under the error handling, with
     // "Measurement" pressed at a warning when `measure` is set.
-    Outcome Feed(const ChartSpec &spec, const QStringList &change, int errorHandling, bool measure = false)
+    // The page printed is that of `printed` when given: the same chart in other colours.
+    Outcome Feed(const ChartSpec &spec, const QStringList &change, int errorHandling, bool measure = false,
+                 const ChartSpec *printed = nullptr)
     {
         Outcome outcome;
         m_presenter.said.clear();
@@ -264,9 +266,11 @@ class TestQrStraight : public QObject
         ConnectAndCheck(f, window, chartId);
         if (QTest::currentTestFailed())
             return outcome;
+        ChartCopy print;
+        MakeChart(&print.chart, printed ? *printed : spec);
         QTemporaryDir dir;
         QString failure;
-        const QString sheet = MakeSheet(model, &copy.chart, change, dir, &failure);
+        const QString sheet = MakeSheet(model, &print.chart, change, dir, &failure);
         if (!failure.isEmpty()) {
             QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
             return outcome;
@@ -306,7 +310,7 @@ class TestQrStraight : public QObject
         conditions.Illuminant = kAutoIlluminantId;
         conditions.WhiteReference = 0;
         const int condition = 1;
-        const ChartDefinitionData::Sheet &page = copy.chart.Sheets[0];
+        const ChartDefinitionData::Sheet &page = print.chart.Sheets[0];
         for (int s = 0; s < stored.SheetCount; ++s) {
             const MeasurementData &measured = stored.Sheets[s];
             for (int i = 0; i < measured.RecordCount; ++i) {
@@ -441,7 +445,9 @@ private slots:
                     {WhiteFirstColumn(), {-35, 24}, "3 mm left, 2 mm down"},
                     {Ramps(), {0, 30}, "2.5 mm down"},
                     {SubstrateRow(), {-24, -35}, "2 mm left, 3 mm up"},
-                    {TintsOnTop(), {35, 35}, "3 mm right and down"}};
+                    {TintsOnTop(), {35, 35}, "3 mm right and down"},
+                    {TintsOnTop(), {0, 201}, "one pitch down"},
+                    {LinearisationStrip(), {12, -24}, "1 mm right, 2 mm up"}};
         for (const auto &row : rows)
             for (int handling : {0, 1})
                 QTest::addRow("%s shifted %s, %s", row.spec.name, row.how, handling == 0 ? "pause" : "continue")
@@ -454,6 +460,30 @@ private slots:
         QFETCH(int, errorHandling);
         MeasuredWhole(Feed(chart, Shifted(PagePixels(chart.page), shift.x(), shift.y()), errorHandling),
                       PatchCount(chart));
+    }
+
+    // A sheet printed in other colours than the chart's stops at the colour warning; "Measurement" there stores
+    // each patch where the warning placed it, under its own ID.
+    void measurementAtColourWarningKeepsPlacement_data()
+    {
+        QTest::addColumn<QPoint>("shift");
+        QTest::newRow("straight") << QPoint(0, 0);
+        QTest::newRow("shifted 2 mm right") << QPoint(24, 0);
+        QTest::newRow("shifted 3 mm left and up") << QPoint(-35, -35);
+    }
+    void measurementAtColourWarningKeepsPlacement()
+    {
+        QFETCH(QPoint, shift);
+        const ChartSpec chart = WhiteFirstColumn();
+        ChartSpec printed = chart;
+        printed.colours = [](int, int r, int c) { return c == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 4 + c + 40); };
+        const QStringList change = shift.isNull() ? QStringList()
+                                                  : Shifted(PagePixels(chart.page), shift.x(), shift.y());
+        const Outcome o = Feed(chart, change, 0, true, &printed);
+        Note(o, PatchCount(chart));
+        QCOMPARE(o.said, QStringList{FindRecognitionErrorRecord(1).message});
+        QCOMPARE(o.stored, PatchCount(chart));
+        QVERIFY2(o.own == o.stored, qPrintable(QStringLiteral("largest dE76 %1").arg(o.largest)));
     }
 
     // Where a whole line lies beyond the picture or the move is a whole pitch, the grid fits a place one line off
