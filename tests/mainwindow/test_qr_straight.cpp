@@ -422,6 +422,10 @@ private slots:
                 for (int handling : {0, 1})
                     QTest::addRow("%s at %s, %s", spec.name, percent, handling == 0 ? "pause" : "continue")
                         << spec << QString::fromLatin1(percent) << handling;
+        // 9 mm apart across a landscape page: the far end of the strip moves by a fifth of a pitch.
+        for (const char *percent : {"99%", "101%"})
+            QTest::addRow("LINSTRIP at %s, continue", percent)
+                << LinearisationStrip() << QString::fromLatin1(percent) << 1;
     }
     void scaledSheetsMeasured()
     {
@@ -435,31 +439,33 @@ private slots:
     void paleEdgedMovedSheetsPlaced_data()
     {
         QTest::addColumn<ChartSpec>("chart");
-        QTest::addColumn<QPoint>("shift"); // pixels at 300 dpi, right and down
+        QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
         QTest::addColumn<int>("errorHandling");
+        // Pixels at 300 dpi, right and down.
+        const auto shifted = [](const ChartSpec &spec, int x, int y) { return Shifted(PagePixels(spec.page), x, y); };
         const struct {
             ChartSpec spec;
-            QPoint shift;
+            QStringList change;
             const char *how;
-        } rows[] = {{WhiteFirstColumn(), {24, 0}, "2 mm right"},
-                    {WhiteFirstColumn(), {-35, 24}, "3 mm left, 2 mm down"},
-                    {Ramps(), {0, 30}, "2.5 mm down"},
-                    {SubstrateRow(), {-24, -35}, "2 mm left, 3 mm up"},
-                    {TintsOnTop(), {35, 35}, "3 mm right and down"},
-                    {TintsOnTop(), {0, 201}, "one pitch down"},
-                    {LinearisationStrip(), {12, -24}, "1 mm right, 2 mm up"}};
+        } rows[] = {{WhiteFirstColumn(), shifted(WhiteFirstColumn(), 24, 0), "shifted 2 mm right"},
+                    {WhiteFirstColumn(), shifted(WhiteFirstColumn(), -35, 24), "shifted 3 mm left, 2 mm down"},
+                    {Ramps(), shifted(Ramps(), 0, 30), "shifted 2.5 mm down"},
+                    {SubstrateRow(), shifted(SubstrateRow(), -24, -35), "shifted 2 mm left, 3 mm up"},
+                    {TintsOnTop(), shifted(TintsOnTop(), 35, 35), "shifted 3 mm right and down"},
+                    {TintsOnTop(), shifted(TintsOnTop(), 0, 201), "shifted one pitch down"},
+                    {LinearisationStrip(), shifted(LinearisationStrip(), 12, -24), "shifted 1 mm right, 2 mm up"},
+                    {WhiteFirstColumn(), {QStringLiteral("-rotate"), QStringLiteral("180")}, "fed end over end"}};
         for (const auto &row : rows)
             for (int handling : {0, 1})
-                QTest::addRow("%s shifted %s, %s", row.spec.name, row.how, handling == 0 ? "pause" : "continue")
-                    << row.spec << row.shift << handling;
+                QTest::addRow("%s %s, %s", row.spec.name, row.how, handling == 0 ? "pause" : "continue")
+                    << row.spec << row.change << handling;
     }
     void paleEdgedMovedSheetsPlaced()
     {
         QFETCH(ChartSpec, chart);
-        QFETCH(QPoint, shift);
+        QFETCH(QStringList, change);
         QFETCH(int, errorHandling);
-        MeasuredWhole(Feed(chart, Shifted(PagePixels(chart.page), shift.x(), shift.y()), errorHandling),
-                      PatchCount(chart));
+        MeasuredWhole(Feed(chart, change, errorHandling), PatchCount(chart));
     }
 
     // A sheet printed in other colours than the chart's stops at the colour warning; "Measurement" there stores
