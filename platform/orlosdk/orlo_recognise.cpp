@@ -480,19 +480,27 @@ bool OnePlacement(const std::vector<Rect>& rects, const OrloLayoutRecord& layout
     return true;
 }
 
-// True when every patch of the layout lies whole on the picture: a cell beyond its edge cannot be measured.
+// True when the patch of a cell lies on the picture, but for the alignment tolerance: a cell beyond its edge cannot
+// be measured.
+bool CellOnPicture(const SheetImage& sheet, const int32_t g[6], int64_t row, int64_t column)
+{
+    const int64_t left = int64_t(g[0]) + column * g[4], top = int64_t(g[1]) + row * g[5];
+    return PxOf(left) >= -kAlignPx && PxOf(top) >= -kAlignPx && PxOf(left + g[2]) <= sheet.width + kAlignPx &&
+           PxOf(top + g[3]) <= sheet.height + kAlignPx;
+}
+
+// True when every patch of the layout lies on the picture.
 bool OnPicture(const SheetImage& sheet, const OrloLayoutRecord& layout)
 {
     const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
     for (int a = 0; a < areas; ++a) {
         const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
-        const int patches = std::min<int64_t>(layout.areaCounts[a][2], int64_t(rows) * columns);
+        const int64_t patches = std::min<int64_t>(layout.areaCounts[a][2], int64_t(rows) * columns);
         if (rows <= 0 || columns <= 0 || patches <= 0)
             continue;
         const int32_t* g = layout.areaGeometry[a];
         const int64_t lastRow = (patches - 1) / columns, lastColumn = patches > columns ? columns - 1 : patches - 1;
-        if (PxOf(g[0]) < 0 || PxOf(g[1]) < 0 || PxOf(g[0] + lastColumn * g[4] + g[2]) > sheet.width ||
-            PxOf(g[1] + lastRow * g[5] + g[3]) > sheet.height)
+        if (!CellOnPicture(sheet, g, 0, 0) || !CellOnPicture(sheet, g, lastRow, lastColumn))
             return false;
     }
     return true;
@@ -592,9 +600,7 @@ void CellsOnPicture(const SheetImage& sheet, OrloLayoutRecord& layout, std::vect
         layout.areaCounts[a][2] = 0;
     layout.patchCount = 0;
     for (const OrloMeasurePoint& p : all) {
-        const int32_t* g = layout.areaGeometry[p.area];
-        const int64_t left = int64_t(g[0]) + int64_t(p.column) * g[4], top = int64_t(g[1]) + int64_t(p.row) * g[5];
-        if (PxOf(left) < 0 || PxOf(top) < 0 || PxOf(left + g[2]) > sheet.width || PxOf(top + g[3]) > sheet.height)
+        if (!CellOnPicture(sheet, layout.areaGeometry[p.area], p.row, p.column))
             continue;
         points.push_back(p);
         ++layout.areaCounts[p.area][2];
