@@ -40,7 +40,7 @@ Cmyk Body(int n)
 }
 
 // One page with a QR code 10 mm in from the top left corner and the grid below it.
-struct ChartSpec {
+struct TestChart {
     const char *name;
     QSize page; // 0.01 mm
     QVector<OrloSimArea> areas;
@@ -54,7 +54,7 @@ QSize PagePixels(QSize page)
 
 const QSize kSmall(20000, 15000), kLandscape(29700, 21000);
 
-ChartSpec Ramps()
+TestChart Ramps()
 {
     // C, M, Y and K from 0 to 100 % in 10 % steps.
     return {"RAMPS", kSmall, {{4, 11, 1500, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
@@ -64,7 +64,7 @@ ChartSpec Ramps()
             }};
 }
 
-ChartSpec LinearisationStrip()
+TestChart LinearisationStrip()
 {
     // C, M, Y and K from 0 to 100 % in 5 % steps, 8 mm patches 1 mm apart.
     return {"LINSTRIP", kLandscape, {{4, 21, 1000, 5000, 800, 800, 900, 900}}, [](int, int r, int c) {
@@ -74,7 +74,7 @@ ChartSpec LinearisationStrip()
             }};
 }
 
-ChartSpec GreyBalance()
+TestChart GreyBalance()
 {
     // Black alone, then C, M, Y of the same grey, then the grey over 20 % black: from paper white to 70 %.
     return {"GREYBAL", kSmall, {{3, 8, 1500, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
@@ -85,21 +85,21 @@ ChartSpec GreyBalance()
             }};
 }
 
-ChartSpec WhiteFirstColumn()
+TestChart WhiteFirstColumn()
 {
     return {"WHITECOL", kSmall, {{5, 4, 2000, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
                 return c == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 4 + c);
             }};
 }
 
-ChartSpec SubstrateRow()
+TestChart SubstrateRow()
 {
     return {"SUBSTRATE", kSmall, {{6, 8, 1500, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
                 return r == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 8 + c);
             }};
 }
 
-ChartSpec TintsOnTop()
+TestChart TintsOnTop()
 {
     // 6 x 4: white, 5 % of each ink and white again on top.
     return {"SIXFOUR", kSmall, {{4, 6, 2000, 5000, 1500, 1500, 1700, 1700}}, [](int, int r, int c) {
@@ -110,7 +110,7 @@ ChartSpec TintsOnTop()
             }};
 }
 
-ChartSpec RampsDown()
+TestChart RampsDown()
 {
     // Black and cyan from 100 % down to paper white: the white line is the last.
     return {"RAMPDOWN", kSmall, {{2, 11, 1500, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
@@ -120,7 +120,7 @@ ChartSpec RampsDown()
 }
 
 // 6 x 14 patches of 10 mm at a 12 mm pitch.
-ChartSpec TwelveMillimetreGrid()
+TestChart TwelveMillimetreGrid()
 {
     return {"GRIDTWELVE", kSmall, {{6, 14, 1500, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
                 return Body(r * 14 + c);
@@ -128,7 +128,7 @@ ChartSpec TwelveMillimetreGrid()
 }
 
 // The white first column a pitch from the paper's left edge.
-ChartSpec PitchFromEdge()
+TestChart PitchFromEdge()
 {
     return {"PITCHEDGE", kSmall, {{5, 10, 1200, 5000, 1000, 1000, 1200, 1200}}, [](int, int r, int c) {
                 return c == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 10 + c);
@@ -136,40 +136,40 @@ ChartSpec PitchFromEdge()
 }
 
 // 6 mm patches at a 7 mm pitch 8 mm from the left edge: a pitch and a little.
-ChartSpec EdgeNear()
+TestChart EdgeNear()
 {
     return {"EDGENEAR", kSmall, {{10, 20, 800, 5000, 600, 600, 700, 700}}, [](int, int r, int c) {
                 return Body(r * 20 + c);
             }};
 }
 
-void MakeChart(ChartDefinitionDataSheets *chart, const ChartSpec &spec)
+void MakeChart(ChartDefinitionDataSheets *chart, const TestChart &plan)
 {
     InitChartDefinitionData(chart);
-    chart->ChartName = QString::fromLatin1(spec.name);
+    chart->ChartName = QString::fromLatin1(plan.name);
     chart->Barcode = 1;
     chart->Recog = 1;
     chart->Diameter = 1;
     chart->SheetCount = 1;
     chart->Sheets = NewChartSheets(1);
     ChartDefinitionData::Sheet &sheet = chart->Sheets[0];
-    sheet.Width = spec.page.width();
-    sheet.Height = spec.page.height();
+    sheet.Width = plan.page.width();
+    sheet.Height = plan.page.height();
     sheet.BarcodeLeftTopX = 1000;
     sheet.BarcodeLeftTopY = 300;
-    sheet.AreaCount = spec.areas.size();
-    for (int a = 0; a < spec.areas.size(); ++a) {
-        const OrloSimArea &area = spec.areas.at(a);
+    sheet.AreaCount = plan.areas.size();
+    for (int a = 0; a < plan.areas.size(); ++a) {
+        const OrloSimArea &area = plan.areas.at(a);
         sheet.Areas[a] = {area.rows, area.columns, area.rows * area.columns};
         sheet.Placements[a] = {area.left, area.top, area.patchWidth, area.patchHeight, area.pitchX, area.pitchY};
         sheet.PatchCount += area.rows * area.columns;
     }
     sheet.Patches = NewChartPatches(size_t(sheet.PatchCount));
     int k = 0;
-    for (int a = 0; a < spec.areas.size(); ++a) {
-        for (int r = 0; r < spec.areas.at(a).rows; ++r) {
-            for (int c = 0; c < spec.areas.at(a).columns; ++c, ++k) {
-                const Cmyk v = spec.colours(a, r, c);
+    for (int a = 0; a < plan.areas.size(); ++a) {
+        for (int r = 0; r < plan.areas.at(a).rows; ++r) {
+            for (int c = 0; c < plan.areas.at(a).columns; ++c, ++k) {
+                const Cmyk v = plan.colours(a, r, c);
                 ChartDefinitionData::PatchColor &patch = sheet.Patches[k];
                 patch.ID = k + 1;
                 patch.Area = a;
@@ -188,7 +188,7 @@ void MakeChart(ChartDefinitionDataSheets *chart, const ChartSpec &spec)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ChartSpec)
+Q_DECLARE_METATYPE(TestChart)
 
 namespace {
 
@@ -238,8 +238,8 @@ class TestQrStraight : public QObject
     // The chart's page from the page writer, changed by ImageMagick, fed into a run under the error handling, with
     // "Measurement" pressed at a warning when `measure` is set.
     // The page printed is that of `printed` when given: the same chart in other colours.
-    Outcome Feed(const ChartSpec &spec, const QStringList &change, int errorHandling, bool measure = false,
-                 const ChartSpec *printed = nullptr)
+    Outcome Feed(const TestChart &plan, const QStringList &change, int errorHandling, bool measure = false,
+                 const TestChart *printed = nullptr)
     {
         Outcome outcome;
         m_presenter.said.clear();
@@ -257,7 +257,7 @@ class TestQrStraight : public QObject
         window.show();
 
         ChartCopy copy;
-        MakeChart(&copy.chart, spec);
+        MakeChart(&copy.chart, plan);
         if (model->CreateDesignationChart(&copy.chart) != 0) {
             QTest::qFail("the chart could not be made", __FILE__, __LINE__);
             return outcome;
@@ -267,7 +267,7 @@ class TestQrStraight : public QObject
         if (QTest::currentTestFailed())
             return outcome;
         ChartCopy print;
-        MakeChart(&print.chart, printed ? *printed : spec);
+        MakeChart(&print.chart, printed ? *printed : plan);
         QTemporaryDir dir;
         QString failure;
         const QString sheet = MakeSheet(model, &print.chart, change, dir, &failure);
@@ -346,10 +346,10 @@ class TestQrStraight : public QObject
         return outcome;
     }
 
-    static int PatchCount(const ChartSpec &spec)
+    static int PatchCount(const TestChart &plan)
     {
         int n = 0;
-        for (const OrloSimArea &a : spec.areas)
+        for (const OrloSimArea &a : plan.areas)
             n += a.rows * a.columns;
         return n;
     }
@@ -397,16 +397,16 @@ private slots:
     // lines.
     void straightChartsMeasured_data()
     {
-        QTest::addColumn<ChartSpec>("chart");
+        QTest::addColumn<TestChart>("chart");
         QTest::addColumn<int>("errorHandling");
-        for (const ChartSpec &spec : {Ramps(), LinearisationStrip(), GreyBalance(), WhiteFirstColumn(), SubstrateRow(),
+        for (const TestChart &plan : {Ramps(), LinearisationStrip(), GreyBalance(), WhiteFirstColumn(), SubstrateRow(),
                                       TintsOnTop(), RampsDown(), TwelveMillimetreGrid()})
             for (int handling : {0, 1})
-                QTest::addRow("%s, %s", spec.name, handling == 0 ? "pause" : "continue") << spec << handling;
+                QTest::addRow("%s, %s", plan.name, handling == 0 ? "pause" : "continue") << plan << handling;
     }
     void straightChartsMeasured()
     {
-        QFETCH(ChartSpec, chart);
+        QFETCH(TestChart, chart);
         QFETCH(int, errorHandling);
         MeasuredWhole(Feed(chart, {}, errorHandling), PatchCount(chart));
     }
@@ -414,14 +414,14 @@ private slots:
     // A sheet printed a little off in scale still lies where its grid and code put it.
     void scaledSheetsMeasured_data()
     {
-        QTest::addColumn<ChartSpec>("chart");
+        QTest::addColumn<TestChart>("chart");
         QTest::addColumn<QString>("percent");
         QTest::addColumn<int>("errorHandling");
-        for (const ChartSpec &spec : {TwelveMillimetreGrid(), WhiteFirstColumn()})
+        for (const TestChart &plan : {TwelveMillimetreGrid(), WhiteFirstColumn()})
             for (const char *percent : {"99%", "99.5%", "100.5%", "101%"})
                 for (int handling : {0, 1})
-                    QTest::addRow("%s at %s, %s", spec.name, percent, handling == 0 ? "pause" : "continue")
-                        << spec << QString::fromLatin1(percent) << handling;
+                    QTest::addRow("%s at %s, %s", plan.name, percent, handling == 0 ? "pause" : "continue")
+                        << plan << QString::fromLatin1(percent) << handling;
         // 9 mm apart across a landscape page: the far end of the strip moves by a fifth of a pitch.
         for (const char *percent : {"99%", "101%"})
             QTest::addRow("LINSTRIP at %s, continue", percent)
@@ -429,7 +429,7 @@ private slots:
     }
     void scaledSheetsMeasured()
     {
-        QFETCH(ChartSpec, chart);
+        QFETCH(TestChart, chart);
         QFETCH(QString, percent);
         QFETCH(int, errorHandling);
         MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling), PatchCount(chart));
@@ -438,13 +438,13 @@ private slots:
     // A moved sheet whose pale edge line leaves its place open to the patches is placed by its code's corner.
     void paleEdgedMovedSheetsPlaced_data()
     {
-        QTest::addColumn<ChartSpec>("chart");
+        QTest::addColumn<TestChart>("chart");
         QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
         QTest::addColumn<int>("errorHandling");
         // Pixels at 300 dpi, right and down.
-        const auto shifted = [](const ChartSpec &spec, int x, int y) { return Shifted(PagePixels(spec.page), x, y); };
+        const auto shifted = [](const TestChart &plan, int x, int y) { return Shifted(PagePixels(plan.page), x, y); };
         const struct {
-            ChartSpec spec;
+            TestChart plan;
             QStringList change;
             const char *how;
         } rows[] = {{WhiteFirstColumn(), shifted(WhiteFirstColumn(), 24, 0), "shifted 2 mm right"},
@@ -457,12 +457,12 @@ private slots:
                     {WhiteFirstColumn(), {QStringLiteral("-rotate"), QStringLiteral("180")}, "fed end over end"}};
         for (const auto &row : rows)
             for (int handling : {0, 1})
-                QTest::addRow("%s %s, %s", row.spec.name, row.how, handling == 0 ? "pause" : "continue")
-                    << row.spec << row.change << handling;
+                QTest::addRow("%s %s, %s", row.plan.name, row.how, handling == 0 ? "pause" : "continue")
+                    << row.plan << row.change << handling;
     }
     void paleEdgedMovedSheetsPlaced()
     {
-        QFETCH(ChartSpec, chart);
+        QFETCH(TestChart, chart);
         QFETCH(QStringList, change);
         QFETCH(int, errorHandling);
         MeasuredWhole(Feed(chart, change, errorHandling), PatchCount(chart));
@@ -480,8 +480,8 @@ private slots:
     void measurementAtColourWarningKeepsPlacement()
     {
         QFETCH(QPoint, shift);
-        const ChartSpec chart = WhiteFirstColumn();
-        ChartSpec printed = chart;
+        const TestChart chart = WhiteFirstColumn();
+        TestChart printed = chart;
         printed.colours = [](int, int r, int c) { return c == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 4 + c + 40); };
         const QStringList change = shift.isNull() ? QStringList()
                                                   : Shifted(PagePixels(chart.page), shift.x(), shift.y());
@@ -497,12 +497,12 @@ private slots:
     // stores a patch under a neighbour's ID.
     void pitchAmbiguousSheetsExactOrRefused_data()
     {
-        QTest::addColumn<ChartSpec>("chart");
+        QTest::addColumn<TestChart>("chart");
         QTest::addColumn<QPoint>("shift");
         QTest::addColumn<int>("errorHandling");
         QTest::addColumn<bool>("measure"); // "Measurement" pressed at a warning
         const struct {
-            ChartSpec spec;
+            TestChart plan;
             QPoint shift;
             const char *how;
         } rows[] = {{PitchFromEdge(), {-142, 0}, "one pitch left"},
@@ -511,15 +511,15 @@ private slots:
                     {EdgeNear(), {-142, 0}, "12 mm left"},
                     {EdgeNear(), {106, 0}, "9 mm right"}};
         for (const auto &row : rows) {
-            QTest::addRow("%s shifted %s, pause", row.spec.name, row.how) << row.spec << row.shift << 0 << false;
-            QTest::addRow("%s shifted %s, pause, measured at the warning", row.spec.name, row.how)
-                << row.spec << row.shift << 0 << true;
-            QTest::addRow("%s shifted %s, continue", row.spec.name, row.how) << row.spec << row.shift << 1 << false;
+            QTest::addRow("%s shifted %s, pause", row.plan.name, row.how) << row.plan << row.shift << 0 << false;
+            QTest::addRow("%s shifted %s, pause, measured at the warning", row.plan.name, row.how)
+                << row.plan << row.shift << 0 << true;
+            QTest::addRow("%s shifted %s, continue", row.plan.name, row.how) << row.plan << row.shift << 1 << false;
         }
     }
     void pitchAmbiguousSheetsExactOrRefused()
     {
-        QFETCH(ChartSpec, chart);
+        QFETCH(TestChart, chart);
         QFETCH(QPoint, shift);
         QFETCH(int, errorHandling);
         QFETCH(bool, measure);
