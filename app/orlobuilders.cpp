@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -53,11 +54,19 @@ void BuildLayoutRecord(const ChartDefinitionData::Sheet &sheet, OrloLayoutRecord
         const int32_t g[6] = {p.LeftTopX, p.LeftTopY, p.PatchWidth, p.PatchHeight, p.PatchWidthGap, p.PatchHeightGap};
         std::copy(g, g + 6, layout->areaGeometry[a]);
     }
+    // Where the page's code is printed, for a scanner that places a moved sheet by it. A page with all its clip
+    // slots taken tells nothing.
+    int32_t *code = layout->clips[ORLO_BARCODE_SLOT];
+    code[0] = int32_t(std::clamp<qint64>(qint64(sheet.BarcodeLeftTopX) + kBarcodeClearZone, INT32_MIN, INT32_MAX));
+    code[1] = int32_t(std::clamp<qint64>(qint64(sheet.BarcodeLeftTopY) + kBarcodeClearZone, INT32_MIN, INT32_MAX));
+    code[2] = ORLO_BARCODE_MARK;
     const qint64 bytes = ImageByteCount(sheet.ImageWidth, sheet.ImageHeight, sheet.BitPerPixel);
     if (sheet.HasImage != 1 || !sheet.ImageBytes || bytes <= 0)
         return;
     layout->flag = 1;
     layout->clipCount = std::clamp(sheet.ClipAreaCount, 0, ORLO_MAX_AREAS);
+    if (layout->clipCount > ORLO_BARCODE_SLOT)
+        std::fill_n(code, 8, 0);
     for (int i = 0; i < layout->clipCount; ++i) {
         const ChartDefinitionData::ClipArea &c = sheet.ClipAreas[i];
         const int32_t corners[8] = {c.LeftTopX,    c.LeftTopY,    c.RightTopX,    c.RightTopY,

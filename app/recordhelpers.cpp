@@ -362,7 +362,7 @@ PageExtent GridExtent(qint64 left, qint64 top, int rows, int columns, int patchW
 
 PageExtent BarcodeClearZone(qint64 left, qint64 top, qint64 width, qint64 height, int inset)
 {
-    const qint64 margin = 1000 - qint64(inset);
+    const qint64 margin = kBarcodeClearZone - qint64(inset);
     return {left, top, left + width + 2 * margin - 1, top + height + 2 * margin - 1};
 }
 

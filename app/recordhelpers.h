@@ -90,6 +90,9 @@ struct PageExtent {
 // The patches of a grid of rows x columns at that corner, patch size and pitch; empty without patches.
 PageExtent GridExtent(qint64 left, qint64 top, int rows, int columns, int patchWidth, int patchHeight, int pitchX,
                       int pitchY);
+// The page writer prints a QR code's picture this far (0.01 mm) in from the code's corner, less the white inset the
+// picture carries: the symbol itself begins this far in.
+constexpr int kBarcodeClearZone = 1000;
 // The QR code at its corner with the quiet zone around it that no patch may enter: 1 mm, less the white inset
 // the code's own picture carries, on each side.
 PageExtent BarcodeClearZone(qint64 left, qint64 top, qint64 width, qint64 height, int inset);

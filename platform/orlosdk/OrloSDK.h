@@ -80,6 +80,12 @@ typedef struct OrloImage {
     uint8_t* pixels;
 } OrloImage;
 
+/* The last clip slot of a registered layout, when no clip area takes it, may tell where the page writer printed the
+   page's QR code: the top left corner of its symbol (0.01 mm) in words 0 and 1, ORLO_BARCODE_MARK in word 2. A
+   scanner that reads the code finds the page's place on the sheet by it. */
+#define ORLO_BARCODE_SLOT (ORLO_MAX_AREAS - 1)
+#define ORLO_BARCODE_MARK 1
+
 typedef struct OrloLayoutRecord {
     int32_t width, height;          /* page, 0.01 mm */
     int32_t areaCount, patchCount;

@@ -297,11 +297,11 @@ constexpr int kPlaceReachPx = (800 * kDpi + 1270) / 2540; // 8 mm
 // The cells of one axis of a grid (origin + i * pitch, count of them, 0.01 mm) whose leading edge lies within the
 // reach of `edge` once the grid is moved by `expected` pixels: the moves (pixels, beyond `expected`) that put one
 // there.
-void CellMoves(int edge, int expected, int64_t origin, int64_t pitch, int count, std::vector<int>& moves)
+void CellMoves(int edge, int expected, int reachPx, int64_t origin, int64_t pitch, int count, std::vector<int>& moves)
 {
     moves.clear();
     const double at = (edge - expected) * 2540.0 / kDpi;
-    const double reach = (kPlaceReachPx + 2) * 2540.0 / kDpi;
+    const double reach = (reachPx + 2) * 2540.0 / kDpi;
     int64_t first = 0, last = 0;
     if (pitch > 0) {
         first = std::max<int64_t>(0, static_cast<int64_t>(std::floor((at - reach - double(origin)) / double(pitch))));
@@ -309,20 +309,27 @@ void CellMoves(int edge, int expected, int64_t origin, int64_t pitch, int count,
     }
     for (int64_t i = first; i <= last; ++i) {
         const int move = edge - expected - PxOf(origin + i * pitch);
-        if (std::abs(move) <= kPlaceReachPx)
+        if (std::abs(move) <= reachPx)
             moves.push_back(move);
     }
 }
 
+// The moves a search looks through: up to `x` and `y` pixels either way of the one it starts from.
+struct Reach {
+    int x = kPlaceReachPx, y = kPlaceReachPx;
+    int Width() const { return 2 * x + 1; }
+    int Height() const { return 2 * y + 1; }
+};
+
 // Where a registered grid lies on the picture, in pixels: the move that puts the most patches of their area's
-// size on a cell's corner, looked for around the expected one; among equals the one nearest to it. `field` gets
-// the count of every move of the search (beyond the expected one). False when no patch lies on any cell within the
-// reach.
+// size on a cell's corner, looked for within the reach around the expected one; among equals the one nearest to
+// it. `field` gets the count of every move of the search (beyond the expected one). False when no patch lies on
+// any cell within the reach.
 bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, int expectedX, int expectedY,
-              int& moveX, int& moveY, std::vector<long long>& field)
+              const Reach& within, int& moveX, int& moveY, std::vector<long long>& field)
 {
-    constexpr int reach = kPlaceReachPx, side = 2 * kPlaceReachPx + 1;
-    std::vector<int> votes(static_cast<size_t>(side) * side, 0);
+    const int reachX = within.x, reachY = within.y, side = within.Width(), high = within.Height();
+    std::vector<int> votes(static_cast<size_t>(side) * high, 0);
     std::vector<int> xs, ys;
     const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
     for (int a = 0; a < areas; ++a) {
@@ -337,35 +344,35 @@ bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, in
         for (const Rect& r : rects) {
             if (std::abs(r.w - patchW) > tolerance || std::abs(r.h - patchH) > tolerance)
                 continue;
-            CellMoves(r.x, expectedX, g[0], g[4], columns, xs);
-            CellMoves(r.y, expectedY, g[1], g[5], rows, ys);
+            CellMoves(r.x, expectedX, reachX, g[0], g[4], columns, xs);
+            CellMoves(r.y, expectedY, reachY, g[1], g[5], rows, ys);
             for (const int dy : ys)
                 for (const int dx : xs)
-                    ++votes[static_cast<size_t>(dy + reach) * side + static_cast<size_t>(dx + reach)];
+                    ++votes[static_cast<size_t>(dy + reachY) * side + static_cast<size_t>(dx + reachX)];
         }
     }
     // Votes within the alignment tolerance of a move count for it: box sums over a summed table.
-    std::vector<long long> sums(static_cast<size_t>(side + 1) * (side + 1), 0);
+    std::vector<long long> sums(static_cast<size_t>(side + 1) * (high + 1), 0);
     const auto sumAt = [&](int x, int y) -> long long& { return sums[static_cast<size_t>(y) * (side + 1) + x]; };
-    for (int y = 0; y < side; ++y)
+    for (int y = 0; y < high; ++y)
         for (int x = 0; x < side; ++x)
             sumAt(x + 1, y + 1) = votes[static_cast<size_t>(y) * side + x] + sumAt(x, y + 1) + sumAt(x + 1, y) - sumAt(x, y);
     const auto box = [&](int x, int y) {
         const int x0 = std::max(0, x - kAlignPx), y0 = std::max(0, y - kAlignPx);
-        const int x1 = std::min(side, x + kAlignPx + 1), y1 = std::min(side, y + kAlignPx + 1);
+        const int x1 = std::min(side, x + kAlignPx + 1), y1 = std::min(high, y + kAlignPx + 1);
         return sumAt(x1, y1) - sumAt(x0, y1) - sumAt(x1, y0) + sumAt(x0, y0);
     };
-    field.assign(static_cast<size_t>(side) * side, 0);
-    for (int y = 0; y < side; ++y)
+    field.assign(static_cast<size_t>(side) * high, 0);
+    for (int y = 0; y < high; ++y)
         for (int x = 0; x < side; ++x)
             field[static_cast<size_t>(y) * side + x] = box(x, y);
     long long best = 0;
     int bestX = 0, bestY = 0;
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; y < high; ++y) {
         for (int x = 0; x < side; ++x) {
             const long long n = field[static_cast<size_t>(y) * side + x];
-            const int distance = (x - reach) * (x - reach) + (y - reach) * (y - reach);
-            const int bestDistance = (bestX - reach) * (bestX - reach) + (bestY - reach) * (bestY - reach);
+            const int distance = (x - reachX) * (x - reachX) + (y - reachY) * (y - reachY);
+            const int bestDistance = (bestX - reachX) * (bestX - reachX) + (bestY - reachY) * (bestY - reachY);
             if (n > best || (n == best && n > 0 && distance < bestDistance)) {
                 best = n;
                 bestX = x;
@@ -378,11 +385,11 @@ bool GridMove(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, in
     // The move itself: the votes' mean inside the box.
     double sumX = 0, sumY = 0;
     long long count = 0;
-    for (int y = std::max(0, bestY - kAlignPx); y <= std::min(side - 1, bestY + kAlignPx); ++y) {
+    for (int y = std::max(0, bestY - kAlignPx); y <= std::min(high - 1, bestY + kAlignPx); ++y) {
         for (int x = std::max(0, bestX - kAlignPx); x <= std::min(side - 1, bestX + kAlignPx); ++x) {
             const int n = votes[static_cast<size_t>(y) * side + x];
-            sumX += double(n) * (x - reach);
-            sumY += double(n) * (y - reach);
+            sumX += double(n) * (x - reachX);
+            sumY += double(n) * (y - reachY);
             count += n;
         }
     }
@@ -448,13 +455,14 @@ bool OnePlacement(const std::vector<Rect>& rects, const OrloLayoutRecord& layout
                 others.push_back({moveX, moveY + step * PxOf(g[5])});
     }
     // The strongest move within the search away from this one.
-    constexpr int reach = kPlaceReachPx, side = 2 * kPlaceReachPx + 1;
+    const Reach search;
+    const int side = search.Width();
     constexpr int apart = 2 * kAlignPx + 1;
     long long strongest = 0;
     int atX = 0, atY = 0;
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; y < search.Height(); ++y) {
         for (int x = 0; x < side; ++x) {
-            const int dx = expectedX + x - reach, dy = expectedY + y - reach;
+            const int dx = expectedX + x - search.x, dy = expectedY + y - search.y;
             const long long n = field[static_cast<size_t>(y) * side + x];
             if ((std::abs(dx - moveX) > apart || std::abs(dy - moveY) > apart) && n > strongest) {
                 strongest = n;
@@ -472,31 +480,132 @@ bool OnePlacement(const std::vector<Rect>& rects, const OrloLayoutRecord& layout
     return true;
 }
 
-// Where the registered layout lies on a QR sheet: placed where the sheet's patches put it, when that is away from
-// its own place (a turned sheet's picture keeps its middle, so the grid is first looked for around the middle)
-// and the sheet shows it there; not placed at all when another placement fits about as well.
-enum class Placement { None, Placed, Ambiguous };
-
-Placement PlaceLayout(const SheetImage& sheet, const std::vector<Rect>& rects, const OrloLayoutRecord& registered,
-                      OrloLayoutRecord& placed)
+// True when the patch of a cell lies on the picture, but for the alignment tolerance: a cell beyond its edge cannot
+// be measured.
+bool CellOnPicture(const SheetImage& sheet, const int32_t g[6], int64_t row, int64_t column)
 {
-    const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
-    const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
-    int moveX = 0, moveY = 0;
-    std::vector<long long> field;
-    if (!GridMove(rects, registered, expectedX, expectedY, moveX, moveY, field))
-        return Placement::None;
-    if (!OnePlacement(rects, registered, field, expectedX, expectedY, moveX, moveY))
-        return Placement::Ambiguous;
-    if (std::abs(moveX) <= kAlignPx && std::abs(moveY) <= kAlignPx)
-        return Placement::None;
-    placed = registered;
+    const int64_t left = int64_t(g[0]) + column * g[4], top = int64_t(g[1]) + row * g[5];
+    return PxOf(left) >= -kAlignPx && PxOf(top) >= -kAlignPx && PxOf(left + g[2]) <= sheet.width + kAlignPx &&
+           PxOf(top + g[3]) <= sheet.height + kAlignPx;
+}
+
+// True when every patch of the layout lies on the picture.
+bool OnPicture(const SheetImage& sheet, const OrloLayoutRecord& layout)
+{
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+        const int64_t patches = std::min<int64_t>(layout.areaCounts[a][2], int64_t(rows) * columns);
+        if (rows <= 0 || columns <= 0 || patches <= 0)
+            continue;
+        const int32_t* g = layout.areaGeometry[a];
+        const int64_t lastRow = (patches - 1) / columns, lastColumn = patches > columns ? columns - 1 : patches - 1;
+        if (!CellOnPicture(sheet, g, 0, 0) || !CellOnPicture(sheet, g, lastRow, lastColumn))
+            return false;
+    }
+    return true;
+}
+
+OrloLayoutRecord Moved(const OrloLayoutRecord& registered, int moveX, int moveY)
+{
+    OrloLayoutRecord placed = registered;
     const int areas = std::clamp(placed.areaCount, 0, ORLO_MAX_AREAS);
     for (int a = 0; a < areas; ++a) {
         placed.areaGeometry[a][0] = Clamp32(int64_t(placed.areaGeometry[a][0]) + PxToMm(moveX));
         placed.areaGeometry[a][1] = Clamp32(int64_t(placed.areaGeometry[a][1]) + PxToMm(moveY));
     }
-    return ShowsLayout(rects, placed) ? Placement::Placed : Placement::None;
+    return placed;
+}
+
+// Where the page's code lies on the picture, in pixels from the page's corner, as the registered layout tells it.
+bool CodeOnPage(const OrloLayoutRecord& registered, int& x, int& y)
+{
+    if (registered.clipCount < 0 || registered.clipCount > ORLO_BARCODE_SLOT)
+        return false;
+    const int32_t* code = registered.clips[ORLO_BARCODE_SLOT];
+    if (code[2] != ORLO_BARCODE_MARK)
+        return false;
+    x = PxOf(code[0]);
+    y = PxOf(code[1]);
+    return true;
+}
+
+// How far the code's corner may lie from where it puts the grid: less than half a pitch on each axis, so that no
+// move a pitch away is within it, and no more than the patches' own search.
+Reach AnchorReach(const OrloLayoutRecord& layout)
+{
+    Reach reach;
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+        const int32_t* g = layout.areaGeometry[a];
+        if (rows <= 0 || columns <= 0)
+            continue;
+        if (columns > 1)
+            reach.x = std::min(reach.x, PxOf(g[4]) / 2 - 2 * kAlignPx);
+        if (rows > 1)
+            reach.y = std::min(reach.y, PxOf(g[5]) / 2 - 2 * kAlignPx);
+    }
+    reach.x = std::max(reach.x, 0);
+    reach.y = std::max(reach.y, 0);
+    return reach;
+}
+
+// Where the registered layout lies on a QR sheet. Its patches place it when they fit one place only (a turned
+// sheet's picture keeps its middle, so the grid is first looked for around the middle). Where they fit a place a
+// pitch away as well (an edge line near the paper's colour, a scale a little off), or none near the middle, the
+// code's corner, printed at a known place beside the grid, tells which: the patches place the grid within half a
+// pitch of where the code puts it. Placed in part when the code places it but some of its cells lie beyond the
+// picture; not placed at all when neither settles it.
+enum class Placement { None, Placed, InPart, Ambiguous };
+
+Placement PlaceLayout(const SheetImage& sheet, const QrRead& qr, const std::vector<Rect>& rects,
+                      const OrloLayoutRecord& registered, OrloLayoutRecord& placed)
+{
+    const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
+    const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
+    int moveX = 0, moveY = 0;
+    std::vector<long long> field;
+    const bool found = GridMove(rects, registered, expectedX, expectedY, Reach(), moveX, moveY, field);
+    const bool one = found && OnePlacement(rects, registered, field, expectedX, expectedY, moveX, moveY);
+    if (one) {
+        placed = std::abs(moveX) <= kAlignPx && std::abs(moveY) <= kAlignPx ? registered
+                                                                             : Moved(registered, moveX, moveY);
+        if (ShowsLayout(rects, placed) && OnPicture(sheet, placed))
+            return Placement::Placed;
+    }
+    const Placement unsettled = found && !one ? Placement::Ambiguous : Placement::None;
+    int codeX = 0, codeY = 0;
+    if (!qr.hasCorners || !CodeOnPage(registered, codeX, codeY))
+        return unsettled;
+    const int pageX = qr.cornerX[0] - codeX, pageY = qr.cornerY[0] - codeY;
+    if (!GridMove(rects, registered, pageX, pageY, AnchorReach(registered), moveX, moveY, field))
+        return unsettled;
+    placed = Moved(registered, moveX, moveY);
+    if (!ShowsLayout(rects, placed))
+        return unsettled;
+    return OnPicture(sheet, placed) ? Placement::Placed : Placement::InPart;
+}
+
+// The cells of a layout placed in part that lie whole on the picture, each under its own area, row and column:
+// the layout keeps the chart's rows and columns with only these counted, so that the program sees the page is not
+// whole, and what it measures all the same is stored under the patches' own IDs.
+void CellsOnPicture(const SheetImage& sheet, OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points)
+{
+    std::vector<OrloMeasurePoint> all;
+    LayoutPoints(layout, all);
+    points.clear();
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a)
+        layout.areaCounts[a][2] = 0;
+    layout.patchCount = 0;
+    for (const OrloMeasurePoint& p : all) {
+        if (!CellOnPicture(sheet, layout.areaGeometry[p.area], p.row, p.column))
+            continue;
+        points.push_back(p);
+        ++layout.areaCounts[p.area][2];
+        ++layout.patchCount;
+    }
 }
 
 // The layout record and the measure points of the areas found on the sheet.
@@ -545,16 +654,26 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
     PaperColour(sheet, paper);
     const std::vector<Rect> rects = FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height});
     OrloLayoutRecord placed;
-    const Placement placement = qr.found ? PlaceLayout(sheet, rects, registered, placed) : Placement::None;
-    if (placement == Placement::Placed) {
-        layout = placed;
+    const Placement placement = qr.found ? PlaceLayout(sheet, qr, rects, registered, placed) : Placement::None;
+    // The code's place is the program's word to the scanner, not part of what it found.
+    const auto taken = [&](const OrloLayoutRecord& chosen) {
+        layout = chosen;
+        if (layout.clipCount >= 0 && layout.clipCount <= ORLO_BARCODE_SLOT)
+            std::fill_n(layout.clips[ORLO_BARCODE_SLOT], 8, 0);
         LayoutPoints(layout, points);
+    };
+    if (placement == Placement::Placed) {
+        taken(placed);
+        return;
+    }
+    if (placement == Placement::InPart) {
+        taken(placed);
+        CellsOnPicture(sheet, layout, points);
         return;
     }
     // A grid that fits one pitch away as well is not guessed: the sheet is described as it is found.
     if (placement == Placement::None && ShowsLayout(rects, registered)) {
-        layout = registered;
-        LayoutPoints(layout, points);
+        taken(registered);
         return;
     }
     DescribeAreas(sheet, GroupAreas(rects), layout, points);

@@ -196,8 +196,8 @@ QString Changed(const Magick::Image& page, const Change& change, bool cmyk, Magi
         case Change::Shift: {
             const int x = Px(change.x), y = Px(change.y);
             out.backgroundColor(Ground(cmyk, false));
-            out.extent(Magick::Geometry(page.columns(), page.rows(), size_t(std::abs(x)), size_t(std::abs(y)), x > 0,
-                                        y > 0));
+            // The extent's offset is where the picture starts on the page: a move right starts it left of it.
+            out.extent(Magick::Geometry(page.columns(), page.rows(), -x, -y));
             break;
         }
         case Change::Shave:
@@ -503,8 +503,8 @@ private slots:
 
     // A grid within a pitch of the paper's edge fits a move one pitch on as well when the line of patches that
     // would tell them apart is cut off: the sheet is placed where it lies, every patch under its own ID, or it is
-    // refused as a layout that is not the chart's, never placed a pitch off. The scanner looks for the grid within
-    // 8 mm of its place.
+    // refused as a layout that is not the chart's, never placed a pitch off. The patches place the grid within 8 mm
+    // of its place; beyond, the code's corner does, where the whole grid lies on the sheet.
     void edgeNearGridPlacedRightOrRefused_data()
     {
         QTest::addColumn<Change>("change");
@@ -514,7 +514,9 @@ private slots:
         QTest::newRow("shifted 7.5 mm left, its first column at the edge") << Shift(-7.5, 0) << true;
         QTest::newRow("shifted 9 mm left, its first column cut") << Shift(-9, 0) << false;
         QTest::newRow("shifted 12 mm left, its first column cut") << Shift(-12, 0) << false;
-        QTest::newRow("shifted 9 mm right, beyond the search") << Shift(9, 0) << false;
+        QTest::newRow("shifted 9 mm right, beyond the search") << Shift(9, 0) << true;
+        QTest::newRow("shifted 12 mm right, its last column at the edge") << Shift(12, 0) << true;
+        QTest::newRow("shifted 14 mm right, two pitches, its last column beyond the edge") << Shift(14, 0) << false;
     }
     void edgeNearGridPlacedRightOrRefused()
     {
