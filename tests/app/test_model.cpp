@@ -153,6 +153,30 @@ private slots:
             QCOMPARE(f.model->GetChartDefinition()->ChartName, name);
     }
 
+    // A name's limit counts characters as a person does: 100 emoji are 100 characters, not 200; half of a pair
+    // alone is no character and is refused.
+    void measurementNameCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QString hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred += emoji;
+        QTest::newRow("100 emoji") << hundred << false;
+        QTest::newRow("101 emoji") << hundred + emoji << true;
+        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << true;
+        QTest::newRow("lone low surrogate at the end") << QStringLiteral("ab") + QChar(0xDE00) << true;
+        QTest::newRow("pair reversed") << QString(QChar(0xDE00)) + QChar(0xD83D) << true;
+    }
+    void measurementNameCountsCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        // Nothing is selected: a name within the limit goes on to the store, which finds no measurement.
+        QCOMPARE(f.model->RenameDesignationMeasure(name) == 10026, refused);
+    }
+
     void renameOthers()
     {
         QString colon("a:b");
