@@ -163,6 +163,10 @@ private slots:
         });
         if (::fcntl(leaseFd, F_SETLEASE, F_WRLCK) != 0)
             QSKIP("the file system here grants no leases");
+        // The system breaks a lease itself after this many seconds: it must outlast the wait.
+        QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
+        if (!holderLetsGo && breakTime.open(QIODevice::ReadOnly) && breakTime.readAll().trimmed().toInt() < 5)
+            QSKIP("the system breaks leases sooner than the wait ends");
 
         QFile file(path);
         QString why;
