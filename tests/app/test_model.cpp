@@ -776,6 +776,35 @@ private slots:
         QVERIFY(kept.readAll() == original);
     }
 
+    // A newer store file that an earlier run copied aside, unchanged since, is neither copied again nor named
+    // again at the next start (a fixture of its own: the copies a run made are remembered by path).
+    void newerFileNamedOnlyByTheRunThatCopiedIt()
+    {
+        ModelFixture g;
+        QVERIFY(g.Make());
+        QCOMPARE(CModelAccess::DiagnoseData(*g.model)->SaveDiagnose(), 0);
+        const QString path = AppDataDir() + "/Diagnose.bin";
+        QByteArray newer;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            newer = file.readAll();
+            newer[0] = char(7);
+            newer += QByteArray(64, '\xa5');
+            QVERIFY(file.seek(0) && file.write(newer) == newer.size());
+        }
+        const QString earlier = path + ".newer-20240131T080509Z";
+        {
+            QFile copy(earlier);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(newer) == newer.size());
+        }
+        QVERIFY(g.Make(false));
+        QCOMPARE(g.model->Initialize(), 0);
+        QCOMPARE(g.model->TakeNewerFiles().size(), 0);
+        QCOMPARE(QDir(AppDataDir()).entryList({"Diagnose.bin.newer-*"}, QDir::Files),
+                 QStringList{QFileInfo(earlier).fileName()});
+    }
+
     // Store files that do not load are moved aside at start, before any save, so that the user can be told where
     // they went; a document that cannot be listed stays where it is. Each is handed over once.
     void damagedFilesAtStart()
