@@ -83,12 +83,15 @@ bool SkipBytes(QDataStream &stream, qint64 count)
     return true;
 }
 
-// Reads a text only when the rest of the file holds the length it claims, and keeps at most a name's length of
-// it: a file written before names were bounded lists and opens with its names cut, the rest passed over unread.
-bool ReadText(QDataStream &stream, QString *text)
+// Reads a text only when the rest of the file holds the length it claims, and keeps at most maxCharacters of it
+// (a name's length unless the field's own dialog takes more): a file written before names were bounded lists and
+// opens with its names cut, the rest passed over unread.
+bool ReadText(QDataStream &stream, QString *text, int maxCharacters = kMaxNameLength)
 {
     QIODevice *device = stream.device();
     char head[4];
+    // Each character may take a surrogate pair; one unit more shows whether the last is cut.
+    const int keptUnits = 2 * maxCharacters + 1;
     if (stream.status() == QDataStream::Ok && device && device->peek(head, 4) == 4) {
         const bool bigEndian = stream.byteOrder() == QDataStream::BigEndian;
         const quint32 bytes = bigEndian ? qFromBigEndian<quint32>(head) : qFromLittleEndian<quint32>(head);
@@ -96,26 +99,24 @@ bool ReadText(QDataStream &stream, QString *text)
             stream.setStatus(QDataStream::ReadCorruptData);
             return false;
         }
-        constexpr int kKeptUnits = kMaxNameLength + 1; // one more, so that a pair at the cut is seen whole
-        if (bytes != 0xffffffffu && bytes % 2 == 0 && bytes > quint32(2 * kKeptUnits)) {
-            char kept[2 * kKeptUnits];
-            if (stream.skipRawData(4) != 4 || stream.readRawData(kept, int(sizeof kept)) != int(sizeof kept) ||
-                !SkipBytes(stream, qint64(bytes) - qint64(sizeof kept))) {
+        if (bytes != 0xffffffffu && bytes % 2 == 0 && bytes > quint32(2 * keptUnits)) {
+            std::vector<char> kept(size_t(2 * keptUnits));
+            if (stream.skipRawData(4) != 4 || stream.readRawData(kept.data(), int(kept.size())) != int(kept.size()) ||
+                !SkipBytes(stream, qint64(bytes) - qint64(kept.size()))) {
                 stream.setStatus(QDataStream::ReadPastEnd);
                 return false;
             }
-            QString read(kKeptUnits, Qt::Uninitialized);
+            QString read(keptUnits, Qt::Uninitialized);
             QChar *chars = read.data();
-            for (int i = 0; i < kKeptUnits; ++i)
-                chars[i] = QChar(bigEndian ? qFromBigEndian<quint16>(kept + 2 * i)
-                                           : qFromLittleEndian<quint16>(kept + 2 * i));
-            *text = CutText(read, kMaxNameLength);
+            for (int i = 0; i < keptUnits; ++i)
+                chars[i] = QChar(bigEndian ? qFromBigEndian<quint16>(kept.data() + 2 * i)
+                                           : qFromLittleEndian<quint16>(kept.data() + 2 * i));
+            *text = CutCharacters(read, maxCharacters);
             return true;
         }
     }
     stream >> *text;
-    if (text->size() > kMaxNameLength)
-        *text = CutText(*text, kMaxNameLength);
+    *text = CutCharacters(*text, maxCharacters);
     return stream.status() == QDataStream::Ok;
 }
 
@@ -756,7 +757,7 @@ public:
         if ((bytes & 1) || qint64(bytes) > m_size - m_pos)
             return Fail();
         // Only what a name may hold is read (the same cut as ReadText); the rest is passed over.
-        const int length = int(std::min<quint32>(bytes / 2, kMaxNameLength + 1));
+        const int length = int(std::min<quint32>(bytes / 2, 2 * kMaxNameLength + 1));
         const uchar *data = Bytes(2 * qint64(length));
         if (!data)
             return false;
@@ -765,7 +766,7 @@ public:
         for (int i = 0; i < length; ++i)
             chars[i] = QChar(qFromBigEndian<quint16>(data + 2 * i));
         m_pos += bytes;
-        *text = length > 0 ? CutText(read, kMaxNameLength) : QString(QLatin1String(""));
+        *text = length > 0 ? CutCharacters(read, kMaxNameLength) : QString(QLatin1String(""));
         return true;
     }
 
@@ -1216,7 +1217,8 @@ int ReadMeasureKind(ChartDesigMeasureData *record, MeasurementDataSheets *measur
     if (!ReadMeasurementBlock(stream, &m, reader.version, measurement != nullptr))
         return kDocumentInvalid;
     if (density) {
-        if (reader.version >= 3 && (!ReadText(stream, &m.BarcodeText1) || !ReadText(stream, &m.BarcodeText2)))
+        if (reader.version >= 3 && (!ReadText(stream, &m.BarcodeText1, kMaxSaveDialogTextLength) ||
+                                    !ReadText(stream, &m.BarcodeText2, kMaxSaveDialogTextLength)))
             return kDocumentInvalid;
         if (!reader.Ok())
             return kDocumentInvalid;

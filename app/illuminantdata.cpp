@@ -87,8 +87,8 @@ bool CIlluminantData::ReadFile(Store::FileReader &reader)
         qint32 source = 0, start = 0, step = 0, end = 0;
         s >> record.Name >> record.Date >> source >> start >> step >> end;
         // A file written before names were bounded lists its illuminants with their names cut.
-        record.Name = CutText(record.Name, kMaxNameLength);
-        record.Date = CutText(record.Date, kMaxNameLength);
+        record.Name = CutCharacters(record.Name, kMaxNameLength);
+        record.Date = CutCharacters(record.Date, kMaxNameLength);
         record.Source = source;
         record.Start = start;
         record.Step = step;

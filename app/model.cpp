@@ -35,7 +35,7 @@ constexpr int kBarcodeDpi = 300;
 
 bool NameLengthOk(const QString &name)
 {
-    return !name.isEmpty() && name.size() <= kMaxNameLength;
+    return !name.isEmpty() && NameFits(name);
 }
 
 bool SamePositions(const QList<TanoSDK_PatchPosition *> &a, const QList<TanoSDK_PatchPosition *> &b)
@@ -201,12 +201,17 @@ QList<CModel::NewerFile> CModel::TakeNewerFiles()
         records << file.recordName;
     }
     // Copied aside now, unless saved over (and so kept) already, so that the user is told each copy's name; a
-    // copy that cannot be made is tried again before the first save, which it refuses.
+    // copy that cannot be made is tried again before the first save, which it refuses. A file an earlier run
+    // copied aside as it is now was named to the user then.
+    QList<NewerFile> told;
     for (int i = 0; i < files.size(); ++i) {
         Store::KeepNewerFile(files[i].path, records.at(i));
-        files[i].keptAs = Store::KeptNewerCopy(files[i].path);
+        bool earlierRun = false;
+        files[i].keptAs = Store::KeptNewerCopy(files[i].path, &earlierRun);
+        if (!earlierRun)
+            told.append(files[i]);
     }
-    return files;
+    return told;
 }
 
 int CModel::Terminate(QString *failure)

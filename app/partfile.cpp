@@ -1,6 +1,7 @@
 #include "app/partfile.h"
 
 #include "app/datafolder.h"
+#include "app/storeio.h"
 #include "app/texthelpers.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -89,15 +91,43 @@ int CreateLocked(const QByteArray &path)
 }
 
 // Why target may not be replaced: something other than a regular file stands there (a device, a pipe, a socket, a
-// folder), which a rename would put a file in place of. Empty for a regular file, nothing, or a link: a link is
-// replaced itself, and what it leads to stays as it was.
+// folder), which a rename would put a file in place of, or its folder belongs to the kernel (/proc, /sys), where
+// no stored file can be made. Empty for a regular file, nothing, or a link: a link is replaced itself, and what it
+// leads to stays as it was.
 QString NotAFileReason(const QString &target)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode) ||
-        S_ISLNK(status.st_mode))
-        return QString();
-    return NotAFileText(unsigned(status.st_mode & S_IFMT));
+    if (::lstat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISLNK(status.st_mode))
+        return NotAFileText(unsigned(status.st_mode & S_IFMT));
+    if (Store::OnKernelFileSystem(QFileInfo(target).path()))
+        return NotAFileText(S_IFREG);
+    return QString();
+}
+
+// A file-size limit (ulimit -f) ends a process that writes past it unless the signal is ignored; ignored, the
+// write fails with EFBIG and is refused like any other. Checked at every write, as a handler set elsewhere is
+// kept.
+void KeepFileSizeSignalFromEnding()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+        !(current.sa_flags & SA_SIGINFO))
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The temporaries that writes killed in an earlier run left in a folder go at the first write into it in this
+// run; later failures remove their own.
+void SweepFolderOnce(const QString &folder)
+{
+    static std::mutex sweptMutex;
+    static std::set<QString> swept;
+    {
+        const std::lock_guard<std::mutex> lock(sweptMutex);
+        if (!swept.insert(folder).second)
+            return;
+    }
+    RemoveStalePartFiles(folder);
 }
 
 // Removes path when it is a regular file nobody holds a lock on.
@@ -191,7 +221,9 @@ bool PartFile::Reserve()
         NoteReason(notAFile);
         return false;
     }
+    KeepFileSizeSignalFromEnding();
     const QFileInfo info(m_target);
+    SweepFolderOnce(info.absolutePath());
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = info.dir().filePath(TempName(info.fileName(), QRandomGenerator::global()->generate()));
         m_lock = CreateLocked(QFile::encodeName(name));
@@ -318,15 +350,20 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
     const QFileInfo existing(path);
     if (existing.isDir())
         return failed(SaveStep::Open, NotAFileText(S_IFDIR));
-    if (existing.exists() && !existing.isWritable())
-        return failed(SaveStep::Open, SystemErrorText(EACCES));
+    // The system's own reason: a read-only file system is no missing permission.
+    if (existing.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return failed(SaveStep::Open, SystemErrorText(errno));
+    // Only a file replaced keeps its mode; one that replaces a link is made as new files are, never with the
+    // mode of what the link leads to (a device's 0666).
+    struct stat replaced {};
+    const bool keepMode = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
     auto part = std::make_unique<PartFile>(path);
     if (!part->Reserve())
         return failed(SaveStep::Open, part->Reason());
     QFile file(part->TempFileName());
     if (!file.open(QIODevice::WriteOnly))
         return failed(SaveStep::Open, PlainSystemText(file.errorString()));
-    if (existing.exists())
+    if (keepMode)
         file.setPermissions(existing.permissions());
     // QFile buffers: the last block reaches the system only with the flush, whose result is checked here.
     // A write that stops part way (the disk fills) returns short without a reason: the system says it when asked

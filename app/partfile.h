@@ -5,7 +5,8 @@
 // ".varemo-tmp.<name>.<8 hex digits>.part" (<name> shortened where the whole would be too long for the folder), a
 // name no user file has, and its writer holds a lock on it until the rename. A writer that fails or is abandoned
 // removes its own temporary; what a killed one left behind carries no lock, and the start of the program removes it
-// from the data folder (only there: anywhere else a folder is the user's). No file of another name is ever touched.
+// from the data folder, and the first write of a run into any other folder from that folder. No file of another
+// name is ever touched. A file-size limit (ulimit -f) makes a write fail, not the program end.
 
 #include <QByteArray>
 #include <QString>
@@ -88,7 +89,7 @@ private:
 
 // Removes the temporary files in folder whose writer is gone (no lock on them; where the file system has no locks,
 // older than this process); returns how many were removed. Temporaries of a write in progress stay, and so does
-// every name without the writer's own prefix. Meant for the data folder at start only.
+// every name without the writer's own prefix.
 int RemoveStalePartFiles(const QString &folder);
 
 // Writes what fill puts into the open temporary (false: it failed) to path through a PartFile: 0; openFailure

@@ -12,10 +12,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -56,22 +62,17 @@ bool IsPseudo(const struct statfs &system)
 
 } // namespace
 
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
+namespace {
+
+// The descriptor of name when it is a regular file of a stored file system, opened for reading, else -1 with
+// *openError (the system's error of a failed open) or *foundType (what is there instead) set. mayWait: an open
+// the system holds back (another holds a lease on the file) is waited for, as a caller off the window's thread
+// may.
+int OpenRegularDescriptor(const QByteArray &name, bool mayWait, int *openError, unsigned *foundType)
 {
-    if (openError)
-        *openError = 0;
-    if (foundType)
-        *foundType = 0;
-    const QByteArray name = QFile::encodeName(file.fileName());
-    if (name.isEmpty()) {
-        if (openError)
-            *openError = ENOENT;
-        return false;
-    }
     const auto notRegular = [foundType](const struct stat &status) {
-        if (foundType)
-            *foundType = unsigned(status.st_mode & S_IFMT);
-        return false;
+        *foundType = unsigned(status.st_mode & S_IFMT);
+        return -1;
     };
     // A device is not even opened: opening some (a tape, a modem line) already acts on them.
     struct stat status = {};
@@ -83,10 +84,14 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsi
     do
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0 && mayWait && (errno == EWOULDBLOCK || errno == EAGAIN)) {
+        do
+            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) {
-        if (openError)
-            *openError = errno;
-        return false;
+        *openError = errno;
+        return -1;
     }
     const int flags = fcntl(fd, F_GETFL);
     // Checked again on the descriptor: the path may have changed since. Reads of a stored regular file never
@@ -96,13 +101,101 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsi
     if (!checked || !S_ISREG(status.st_mode) || pseudo || flags < 0 ||
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        return checked && (!S_ISREG(status.st_mode) || pseudo) ? notRegular(status) : false;
+        return checked && (!S_ISREG(status.st_mode) || pseudo) ? notRegular(status) : -1;
     }
+    return fd;
+}
+
+// One open off the calling thread. The thread that makes it closes the descriptor itself when the caller has
+// stopped waiting.
+struct PendingOpen {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    int fd = -1;
+    int openError = 0;
+    unsigned foundType = 0;
+};
+
+bool OpenDescriptorInto(QFile &file, int fd, QIODevice::OpenMode mode)
+{
+    if (fd < 0)
+        return false;
     if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
+{
+    int error = 0;
+    unsigned found = 0;
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const int fd = name.isEmpty() ? -1 : OpenRegularDescriptor(name, false, &error, &found);
+    if (name.isEmpty())
+        error = ENOENT;
+    if (openError)
+        *openError = error;
+    if (foundType)
+        *foundType = found;
+    return OpenDescriptorInto(file, fd, mode);
+}
+
+bool OpenRegularFileWithin(QFile &file, std::chrono::milliseconds wait, QIODevice::OpenMode mode, int *openError,
+                           unsigned *foundType)
+{
+    if (openError)
+        *openError = 0;
+    if (foundType)
+        *foundType = 0;
+    const QByteArray name = QFile::encodeName(file.fileName());
+    if (name.isEmpty())
+        return OpenRegularFile(file, mode, openError, foundType);
+    auto pending = std::make_shared<PendingOpen>();
+    try {
+        std::thread([pending, name]() {
+            int error = 0;
+            unsigned found = 0;
+            const int fd = OpenRegularDescriptor(name, true, &error, &found);
+            const std::lock_guard<std::mutex> lock(pending->mutex);
+            if (pending->abandoned) {
+                if (fd >= 0)
+                    ::close(fd);
+                return;
+            }
+            pending->fd = fd;
+            pending->openError = error;
+            pending->foundType = found;
+            pending->done = true;
+            pending->finished.notify_one();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: opened here, without waiting on anything.
+        return OpenRegularFile(file, mode, openError, foundType);
+    }
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    if (!pending->finished.wait_for(lock, wait, [&pending]() { return pending->done; })) {
+        pending->abandoned = true;
+        if (openError)
+            *openError = ETIMEDOUT;
+        return false;
+    }
+    if (openError)
+        *openError = pending->openError;
+    if (foundType)
+        *foundType = pending->foundType;
+    return OpenDescriptorInto(file, pending->fd, mode);
+}
+
+bool OnKernelFileSystem(const QString &path)
+{
+    struct statfs system = {};
+    return ::statfs(QFile::encodeName(path).constData(), &system) == 0 && IsPseudo(system);
 }
 
 bool NotRegularFileAt(const QString &path)
@@ -337,11 +430,54 @@ QString KeepDamagedFile(const QString &path, const QDateTime &utcNow)
 
 namespace {
 
-// The files copied aside this run, by their canonical path.
-QHash<QString, QString> &KeptNewerFiles()
+// The files copied aside, by their canonical path: the copy, and whether an earlier run made it.
+struct KeptNewer {
+    QString copy;
+    bool earlier = false;
+};
+QHash<QString, KeptNewer> &KeptNewerFiles()
 {
-    static QHash<QString, QString> kept;
+    static QHash<QString, KeptNewer> kept;
     return kept;
+}
+
+// True when both open files hold the same bytes.
+bool SameBytes(QFile &a, QFile &b)
+{
+    if (a.size() != b.size() || !a.seek(0) || !b.seek(0))
+        return false;
+    std::vector<char> blockA(64 * 1024);
+    std::vector<char> blockB(blockA.size());
+    for (;;) {
+        const qint64 readA = a.read(blockA.data(), qint64(blockA.size()));
+        const qint64 readB = b.read(blockB.data(), qint64(blockB.size()));
+        if (readA != readB || readA < 0)
+            return false;
+        if (readA == 0)
+            return true;
+        if (std::memcmp(blockA.data(), blockB.data(), size_t(readA)) != 0)
+            return false;
+    }
+}
+
+// A copy an earlier run kept of the open file as it is now ("<name>.newer-<time>", maybe "-<n>"), or empty: a
+// file copied aside once is not copied again at every start.
+QString EarlierNewerCopy(const QString &path, QFile &source)
+{
+    const QFileInfo info(path);
+    static const QRegularExpression copyTail(QStringLiteral("^\\.newer-[0-9]{8}T[0-9]{6}Z(-[0-9]+)?$"));
+    const QDir folder = info.dir();
+    // No name filter: the file's own name may hold wildcard characters.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(info.fileName()) || !copyTail.match(entry.mid(info.fileName().size())).hasMatch())
+            continue;
+        const QString copyPath = folder.filePath(entry);
+        QFile copy(copyPath);
+        if (OpenRegularFile(copy) && SameBytes(source, copy))
+            return copyPath;
+    }
+    return QString();
 }
 
 // The format version of the open file when it is above the record's, else 0.
@@ -392,12 +528,17 @@ bool KeepNewerFile(const QString &path, const QString &recordName, QString *reas
     if (key.isEmpty() || KeptNewerFiles().contains(key) || !OpenRegularFile(source) ||
         NewerFormatOf(source, recordName) == 0)
         return true;
+    const QString earlier = EarlierNewerCopy(path, source);
+    if (!earlier.isEmpty()) {
+        KeptNewerFiles().insert(key, {earlier, true});
+        return true;
+    }
     QString why = SystemReason(EEXIST);
     const QString kept = KeepUnderFreeName(path, ".newer", utcNow, [&source, &why](const QString &name) {
         return CopyWhole(source, name, &why);
     });
     if (!kept.isEmpty()) {
-        KeptNewerFiles().insert(key, kept);
+        KeptNewerFiles().insert(key, {kept, false});
         qWarning("%s was written by a newer version of the program; it is kept as %s before it is saved over",
                  qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(QDir::toNativeSeparators(kept)));
         return true;
@@ -410,10 +551,13 @@ bool KeepNewerFile(const QString &path, const QString &recordName, QString *reas
     return false;
 }
 
-QString KeptNewerCopy(const QString &path)
+QString KeptNewerCopy(const QString &path, bool *earlierRun)
 {
     const QString key = QFileInfo(path).canonicalFilePath();
-    return key.isEmpty() ? QString() : KeptNewerFiles().value(key);
+    const KeptNewer kept = key.isEmpty() ? KeptNewer() : KeptNewerFiles().value(key);
+    if (earlierRun)
+        *earlierRun = kept.earlier;
+    return kept.copy;
 }
 
 void DamagedFileGuard::AfterLoad(const QString &path, bool loaded, const ReadFailure &failure)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -26,6 +27,18 @@ namespace Store {
 // such a file system, or 0.
 bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr,
                      unsigned *foundType = nullptr);
+
+// The same for a file the user names, which may lie on a network or FUSE mount whose open (or even whose
+// type check) stalls: the open runs off the calling thread and is waited for at most wait; false then, with
+// *openError ETIMEDOUT, the open left to finish and close on its own. An open another program holds back
+// briefly (a lease) is waited for within that time.
+bool OpenRegularFileWithin(QFile &file, std::chrono::milliseconds wait,
+                           QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr,
+                           unsigned *foundType = nullptr);
+
+// True when path is on one of the kernel's own file systems (/proc, /sys, ...), where files are made as they are
+// read and none can be stored.
+bool OnKernelFileSystem(const QString &path);
 
 // True when something other than a regular file (or a link to one) is at path: a pipe, a device, a directory.
 bool NotRegularFileAt(const QString &path);
@@ -176,12 +189,13 @@ struct NewerFile {
 int NewerFormatAt(const QString &path, const QString &recordName);
 // Before path is written over: a file of a newer format is first copied whole through the atomic writer to
 // "<path>.newer-<UTC yyyyMMddThhmmssZ>" ("-1", "-2", ... added when that name is taken), once per file while the
-// program runs. False when such a file could not be copied; the write must not run then, and *reason, when
-// given, says why.
+// program runs; a copy of that name beside it with the same bytes, which an earlier run made, counts as made.
+// False when such a file could not be copied; the write must not run then, and *reason, when given, says why.
 bool KeepNewerFile(const QString &path, const QString &recordName, QString *reason = nullptr,
                    const QDateTime &utcNow = QDateTime::currentDateTimeUtc());
-// Where KeepNewerFile copied the file at path while the program runs; empty when it did not.
-QString KeptNewerCopy(const QString &path);
+// Where KeepNewerFile copied the file at path while the program runs, or found it copied; empty when neither.
+// *earlierRun, when given, tells whether an earlier run made the copy (its user was told then).
+QString KeptNewerCopy(const QString &path, bool *earlierRun = nullptr);
 
 // Removes what interrupted saves left in a data folder and its subfolders: the temporary files of the atomic
 // writer no writer holds any more. No other name is touched. Returns how many were removed.

@@ -106,6 +106,40 @@ bool ParseDottedAddress(const QString &text, QByteArray *bytes)
     return true;
 }
 
+int CharacterCount(const QString &text)
+{
+    int count = 0;
+    for (int i = 0; i < text.size(); ++i, ++count)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return count;
+}
+
+bool HasLoneSurrogate(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+bool NameFits(const QString &name, int maxCharacters)
+{
+    return CharacterCount(name) <= maxCharacters && !HasLoneSurrogate(name);
+}
+
+QString CutCharacters(const QString &text, int maxCharacters)
+{
+    int end = 0;
+    for (int count = 0; end < text.size() && count < maxCharacters; ++count)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    return end == text.size() ? text : text.left(end);
+}
+
 QString CutText(const QString &text, int maxLength)
 {
     if (text.size() <= maxLength)
@@ -160,6 +194,10 @@ QString SystemErrorText(int errnum)
     // The system's "no space left on device" is read as a missing place on a device, not as a full disk.
     if (errnum == ENOSPC)
         return QCoreApplication::translate("RefusalReason", "the disk is full");
+    // "File too large" reads as a fault of the file; it is the user's file-size limit (ulimit -f) or the file
+    // system's largest file.
+    if (errnum == EFBIG)
+        return QCoreApplication::translate("RefusalReason", "the file would be larger than this user may write");
     return PlainSystemText(qt_error_string(errnum));
 }
 

@@ -10,7 +10,17 @@ class QFileDevice;
 // brings into a chart and the texts a document file holds are held to it too, so that no list or box lays out
 // more of them than a screen shows.
 constexpr int kMaxNameLength = 100;
-// The first maxLength characters of text, or fewer where the last would be half of a surrogate pair.
+// The longest print ID and printer address a density measurement keeps: what the save dialog takes.
+constexpr int kMaxSaveDialogTextLength = 255;
+// The characters of text as a person counts them: a surrogate pair (an emoji) is one, as is a lone surrogate.
+int CharacterCount(const QString &text);
+// True when text holds half of a surrogate pair alone: no character, and no file name or other program takes it.
+bool HasLoneSurrogate(const QString &text);
+// A name the user gives holds at most maxCharacters characters and no lone surrogate.
+bool NameFits(const QString &name, int maxCharacters = kMaxNameLength);
+// The first maxCharacters characters of text (a pair counted once, never cut in two).
+QString CutCharacters(const QString &text, int maxCharacters);
+// The first maxLength UTF-16 units of text, or fewer where the last would be half of a surrogate pair.
 QString CutText(const QString &text, int maxLength);
 // The text whole when it has at most maxLength characters, else its start and its end around an ellipsis, for
 // a box that quotes what a file held.
@@ -41,7 +51,7 @@ QString ImportRefusalText(const QString &fileName, int result, const QString &de
 // Why a file could not be opened, in the system's words: "the file cannot be opened: permission denied".
 QString OpenFailureText(const QFileDevice &file);
 // The system's words for an errno value, starting lower-case ("permission denied"); a full disk (ENOSPC) is
-// "the disk is full".
+// "the disk is full", a file-size limit (EFBIG) "the file would be larger than this user may write".
 QString SystemErrorText(int errnum);
 // What is at a path in place of a file, by its type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...), as readers and writers
 // refuse it: "this is a device, not a file". S_IFREG stands for a file of a pseudo file system (/proc, /sys).

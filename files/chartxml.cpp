@@ -630,7 +630,7 @@ int CIODataFile::ValidateForWriting(const ChartDefinitionDataSheets &chart) cons
         return ChartXmlInvalid;
     // The reader refuses longer texts: no file is written that would not import.
     for (const QString *text : {&chart.ChartName, &chart.CreateTime, &chart.UUID})
-        if (text->size() > kMaxNameLength)
+        if (CharacterCount(*text) > kMaxNameLength)
             return ChartXmlInvalid;
     if (chart.Kind < ChartDefinitionData::KindNormal || chart.Kind > ChartDefinitionData::KindUneven)
         return ChartXmlInvalid;

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTextCodec>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 
@@ -140,10 +141,15 @@ bool OpenUserFile(QFile &file, QString *error)
     int openError = 0;
     unsigned found = 0;
     // Not in text mode: that would drop lone CRs, which end lines here.
-    if (Store::OpenRegularFile(file, QIODevice::ReadOnly, &openError, &found))
+    if (Store::OpenRegularFileWithin(file, kUserFileOpenWait, QIODevice::ReadOnly, &openError, &found))
         return true;
     if (error) {
-        if (openError != 0)
+        if (openError == ETIMEDOUT)
+            *error = QCoreApplication::translate("RefusalReason",
+                                                 "the file did not open within %1 seconds: the drive or network "
+                                                 "it is on does not answer")
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kUserFileOpenWait).count());
+        else if (openError != 0)
             *error = QCoreApplication::translate("RefusalReason", "the file cannot be opened: %1")
                          .arg(SystemErrorText(openError));
         else if (found != 0)

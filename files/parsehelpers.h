@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <chrono>
+
 class QFile;
 
 // A base-10 int (surrounding blanks allowed).
@@ -70,9 +72,12 @@ constexpr qint64 kLightFile = qint64(256) << 10;
 constexpr qint64 kStandardValues = qint64(256) << 10;
 } // namespace ImportLimit
 
-// Opens a file the user named for reading, only when it is a regular file (Store::OpenRegularFile: never waits
-// on a pipe, never reads a device). False when it cannot be opened or is no file; *error then says why ("this is
-// a named pipe, not a file"). Every reader of a file the user names opens it here.
+// How long the window waits for a file the user named to open (a stalled network or FUSE mount never answers).
+constexpr std::chrono::milliseconds kUserFileOpenWait{2000};
+// Opens a file the user named for reading, only when it is a regular file (Store::OpenRegularFileWithin: never
+// waits on a pipe, never reads a device, gives up on an open that does not answer within kUserFileOpenWait).
+// False when it cannot be opened or is no file; *error then says why ("this is a named pipe, not a file"). Every
+// reader of a file the user names opens it here.
 bool OpenUserFile(QFile &file, QString *error);
 // The whole file when it holds at most limit bytes; read in pieces, so that a file that grows while it is read
 // takes no more. False when it cannot be opened or read, is no regular file, or is larger; *error then says why

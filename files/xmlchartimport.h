@@ -46,17 +46,18 @@ inline QString ElementDetail(const QDomElement &element, const QString &what)
 // when longer than a name may be: "line 3: Chart: ChartName is 101 characters long, more than the 100 allowed".
 inline bool TextFits(const QDomElement &element, const char *attribute, const QString &text, QString *detail)
 {
-    if (text.size() <= kMaxNameLength)
+    const int characters = CharacterCount(text);
+    if (characters <= kMaxNameLength)
         return true;
     *detail = ElementDetail(
         element,
         attribute ? ReadDetail(QT_TRANSLATE_NOOP("CIODataFile", "%1 is %2 characters long, more than the %3 allowed"))
                         .arg(QLatin1String(attribute))
-                        .arg(text.size())
+                        .arg(characters)
                         .arg(kMaxNameLength)
                   : ReadDetail(QT_TRANSLATE_NOOP("CIODataFile",
                                                  "its text is %1 characters long, more than the %2 allowed"))
-                        .arg(text.size())
+                        .arg(characters)
                         .arg(kMaxNameLength));
     return false;
 }

@@ -3344,6 +3344,14 @@ Trotzdem importieren?</translation>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>die Datei würde größer, als dieser Benutzer schreiben darf</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>die Datei ließ sich nicht binnen %1 Sekunden öffnen: das Laufwerk oder Netzwerk, auf dem sie liegt, antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3327,6 +3327,14 @@ Import it all the same?</source>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ L&apos;importer quand même&#xa0;?</translation>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>le fichier dépasserait la taille que cet utilisateur peut écrire</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>le fichier ne s&apos;est pas ouvert en %1 secondes&#xa0;: le lecteur ou le réseau où il se trouve ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ Importarla comunque?</translation>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>il file supererebbe la dimensione che questo utente può scrivere</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>il file non si è aperto entro %1 secondi: l&apos;unità o la rete su cui si trova non risponde</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

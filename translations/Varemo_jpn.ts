@@ -3344,6 +3344,14 @@ Import it all the same?</source>
         <source>the disk is full</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>ファイルがこのユーザーの書き込めるサイズを超えてしまいます</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>ファイルが %1 秒以内に開きませんでした: ファイルのあるドライブまたはネットワークが応答しません</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ Zaimportować ją mimo to?</translation>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>plik byłby większy, niż ten użytkownik może zapisać</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>pliku nie udało się otworzyć w ciągu %1 s: dysk lub sieć, na której się znajduje, nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ Importá-la mesmo assim?</translation>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>o ficheiro ficaria maior do que este utilizador pode gravar</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>o ficheiro não abriu em %1 segundos: a unidade ou a rede onde se encontra não responde</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ Import it all the same?</source>
         <source>the disk is full</source>
         <translation>диск заполнен</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>файл превысил бы размер, который этому пользователю разрешено записывать</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>файл не открылся за %1 с: диск или сеть, где он находится, не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

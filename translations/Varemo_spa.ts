@@ -3344,6 +3344,14 @@ Import it all the same?</source>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>el archivo superaría el tamaño que este usuario puede escribir</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>el archivo no se abrió en %1 segundos: la unidad o la red en la que está no responde</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3344,6 +3344,14 @@ Import it all the same?</source>
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
     </message>
+    <message>
+        <source>the file would be larger than this user may write</source>
+        <translation>文件将超过此用户可写入的大小</translation>
+    </message>
+    <message>
+        <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
+        <translation>文件未能在 %1 秒内打开：其所在的驱动器或网络没有响应</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -420,29 +420,43 @@ private slots:
 
     // A document written before names were bounded (here by the writer, which takes any text) lists and opens
     // with each text cut to the 100 characters of a name, so that no list lays out the rest; a character outside
-    // the BMP that the cut would halve goes whole.
+    // the BMP counts as one and goes whole. A density measurement's print ID and printer address keep the 255
+    // characters the save dialog takes.
     void longTextsCutOnRead_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("printTexts"); // as a density measurement keeps them
         const QString hundred(100, QLatin1Char('A'));
         const QString longText = hundred + QString(20000, QLatin1Char('B'));
-        const QString halved = QString(99, QLatin1Char('A')) + QStringLiteral("\U0001F600") + QString(10, 'B');
+        const QString print255 = hundred + QString(155, QLatin1Char('B'));
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QString pairAtCut = QString(99, QLatin1Char('A')) + emoji + QString(10, 'B');
+        QString hundredEmoji;
+        for (int i = 0; i < 100; ++i)
+            hundredEmoji += emoji;
         const char *const kinds[] = {"designation chart", "density chart", "designation measurement",
                                      "density measurement", "recognition measurement"};
         for (int kind = 0; kind < 5; ++kind)
-            QTest::newRow(kinds[kind]) << kind << longText << hundred;
-        QTest::newRow("designation chart, pair at the cut") << 0 << halved << QString(99, QLatin1Char('A'));
-        QTest::newRow("density measurement, pair at the cut") << 3 << halved << QString(99, QLatin1Char('A'));
-        QTest::newRow("designation chart, exactly 100") << 0 << hundred << hundred;
-        QTest::newRow("measurement, 101") << 2 << hundred + QLatin1Char('B') << hundred;
+            QTest::newRow(kinds[kind]) << kind << longText << hundred << print255;
+        QTest::newRow("designation chart, pair at the cut")
+            << 0 << pairAtCut << QString(99, QLatin1Char('A')) + emoji << pairAtCut;
+        QTest::newRow("density measurement, pair at the cut")
+            << 3 << pairAtCut << QString(99, QLatin1Char('A')) + emoji << pairAtCut;
+        QTest::newRow("designation chart, 100 emoji") << 0 << hundredEmoji << hundredEmoji << hundredEmoji;
+        QTest::newRow("density measurement, 101 emoji")
+            << 3 << hundredEmoji + emoji << hundredEmoji << hundredEmoji + emoji;
+        QTest::newRow("density measurement, 256") << 3 << print255 + QLatin1Char('C') << hundred << print255;
+        QTest::newRow("designation chart, exactly 100") << 0 << hundred << hundred << hundred;
+        QTest::newRow("measurement, 101") << 2 << hundred + QLatin1Char('B') << hundred << hundred;
     }
     void longTextsCutOnRead()
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, expected);
+        QFETCH(QString, printTexts);
         ChartDefinitionDataSheets chart = MakeChart(1);
         MeasurementDataSheets m = MakeMeasurement(1);
         ChartGuard g1{&chart};
@@ -494,7 +508,8 @@ private slots:
                 QCOMPARE(SaveDensityMeasureFile(path, &r, m), kDocumentOk);
                 QCOMPARE(ListDensityMeasureFile(&listed, path), kDocumentOk);
                 QCOMPARE(ReadDensityMeasureFile(&read, &readMeasurement, path), kDocumentOk);
-                texts[1] << readMeasurement.BarcodeText1 << readMeasurement.BarcodeText2;
+                QCOMPARE(readMeasurement.BarcodeText1, printTexts);
+                QCOMPARE(readMeasurement.BarcodeText2, printTexts);
             }
             texts[0] << listed.ChartName << listed.CreateTime;
             texts[1] << read.ChartName << read.CreateTime;

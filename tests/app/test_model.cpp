@@ -153,6 +153,30 @@ private slots:
             QCOMPARE(f.model->GetChartDefinition()->ChartName, name);
     }
 
+    // A name's limit counts characters as a person does: 100 emoji are 100 characters, not 200; half of a pair
+    // alone is no character and is refused.
+    void measurementNameCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QString hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred += emoji;
+        QTest::newRow("100 emoji") << hundred << false;
+        QTest::newRow("101 emoji") << hundred + emoji << true;
+        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << true;
+        QTest::newRow("lone low surrogate at the end") << QStringLiteral("ab") + QChar(0xDE00) << true;
+        QTest::newRow("pair reversed") << QString(QChar(0xDE00)) + QChar(0xD83D) << true;
+    }
+    void measurementNameCountsCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        // Nothing is selected: a name within the limit goes on to the store, which finds no measurement.
+        QCOMPARE(f.model->RenameDesignationMeasure(name) == 10026, refused);
+    }
+
     void renameOthers()
     {
         QString colon("a:b");
@@ -750,6 +774,35 @@ private slots:
         QFile kept(AppDataDir() + "/" + copies().first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY(kept.readAll() == original);
+    }
+
+    // A newer store file that an earlier run copied aside, unchanged since, is neither copied again nor named
+    // again at the next start (a fixture of its own: the copies a run made are remembered by path).
+    void newerFileNamedOnlyByTheRunThatCopiedIt()
+    {
+        ModelFixture g;
+        QVERIFY(g.Make());
+        QCOMPARE(CModelAccess::DiagnoseData(*g.model)->SaveDiagnose(), 0);
+        const QString path = AppDataDir() + "/Diagnose.bin";
+        QByteArray newer;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            newer = file.readAll();
+            newer[0] = char(7);
+            newer += QByteArray(64, '\xa5');
+            QVERIFY(file.seek(0) && file.write(newer) == newer.size());
+        }
+        const QString earlier = path + ".newer-20240131T080509Z";
+        {
+            QFile copy(earlier);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(newer) == newer.size());
+        }
+        QVERIFY(g.Make(false));
+        QCOMPARE(g.model->Initialize(), 0);
+        QCOMPARE(g.model->TakeNewerFiles().size(), 0);
+        QCOMPARE(QDir(AppDataDir()).entryList({"Diagnose.bin.newer-*"}, QDir::Files),
+                 QStringList{QFileInfo(earlier).fileName()});
     }
 
     // Store files that do not load are moved aside at start, before any save, so that the user can be told where

@@ -587,7 +587,8 @@ private slots:
         QCOMPARE(window->errors, QList<int>{51});
         const QString documents = QDir::toNativeSeparators(AppDataDir());
         QVERIFY2(window->details.value(0).startsWith(documents) &&
-                     window->details.value(0).endsWith(QStringLiteral(": file too large")),
+                     window->details.value(0).endsWith(
+                         QStringLiteral(": the file would be larger than this user may write")),
                  qPrintable(window->details.value(0)));
     }
 
@@ -1006,8 +1007,8 @@ private slots:
     }
 
     // A process killed between two files of an export with one file per condition leaves none of them; the
-    // next export into the folder writes the whole set. The killed one's temporary stays, known by the writer's
-    // prefix: an export folder is the user's, and only the data folder is swept.
+    // next export into the folder writes the whole set and removes the killed one's temporary, known by the
+    // writer's prefix and held by no writer.
     void exportSetKilledPartWay()
     {
         QVERIFY(PrepareRegisteredRun(1) > 0);
@@ -1035,9 +1036,6 @@ private slots:
         QCOMPARE(window->errors, QList<int>{});
         QCOMPARE(model->written.size(), conditions);
         QStringList onDisk = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        const QStringList left = onDisk.filter(QRegularExpression("^\\.varemo-tmp\\..*\\.part$"));
-        QCOMPARE(left.size(), 1);
-        onDisk.removeOne(left.first());
         QStringList written = model->written;
         onDisk.sort();
         written.sort();

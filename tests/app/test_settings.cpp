@@ -1012,7 +1012,8 @@ void TestSettings::settingsFoldersLeftAloneAtStart()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 
-// A Setting.bin that is a link is written at the link's end; the folder there is the user's and keeps all else.
+// A Setting.bin that is a link is written at the link's end; the folder there is the user's and keeps all else
+// but the temporaries that killed writes of this program left there.
 void TestSettings::settingsLinkLeavesTargetFolderAlone()
 {
     const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
@@ -1032,7 +1033,7 @@ void TestSettings::settingsLinkLeavesTargetFolderAlone()
     QVERIFY(QFileInfo(m_data + QStringLiteral("/Setting.bin")).isSymLink());
     QVERIFY(QFileInfo(elsewhere + QStringLiteral("/Setting.bin")).size() > 0);
     for (const QString &path : planted)
-        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(QFileInfo::exists(path) != path.contains(QStringLiteral(".varemo-tmp.")), qPrintable(path));
 }
 
 void TestSettings::measureConditionIndex_data()

@@ -373,7 +373,7 @@ private slots:
         QTest::addColumn<QString>("thing"); // what is at the settings file's path when the run starts
         QTest::addColumn<QString>("reason");
         const QString leftAlone = "not a regular file: it was left alone unread, and nothing is saved in its place";
-        QTest::newRow("full disk") << "file" << "file too large";
+        QTest::newRow("full disk") << "file" << "the file would be larger than this user may write";
         QTest::newRow("pipe in its place") << "pipe" << leftAlone;
         QTest::newRow("folder in its place") << "folder" << leftAlone;
     }
@@ -769,7 +769,8 @@ private slots:
         QVERIFY2(!output.contains("error"), output);
         QCOMPARE(child.exitCode(), 254); // -2
         QVERIFY2(errors.contains(QStringLiteral("Failed to save the file.")), qPrintable(errors));
-        QVERIFY2(errors.contains(QDir::toNativeSeparators(settings) + QStringLiteral(": file too large")),
+        QVERIFY2(errors.contains(QDir::toNativeSeparators(settings) +
+                                 QStringLiteral(": the file would be larger than this user may write")),
                  qPrintable(errors));
 
         QFile after(settings);

@@ -28,6 +28,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -438,6 +439,50 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.newer-*")}).size(), 2);
     }
 
+    // A newer file an earlier run copied aside is not copied again at the next start while it holds the same
+    // bytes, and that copy is the one named; once it has changed, it is copied anew. The earlier run is a child
+    // process, which keeps its own memory of the copies it made.
+    void newerFileCopiedOnceAcrossRuns_data()
+    {
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("same bytes") << false;
+        QTest::newRow("changed since") << true;
+    }
+    void newerFileCopiedOnceAcrossRuns()
+    {
+        QFETCH(bool, changedSince);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Setting.bin"));
+        const QString earlierCopy = path + QStringLiteral(".newer-20240131T080509Z");
+        QVERIFY(WriteFile(path, QByteArray("\x0b\x00", 2) + QByteArray(5000, '\x11')));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const QDateTime earlier(QDate(2024, 1, 31), QTime(8, 5, 9), Qt::UTC);
+            ::_exit(Store::KeepNewerFile(path, QStringLiteral("Setting"), nullptr, earlier) &&
+                            Store::KeptNewerCopy(path) == earlierCopy
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (changedSince)
+            QVERIFY(WriteFile(path, QByteArray("\x0b\x00", 2) + QByteArray(5000, '\x22')));
+
+        const QDateTime later(QDate(2024, 2, 1), QTime(9, 0, 0), Qt::UTC);
+        const QString laterCopy = path + QStringLiteral(".newer-20240201T090000Z");
+        if (changedSince)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as .*20240201T090000Z")));
+        QVERIFY(Store::KeepNewerFile(path, QStringLiteral("Setting"), nullptr, later));
+        bool earlierRun = false;
+        QCOMPARE(Store::KeptNewerCopy(path, &earlierRun), changedSince ? laterCopy : earlierCopy);
+        QCOMPARE(earlierRun, !changedSince);
+        const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("Setting.bin.newer-*")}, QDir::Files);
+        QCOMPARE(copies.size(), changedSince ? 2 : 1);
+        QCOMPARE(ReadFile(Store::KeptNewerCopy(path)), ReadFile(path));
+    }
+
     void damagedFileGuard_data()
     {
         QTest::addColumn<QString>("onDisk"); // "file", "folder" or "none"
@@ -834,7 +879,7 @@ private slots:
         QVERIFY(ownSaved);
         QVERIFY(!newerSaved);
         QCOMPARE(error, QStringLiteral("a newer version of the program wrote it, and it could not be copied aside "
-                                       "first (file too large)"));
+                                       "first (the file would be larger than this user may write)"));
         QVERIFY(ReadFile(newerPath) == newer);
         QCOMPARE(Store::KeptNewerCopy(newerPath), QString());
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.newer-*")}), QStringList());

@@ -11,13 +11,28 @@
 #include "app/texthelpers.h"
 #include "tests/files/refusedwrites.h"
 
+#include "app/partfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <iterator>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +50,12 @@ QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The temporaries of the atomic writer and of the earlier one, anywhere under folder.
@@ -202,12 +223,13 @@ private slots:
         QVERIFY(second.result != 0);
         QCOMPARE(second.path, first.path);
         QCOMPARE(ReadAll(second.path), before);
-        QCOMPARE(second.detail, PathFailure(second.path, QStringLiteral("file too large")));
+        QCOMPARE(second.detail,
+                 PathFailure(second.path, QStringLiteral("the file would be larger than this user may write")));
         QCOMPARE(Leftovers(f.home.path()), QStringList());
     }
 
     // A write touches nothing else in its folder: names that look like a temporary but lack the writer's own
-    // prefix are the user's, and even the writer's own are left to the start's sweep of the data folder.
+    // prefix are the user's, and the writer's own go only at a run's first write into the folder (below).
     void writeLeavesFolderAlone_data() { fullDiskKeepsOldFile_data(); }
     void writeLeavesFolderAlone()
     {
@@ -233,6 +255,143 @@ private slots:
         QCOMPARE(writer(f, folder, 1).result, 0);
         for (int i = 0; i < planted.size(); ++i)
             QCOMPARE(ReadAll(planted[i]), names[i].toUtf8());
+    }
+
+    // Under a file-size limit (ulimit -f) a write is refused like one onto a full disk: the program goes on, the
+    // old file stays, the temporary goes. Run in a child with the signal's default disposition, as a program
+    // starts; the child reports what it found by its exit code.
+    void fileSizeLimitRefusesTheWrite()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("page.tif"));
+        QVERIFY(WriteBytes(target, "old"));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(77);
+            QString failure;
+            const int result = WriteThroughPartFile(target, QByteArray(64 * 1024, 'x'), 1, 2, &failure);
+            if (result != 2)
+                ::_exit(2);
+            if (failure != PathFailure(target, QStringLiteral("the file would be larger than this user may write")))
+                ::_exit(3);
+            if (ReadAll(target) != "old")
+                ::_exit(4);
+            ::_exit(Leftovers(dir.path()).isEmpty() ? 0 : 5);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("no file-size limit can be set here");
+        // 2: not refused as a failed write, 3: another reason, 4: the old file changed, 5: a temporary left.
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // A file written in place of a link is made as new files are (the umask), never with the mode of what the
+    // link leads to; a file replaced keeps its own mode.
+    void replacedLinkGetsNewFileMode_data()
+    {
+        QTest::addColumn<QString>("linkTo"); // empty: a regular file stands at the target
+        QTest::addColumn<int>("mode");       // of the target before
+        QTest::addColumn<int>("expected");
+        QTest::newRow("link to a device") << "/dev/null" << 0 << 0644;
+        QTest::newRow("link to a private file") << "private" << 0600 << 0644;
+        QTest::newRow("private file") << QString() << 0600 << 0600;
+        QTest::newRow("group-writable file") << QString() << 0664 << 0664;
+    }
+    void replacedLinkGetsNewFileMode()
+    {
+        QFETCH(QString, linkTo);
+        QFETCH(int, mode);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("out.csv"));
+        const QString file = linkTo.isEmpty() ? target : dir.filePath(linkTo);
+        if (!linkTo.startsWith(QLatin1Char('/'))) {
+            QVERIFY(WriteBytes(file, "old"));
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+        }
+        if (!linkTo.isEmpty())
+            QVERIFY(QFile::link(linkTo.startsWith(QLatin1Char('/')) ? linkTo : file, target));
+        const mode_t oldMask = ::umask(022);
+        const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
+        QString failure;
+        QCOMPARE(WriteThroughPartFile(target, "new", 1, 2, &failure), 0);
+        struct stat written {};
+        QVERIFY(::lstat(QFile::encodeName(target).constData(), &written) == 0);
+        QVERIFY(S_ISREG(written.st_mode));
+        QCOMPARE(int(written.st_mode & 07777), expected);
+        if (!linkTo.isEmpty() && !linkTo.startsWith(QLatin1Char('/')))
+            QCOMPARE(ReadAll(file), QByteArray("old"));
+    }
+
+    // A target on the kernel's file systems is said as such, in the readers' words, and a file on a read-only
+    // file system as that, not as a missing permission. The read-only one is a tmpfs mounted in a child's own
+    // mount namespace, where one can be made.
+    void refusedTargetsSayWhy()
+    {
+        const QString kernel = QStringLiteral("this is a file the system makes as it is read (/proc, /sys), not a "
+                                              "stored file");
+        for (const QString &target : {QStringLiteral("/proc/self/comm"), QStringLiteral("/proc/self/varemo.csv")}) {
+            QString failure;
+            QCOMPARE(WriteThroughPartFile(target, "x", 1, 2, &failure), 1);
+            QCOMPARE(failure, PathFailure(target, kernel));
+        }
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const QByteArray point = QFile::encodeName(mountPoint);
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", point.constData(), "tmpfs", 0, "size=1m") != 0)
+                ::_exit(77);
+            const QString target = mountPoint + QStringLiteral("/out.csv");
+            if (!WriteBytes(target, "old") ||
+                ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                ::_exit(77);
+            QString failure;
+            const int result = WriteThroughPartFile(target, "new", 1, 2, &failure);
+            std::fprintf(stderr, "%s\n", qUtf8Printable(failure));
+            ::_exit(result == 1 && failure == PathFailure(target, QStringLiteral("read-only file system")) &&
+                            ReadAll(target) == "old"
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("no read-only file system can be mounted here");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // What killed writes left in a folder outside the data folder (a 70 MB page of an export) goes at the first
+    // write of a run into that folder: only the writer's own names that no writer holds.
+    void firstWriteIntoFolderSweepsStaleTemporaries()
+    {
+        QTemporaryDir dir;
+        const QString stale = dir.filePath(QStringLiteral(".varemo-tmp.page_001.tif.0123abcd.part"));
+        const QString held = dir.filePath(QStringLiteral(".varemo-tmp.page_002.tif.89abcdef.part"));
+        const QString users = dir.filePath(QStringLiteral(".thesis.20261212.part"));
+        for (const QString &path : {stale, held, users})
+            QVERIFY(WriteBytes(path, "bytes"));
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        const auto unlock = qScopeGuard([lock] { ::close(lock); });
+        QVERIFY(::flock(lock, LOCK_EX | LOCK_NB) == 0);
+
+        QCOMPARE(WriteThroughPartFile(dir.filePath(QStringLiteral("page_001.tif")), "page", 1, 2), 0);
+        QVERIFY(!QFileInfo::exists(stale));
+        QCOMPARE(ReadAll(held), QByteArray("bytes"));
+        QCOMPARE(ReadAll(users), QByteArray("bytes"));
     }
 
     // A line that opens a file for writing, in a source of the program, its libraries or its stand-ins, is in

@@ -211,8 +211,8 @@ inline const RefusedWriteCase kRefusedWrites[] = {
     {"named pipe in the file's place", RefusedWrite::PipeInTheWay, "this is a named pipe, not a file"},
     {"device in the file's place", RefusedWrite::DeviceInTheWay, "this is a device, not a file"},
     {"read-only folder", RefusedWrite::ReadOnlyFolder, "permission denied"},
-    {"full disk", RefusedWrite::FullDisk, "file too large"},
-    {"disk full part way", RefusedWrite::FullPartWay, "file too large"},
+    {"full disk", RefusedWrite::FullDisk, "the file would be larger than this user may write"},
+    {"disk full part way", RefusedWrite::FullPartWay, "the file would be larger than this user may write"},
 };
 
 // Prepares folder for the case and returns the path to write; empty when the case cannot be made here (a device

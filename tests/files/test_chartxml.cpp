@@ -510,6 +510,13 @@ private slots:
             << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
         QTest::newRow("UUID of 101") << QByteArray("UUID=\"u\"") << over
                                      << "line 3: Chart: UUID is 101 characters long, more than the 100 allowed";
+        // An emoji is one character, though two UTF-16 units.
+        QString emoji101;
+        for (int i = 0; i < 101; ++i)
+            emoji101 += QStringLiteral("\U0001F600");
+        QTest::newRow("CreateTime of 101 emoji")
+            << QByteArray("CreateTime=\"t\"") << emoji101
+            << "line 3: Chart: CreateTime is 101 characters long, more than the 100 allowed";
     }
     void textFieldLengths()
     {

@@ -685,8 +685,8 @@ private slots:
         QTest::newRow("measurement file") << -1;
     }
 
-    // An export touches nothing else in its folder: the user's hidden files of any name stay, and so do
-    // temporaries of earlier writes, which only the start removes, from the data folder.
+    // An export touches nothing else in its folder: the user's hidden files of any name stay; only the writer's
+    // own temporaries that no writer holds (what killed exports left) go.
     void otherFilesInFolderKept()
     {
         QFETCH(int, format);
@@ -708,15 +708,16 @@ private slots:
                             : io.SaveMeasurementData(path, format, kCreated, AllSwitchesOn(), {1}, m, chart),
                  0);
         QStringList expected = others + QStringList{"out.txt"};
+        expected.removeOne(".varemo-tmp.out.txt.0123abcd.part");
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
         QVERIFY(ReadBytes(path).size() > 100);
     }
 
-    // A write killed between its temporary and the rename leaves the temporary behind, unlocked. The next write
-    // into that folder leaves it be; the sweep the start makes of the data folder removes it but keeps the
-    // temporary of a write still in progress.
-    void killedWriteLeftForTheSweep()
+    // A write killed between its temporary and the rename leaves the temporary behind, unlocked (a page export
+    // leaves 70 MB). The next run's first write into that folder removes it, but keeps the temporary of a write
+    // still in progress.
+    void killedWriteGoesAtNextWrite()
     {
         Fixture fixture;
         MeasureHost host;
@@ -758,13 +759,10 @@ private slots:
         QCOMPARE(io.SaveMeasurementData(path, 0, kCreated, AllSwitchesOn(), {1}, fixture.measurement.measurement,
                                         fixture.chart.chart),
                  0);
-        QStringList expected = left + QStringList{QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
+        QStringList expected = QStringList{QFileInfo(live.TempFileName()).fileName(), "00002.txt"};
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
-
-        QCOMPARE(RemoveStalePartFiles(dir.path()), 1);
-        expected.removeOne(left.first());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(RemoveStalePartFiles(dir.path()), 0);
     }
 
     // A refused write names the file and the system's reason; an existing file and the folder stay as they were.

@@ -944,7 +944,8 @@ void TestOutputImage::writeFailsPartway()
         result = output.Output(Path("w.tif"), &guard.chart, 0);
     }
     QCOMPARE(result, expected);
-    QCOMPARE(output.LastFailure(), PathFailure(Path("w_002.tif"), QStringLiteral("file too large")));
+    QCOMPARE(output.LastFailure(),
+             PathFailure(Path("w_002.tif"), QStringLiteral("the file would be larger than this user may write")));
     QCOMPARE(PageFiles(m_dir.path()), QStringList({"w_001.tif", "w_002.tif"}));
     QVERIFY(ReadTiff(Path("w_001.tif")).ok);
     QVERIFY(old.open(QIODevice::ReadOnly));

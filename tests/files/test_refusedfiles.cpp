@@ -1,17 +1,35 @@
 // Files a user may name in the Open dialog that could stop or freeze the program (hostilefiles.h), each refused
 // at once through the dispatch the main window calls, with what it is. The type recognition and the light-source
-// reader take no pipe either, and an allocation that fails inside an import refuses that import.
+// reader take no pipe either, an open the system holds back does not hold the window, and an allocation that fails
+// inside an import refuses that import.
 
 #include "hostilefiles.h"
 #include "xmlchartcheck.h"
 
 #include "app/illuminantdata.h"
 #include "app/refusalreasons.h"
+#include "files/parsehelpers.h"
 #include "files/xmlscan.h"
 
+#include <QScopeGuard>
+
+#include <csignal>
 #include <new>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// The lease a test holds on a file, and whether it lets go when the system asks for it.
+int leaseFd = -1;
+volatile sig_atomic_t leaseLetGo = 0;
+
+void OnLeaseBreak(int)
+{
+    if (leaseLetGo)
+        ::fcntl(leaseFd, F_SETLEASE, F_UNLCK);
+}
 
 using hostile::List;
 
@@ -240,6 +258,57 @@ private slots:
             QCOMPARE(why, QStringLiteral("this is a named pipe, not a file"));
         }
         QVERIFY2(!guard.Waited(), "a reader waited on the pipe");
+    }
+
+    // A file whose open the system holds back, here by a lease another holder keeps (as a network file system's
+    // delegation does; a stalled mount holds an open the same way), is opened once the holder lets go within the
+    // wait, and otherwise given up after it with the reason, the window's thread free again.
+    void heldBackOpen_data()
+    {
+        QTest::addColumn<bool>("holderLetsGo");
+        QTest::newRow("holder lets go") << true;
+        QTest::newRow("holder keeps it") << false;
+    }
+    void heldBackOpen()
+    {
+        QFETCH(bool, holderLetsGo);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.txt"));
+        {
+            QFile made(path);
+            QVERIFY(made.open(QIODevice::WriteOnly) && made.write("chart bytes") == 11);
+        }
+        struct sigaction onBreak {};
+        struct sigaction before {};
+        onBreak.sa_handler = OnLeaseBreak;
+        QVERIFY(::sigaction(SIGIO, &onBreak, &before) == 0);
+        leaseLetGo = holderLetsGo;
+        leaseFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(leaseFd >= 0);
+        const auto release = qScopeGuard([&before] {
+            ::fcntl(leaseFd, F_SETLEASE, F_UNLCK);
+            ::close(leaseFd);
+            leaseFd = -1;
+            ::sigaction(SIGIO, &before, nullptr);
+        });
+        if (::fcntl(leaseFd, F_SETLEASE, F_WRLCK) != 0)
+            QSKIP("the file system here grants no leases");
+        // The system breaks a lease itself after this many seconds: it must outlast the wait.
+        QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
+        if (!holderLetsGo && breakTime.open(QIODevice::ReadOnly) && breakTime.readAll().trimmed().toInt() < 5)
+            QSKIP("the system breaks leases sooner than the wait ends");
+
+        QFile file(path);
+        QString why;
+        const bool opened = OpenUserFile(file, &why);
+        if (holderLetsGo) {
+            QVERIFY2(opened, qPrintable(why));
+            QCOMPARE(file.readAll(), QByteArray("chart bytes"));
+        } else {
+            QVERIFY(!opened);
+            QCOMPARE(why, QStringLiteral("the file did not open within 2 seconds: the drive or network it is on "
+                                         "does not answer"));
+        }
     }
 
     // Memory that runs out inside an import refuses the import and leaves the chart empty.

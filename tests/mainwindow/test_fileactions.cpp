@@ -467,7 +467,7 @@ private slots:
     {
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << true << "file too large";
+        QTest::newRow("full disk") << true << "the file would be larger than this user may write";
         QTest::newRow("read-only chart folder") << false << "permission denied";
     }
     void openCannotBeStored()
@@ -1002,7 +1002,8 @@ private slots:
         const QString picture =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/barcode_image.tiff");
         QCOMPARE(m_script->Calls().last().informativeText,
-                 QDir::toNativeSeparators(picture) + QStringLiteral(": file too large"));
+                 QDir::toNativeSeparators(picture) +
+                     QStringLiteral(": the file would be larger than this user may write"));
         QCOMPARE(QDir(m_dir->path()).entryList({"*.tiff"}, QDir::Files), QStringList());
     }
 

@@ -239,7 +239,8 @@ private slots:
     {
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk over an earlier report") << true << "file too large";
+        QTest::newRow("full disk over an earlier report")
+            << true << "the file would be larger than this user may write";
         QTest::newRow("folder in the file's place") << false << "this is a folder, not a file";
     }
     void refusedExportSaysWhy()

@@ -807,7 +807,7 @@ private slots:
         QTest::addColumn<QString>("thing"); // what is at the settings file's path when the model starts
         QTest::addColumn<QString>("reason");
         const QString leftAlone = "not a regular file: it was left alone unread, and nothing is saved in its place";
-        QTest::newRow("full disk") << "file" << "file too large";
+        QTest::newRow("full disk") << "file" << "the file would be larger than this user may write";
         QTest::newRow("pipe in its place") << "pipe" << leftAlone;
         QTest::newRow("folder in its place") << "folder" << leftAlone;
     }
