@@ -329,7 +329,9 @@ protected:
             return false;
         }
         auto *window = static_cast<QWidget *>(watched);
-        if (m_pending || !window->isVisible())
+        // Until the window system shows the window, the place Qt has for it is not the window manager's yet: while
+        // the window manager frames it, Qt reports it at the screen's corner for a moment, with or without its frame.
+        if (m_pending || !window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
             return false;
         bool known = false;
         const QMargins frame = FrameMargins(window, &known);

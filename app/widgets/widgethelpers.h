@@ -30,8 +30,8 @@ void SetAvailableScreenArea(const QRect &area);
 void SetWindowFrameMargins(const QMargins &frame);
 // Makes a top-level window lie with its frame within the available area, title bar first: smaller, down to its
 // minimum size, then moved in. A dialog whose minimum size does not fit scrolls its contents, its bottom row of
-// buttons kept below the scrolled part. Until the window manager has framed the window, its frame is assumed; the
-// window is fitted again when the frame turns out otherwise.
+// buttons kept below the scrolled part. Until the window manager has framed the window, its frame is assumed; once
+// the window is shown, it is fitted again when the frame turns out otherwise.
 void FitWindowToScreen(QWidget *window);
 void ResizeTreeColumns(QTreeWidget *tree);
 // The width at which the tree shows its visible columns' headers and its items' texts whole, each column also as

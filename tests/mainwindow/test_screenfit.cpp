@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QMoveEvent>
 #include <QDialogButtonBox>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -281,6 +282,50 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList problems = OffScreen(&dialog, area, QMargins(4, 37, 4, 4));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    }
+
+    // While the window manager frames a window, Qt has it at the screen's corner for a moment, before the window
+    // manager's own place arrives and the window is shown there. That moment is not fitted into the area: the move
+    // the fit would ask for reaches the window manager after its own placement and leaves the window in the corner.
+    void notFittedBeforeShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"density template", "chart layout", "export", "data groups", "chart editor"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void notFittedBeforeShown()
+    {
+        QFETCH(QString, window);
+        const QRect area(0, 0, 1366, 768);
+        const QMargins frame(1, 20, 1, 5);
+        SetAvailableScreenArea(area);
+        SetWindowFrameMargins(frame);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        ScriptedPresenter quiet;
+        CVCMainWindow main(f.model.get());
+        main.RestoreWindowState();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Factory make;
+        for (const auto &entry : Windows()) {
+            if (entry.first == window)
+                make = entry.second;
+        }
+        std::unique_ptr<QWidget> shown(make(f.model.get(), &main));
+        shown->show();
+        const QRect placed = shown->geometry();
+        QVERIFY(placed.topLeft() != QPoint(frame.left(), frame.top()));
+        QVERIFY(!shown->windowHandle()->isExposed());
+        shown->setGeometry(QRect(QPoint(0, 0), placed.size()));
+        // What the fit queued runs; the window system's expose does not come yet.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown->geometry().topLeft(), QPoint(0, 0));
+        shown->setGeometry(placed);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown->geometry(), placed);
+        shown->hide();
     }
 
     // A move that reaches the window manager after the fit (asked for before the frame was known, for the window's

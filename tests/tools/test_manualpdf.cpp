@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -106,6 +107,71 @@ int PageCount(const QString &pdf)
 {
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return pages.match(Run(QStringLiteral("pdfinfo"), {pdf}).out).captured(1).toInt();
+}
+
+// What each page shows lowest, above its footer, as poppler's pdftohtml lays the page out: the text of its
+// lowest line, or "[picture]" when a picture reaches lower. Empty when the PDF could not be read.
+QStringList PageFoots(const QString &pdf)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("pages"));
+    if (Run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-q"), pdf, base}).exitCode != 0)
+        return {};
+    QFile xml(base + QStringLiteral(".xml"));
+    if (!xml.open(QIODevice::ReadOnly))
+        return {};
+    QStringList foots;
+    QXmlStreamReader reader(&xml);
+    int number = 0;
+    qreal lowest = -1;
+    QString foot;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("page")) {
+            foots << foot;
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        const qreal bottom = a.value(QLatin1String("top")).toDouble() + a.value(QLatin1String("height")).toDouble();
+        if (reader.name() == QLatin1String("page")) {
+            number = a.value(QLatin1String("number")).toInt();
+            lowest = -1;
+            foot.clear();
+        } else if (reader.name() == QLatin1String("image")) {
+            if (bottom > lowest) {
+                lowest = bottom;
+                foot = QStringLiteral("[picture]");
+            }
+            reader.skipCurrentElement();
+        } else if (reader.name() == QLatin1String("text")) {
+            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+            if (text != QLatin1String("Varemo User Manual") && text != QString::number(number) && bottom > lowest) {
+                lowest = bottom;
+                foot = text;
+            }
+        }
+    }
+    return reader.hasError() ? QStringList() : foots;
+}
+
+// The body's pages (from the one the first chapter's title starts) whose foot is one of the headings. The
+// contents before them list the headings too.
+QStringList HeadingsAtFoot(const QString &pdf, const QString &firstTitle, const QSet<QString> &headings)
+{
+    const QStringList foots = PageFoots(pdf);
+    int body = 2;
+    while (body <= foots.size() && PageLines(pdf, body).value(0) != firstTitle)
+        ++body;
+    if (body > foots.size())
+        return {QStringLiteral("no page starts with ") + firstTitle};
+    QStringList alone;
+    for (int i = body - 1; i < foots.size(); ++i) {
+        if (headings.contains(foots[i]))
+            alone << QStringLiteral("page %1: %2").arg(i + 1).arg(foots[i]);
+    }
+    return alone;
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -225,6 +291,90 @@ private slots:
                 twice << QStringLiteral("%1: %2").arg(number).arg(lines.first());
         }
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
+    }
+
+    // No heading of the manual the build wrote stands alone at the foot of a page: what it heads starts below it.
+    void builtManualHeadingsWithText()
+    {
+#ifndef VAREMO_MANUAL_PDF
+        QSKIP("docs/manual holds no chapters, so the build writes no manual");
+#else
+        const QDir sources(QStringLiteral(VAREMO_MANUAL_SOURCES));
+        QSet<QString> headings;
+        const QStringList chapters = sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
+        for (const QString &chapter : chapters) {
+            QTextDocument parsed;
+            parsed.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapter))));
+            for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+                if (block.blockFormat().headingLevel() > 1)
+                    headings.insert(block.text().simplified());
+            }
+        }
+        QVERIFY(headings.contains(QStringLiteral("Recognition errors")));
+        QTextDocument first;
+        first.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapters.value(0)))));
+        const QString pdf = QStringLiteral(VAREMO_MANUAL_PDF);
+        QCOMPARE(PageFoots(pdf).size(), PageCount(pdf));
+        const QStringList alone = HeadingsAtFoot(pdf, first.begin().text().simplified(), headings);
+        QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QLatin1Char('\n'))));
+#endif
+    }
+
+    // A heading goes to the next page with the start of what it heads, whether that is a paragraph, a picture or
+    // a table: each chapter puts its heading a line lower, so that some come to lie at a page's foot.
+    void headingsKeptWithWhatFollows()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("manual"));
+        QVERIFY(WritePicture(folder + QStringLiteral("/images/tall.png"), 300, 240));
+        const QList<QPair<QByteArray, QByteArray>> followers = {
+            {"paragraph", "The text it heads, long enough to take several lines of the page when it is laid out: "
+                          "it goes on and on with words of no meaning, one after the other, to the end.\n"},
+            {"picture", "![Tall](images/tall.png)\n\nText after the picture.\n"},
+            {"table", "| Key | Value |\n|---|---|\n| a | 1 |\n| b | 2 |\n"},
+        };
+        QSet<QString> headings;
+        int number = 0;
+        int file = 0;
+        for (const QByteArray &level : {QByteArray("##"), QByteArray("###")}) {
+            for (const auto &[kind, follower] : followers) {
+                // Each level-1 heading starts a page.
+                QByteArray chapters;
+                for (int lines = 46; lines <= 64; ++lines) {
+                    const QByteArray heading =
+                        "Heading " + QByteArray::number(level.size()) + " " + kind + " " + QByteArray::number(lines);
+                    chapters += "# Chapter " + QByteArray::number(++number) + "\n\n";
+                    for (int line = 1; line <= lines; ++line)
+                        chapters += "Line " + QByteArray::number(line) + ".  \n";
+                    chapters += "\n" + level + " " + heading + "\n\n" + follower + "\n";
+                    headings.insert(QString::fromUtf8(heading));
+                }
+                QVERIFY(WriteFile(folder + QStringLiteral("/%1-c.md").arg(++file, 2, 10, QLatin1Char('0')),
+                                  chapters));
+            }
+        }
+        const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
+        const Result result = MakeManual(folder, pdf);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QCOMPARE(PageFoots(pdf).size(), PageCount(pdf));
+        const QStringList alone = HeadingsAtFoot(pdf, QStringLiteral("Chapter 1"), headings);
+        QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QLatin1Char('\n'))));
+        // None lost on the way, and the contents give each heading of level 2 the page it is on.
+        const QString contents = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                                   QStringLiteral("2"), QStringLiteral("-l"),
+                                                                   QStringLiteral("7"), pdf, QStringLiteral("-")})
+                                     .out;
+        const QString text = PdfText(pdf);
+        for (const QString &heading : headings) {
+            if (!heading.startsWith(QLatin1String("Heading 2 "))) {
+                QVERIFY2(text.contains(heading), qPrintable(heading));
+                continue;
+            }
+            const QRegularExpression listed(QRegularExpression::escape(heading) + QStringLiteral("\\s+(\\d+)\\s*$"),
+                                            QRegularExpression::MultilineOption);
+            const int page = listed.match(contents).captured(1).toInt();
+            QVERIFY2(page > 4 && PdfText(pdf, page, page).contains(heading), qPrintable(heading));
+        }
     }
 
     // Title page, contents with page numbers, each chapter on a page of its own; a picture wider than the text

@@ -210,12 +210,6 @@ void Prepare(QTextDocument *document, QPaintDevice *device, const Page &page)
     document->setPageSize(page.text.size());
 }
 
-int PageOf(const QTextDocument &document, const QTextBlock &block)
-{
-    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
-    return int(std::floor(top / document.pageSize().height() + 1e-6));
-}
-
 bool IsCodeBlock(const QTextBlockFormat &format)
 {
     return format.hasProperty(QTextFormat::BlockCodeFence) || format.hasProperty(QTextFormat::BlockCodeLanguage) ||
@@ -406,71 +400,81 @@ bool Style(QTextDocument *document, const QString &folder, const Page &page, QSt
     return true;
 }
 
-// A section heading left alone at the foot of a page goes to the next one with what it heads.
-void KeepHeadingsWithText(QTextDocument *document)
+// The page a line at y of the document lies on. A line pushed onto the next page starts a little above its top,
+// more so the further down the document: rounding adds up over the pages.
+int PageAt(const QTextDocument &document, qreal y)
 {
-    for (int pass = 0; pass < 20; ++pass) {
-        bool moved = false;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            const QTextBlockFormat format = block.blockFormat();
-            if (format.headingLevel() < 2 || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ||
-                !block.next().isValid())
-                continue;
-            if (PageOf(*document, block) != PageOf(*document, block.next())) {
-                QTextBlockFormat breakBefore = format;
-                breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(block).setBlockFormat(breakBefore);
-                // Qt relays out only from the changed block and can leave the blocks after it without lines.
-                document->markContentsDirty(0, document->characterCount());
-                moved = true;
-                break; // the pages after it have moved
-            }
-        }
-        if (!moved)
-            return;
-    }
+    constexpr qreal kPageSlack = 2;
+    return int(std::floor((y + kPageSlack) / document.pageSize().height()));
+}
+
+// The page of the block's first line. The block's own top can lie a page before it: a line, or a picture, that
+// does not fit below the top margin is pushed onto the next page without the margin.
+int FirstLinePage(const QTextDocument &document, const QTextBlock &block)
+{
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout *layout = block.layout();
+    return PageAt(document, top + (layout && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0));
+}
+
+// A section heading left alone at the foot of a page goes to the next one with the start of what it heads.
+bool KeepHeadingWithText(QTextDocument *document, const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.headingLevel() < 2 || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ||
+        !block.next().isValid() || FirstLinePage(*document, block) == FirstLinePage(*document, block.next()))
+        return false;
+    QTextBlockFormat breakBefore = format;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(breakBefore);
+    return true;
 }
 
 // A paragraph that runs over a page break is split there into two. Qt draws a paragraph on a page from the last
 // of its lines above the page's top: clipped away, but in the PDF's text, so the line at the break would come out
 // twice when copied or searched. A list item's second part is no item of its own, only indented as the item's
 // text is; a table cell's paragraph is split within its cell, since a row runs over a break the same way.
-void SplitParagraphsAtPageBreaks(QTextDocument *document)
+bool SplitParagraphAtPageBreak(QTextDocument *document, const QTextBlock &block)
 {
-    constexpr qreal kPageSlack = 2;
-    const qreal height = document->pageSize().height();
-    for (int pass = 0; pass < 1000; ++pass) {
-        bool split = false;
-        for (QTextBlock block = document->begin(); block.isValid() && !split; block = block.next()) {
-            QTextCursor cursor(block);
-            const QTextLayout *layout = block.layout();
-            const qreal top = document->documentLayout()->blockBoundingRect(block).top();
-            // A line pushed onto the next page starts a little above its top, more so the further down the
-            // document: rounding adds up over the pages.
-            const auto pageOf = [height](qreal y) { return int(std::floor((y + kPageSlack) / height)); };
-            const int first = pageOf(top + layout->lineAt(0).y());
-            for (int i = 1; i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                if (pageOf(top + line.y()) == first)
-                    continue;
-                QTextBlockFormat before = block.blockFormat();
-                QTextBlockFormat after = before;
-                before.setBottomMargin(0);
-                after.setTopMargin(0);
-                after.setTextIndent(0);
-                after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-                cursor.setPosition(block.position() + line.textStart());
-                cursor.insertBlock(after);
-                if (QTextList *list = cursor.block().textList())
-                    list->remove(cursor.block());
-                QTextCursor(block).setBlockFormat(before);
-                document->markContentsDirty(0, document->characterCount());
-                split = true;
-                break;
-            }
-        }
-        if (!split)
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() < 2)
+        return false;
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+    const int first = PageAt(*document, top + layout->lineAt(0).y());
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (PageAt(*document, top + line.y()) == first)
+            continue;
+        QTextBlockFormat before = block.blockFormat();
+        QTextBlockFormat after = before;
+        before.setBottomMargin(0);
+        after.setTopMargin(0);
+        after.setTextIndent(0);
+        after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + line.textStart());
+        cursor.insertBlock(after);
+        if (QTextList *list = cursor.block().textList())
+            list->remove(cursor.block());
+        QTextCursor(block).setBlockFormat(before);
+        return true;
+    }
+    return false;
+}
+
+// Breaks the body's pages: headings kept with what follows them, paragraphs split at the breaks. Each change
+// moves only what comes after it, so the first place to change in the document's order is changed first, then the
+// rest looked at again as laid out anew; a paragraph split before a heading moved above it would break mid-page.
+void BreakPages(QTextDocument *document)
+{
+    for (int pass = 0; pass < 2000; ++pass) {
+        bool changed = false;
+        for (QTextBlock block = document->begin(); block.isValid() && !changed; block = block.next())
+            changed = KeepHeadingWithText(document, block) || SplitParagraphAtPageBreak(document, block);
+        if (!changed)
             return;
+        // Qt relays out only from the changed block and can leave the blocks after it without lines.
+        document->markContentsDirty(0, document->characterCount());
     }
 }
 
@@ -507,7 +511,7 @@ void DrawPage(QPainter *painter, QTextDocument *document, int index, const Page 
     const qreal height = document->pageSize().height();
     painter->save();
     painter->translate(page.text.left(), page.text.top() - index * height);
-    // The layout puts a page's first line a little above the page's top (see SplitParagraphsAtPageBreaks), where
+    // The layout puts a page's first line a little above the page's top (see SplitParagraphAtPageBreak), where
     // the clip of the page before would take it in: two dots less at the bottom leave it to its own page.
     document->drawContents(painter, QRectF(0, index * height, page.text.width(), height - 2));
     painter->restore();
@@ -628,14 +632,13 @@ bool WriteManual(const QString &folder, const QVector<Chapter> &chapters, const 
     Prepare(&body, &writer, page);
     if (!Style(&body, folder, page, error))
         return false;
-    KeepHeadingsWithText(&body);
-    SplitParagraphsAtPageBreaks(&body);
+    BreakPages(&body);
 
     QVector<Entry> entries;
     for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level == 1 || level == 2)
-            entries.append({level, block.text().trimmed(), PageOf(body, block)});
+            entries.append({level, block.text().trimmed(), FirstLinePage(body, block)});
     }
     // The contents' length decides where the body starts; the numbers' widths cannot change it, but check.
     QTextDocument contents;

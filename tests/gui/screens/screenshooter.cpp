@@ -18,7 +18,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
+#include <QMargins>
 #include <QMetaObject>
+#include <QPair>
 #include <QProcess>
 #include <QRegion>
 #include <QRegularExpression>
@@ -60,23 +62,6 @@ QMap<QString, ScreenStartupScript> &StartupScripts()
 {
     static QMap<QString, ScreenStartupScript> scripts;
     return scripts;
-}
-
-// The part of the screen the shown windows take: what a picture of the screen keeps once trimmed to the windows
-// (under Xvfb, where no window manager draws frames).
-bool WriteWindowsSize(const QString &file)
-{
-    QRect screen = AvailableScreenArea(nullptr);
-    if (screen.isEmpty())
-        screen = QGuiApplication::primaryScreen()->geometry();
-    QRect windows;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            windows |= window->geometry() & screen;
-    }
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           out.write(QStringLiteral("%1x%2\n").arg(windows.width()).arg(windows.height()).toLatin1()) > 0;
 }
 
 // True when below is a window that window stays above: its parent's window or the window it is transient for,
@@ -131,36 +116,6 @@ int SquaresNotAsDrawn(const QImage &picture, const QImage &drawn, const QRegion 
     return squares;
 }
 
-// The windows the picture of the screen shows other than they draw themselves, in the part of each that no other
-// window may cover (all but those it stays above): a window shown before its painting reached the screen shows the
-// black of an empty window, or what was there before (a box's copy where the box was first placed, the window
-// behind a frame whose inside is not painted yet).
-QStringList UnpaintedWindows(const QImage &screenPicture)
-{
-    constexpr int kSquaresAllowed = 3;
-    const QImage picture = screenPicture.convertToFormat(QImage::Format_RGB32);
-    QList<QWidget *> shown;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->geometry().isEmpty() && !window->testAttribute(Qt::WA_DontShowOnScreen))
-            shown << window;
-    }
-    QStringList unpainted;
-    for (QWidget *window : shown) {
-        QRegion own(window->geometry() & picture.rect());
-        for (QWidget *other : shown) {
-            if (other != window && !StaysAbove(window, other))
-                own -= other->frameGeometry();
-        }
-        if (own.isEmpty())
-            continue;
-        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (drawn.size() == window->size() &&
-            SquaresNotAsDrawn(picture, drawn, own, window->geometry().topLeft()) > kSquaresAllowed)
-            unpainted << QString::fromLatin1(window->metaObject()->className());
-    }
-    return unpainted;
-}
-
 // What the X server says of a window: the tool's output, or an empty text when it could not ask.
 QString AskServer(const QString &tool, const QStringList &arguments)
 {
@@ -172,22 +127,127 @@ QString AskServer(const QString &tool, const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Where the X server shows a window, in screen coordinates: its own area and, around it, the frame a window
+// manager put there (none without one). Qt's own geometry is not asked: under a window manager it can keep a
+// place or frame margins it read before the window manager framed and placed the window.
+struct ServerPlace {
+    bool shown = false; // mapped and viewable, as the server says
+    QRect own;
+    QRect frame;
+};
+
+ServerPlace PlaceOnServer(const QWidget *window)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\\s*(-?\\d+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression viewable(QStringLiteral("^\\s*Map State:\\s*IsViewable\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    ServerPlace place;
+    const QString id = QString::number(window->winId());
+    const QString info = AskServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    QMap<QString, int> values;
+    for (auto it = number.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        values.insert(match.captured(1), match.captured(2).toInt());
+    }
+    if (values.size() != 4 || !viewable.match(info).hasMatch())
+        return place;
+    place.shown = true;
+    place.own = QRect(values.value(QStringLiteral("Absolute upper-left X")),
+                      values.value(QStringLiteral("Absolute upper-left Y")), values.value(QStringLiteral("Width")),
+                      values.value(QStringLiteral("Height")));
+    place.frame = place.own;
+    if (UnderWindowManager()) {
+        // left, right, top, bottom
+        const QRegularExpressionMatch frame = extents.match(
+            AskServer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+        if (frame.hasMatch())
+            place.frame = place.own.marginsAdded(QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
+                                                          frame.captured(2).toInt(), frame.captured(4).toInt()));
+    }
+    return place;
+}
+
+// The windows a picture of the screen shows, with their places as the X server has them.
+QList<QPair<QWidget *, ServerPlace>> WindowsOnServer()
+{
+    QList<QPair<QWidget *, ServerPlace>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->testAttribute(Qt::WA_DontShowOnScreen))
+            windows.append({window, PlaceOnServer(window)});
+    }
+    return windows;
+}
+
+// The part of the screen the shown windows take, frames included: what a picture of the screen keeps once
+// trimmed to the windows. A dry run has no X server to ask, and no frames: the windows' own places are taken.
+bool WriteWindowsSize(const QString &file, const QList<QPair<QWidget *, ServerPlace>> *onServer)
+{
+    QRect screen = AvailableScreenArea(nullptr);
+    if (screen.isEmpty())
+        screen = QGuiApplication::primaryScreen()->geometry();
+    QRect windows;
+    if (onServer) {
+        for (const auto &window : *onServer)
+            windows |= window.second.frame & screen;
+    } else {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                windows |= window->geometry() & screen;
+        }
+    }
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(QStringLiteral("%1x%2\n").arg(windows.width()).arg(windows.height()).toLatin1()) > 0;
+}
+
+// What the picture of the screen shows other than the windows draw themselves, in the part of each that no other
+// window may cover (all but those it stays above): a window shown before its painting reached the screen shows the
+// black of an empty window, or what was there before (a box's copy where the box was first placed, the window
+// behind a frame whose inside is not painted yet). Each window's place is the X server's; a window the server
+// does not show, or shows at another size than it draws itself, is not on the picture as it is either.
+QStringList UnpaintedWindows(const QImage &screenPicture, const QList<QPair<QWidget *, ServerPlace>> &onServer)
+{
+    constexpr int kSquaresAllowed = 3;
+    const QImage picture = screenPicture.convertToFormat(QImage::Format_RGB32);
+    QStringList unpainted;
+    for (const auto &[window, place] : onServer) {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        if (!place.shown) {
+            unpainted << QStringLiteral("the screen does not show the window ") + name;
+            continue;
+        }
+        QRegion own(place.own & picture.rect());
+        for (const auto &[other, otherPlace] : onServer) {
+            if (other != window && otherPlace.shown && !StaysAbove(window, other))
+                own -= otherPlace.frame;
+        }
+        if (own.isEmpty())
+            continue;
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (drawn.size() != place.own.size()) {
+            unpainted << QStringLiteral("the screen shows the window %1 at %2x%3, it draws itself at %4x%5")
+                             .arg(name)
+                             .arg(place.own.width())
+                             .arg(place.own.height())
+                             .arg(drawn.width())
+                             .arg(drawn.height());
+        } else if (SquaresNotAsDrawn(picture, drawn, own, place.own.topLeft()) > kSquaresAllowed) {
+            unpainted << QStringLiteral("the picture shows the window ") + name + QStringLiteral(" unpainted");
+        }
+    }
+    return unpainted;
+}
+
 // Whether the window shows a title bar on the screen, as the X server has it: the frame the window manager put
-// around it has a top, and that top lies on the screen. Qt's own frame geometry is not asked, as it can keep the
-// margins it read before the frame came.
+// around it has a top, and that top lies on the screen.
 bool ShowsTitleBar(const QWidget *window)
 {
-    const QString id = QString::number(window->winId());
-    static const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
-    static const QRegularExpression absoluteY(QStringLiteral("Absolute upper-left Y:\\s*(-?\\d+)"));
-    const QRegularExpressionMatch frame = extents.match(
-        AskServer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
-    const QRegularExpressionMatch place =
-        absoluteY.match(AskServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));
-    if (!frame.hasMatch() || !place.hasMatch())
-        return false;
-    const int top = frame.captured(3).toInt();
-    return top > 0 && place.captured(1).toInt() - top >= window->screen()->geometry().top();
+    const ServerPlace place = PlaceOnServer(window);
+    return place.shown && place.frame.top() < place.own.top() &&
+           place.frame.top() >= window->screen()->geometry().top();
 }
 
 // Under a window manager every window it frames shows its title bar, above the window's own area and on the
@@ -344,10 +404,9 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
         return false;
     if (!QDir().mkpath(m_outDir))
         return ScreenFailed(QStringLiteral("cannot make ") + m_outDir);
-    if (!WriteWindowsSize(m_outDir + QLatin1Char('/') + screen + QStringLiteral(".size")))
-        return ScreenFailed(screen + QStringLiteral(": cannot write its size"));
+    const QString sizeFile = m_outDir + QLatin1Char('/') + screen + QStringLiteral(".size");
     if (m_dryRun)
-        return true;
+        return WriteWindowsSize(sizeFile, nullptr) || ScreenFailed(screen + QStringLiteral(": cannot write its size"));
 
     // A window the window manager has not framed and placed yet would be shot without its title bar.
     QElapsedTimer clock;
@@ -375,13 +434,16 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
         const QImage picture(file);
         if (picture.isNull())
             return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
-        const QStringList unpainted = UnpaintedWindows(picture);
-        if (unpainted.isEmpty())
-            return true;
+        // Asked after the picture: a window that moved in between differs from it, and the picture is taken again.
+        const QList<QPair<QWidget *, ServerPlace>> onServer = WindowsOnServer();
+        const QStringList unpainted = UnpaintedWindows(picture, onServer);
+        if (unpainted.isEmpty()) {
+            return WriteWindowsSize(sizeFile, &onServer) ||
+                   ScreenFailed(screen + QStringLiteral(": cannot write its size"));
+        }
         if (clock.hasExpired(kRetakeTimeoutMs)) {
-            for (const QString &window : unpainted)
-                ScreenFailed(screen + QStringLiteral(": the picture shows the window ") + window +
-                             QStringLiteral(" unpainted"));
+            for (const QString &problem : unpainted)
+                ScreenFailed(screen + QStringLiteral(": ") + problem);
             return false;
         }
         QTest::qWait(kSettlePollMs);

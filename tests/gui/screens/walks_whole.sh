@@ -5,7 +5,7 @@
 # Walks the chart_ entries and the charts workflow at a screen size other than the default, under openbox when it
 # is installed: each entry must pass and each picture be of the screen's size. The workflow renames a chart from
 # its context menu, which a window manager breaks when the entry is picked before the menu is on screen. Then the
-# failing driver's unpainted dialogs must fail their shots. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
+# failing driver's unpainted dialogs must fail their shots, under openbox too when it is installed. Skipped (77) without Xvfb (tools/screenshot-packages.txt).
 set -uo pipefail
 (($# == 2)) || { echo "usage: $0 BUILDDIR FAILING_DRIVER" >&2; exit 2; }
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
@@ -54,20 +54,25 @@ for walk in chart_:2 workflows_charts:1; do
 done
 
 # Each dialog draws itself only into a picture of itself: the screen keeps the one black and shows through the other's
-# frame what lies behind it. Both shots must fail.
+# frame what lies behind it. Both shots must fail, without a window manager and under it, where the window manager
+# frames and places the dialog.
 mkdir -p "$work/home"
-for entry in unpainted_dialog see_through_dialog; do
-  (cd "$(dirname "$failing")" &&
-    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" \
-      VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$failing" \
-      --entry "$entry" --out "$work/$entry") >"$work/$entry.log" 2>&1
-  status=$?
-  if ((status != 1)) || ! grep -qF "$entry: the picture shows the window QDialog unpainted" "$work/$entry.log"; then
-    echo "FAIL the $entry shot ended with status $status:" >&2
-    sed 's/^/    /' "$work/$entry.log" >&2
-    failed=1
-  fi
+for manager in "" "${wm[@]:1}"; do
+  under=()
+  [[ -z "$manager" ]] || under=(bash "$root/tests/gui/screens/underwm.sh" "$manager")
+  for entry in unpainted_dialog see_through_dialog; do
+    (cd "$(dirname "$failing")" &&
+      env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" \
+        VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "${under[@]}" \
+        "$failing" --entry "$entry" --out "$work/$entry") >"$work/$entry.log" 2>&1
+    status=$?
+    if ((status != 1)) || ! grep -qF "$entry: the picture shows the window QDialog unpainted" "$work/$entry.log"; then
+      echo "FAIL the $entry shot${manager:+ under $manager} ended with status $status:" >&2
+      sed 's/^/    /' "$work/$entry.log" >&2
+      failed=1
+    fi
+  done
 done
 printf -v summary '%s, ' "${walked[@]}"
-((failed)) || echo "${summary%, } entries walked whole at $screen ${wm[*]}; the unpainted dialogs' shots failed"
+((failed)) || echo "${summary%, } entries walked whole at $screen ${wm[*]}; the unpainted dialogs' shots failed${wm[*]:+ with and without a window manager}"
 exit "$failed"
