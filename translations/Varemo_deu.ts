@@ -1904,6 +1904,10 @@ Bitte geben Sie einen Exportpfad an.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Das TIFF-Bild kann nicht erstellt werden.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>

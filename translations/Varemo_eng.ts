@@ -1894,6 +1894,10 @@ Please set export path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1904,6 +1904,10 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Impossible de créer l&apos;image TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>

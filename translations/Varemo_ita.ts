@@ -1904,6 +1904,10 @@ Impostare il percorso di esportazione.</translation>
         <translation>Salva</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Impossibile creare l&apos;immagine TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> esiste già. Sovrascriverlo?</translation>
     </message>

@@ -1904,6 +1904,10 @@ Please set export path.</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>TIFF画像を作成できません。</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation>は既に存在します。上書きしてもよろしいですか？</translation>
     </message>

@@ -1904,6 +1904,10 @@ Ustaw ścieżkę eksportu.</translation>
         <translation>Zapisz</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Nie można utworzyć obrazu TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>

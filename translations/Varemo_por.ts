@@ -1904,6 +1904,10 @@ Defina o caminho de exportação.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Não é possível criar a imagem TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> já existe. Pretende substituí-lo?</translation>
     </message>

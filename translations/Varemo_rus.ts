@@ -1904,6 +1904,10 @@ Please set export path.</source>
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Не удаётся создать изображение TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> уже существует. Перезаписать?</translation>
     </message>

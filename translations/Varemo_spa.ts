@@ -1904,6 +1904,10 @@ Especifique una ruta de exportación.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>No se puede crear la imagen TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> ya existe. ¿Seguro que desea sobrescribirlo?</translation>
     </message>

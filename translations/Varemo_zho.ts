@@ -1904,6 +1904,10 @@ Please set export path.</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>无法创建 TIFF 图像。</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> 已存在。确定要覆盖吗？</translation>
     </message>
