@@ -292,7 +292,13 @@ private slots:
         QProcessEnvironment environment = m_environment;
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
         std::unique_ptr<Started> later = Start(environment);
-        QTRY_VERIFY_WITH_TIMEOUT(!later->Running() || later->Errors().contains(said), kRunTimeoutMs);
+        // The box's line names the folder, whatever its words; it is then compared whole.
+        const auto told = [&later, this] {
+            const QString errors = later->Errors();
+            const int at = errors.indexOf(DataFolder());
+            return at >= 0 && errors.indexOf(QLatin1Char('\n'), at) > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!later->Running() || told(), kRunTimeoutMs);
         if (later->Running()) {
             later->process->terminate();
             QVERIFY(later->process->waitForFinished(kRunTimeoutMs));
