@@ -5,11 +5,14 @@ cd "$(dirname "$0")"
 export LANG=C.UTF-8
 stage_start=$SECONDS
 stage() { echo "== $1: $((SECONDS - stage_start)) s"; stage_start=$SECONDS; }
+# Compile jobs: VAREMO_JOBS, else one per core.
+jobs="${VAREMO_JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "VAREMO_JOBS must be a number of jobs, 1 or more (it is '$jobs')." >&2; exit 2; }
 bash tools/ensure-packages.sh
 stage "packages"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAREMO_SANITIZE=ON
 stage "configure"
-cmake --build build/test -j"$(nproc)"
+cmake --build build/test -j"$jobs"
 stage "build"
 status=0
 ctest --test-dir build/test --output-on-failure -j"$(nproc)" || status=$?

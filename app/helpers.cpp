@@ -67,6 +67,13 @@ QString UiLanguage()
     return UiLanguageCode();
 }
 
+QString JoinSentences(const QString &first, const QString &second)
+{
+    const QString &language = UiLanguageCode();
+    const bool spaced = language != QLatin1String("jpn") && language != QLatin1String("zho");
+    return spaced ? first + QLatin1Char(' ') + second : first + second;
+}
+
 QStringList UiFontFamilies(const QString &fileCode)
 {
     // A CJK font draws Latin quotes and dashes at full width, so only Japanese and Chinese start with one; the

@@ -21,6 +21,9 @@ void ReadToleranceDefaultSetting(ToleranceRecord records[kDefaultToleranceRowCou
 // until then. It chooses the UI font: UiFontFamilies gives a language's family list in the order tried.
 void SetUiLanguage(const QString &fileCode);
 QString UiLanguage();
+// Two sentences of one text, joined as the user interface language writes them: with a space, but directly in
+// Japanese and Chinese, which put none after a full stop.
+QString JoinSentences(const QString &first, const QString &second);
 QStringList UiFontFamilies(const QString &fileCode);
 QFont DefaultUiFont();
 

@@ -451,21 +451,27 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
     };
     int exitCode = kRefusedStartCode;
     if (app.isRunning()) {
+        // Both boxes name the holder's process, so that the user can end one that does not respond.
+        const qint64 holder = LockHolder(app.dataFolder());
         QString text;
         if (app.firstReached()) {
-            text = QObject::tr("Varemo is already running on the data folder %1 but did not answer; this start ends.")
-                       .arg(folder);
+            text = JoinSentences(
+                QObject::tr("Varemo is already running on the data folder %1 but did not answer.").arg(folder),
+                holder > 0 ? QObject::tr("Use that Varemo's window, or close it; if it does not respond, end its "
+                                         "process (process ID %1), then start Varemo again. This start ends.")
+                                 .arg(holder)
+                           : QObject::tr("Use that Varemo's window, or close it; if it does not respond, end its "
+                                         "process, then start Varemo again. This start ends."));
         } else {
-            const qint64 holder = LockHolder(app.dataFolder());
-            text = QObject::tr("The data folder %1 is in use by a Varemo running elsewhere: in another session or "
-                               "as another user, where this start cannot reach it.")
-                       .arg(folder) +
-                   QLatin1Char(' ') +
-                   (holder > 0 ? QObject::tr("To use it here, close that Varemo's window there, or end its process "
-                                             "(process ID %1), then start Varemo again. This start ends.")
-                                     .arg(holder)
-                               : QObject::tr("To use it here, close that Varemo's window there, or end its process, "
-                                             "then start Varemo again. This start ends."));
+            text = JoinSentences(
+                QObject::tr("The data folder %1 is in use by a Varemo running elsewhere: in another session or as "
+                            "another user, where this start cannot reach it.")
+                    .arg(folder),
+                holder > 0 ? QObject::tr("To use it here, close that Varemo's window there, or end its process "
+                                         "(process ID %1), then start Varemo again. This start ends.")
+                                 .arg(holder)
+                           : QObject::tr("To use it here, close that Varemo's window there, or end its process, "
+                                         "then start Varemo again. This start ends."));
         }
         tell(text);
         if (!QuitSignals::Asked())

@@ -1,12 +1,16 @@
 # The environment every test runs in: offscreen, C.UTF-8, UTC and the sanitizer options.
 set(VAREMO_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=UTC;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
-# varemo_add_test(NAME <folder>_<area> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV K=V ...] [ARGS ...] [PARTS n])
+# varemo_add_test(NAME <folder>_<area> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV K=V ...] [PARTS n])
 # Builds one QtTest executable and registers it with CTest in the environment every test runs in. With PARTS the
 # program runs as n tests <name>_part<k>, each with every n-th test function (tests/run_part.sh): a program that
-# takes minutes on a busy machine then ends well inside its limit, and its parts run side by side.
+# takes minutes on a busy machine then ends well inside its limit, and its parts run side by side. Functions are
+# never named here: a list of names leaves a function added later out of every test.
 function(varemo_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT;PARTS" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
+  if(T_ARGS)
+    message(FATAL_ERROR "${T_NAME}: test functions are chosen by PARTS, never by name (ARGS)")
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -16,9 +20,6 @@ function(varemo_add_test)
   # Tests find the installation data and the generated preset charts where the program does.
   add_dependencies(${T_NAME} varemo_install_data varemo_preset_charts)
   if(T_PARTS)
-    if(T_ARGS)
-      message(FATAL_ERROR "${T_NAME}: PARTS chooses the test functions, ARGS cannot")
-    endif()
     foreach(part RANGE 1 ${T_PARTS})
       add_test(NAME ${T_NAME}_part${part}
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run_part.sh $<TARGET_FILE:${T_NAME}> ${part} ${T_PARTS}
@@ -29,7 +30,7 @@ function(varemo_add_test)
     endforeach()
     return()
   endif()
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS} WORKING_DIRECTORY ${VAREMO_BIN_DIR})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${VAREMO_BIN_DIR})
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT};${T_ENV}")

@@ -4,7 +4,10 @@
 #include "app/model.h"
 #include "app/texthelpers.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,8 +29,22 @@ QString FirstExistingChartImagePage(const QString &path, int pageCount)
 {
     for (int page = 0; page < pageCount; ++page) {
         const QString file = CModel::ChartImagePageFileName(path, page);
-        if (QFileInfo::exists(file))
+        // A link counts by itself, even one that leads nowhere: the save replaces it.
+        struct stat status {};
+        if (::lstat(QFile::encodeName(file).constData(), &status) == 0)
             return file;
+    }
+    return QString();
+}
+
+QString ChartImagePageRefusal(const QString &path, int pageCount)
+{
+    for (int page = 0; page < pageCount; ++page) {
+        const QString file = CModel::ChartImagePageFileName(path, page);
+        struct stat status {};
+        if (::lstat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+            !S_ISLNK(status.st_mode))
+            return PathFailure(file, NotAFileText(unsigned(status.st_mode & S_IFMT)));
     }
     return QString();
 }

@@ -8,6 +8,10 @@ class CModel;
 
 // The first of the pageCount page files a TIFF save to path writes that exists already; empty when none does.
 QString FirstExistingChartImagePage(const QString &path, int pageCount);
+// The first of those page files in whose place something other than a file or a link stands (a folder, a named
+// pipe, a device, a socket), which the save would refuse: "<page path>: this is a named pipe, not a file". Empty
+// when every page can be written.
+QString ChartImagePageRefusal(const QString &path, int pageCount);
 
 // The proposed measurement export file, with the extension of filter filterIndex: a recognition measurement is
 // named by its id in five digits; a chart's measurement still carrying its default name ("Meas" and five digits)

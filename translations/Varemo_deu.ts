@@ -1912,6 +1912,10 @@ Bitte geben Sie einen Exportpfad an.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Das TIFF-Bild kann nicht erstellt werden.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> ist bereits vorhanden. Möchten Sie die Datei wirklich überschreiben?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Verwenden Sie ein Papierformat innerhalb des angegebenen Bereichs.</translation>
         <translation>Diese Zeichen sind nicht zulässig: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo läuft bereits mit dem Datenordner %1, hat aber nicht geantwortet; dieser Start wird beendet.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo läuft bereits mit dem Datenordner %1, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Benutzen Sie das Fenster dieses Varemo oder schließen Sie es; reagiert es nicht, beenden Sie seinen Prozess (Prozess-ID %1) und starten Sie Varemo dann erneut. Dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Benutzen Sie das Fenster dieses Varemo oder schließen Sie es; reagiert es nicht, beenden Sie seinen Prozess und starten Sie Varemo dann erneut. Dieser Start endet.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1902,6 +1902,10 @@ Please set export path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3100,7 +3104,15 @@ Use a paper size that is within the specified paper size range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1912,6 +1912,10 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Impossible de créer l&apos;image TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> existe déjà. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Utilisez un format de papier compris dans les limites indiquées.</translation>
         <translation>Ces caractères ne peuvent pas être utilisés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo est déjà en cours d&apos;exécution sur le dossier de données %1 mais n&apos;a pas répondu ; ce démarrage s&apos;arrête.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo est déjà en cours d&apos;exécution sur le dossier de données %1 mais n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Utilisez la fenêtre de ce Varemo ou fermez-la ; si elle ne répond pas, terminez son processus (ID de processus %1), puis relancez Varemo. Ce lancement s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Utilisez la fenêtre de ce Varemo ou fermez-la ; si elle ne répond pas, terminez son processus, puis relancez Varemo. Ce lancement s&apos;arrête.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

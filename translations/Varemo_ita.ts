@@ -1912,6 +1912,10 @@ Impostare il percorso di esportazione.</translation>
         <translation>Salva</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Impossibile creare l&apos;immagine TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> esiste già. Sovrascriverlo?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Usare un formato carta compreso nell&apos;intervallo specificato.</translation>
         <translation>Questi caratteri non possono essere usati: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo è già in esecuzione sulla cartella dati %1 ma non ha risposto; questo avvio termina.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo è già in esecuzione sulla cartella dati %1 ma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Usare la finestra di quel Varemo o chiuderla; se non risponde, terminarne il processo (ID processo %1), quindi avviare di nuovo Varemo. Questo avvio termina.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Usare la finestra di quel Varemo o chiuderla; se non risponde, terminarne il processo, quindi avviare di nuovo Varemo. Questo avvio termina.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1912,6 +1912,10 @@ Please set export path.</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>TIFF画像を作成できません。</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation>は既に存在します。上書きしてもよろしいですか？</translation>
     </message>
@@ -3116,8 +3120,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>使用できない文字: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo はデータフォルダー %1 で既に実行中ですが、応答がありません。この起動は終了します。</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo はデータフォルダー %1 で既に実行中ですが、応答がありません。</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>その Varemo のウィンドウを使用するか、閉じてください。応答しない場合は、そのプロセス (プロセス ID %1) を終了してから、Varemo を再起動してください。この起動は終了します。</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>その Varemo のウィンドウを使用するか、閉じてください。応答しない場合は、そのプロセスを終了してから、Varemo を再起動してください。この起動は終了します。</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1912,6 +1912,10 @@ Ustaw ścieżkę eksportu.</translation>
         <translation>Zapisz</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Nie można utworzyć obrazu TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> już istnieje. Czy na pewno zastąpić?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Użyj formatu papieru mieszczącego się w określonym zakresie.</translation>
         <translation>Tych znaków nie można użyć: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo jest już uruchomiony na folderze danych %1, ale nie odpowiedział; to uruchomienie zostaje zakończone.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo jest już uruchomiony na folderze danych %1, ale nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Użyj okna tego Varemo lub je zamknij; jeśli nie odpowiada, zakończ jego proces (identyfikator procesu %1), a następnie uruchom Varemo ponownie. To uruchomienie się kończy.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Użyj okna tego Varemo lub je zamknij; jeśli nie odpowiada, zakończ jego proces, a następnie uruchom Varemo ponownie. To uruchomienie się kończy.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1912,6 +1912,10 @@ Defina o caminho de exportação.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Não é possível criar a imagem TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> já existe. Pretende substituí-lo?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Utilize um tamanho de papel dentro do intervalo de tamanhos especificado.</trans
         <translation>Estes caracteres não podem ser utilizados: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>O Varemo já está em execução na pasta de dados %1, mas não respondeu; este arranque termina.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>O Varemo já está em execução na pasta de dados %1, mas não respondeu.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Use a janela desse Varemo ou feche-a; se não responder, termine o seu processo (ID do processo %1) e depois inicie novamente o Varemo. Este arranque termina.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Use a janela desse Varemo ou feche-a; se não responder, termine o seu processo e depois inicie novamente o Varemo. Este arranque termina.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

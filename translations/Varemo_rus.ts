@@ -1912,6 +1912,10 @@ Please set export path.</source>
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>Не удаётся создать изображение TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> уже существует. Перезаписать?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>Эти символы использовать нельзя: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo уже работает с папкой данных %1, но не ответил; этот запуск завершается.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo уже работает с папкой данных %1, но не ответил.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Воспользуйтесь окном этого Varemo или закройте его; если оно не отвечает, завершите его процесс (идентификатор процесса %1), затем снова запустите Varemo. Этот запуск завершается.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Воспользуйтесь окном этого Varemo или закройте его; если оно не отвечает, завершите его процесс, затем снова запустите Varemo. Этот запуск завершается.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1912,6 +1912,10 @@ Especifique una ruta de exportación.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>No se puede crear la imagen TIFF.</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> ya existe. ¿Seguro que desea sobrescribirlo?</translation>
     </message>
@@ -3116,8 +3120,16 @@ Utilice un tamaño de papel dentro del rango especificado.</translation>
         <translation>Estos caracteres no se pueden usar: %1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo ya se está ejecutando en la carpeta de datos %1, pero no ha respondido; este inicio termina.</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo ya se está ejecutando en la carpeta de datos %1, pero no ha respondido.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>Use la ventana de ese Varemo o ciérrela; si no responde, termine su proceso (ID de proceso %1) y vuelva a iniciar Varemo. Este inicio termina.</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>Use la ventana de ese Varemo o ciérrela; si no responde, termine su proceso y vuelva a iniciar Varemo. Este inicio termina.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

@@ -1912,6 +1912,10 @@ Please set export path.</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>Tiff image cannot be created.</source>
+        <translation>无法创建 TIFF 图像。</translation>
+    </message>
+    <message>
         <source> already exists. Are you sure you want to overwrite?</source>
         <translation> 已存在。确定要覆盖吗？</translation>
     </message>
@@ -3116,8 +3120,16 @@ Use a paper size that is within the specified paper size range.</source>
         <translation>不可使用的字符：%1</translation>
     </message>
     <message>
-        <source>Varemo is already running on the data folder %1 but did not answer; this start ends.</source>
-        <translation>Varemo 已在数据文件夹 %1 上运行，但没有响应；本次启动结束。</translation>
+        <source>Varemo is already running on the data folder %1 but did not answer.</source>
+        <translation>Varemo 已在数据文件夹 %1 上运行，但没有响应。</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process (process ID %1), then start Varemo again. This start ends.</source>
+        <translation>请使用该 Varemo 的窗口或将其关闭；如果它没有响应，请结束其进程 (进程 ID %1)，然后重新启动 Varemo。此次启动结束。</translation>
+    </message>
+    <message>
+        <source>Use that Varemo&apos;s window, or close it; if it does not respond, end its process, then start Varemo again. This start ends.</source>
+        <translation>请使用该 Varemo 的窗口或将其关闭；如果它没有响应，请结束其进程，然后重新启动 Varemo。此次启动结束。</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be locked (%2): another copy of Varemo started on it would not be noticed, and two copies on one data folder overwrite each other&apos;s files.</source>

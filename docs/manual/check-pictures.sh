@@ -6,15 +6,15 @@
 # to a made-up frame, so its sizes are not the pictures'), and names every picture whose size differs from the size
 # of its windows (<screen>.size of the walk), with both sizes. Skipped (77) without Xvfb. BUILDDIR defaults to
 # build/release. With K and N only the pictures of every N-th entry from the K-th on are checked, so that CTest runs
-# the walks as N tests side by side.
+# the walks as N tests side by side; a part that gets no entry fails, as it would check nothing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${1:-$root/build/release}"
 part="${2:-1}"
 parts="${3:-1}"
-command -v xvfb-run >/dev/null && command -v import >/dev/null ||
-  { echo "skipped: the check walks under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
+[[ "$part" =~ ^[1-9][0-9]*$ && "$parts" =~ ^[1-9][0-9]*$ ]] && ((part <= parts)) ||
+  { echo "FAIL part '$part' of '$parts': K and N must be whole numbers with 1 <= K <= N" >&2; exit 2; }
 
 # A PNG's width and height are the two big-endian 32-bit numbers at byte 16 of its header chunk.
 png_size() {
@@ -35,6 +35,11 @@ while read -r source name; do
   pictures+=("$source $name")
   [[ " ${entries[*]} " == *" $entry "* ]] || entries+=("$entry")
 done <"$here/pictures.txt"
+# Said before the walks are skipped, so that a part count beyond the entries fails wherever it runs.
+((${#pictures[@]})) ||
+  { echo "FAIL part $part of $parts checks no picture: pictures.txt has ${#place[@]} entries" >&2; exit 1; }
+command -v xvfb-run >/dev/null && command -v import >/dev/null ||
+  { echo "skipped: the check walks under Xvfb (tools/screenshot-packages.txt)" >&2; exit 77; }
 
 walk="$(mktemp -d)"
 trap 'rm -rf "$walk"' EXIT

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -11,10 +10,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,8 +29,20 @@ constexpr int kRetryMs = 50;
 // How long a later start waits for the socket of a first one that holds the folder: it makes it right after the
 // lock, so this only covers a busy machine.
 constexpr int kStartingMs = 1500;
+// The longest a start looks at a socket to learn whether a program listens there.
+constexpr int kProbeMs = 200;
 
 SingleInstanceChannel::LockCall g_lockCall = ::flock;
+SingleInstanceChannel::Clock g_clock;
+
+// Milliseconds on the clock a later start counts its waiting by.
+qint64 Now()
+{
+    if (g_clock)
+        return g_clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 QString Reason(int errnum)
 {
@@ -73,6 +86,8 @@ int MakeFolder(const QString &folder)
 }
 
 // True when a program listens on the socket at path; a socket left by one that ended refuses the connection.
+// Never waits longer than a moment: a listener whose backlog is full, or that is slow to take the connection,
+// counts as live, since a blocking connect would hold the start for as long as it does not accept.
 bool Listening(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -81,15 +96,21 @@ bool Listening(const QString &path)
         return false;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    int result = 0;
-    do
-        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
-    while (result != 0 && errno == EINTR);
-    // A full backlog (EAGAIN) is a live listener too.
-    const bool live = result == 0 || errno == EAGAIN;
+    const int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+    bool live = result == 0 || errno == EAGAIN;
+    if (result != 0 && errno == EINPROGRESS) {
+        pollfd waiting = {fd, POLLOUT, 0};
+        int ready = 0;
+        do
+            ready = ::poll(&waiting, 1, kProbeMs);
+        while (ready < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t size = sizeof(error);
+        live = ready == 0 || (ready > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0);
+    }
     ::close(fd);
     return live;
 }
@@ -98,6 +119,11 @@ bool Listening(const QString &path)
 void SingleInstanceChannel::SetLockCallForTesting(LockCall call)
 {
     g_lockCall = call ? call : ::flock;
+}
+
+void SingleInstanceChannel::SetClockForTesting(Clock clock)
+{
+    g_clock = std::move(clock);
 }
 
 QString SingleInstanceChannel::KeyFor(const QString &id, const QString &folder)
@@ -241,12 +267,12 @@ void SingleInstanceChannel::acceptConnection()
 
 bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = Now();
+    const auto elapsed = [start] { return Now() - start; };
     m_reached = false;
     while (m_state == State::Secondary) {
         for (const QString &folder : SocketFolders()) {
-            const qint64 left = timeoutMs - clock.elapsed();
+            const qint64 left = timeoutMs - elapsed();
             if (left <= 0)
                 break;
             bool connected = false;
@@ -261,7 +287,7 @@ bool SingleInstanceChannel::sendMessage(const QString &message, int timeoutMs)
             return false;
         }
         // A first one that is nowhere to be reached is not waited for longer than it takes one to start.
-        const qint64 left = (m_reached ? timeoutMs : std::min(timeoutMs, kStartingMs)) - clock.elapsed();
+        const qint64 left = (m_reached ? timeoutMs : std::min(timeoutMs, kStartingMs)) - elapsed();
         if (left <= 0 || m_state != State::Secondary)
             return false;
         // An event loop rather than a sleep, so a primary in the same thread can still answer.

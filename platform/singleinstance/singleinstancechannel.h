@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLocalServer;
 
 class SingleInstanceChannel : public QObject
@@ -49,6 +51,9 @@ public:
     // For tests: the call that takes the lock (flock's signature), to make it fail as some file systems do.
     using LockCall = int (*)(int fd, int operation);
     static void SetLockCallForTesting(LockCall call);
+    // For tests: the clock (in milliseconds) by which sendMessage counts its time; an empty one is the system's.
+    using Clock = std::function<qint64()>;
+    static void SetClockForTesting(Clock clock);
 
     // The folders for the socket, in order: XDG_RUNTIME_DIR when set, then the temporary folder.
     static QStringList SocketFolders();

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -158,9 +159,11 @@ class TestSecondInstance : public QObject
         if (expectedCode == 255) {
             const QStringList lines = later.Errors().split(QLatin1Char('\n')).filter(QLatin1String(kRefused));
             const QString said =
-                reached ? QStringLiteral("Varemo is already running on the data folder %1 but did not answer; this "
-                                         "start ends.")
+                reached ? QStringLiteral("Varemo is already running on the data folder %1 but did not answer. Use "
+                                         "that Varemo's window, or close it; if it does not respond, end its "
+                                         "process (process ID %2), then start Varemo again. This start ends.")
                               .arg(DataFolder())
+                              .arg(holder)
                         : QStringLiteral("The data folder %1 is in use by a Varemo running elsewhere: in another "
                                          "session or as another user, where this start cannot reach it. To use it "
                                          "here, close that Varemo's window there, or end its process (process ID "
@@ -241,6 +244,67 @@ private slots:
         QVERIFY(silent.listen(Socket(Path(QStringLiteral("xdg_runtime_dir")))));
         std::unique_ptr<Started> later = Start(m_environment);
         FinishLaterStart(*later, 255, true);
+    }
+
+    // The same boxes in Japanese: each names the holder's process, and its sentences follow each other without a
+    // space, as Japanese writes them.
+    void japaneseBoxesJoinSentencesWithoutSpace_data()
+    {
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("did not answer") << true;
+        QTest::newRow("running elsewhere") << false;
+    }
+    void japaneseBoxesJoinSentencesWithoutSpace()
+    {
+        QFETCH(bool, reached);
+        struct Held {
+            int fd;
+            ~Held() { ::close(fd); }
+        } held{::open(QFile::encodeName(DataFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        QVERIFY(held.fd >= 0);
+        QVERIFY(::flock(held.fd, LOCK_EX | LOCK_NB) == 0);
+        QLocalServer::removeServer(Socket(Path(QStringLiteral("xdg_runtime_dir"))));
+        QLocalServer silent;
+        if (reached)
+            QVERIFY(silent.listen(Socket(Path(QStringLiteral("xdg_runtime_dir")))));
+        QTranslator japanese;
+        QVERIFY(japanese.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo_jpn.qm")));
+        const auto tr = [&japanese](const char *source) {
+            const QString text = japanese.translate("QObject", source);
+            if (text.isEmpty())
+                qWarning("no Japanese for: %s", source);
+            return text;
+        };
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        const QString said =
+            reached ? tr("Varemo is already running on the data folder %1 but did not answer.").arg(DataFolder()) +
+                          tr("Use that Varemo's window, or close it; if it does not respond, end its process "
+                             "(process ID %1), then start Varemo again. This start ends.")
+                              .arg(pid)
+                    : tr("The data folder %1 is in use by a Varemo running elsewhere: in another session or as "
+                         "another user, where this start cannot reach it.")
+                              .arg(DataFolder()) +
+                          tr("To use it here, close that Varemo's window there, or end its process (process ID "
+                             "%1), then start Varemo again. This start ends.")
+                              .arg(pid);
+        QVERIFY(said.contains(QStringLiteral("。")) && !said.contains(QStringLiteral("。 ")));
+
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
+        std::unique_ptr<Started> later = Start(environment);
+        // The box's line names the folder, whatever its words; it is then compared whole.
+        const auto told = [&later, this] {
+            const QString errors = later->Errors();
+            const int at = errors.indexOf(DataFolder());
+            return at >= 0 && errors.indexOf(QLatin1Char('\n'), at) > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!later->Running() || told(), kRunTimeoutMs);
+        if (later->Running()) {
+            later->process->terminate();
+            QVERIFY(later->process->waitForFinished(kRunTimeoutMs));
+        }
+        QVERIFY2(later->Errors().split(QLatin1Char('\n')).contains(said), qPrintable(later->Errors()));
+        QCOMPARE(later->process->exitCode(), 255);
     }
 
     // The data folder is moved away while the program runs and a copy put in its place: a second start takes the

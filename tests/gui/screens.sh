@@ -45,7 +45,14 @@ if ((!dry)); then
   bash "$root/tools/ensure-packages.sh" "$root/tools/screenshot-packages.txt"
 fi
 # Walks may run at once (CTest runs one per folder and language): one builds the driver while the others wait.
-flock "$build/.varemo_screens.lock" cmake --build "$build" --target varemo_screens
+# VAREMO_JOBS caps its compile jobs, as for ./run.sh and ./test.sh.
+jobs=()
+if [[ -n "${VAREMO_JOBS:-}" ]]; then
+  [[ "$VAREMO_JOBS" =~ ^[1-9][0-9]*$ ]] ||
+    { echo "VAREMO_JOBS must be a number of jobs, 1 or more (it is '$VAREMO_JOBS')." >&2; exit 2; }
+  jobs=(-j "$VAREMO_JOBS")
+fi
+flock "$build/.varemo_screens.lock" cmake --build "$build" --target varemo_screens "${jobs[@]}"
 driver="$build/bin/varemo_screens"
 
 mapfile -t entries < <("$driver" --list)

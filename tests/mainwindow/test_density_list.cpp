@@ -841,12 +841,12 @@ private slots:
         m_window->actionSaveImageAdjustDensityTriggered();
         QVERIFY(QFileInfo::exists(page));
 
-        // Its own page file exists: asked once by the chosen name; No reopens on the same path, Yes writes.
+        // Its own page file exists: asked once by that file's name; No reopens on the same path, Yes writes.
         QFile::resize(page, 0);
         m_script->ExpectSaveFile(QStringLiteral("Save"), chosen)
-            .ExpectAsk(QStringLiteral("abc+(1).tiff") + kOverwrite, QMessageBox::No)
+            .ExpectAsk(QStringLiteral("abc+(1)_001.tiff") + kOverwrite, QMessageBox::No)
             .ExpectSaveFile(QStringLiteral("Save"), chosen)
-            .ExpectAsk(QStringLiteral("abc+(1).tiff") + kOverwrite, QMessageBox::Yes);
+            .ExpectAsk(QStringLiteral("abc+(1)_001.tiff") + kOverwrite, QMessageBox::Yes);
         m_window->actionSaveImageAdjustDensityTriggered();
         QCOMPARE(m_script->Calls().at(m_script->Calls().size() - 2).folder, chosen);
         QVERIFY(QFileInfo(page).size() > 0);

@@ -845,7 +845,7 @@ private slots:
         const QString chosen = Path("abc.tiff");
         m_script->ExpectSaveFile(QStringLiteral("Save"), chosen);
         if (asked) {
-            m_script->ExpectAsk(QStringLiteral("abc.tiff") + kOverwrite, QMessageBox::No)
+            m_script->ExpectAsk(existing + kOverwrite, QMessageBox::No)
                 .ExpectSaveFile(QStringLiteral("Save"), QString());
         }
         m_window->actionSaveImageDesignationTriggered();
@@ -959,9 +959,8 @@ private slots:
             QSKIP("this refusal cannot be made here");
         const QString chosen = tiff ? QFileInfo(written).path() + QStringLiteral("/out.tiff") : written;
 
+        // What stands in a page's place is refused before anything is asked or written.
         m_script->ExpectSaveFile(QStringLiteral("Save"), chosen);
-        if (tiff && InTheWay(RefusedWrite(kind)))
-            m_script->ExpectAsk(QStringLiteral("out.tiff") + kOverwrite, QMessageBox::Yes);
         if (tiff)
             m_script->ExpectWarn(QStringLiteral("Tiff image cannot be created."));
         else

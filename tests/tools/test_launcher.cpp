@@ -66,6 +66,71 @@ private slots:
                  script.readAllStandardError().constData());
         QTEST(QString::fromUtf8(script.readAllStandardOutput()), "handedOn");
     }
+
+    // Both scripts build with VAREMO_JOBS compile jobs, else one per core (as nproc counts them), and refuse a
+    // value that is no number of jobs before they build anything.
+    void buildJobs_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("jobs");
+        QTest::addColumn<QString>("built");
+        for (const char *script : {"run.sh", "test.sh"}) {
+            QTest::addRow("%s, unset", script) << script << QString() << "nproc";
+            QTest::addRow("%s, two", script) << script << "2" << "2";
+            QTest::addRow("%s, one", script) << script << "1" << "1";
+            QTest::addRow("%s, zero", script) << script << "0" << QString();
+            QTest::addRow("%s, not a number", script) << script << "half" << QString();
+        }
+    }
+    void buildJobs()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, jobs);
+        QFETCH(QString, built);
+        if (built == QLatin1String("nproc")) {
+            QProcess nproc;
+            nproc.start(QStringLiteral("nproc"), QStringList());
+            QVERIFY(nproc.waitForFinished(30000));
+            built = QString::fromLatin1(nproc.readAllStandardOutput()).trimmed();
+            QVERIFY(!built.isEmpty());
+        }
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VAREMO_SOURCE_DIR "/") + script, tree.filePath(script)));
+        QVERIFY(QDir(tree.path()).mkpath("tools"));
+        QVERIFY(QDir(tree.path()).mkpath("stand-ins"));
+        QVERIFY(QDir(tree.path()).mkpath("build/release/bin"));
+        QVERIFY(writeScript(tree.filePath("tools/ensure-packages.sh"), "exit 0\n"));
+        // Each build the stand-in is asked for, one line each.
+        QVERIFY(writeScript(tree.filePath("stand-ins/cmake"),
+                            "#!/bin/sh\nif [ \"$1\" = --build ]; then echo \"$*\" >>\"$BUILDS\"; fi\nexit 0\n"));
+        QVERIFY(writeScript(tree.filePath("stand-ins/ctest"), "#!/bin/sh\nexit 0\n"));
+        QVERIFY(writeScript(tree.filePath("build/release/bin/Varemo"), "#!/bin/sh\nexit 0\n"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", tree.filePath("stand-ins") + ':' + environment.value("PATH"));
+        environment.insert("VAREMO_OFFSCREEN", "1");
+        environment.insert("BUILDS", tree.filePath("builds"));
+        environment.remove("VAREMO_JOBS");
+        if (!jobs.isNull())
+            environment.insert("VAREMO_JOBS", jobs);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start("bash", {tree.filePath(script)});
+        QVERIFY(run.waitForFinished(30000));
+        QFile builds(tree.filePath("builds"));
+        if (built.isEmpty()) {
+            QVERIFY(run.exitCode() != 0);
+            QVERIFY2(run.readAllStandardError().contains("VAREMO_JOBS"), "the refusal does not name VAREMO_JOBS");
+            QVERIFY(!builds.exists());
+            return;
+        }
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+        QVERIFY(builds.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = builds.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(" -j" + built.toLatin1()), lines.first().constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLauncher)

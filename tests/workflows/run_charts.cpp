@@ -1343,7 +1343,7 @@ void SaveExportDelete(Walk &w)
     {
         ModalSteps save({FileAnswer(tiff, QStringLiteral("tiff File (*.tiff)"), &problem),
                          ClickBoxButton(QStringLiteral("Yes"),
-                                        QFileInfo(tiff).fileName() +
+                                        QFileInfo(w.pageFiles.at(0)).fileName() +
                                             Tr("FileActions", " already exists. Are you sure you want to overwrite?"),
                                         &problem)});
         WF_DO(run, ItemMenu(w.charts, chart, {Tr("CVCMainWindow", "Save Tiff image data")}));

@@ -580,7 +580,7 @@ bool TiffOverwrite(ScreenShooter &shooter, const Documents &docs)
     existing.close();
     Pick(chart);
     const QString question =
-        QFileInfo(path).fileName() + Tr("FileActions", " already exists. Are you sure you want to overwrite?");
+        QFileInfo(existing).fileName() + Tr("FileActions", " already exists. Are you sure you want to overwrite?");
     bool saved = false;
     bool asked = false;
     bool reopened = false;

@@ -10,15 +10,21 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +80,55 @@ public:
 
 private:
     int m_fd;
+};
+
+// A program that listens on a socket but takes no connection, its backlog filled by connections it never accepts.
+class FullListener
+{
+public:
+    explicit FullListener(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        sockaddr_un address = {};
+        if (m_path.size() >= int(sizeof(address.sun_path)))
+            return;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, m_path.constData(), size_t(m_path.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 ||
+            ::listen(m_fd, 0) != 0)
+            return;
+        for (int i = 0; i < 64 && !m_full; ++i) {
+            const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (client < 0)
+                return;
+            m_clients.push_back(client);
+            m_full = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 &&
+                     errno == EAGAIN;
+        }
+    }
+    ~FullListener()
+    {
+        for (const int client : m_clients)
+            ::close(client);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        ::unlink(m_path.constData());
+    }
+    FullListener(const FullListener &) = delete;
+    FullListener &operator=(const FullListener &) = delete;
+    bool Full() const { return m_full; }
+    // Takes what waits, so that a connect blocked on the backlog goes on.
+    void Drain()
+    {
+        for (int taken = 0; (taken = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            m_clients.push_back(taken);
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_full = false;
+    std::vector<int> m_clients;
 };
 
 // A socket that acknowledges every whole message, as a primary does.
@@ -183,6 +238,56 @@ private slots:
         QTimer::singleShot(200, &late, [&late, name] { late.listen(name); });
         QVERIFY(second.sendMessage(QStringLiteral("here"), 5000));
         QCOMPARE(received, QStringList{QStringLiteral("here")});
+    }
+
+    // A later start that finds the folder held but no socket anywhere gives up once a first one would have made
+    // its socket (1.5 s), not after all the time it was given (10 s). Counted on a clock that moves on by 100 ms at
+    // each look, so that the machine's load does not matter.
+    void unreachableFirstIsGivenUpSoon()
+    {
+        QTemporaryDir data;
+        QTemporaryDir temporary;
+        const EnvironmentScope tmp("TMPDIR", temporary.path());
+        HeldLock held(data.path());
+        QVERIFY(held.Take());
+        SingleInstanceChannel second(kId, data.path());
+        QVERIFY(second.isRunning());
+        qint64 now = 0;
+        SingleInstanceChannel::SetClockForTesting([&now] { return now += 100; });
+        const auto systemClock = qScopeGuard([] { SingleInstanceChannel::SetClockForTesting({}); });
+        QVERIFY(!second.sendMessage(QStringLiteral("x"), 10000));
+        QVERIFY(!second.firstReached());
+        QVERIFY(second.isRunning());
+        QVERIFY2(now >= 1500 && now <= 2000, qPrintable(QStringLiteral("gave up at %1 ms").arg(now)));
+    }
+
+    // A program listens where the start would put its socket but takes no connection: the start does not wait on
+    // its full backlog, leaves its socket alone and listens in the next folder. The start runs on a thread of its
+    // own, so that a start that blocks fails the test instead of hanging it.
+    void fullBacklogDoesNotBlockTheStart()
+    {
+        QTemporaryDir data;
+        QTemporaryDir temporary;
+        const EnvironmentScope tmp("TMPDIR", temporary.path());
+        FullListener listener(m_runtime.path() + QLatin1Char('/') + SingleInstanceChannel::KeyFor(kId, data.path()));
+        QVERIFY(listener.Full());
+        bool running = true;
+        QString server;
+        std::unique_ptr<QThread> start(QThread::create([&] {
+            SingleInstanceChannel channel(kId, data.path());
+            running = channel.isRunning();
+            server = channel.serverName();
+        }));
+        start->start();
+        const bool ended = start->wait(30000);
+        if (!ended) {
+            listener.Drain();
+            start->wait();
+        }
+        QVERIFY2(ended, "the start waited for a listener that takes no connection");
+        QVERIFY(!running);
+        QCOMPARE(server, QDir::cleanPath(temporary.path()) + QLatin1Char('/') +
+                             SingleInstanceChannel::KeyFor(kId, data.path()));
     }
 
     // A first one that holds the folder and never answers: the message arrives whole, only the answer is missing.
