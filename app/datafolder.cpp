@@ -1,5 +1,6 @@
 #include "app/datafolder.h"
 
+#include "app/helpers.h"
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
@@ -141,10 +142,10 @@ bool WriteAllowed(const QString &target, QString *reason)
                                                      "Varemo ran.")
                        : QCoreApplication::translate("DataFolder",
                                                      "The data folder %1 was moved or deleted while Varemo ran.");
-            tell = what.arg(folder) + QLatin1Char(' ') +
-                   QCoreApplication::translate("DataFolder",
-                                               "Varemo saves nothing into it. Close this Varemo: what was changed "
-                                               "in it since then is not saved.");
+            tell = JoinSentences(what.arg(folder),
+                                 QCoreApplication::translate("DataFolder",
+                                                             "Varemo saves nothing into it. Close this Varemo: what "
+                                                             "was changed in it since then is not saved."));
         }
     }
     if (!tell.isEmpty()) {

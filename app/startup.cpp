@@ -479,8 +479,8 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
     } else if (app.isUnusable()) {
         const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
                                  .arg(folder, UnusableFolderReason(app.lockError(), app.lockFailure())) +
-                             QStringLiteral("\n\n") + UnusableFolderAdvice(app.lockError()) + QLatin1Char(' ') +
-                             QObject::tr("This start ends.");
+                             QStringLiteral("\n\n") +
+                             JoinSentences(UnusableFolderAdvice(app.lockError()), QObject::tr("This start ends."));
         tell(text);
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
@@ -522,8 +522,7 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
     translators.Install(language);
     const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
                              .arg(QDir::toNativeSeparators(app.dataFolder()), UnwritableFolderReason(error, part, reason)) +
-                         QStringLiteral("\n\n") + UnusableFolderAdvice(error) + QLatin1Char(' ') +
-                         QObject::tr("This start ends.");
+                         QStringLiteral("\n\n") + JoinSentences(UnusableFolderAdvice(error), QObject::tr("This start ends."));
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     std::fflush(stderr);
     if (!QuitSignals::Asked())
@@ -665,7 +664,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         return exitCode;
     const ErrorMessageRecord record = FindMessageRecord(message);
     // On standard error too: a shut-down asked for by a signal must end, and shows no box.
-    const QString line = saveFailure.isEmpty() ? record.text : record.text + QLatin1Char(' ') + saveFailure;
+    const QString line = saveFailure.isEmpty() ? record.text : JoinSentences(record.text, saveFailure);
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     std::fflush(stderr);
     if (QuitSignals::Asked())
