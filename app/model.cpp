@@ -817,6 +817,9 @@ int CModel::RenameDensityChart(const QString &name)
     int result = kBadChartName;
     if (NameLengthOk(name) && IsPrintableAscii(name))
         result = m_documentData->RenameDensityChart(m_selectedFileId, name);
+    // The loaded chart prints its pages' QR codes with its name; the scanner's job for it takes the stored one.
+    if (result == 0 && m_selectionKind == KindDensityChart && m_dataBuffer->GetChartDefinition()->ChartName != name)
+        m_dataBuffer->GetChartDefinition()->ChartName = name;
     ReportError(result, 6, false);
     return result;
 }

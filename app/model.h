@@ -117,6 +117,9 @@ public:
         RefusedNoTemplateChart,   // no density chart of the template for its code
         RefusedNoOnePageChart,    // none of those a one-page chart that can be read
         RefusedNoQrCode,          // no QR code could be read from it
+        RefusedUnlistedChart,     // its QR code is the program's own and names a chart of neither list
+        RefusedUnregisteredChart, // the same, naming a density chart of the list that is no job at the scanner
+        RefusedUnreadableChart,   // the file of the density chart its code names cannot be read
     };
 
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);
@@ -491,8 +494,9 @@ signals:
     void SetDesignationMeasureItemBackColor(int fileId);
     void DisplayMainWindowPatchColorUnmatchMessage();
     void DisplayDensityMeasureContinue(int value);
-    // A sheet fed to the density window names no density chart it can be measured with (a DensitySheetRefusal).
-    void NoDensityChartForSheet(int reason);
+    // A sheet fed to the density window names no density chart it can be measured with (a DensitySheetRefusal),
+    // with the name of the chart its code names and, for a chart that cannot be read, the chart's file.
+    void NoDensityChartForSheet(int reason, const QString &chart = QString(), const QString &file = QString());
     void UpdateDatalistColumn(const Setting::DisplayDatalistColumn &columns);
     void CreateDesignationChartFinished(ChartDesigData *record);
     void UpdateDesignationChartFinished(ChartDesigData *record);
@@ -605,6 +609,16 @@ private:
     // Tells the density window why a sheet is not measured: the program's own device code names a chart of the
     // main window's list, else the result of the search for its density chart says which.
     void RefuseDensitySheet(const QString &deviceCode, int searchResult);
+    // A sheet with the program's own QR code that no job of the scanner took: tells the density window which list,
+    // if any, holds the chart the code names and why the sheet is not measured.
+    void RefuseOwnCodeDensitySheet(const SheetInfoRecord &record);
+    // A sheet the scanner took as a ticked density chart's job: kept for the run unless that chart's file cannot
+    // be read.
+    bool KeepDensityJobSheet(const SheetInfoRecord &record);
+    // When the density chart's file cannot be read, tells the density window so and returns true.
+    bool RefuseUnreadableDensityChart(int id);
+    // What the box says of a density chart whose file cannot be read, after "Failed to register Job.".
+    QString UnreadableDensityChartText(int id) const;
     // GetClippingChartResult without its report.
     int ClipRegions(const QVector<ChartDefinitionData::ClipArea> &regions, ChartDefinitionData::Sheet *result,
                     QVector<OrloLocatedPoint> *located);

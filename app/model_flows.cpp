@@ -471,19 +471,19 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         return true;
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
+        // The program's own code names its chart by name; a ticked chart's sheet came as the scanner's job.
+        if (CResourceData::IsNoDeviceCode(m_resourceData->GetDeviceCode(record))) {
+            RefuseOwnCodeDensitySheet(record);
+            return false;
+        }
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
         const int named = m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
                                                                      m_densityTemplateIndex);
         if (named != 0) {
             // A chart whose file cannot be read would only fail the measurement later, without saying why.
-            ChartDefinitionDataSheets chart;
-            const int read = m_documentData->ReadDensityChart(named, &chart);
-            ClearChartDefinitionData(&chart);
-            if (read != 0) {
-                RefuseDensitySheet(m_resourceData->GetDeviceCode(record), kNoOneSheetChart);
+            if (RefuseUnreadableDensityChart(named))
                 return false;
-            }
             emit FindDensityChartFound(named);
             m_readBarcodes.append(record);
             return true;
@@ -505,10 +505,8 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 bool CModel::KeepJobSheetBarcode(const SheetInfoRecord &record)
 {
     // The density sheet's text names the print ID and the printer that its measurement goes to.
-    if (m_appStatus == 7 || m_appStatus == 8) {
-        m_readBarcodes.append(record);
-        return true;
-    }
+    if (m_appStatus == 7 || m_appStatus == 8)
+        return KeepDensityJobSheet(record);
     if (m_appStatus != 0)
         return true;
     // A feeder brings a chart's pages in any order: each sheet is measured as the page its code names, and the

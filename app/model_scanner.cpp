@@ -7,8 +7,11 @@
 #include "app/documentdata.h"
 #include "app/illuminantdata.h"
 #include "app/orlosdkcontroller.h"
+#include "app/recordhelpers.h"
 #include "app/tanosdkcontroller.h"
 #include "app/vexsdkcontroller.h"
+
+#include <QDir>
 
 #include <cstring>
 
@@ -30,6 +33,28 @@ QString FixedText(const char *bytes, int size)
     const int n = end ? int(static_cast<const char *>(end) - bytes) : size;
     return QString::fromLocal8Bit(bytes, n);
 }
+
+// The chart name a QR code carries: the page writer writes it upper-cased into the code's field, and the scanner
+// takes a job by those bytes.
+QByteArray NameInCode(const QString &name)
+{
+    return name.toUpper().toLocal8Bit().left(int(sizeof(SheetInfoRecord::ChartCode)));
+}
+
+QByteArray CodeName(const SheetInfoRecord &record)
+{
+    const void *end = std::memchr(record.ChartCode, 0, sizeof record.ChartCode);
+    const int n = end ? int(static_cast<const char *>(end) - record.ChartCode) : int(sizeof record.ChartCode);
+    return QByteArray(record.ChartCode, n);
+}
+
+bool CodeNamesChart(const SheetInfoRecord &record, const QString &name, int sheetCount)
+{
+    return sheetCount == record.SheetCount && NameInCode(name) == CodeName(record);
+}
+
+// The density window lists the template's charts of the chart scanner, whose instrument number is 0.
+constexpr int kScannerInstrument = 0;
 
 // The scanner's kind 1 is USB, which the connection record calls kind 0 (port).
 int ConnectionKindOfDevice(const OrloDeviceEntry &entry)
@@ -355,14 +380,86 @@ int CModel::RegisterDesignationChartJob()
 
 int CModel::RegisterDensityChartJob()
 {
+    // Taken from its file: a chart that can no longer be read must not become a job from what was loaded before.
+    ChartDefinitionDataSheets chart;
+    const int read = m_documentData->ReadDensityChart(m_selectedChartId, &chart);
+    if (read != 0) {
+        ClearChartDefinitionData(&chart);
+        ReportError(read, 7, false, UnreadableDensityChartText(m_selectedChartId));
+        return read;
+    }
     int job = 0;
-    int result = m_orlo->RegisterJob(m_selectedChartId, *m_dataBuffer->GetChartDefinition(), &job);
+    int result = m_orlo->RegisterJob(m_selectedChartId, chart, &job);
+    ClearChartDefinitionData(&chart);
     if (result == 0) {
         if (DensityBalanceData *record = m_documentData->FindDensityChart(m_selectedChartId))
             record->JobNumber = job;
     }
     ReportError(result, 7, false);
     return result;
+}
+
+QString CModel::UnreadableDensityChartText(int id) const
+{
+    const DensityBalanceData *record = m_documentData->FindDensityChart(id);
+    return tr("The file of the density chart \"%1\" cannot be read: %2. Restore the file from a backup, or delete "
+              "the chart in the Chart List and add it again from its file with Add Chart; then tick it again.")
+        .arg(record ? record->ChartName : QString(), QDir::toNativeSeparators(m_documentData->DensityChartPath(id)));
+}
+
+// ---- Density sheets the window does not measure ---------------------------------------------------------------------
+
+bool CModel::RefuseUnreadableDensityChart(int id)
+{
+    ChartDefinitionDataSheets chart;
+    const int read = m_documentData->ReadDensityChart(id, &chart);
+    ClearChartDefinitionData(&chart);
+    if (read == 0)
+        return false;
+    const DensityBalanceData *record = m_documentData->FindDensityChart(id);
+    emit NoDensityChartForSheet(RefusedUnreadableChart, record ? record->ChartName : QString(),
+                                QDir::toNativeSeparators(m_documentData->DensityChartPath(id)));
+    return true;
+}
+
+void CModel::RefuseOwnCodeDensitySheet(const SheetInfoRecord &record)
+{
+    bool otherDensityChart = false;
+    for (const DensityBalanceData &chart : *m_documentData->GetDensityCharts()) {
+        if (!CodeNamesChart(record, chart.ChartName, chart.SheetCount))
+            continue;
+        if (chart.Template != m_densityTemplateIndex || chart.SecondNumber != kScannerInstrument) {
+            otherDensityChart = true;
+            continue;
+        }
+        // A ticked chart's sheet comes as its job; this one came without.
+        if (!RefuseUnreadableDensityChart(chart.ID))
+            emit NoDensityChartForSheet(RefusedUnregisteredChart, chart.ChartName);
+        return;
+    }
+    for (const ChartDesigData &chart : *m_documentData->GetDesignationCharts()) {
+        if (CodeNamesChart(record, chart.ChartName, chart.SheetCount)) {
+            emit NoDensityChartForSheet(RefusedMainListChart, chart.ChartName);
+            return;
+        }
+    }
+    emit NoDensityChartForSheet(otherDensityChart ? RefusedNoTemplateChart : RefusedUnlistedChart,
+                                QString::fromLocal8Bit(CodeName(record)));
+}
+
+bool CModel::KeepDensityJobSheet(const SheetInfoRecord &record)
+{
+    // Measured from what was loaded before, the sheet would be stored under a chart the program cannot show.
+    for (const DensityBalanceData &chart : *m_documentData->GetDensityCharts()) {
+        if (chart.JobNumber != 0 && CodeNamesChart(record, chart.ChartName, chart.SheetCount)) {
+            if (RefuseUnreadableDensityChart(chart.ID))
+                return false;
+            break;
+        }
+    }
+    // The sheet's text names the print ID and the printer that its measurement goes to.
+    m_readBarcodes.append(record);
+    return true;
 }
 
 int CModel::DeleteSelectedDesignationChartJob()

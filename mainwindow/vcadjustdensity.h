@@ -152,7 +152,7 @@ public slots:
     void UpdateOrloStatus(int state);
     void DisplayDensityMeasureContinue(int chartId);
     // Says why the sheet was not measured (a CModel::DensitySheetRefusal) and what to do.
-    void NoDensityChartForSheet(int reason);
+    void NoDensityChartForSheet(int reason, const QString &chart, const QString &file);
     void FindDensityChartFound(int chartId);
     void MatchingMessageBox(int code);
     void ErrorMessage(int messageNumber);

@@ -211,7 +211,7 @@ void CVCAdjustDensity::DisplayDensityMeasureContinue(int chartId)
     }
 }
 
-void CVCAdjustDensity::NoDensityChartForSheet(int reason)
+void CVCAdjustDensity::NoDensityChartForSheet(int reason, const QString &chart, const QString &file)
 {
     // The controller stops the run once this returns; nothing of the sheet is stored.
     QString text;
@@ -227,6 +227,26 @@ void CVCAdjustDensity::NoDensityChartForSheet(int reason)
         text = tr("The QR code of this sheet could not be read. The sheet was not measured.");
         advice = tr("Insert a page of a density chart of the Chart List printed with its QR code, the top of the "
                     "chart first. Print the page again if its code is damaged.");
+        break;
+    case CModel::RefusedUnlistedChart:
+        text = tr("The QR code names the chart \"%1\", which is neither in the Chart List nor in the main window's "
+                  "list. The sheet was not measured.")
+                   .arg(chart);
+        advice = tr("If it is a density chart, add its definition with Add Chart, tick it and insert the sheet "
+                    "again. A chart for the main window is added and measured there.");
+        break;
+    case CModel::RefusedUnregisteredChart:
+        text = tr("The QR code names the density chart \"%1\" of the Chart List, which is not registered with the "
+                  "scanner. The sheet was not measured.")
+                   .arg(chart);
+        advice = tr("Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert "
+                    "the sheet again.");
+        break;
+    case CModel::RefusedUnreadableChart:
+        text = tr("The file of the density chart \"%1\" cannot be read: %2. The sheet was not measured.")
+                   .arg(chart, file);
+        advice = tr("Restore the file from a backup, or delete the chart in the Chart List and add it again from "
+                    "its file with Add Chart; then tick it and insert the sheet again.");
         break;
     case CModel::RefusedNoOnePageChart:
         text = tr("No density chart of one page that the QR code names could be read. The sheet was not measured.");

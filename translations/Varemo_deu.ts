@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Es wurde noch kein Orlo ausgewählt. Wählen Sie Ihr Gerät in den Verbindungseinstellungen, die sich als Nächstes öffnen.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>Die Datei des Dichtecharts „%1“ kann nicht gelesen werden: %2. Stellen Sie die Datei aus einer Sicherung wieder her, oder löschen Sie das Chart in der Chartliste und fügen Sie es mit „Chart hinzufügen“ erneut aus seiner Datei hinzu; haken Sie es dann erneut an.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Legen Sie eine mit ihrem QR-Code gedruckte Seite eines Dichtecharts der Chartliste ein, mit dem oberen Rand des Charts voran. Drucken Sie die Seite erneut, wenn ihr Code beschädigt ist.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>Der QR-Code bezeichnet das Chart „%1“, das weder in der Chartliste noch in der Liste des Hauptfensters steht. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Ist es ein Dichtechart, fügen Sie seine Definition mit „Chart hinzufügen“ hinzu, haken Sie es an und legen Sie das Blatt erneut ein. Ein Chart für das Hauptfenster wird dort hinzugefügt und gemessen.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>Der QR-Code bezeichnet das Dichtechart „%1“ der Chartliste, das beim Scanner nicht registriert ist. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Haken Sie das Chart in der Chartliste an (ist es angehakt, entfernen Sie den Haken und setzen Sie ihn erneut) und legen Sie das Blatt erneut ein.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>Die Datei des Dichtecharts „%1“ kann nicht gelesen werden: %2. Das Blatt wurde nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Stellen Sie die Datei aus einer Sicherung wieder her, oder löschen Sie das Chart in der Chartliste und fügen Sie es mit „Chart hinzufügen“ erneut aus seiner Datei hinzu; haken Sie es dann an und legen Sie das Blatt erneut ein.</translation>
     </message>
 </context>
 <context>

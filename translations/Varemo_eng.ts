@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1133,6 +1137,30 @@
     </message>
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Aucun Orlo n&apos;a encore été choisi. Choisissez le vôtre dans les paramètres de connexion qui s&apos;ouvrent ensuite.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>Le fichier de la charte de densité «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Restaurez le fichier à partir d&apos;une sauvegarde, ou supprimez la charte dans la liste des chartes et ajoutez-la de nouveau à partir de son fichier avec Ajouter une charte&#xa0;; puis cochez-la de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Insérez une page d&apos;une charte de densité de la liste des chartes imprimée avec son code QR, le haut de la charte en premier. Imprimez de nouveau la page si son code est endommagé.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>Le code QR désigne la charte «&#xa0;%1&#xa0;», qui ne figure ni dans la liste des chartes ni dans la liste de la fenêtre principale. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>S&apos;il s&apos;agit d&apos;une charte de densité, ajoutez sa définition avec Ajouter une charte, cochez-la et insérez de nouveau la feuille. Une charte pour la fenêtre principale s&apos;ajoute et se mesure dans celle-ci.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>Le code QR désigne la charte de densité «&#xa0;%1&#xa0;» de la liste des chartes, qui n&apos;est pas enregistrée auprès du scanner. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Cochez la charte dans la liste des chartes (si elle est cochée, décochez-la puis cochez-la de nouveau), puis insérez de nouveau la feuille.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>Le fichier de la charte de densité «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. La feuille n&apos;a pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Restaurez le fichier à partir d&apos;une sauvegarde, ou supprimez la charte dans la liste des chartes et ajoutez-la de nouveau à partir de son fichier avec Ajouter une charte&#xa0;; puis cochez-la et insérez de nouveau la feuille.</translation>
     </message>
 </context>
 <context>

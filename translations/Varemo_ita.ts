@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Non è ancora stato scelto alcun Orlo. Sceglierlo nelle impostazioni di connessione che si aprono subito dopo.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>Il file della tabella di densità &quot;%1&quot; non può essere letto: %2. Ripristinare il file da un backup, oppure eliminare la tabella nell&apos;elenco tabelle e aggiungerla di nuovo dal suo file con Aggiungi tabella; quindi spuntarla di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Inserire una pagina di una tabella di densità dell&apos;elenco tabelle stampata con il suo codice QR, con il bordo superiore della tabella per primo. Ristampare la pagina se il codice è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>Il codice QR indica la tabella &quot;%1&quot;, che non è né nell&apos;elenco tabelle né nell&apos;elenco della finestra principale. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Se è una tabella di densità, aggiungerne la definizione con Aggiungi tabella, spuntarla e inserire di nuovo il foglio. Una tabella per la finestra principale si aggiunge e si misura lì.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>Il codice QR indica la tabella di densità &quot;%1&quot; dell&apos;elenco tabelle, che non è registrata presso lo scanner. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Spuntare la tabella nell&apos;elenco tabelle (se è già spuntata, togliere la spunta e spuntarla di nuovo), quindi inserire di nuovo il foglio.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>Il file della tabella di densità &quot;%1&quot; non può essere letto: %2. Il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Ripristinare il file da un backup, oppure eliminare la tabella nell&apos;elenco tabelle e aggiungerla di nuovo dal suo file con Aggiungi tabella; quindi spuntarla e inserire di nuovo il foglio.</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Orlo がまだ選択されていません。次に開く接続設定で、お使いの Orlo を選択してください。</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>濃度チャート「%1」のファイルを読み込めません: %2。バックアップからファイルを復元するか、チャート一覧でチャートを削除し、「チャートの追加」でそのファイルから追加し直してから、もう一度チェックを入れてください。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>QRコード付きで印刷された、チャート一覧にある濃度チャートのページを、チャートの上端から挿入してください。コードが傷んでいる場合はページを印刷し直してください。</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>QRコードはチャート「%1」を指していますが、このチャートはチャート一覧にもメインウィンドウの一覧にもありません。シートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>濃度チャートの場合は、「チャートの追加」でその定義を追加し、チェックを入れてからシートをもう一度挿入してください。メインウィンドウ用のチャートは、メインウィンドウで追加して測定します。</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>QRコードはチャート一覧の濃度チャート「%1」を指していますが、このチャートはスキャナーに登録されていません。シートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>チャート一覧でチャートにチェックを入れてから (すでにチェックが入っている場合は、一度外してからもう一度入れてください)、シートをもう一度挿入してください。</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>濃度チャート「%1」のファイルを読み込めません: %2。シートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>バックアップからファイルを復元するか、チャート一覧でチャートを削除し、「チャートの追加」でそのファイルから追加し直してください。その後チェックを入れ、シートをもう一度挿入してください。</translation>
     </message>
 </context>
 <context>

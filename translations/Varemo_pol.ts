@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Nie wybrano jeszcze urządzenia Orlo. Wybierz je w ustawieniach połączenia, które otworzą się za chwilę.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>Nie można odczytać pliku tablicy gęstości „%1”: %2. Przywróć plik z kopii zapasowej albo usuń tablicę z listy tablic i dodaj ją ponownie z jej pliku za pomocą Dodaj tablicę, a następnie ponownie ją zaznacz.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Włóż stronę tablicy gęstości z listy tablic wydrukowaną z kodem QR, górną krawędzią tablicy do przodu. Jeśli kod jest uszkodzony, wydrukuj stronę ponownie.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>Kod QR wskazuje tablicę „%1”, której nie ma ani na liście tablic, ani na liście okna głównego. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Jeśli jest to tablica gęstości, dodaj jej definicję za pomocą Dodaj tablicę, zaznacz ją i włóż arkusz ponownie. Tablicę dla okna głównego dodaje się i mierzy w tym oknie.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>Kod QR wskazuje tablicę gęstości „%1” z listy tablic, która nie jest zarejestrowana w skanerze. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Zaznacz tablicę na liście tablic (jeśli jest już zaznaczona, odznacz ją i zaznacz ponownie), a następnie włóż arkusz ponownie.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>Nie można odczytać pliku tablicy gęstości „%1”: %2. Arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Przywróć plik z kopii zapasowej albo usuń tablicę z listy tablic i dodaj ją ponownie z jej pliku za pomocą Dodaj tablicę, a następnie zaznacz ją i włóż arkusz ponownie.</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Ainda não foi escolhido nenhum Orlo. Escolha o seu nas definições de ligação que se abrem a seguir.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>O ficheiro da carta de densidade &quot;%1&quot; não pode ser lido: %2. Restaure o ficheiro a partir de uma cópia de segurança, ou elimine a carta na lista de cartas e adicione-a novamente a partir do seu ficheiro com Adicionar carta; depois marque-a novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Insira uma página de uma carta de densidade da lista de cartas impressa com o seu código QR, com o topo da carta primeiro. Imprima a página novamente se o código estiver danificado.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>O código QR indica a carta &quot;%1&quot;, que não está nem na lista de cartas nem na lista da janela principal. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Se for uma carta de densidade, adicione a sua definição com Adicionar carta, marque-a e insira a folha novamente. Uma carta para a janela principal é adicionada e medida nessa janela.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>O código QR indica a carta de densidade &quot;%1&quot; da lista de cartas, que não está registada no scanner. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Marque a carta na lista de cartas (se já estiver marcada, desmarque-a e marque-a novamente) e insira a folha novamente.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>O ficheiro da carta de densidade &quot;%1&quot; não pode ser lido: %2. A folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Restaure o ficheiro a partir de uma cópia de segurança, ou elimine a carta na lista de cartas e adicione-a novamente a partir do seu ficheiro com Adicionar carta; depois marque-a e insira a folha novamente.</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Orlo ещё не выбран. Выберите его в настройках подключения, которые откроются далее.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>Не удаётся прочитать файл шкалы плотностей «%1»: %2. Восстановите файл из резервной копии или удалите шкалу из списка шкал и снова добавьте её из файла кнопкой «Добавить шкалу», после чего снова отметьте её.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Вставьте страницу шкалы плотностей из списка шкал, напечатанную с QR-кодом, верхним краем шкалы вперёд. Если код повреждён, напечатайте страницу заново.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>QR-код указывает на шкалу «%1», которой нет ни в списке шкал, ни в списке главного окна. Лист не был измерен.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Если это шкала плотностей, добавьте её описание кнопкой «Добавить шкалу», отметьте её и вставьте лист ещё раз. Шкалу для главного окна добавляют и измеряют в главном окне.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>QR-код указывает на шкалу плотностей «%1» из списка шкал, которая не зарегистрирована в сканере. Лист не был измерен.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Отметьте шкалу в списке шкал (если она уже отмечена, снимите отметку и отметьте её снова), затем вставьте лист ещё раз.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>Не удаётся прочитать файл шкалы плотностей «%1»: %2. Лист не был измерен.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Восстановите файл из резервной копии или удалите шкалу из списка шкал и снова добавьте её из файла кнопкой «Добавить шкалу»; затем отметьте её и вставьте лист ещё раз.</translation>
     </message>
 </context>
 <context>

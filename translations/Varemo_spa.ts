@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>Todavía no se ha elegido ningún Orlo. Elija el suyo en la configuración de conexión que se abre a continuación.</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>No se puede leer el archivo de la carta de densidad «%1»: %2. Restaure el archivo desde una copia de seguridad, o elimine la carta en la lista de cartas y vuelva a añadirla desde su archivo con Añadir carta; después vuelva a marcarla.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>Inserte una página de una carta de densidad de la lista de cartas impresa con su código QR, con la parte superior de la carta primero. Vuelva a imprimir la página si su código está dañado.</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>El código QR indica la carta «%1», que no está ni en la lista de cartas ni en la lista de la ventana principal. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>Si es una carta de densidad, añada su definición con Añadir carta, márquela y vuelva a insertar la hoja. Una carta para la ventana principal se añade y se mide en esa ventana.</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>El código QR indica la carta de densidad «%1» de la lista de cartas, que no está registrada en el escáner. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>Marque la carta en la lista de cartas (si ya está marcada, desmárquela y vuelva a marcarla) y vuelva a insertar la hoja.</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>No se puede leer el archivo de la carta de densidad «%1»: %2. La hoja no se ha medido.</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>Restaure el archivo desde una copia de seguridad, o elimine la carta en la lista de cartas y vuelva a añadirla desde su archivo con Añadir carta; después márquela y vuelva a insertar la hoja.</translation>
     </message>
 </context>
 <context>

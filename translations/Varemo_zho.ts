@@ -970,6 +970,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation>尚未选择 Orlo。请在接下来打开的连接设置中选择您的 Orlo。</translation>
     </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation>无法读取密度色卡“%1”的文件：%2。请从备份恢复该文件，或在色卡列表中删除该色卡，再用“添加色卡”从其文件重新添加；然后重新勾选它。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1134,6 +1138,30 @@
     <message>
         <source>Insert a page of a density chart of the Chart List printed with its QR code, the top of the chart first. Print the page again if its code is damaged.</source>
         <translation>请插入色卡列表中某个密度色卡带二维码打印的一页，色卡顶端先进入。如果二维码已损坏，请重新打印该页。</translation>
+    </message>
+    <message>
+        <source>The QR code names the chart &quot;%1&quot;, which is neither in the Chart List nor in the main window&apos;s list. The sheet was not measured.</source>
+        <translation>二维码指向色卡“%1”，但该色卡既不在色卡列表中，也不在主窗口的列表中。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>If it is a density chart, add its definition with Add Chart, tick it and insert the sheet again. A chart for the main window is added and measured there.</source>
+        <translation>如果它是密度色卡，请用“添加色卡”添加其定义，勾选它，然后重新插入该纸张。用于主窗口的色卡请在主窗口中添加并测量。</translation>
+    </message>
+    <message>
+        <source>The QR code names the density chart &quot;%1&quot; of the Chart List, which is not registered with the scanner. The sheet was not measured.</source>
+        <translation>二维码指向色卡列表中的密度色卡“%1”，但该色卡未在扫描仪中注册。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Tick the chart in the Chart List (if it is ticked, untick it and tick it again), then insert the sheet again.</source>
+        <translation>请在色卡列表中勾选该色卡（如果已勾选，请取消勾选后再重新勾选），然后重新插入该纸张。</translation>
+    </message>
+    <message>
+        <source>The file of the density chart &quot;%1&quot; cannot be read: %2. The sheet was not measured.</source>
+        <translation>无法读取密度色卡“%1”的文件：%2。该纸张未被测量。</translation>
+    </message>
+    <message>
+        <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
+        <translation>请从备份恢复该文件，或在色卡列表中删除该色卡，再用“添加色卡”从其文件重新添加；然后勾选它并重新插入该纸张。</translation>
     </message>
 </context>
 <context>

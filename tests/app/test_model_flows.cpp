@@ -641,7 +641,9 @@ private slots:
     }
 
     // A density sheet's QR code names its chart through the device code a printer gives it ("Barcode.lst" maps
-    // "5A1" to the preset "A4_1"), never through its own chart-code field.
+    // "5A1" to the preset "A4_1"), never through its own chart-code field. A sheet with the program's own code that
+    // came without a job is not measured, whatever the template's size rule: the window hears which list holds the
+    // chart it names.
     void scannedBarcodesForDensity_data()
     {
         QTest::addColumn<int>("status");
@@ -651,20 +653,28 @@ private slots:
         QTest::addColumn<int>("templateIndex"); // -1: the preset's own
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("refusal"); // 0: none
         QTest::newRow("7, printer's code names the preset")
-            << 7 << QByteArray("0115") << QByteArray("P0A1 127.0.0.1") << QByteArray() << -1 << true << true;
+            << 7 << QByteArray("0115") << QByteArray("P0A1 127.0.0.1") << QByteArray() << -1 << true << true << 0;
         QTest::newRow("8, printer's code names the preset")
-            << 8 << QByteArray("0115") << QByteArray("P0A1") << QByteArray("NODENSITY") << -1 << true << true;
+            << 8 << QByteArray("0115") << QByteArray("P0A1") << QByteArray("NODENSITY") << -1 << true << true << 0;
         QTest::newRow("7, printer's code of another template")
-            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << 0 << true << false;
-        QTest::newRow("7, own chart code names the preset")
-            << 7 << QByteArray("0000") << QByteArray("P0A1") << QByteArray("A4_1") << -1 << true << false;
-        QTest::newRow("8, template second number 0")
-            << 8 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 0 << true << false;
-        QTest::newRow("7, template second number 1")
-            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 4 << true << false;
-        QTest::newRow("7, no template second number")
-            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 99 << false << false;
+            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << 0 << true << false << 0;
+        QTest::newRow("7, own chart code names the unticked preset")
+            << 7 << QByteArray("0000") << QByteArray("P0A1") << QByteArray("A4_1") << -1 << false << false
+            << int(CModel::RefusedUnregisteredChart);
+        QTest::newRow("7, own chart code names the preset of another template")
+            << 7 << QByteArray("0000") << QByteArray() << QByteArray("A4_1") << 0 << false << false
+            << int(CModel::RefusedNoTemplateChart);
+        QTest::newRow("8, own code of no chart, template second number 0")
+            << 8 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 0 << false << false
+            << int(CModel::RefusedUnlistedChart);
+        QTest::newRow("7, own code of no chart, template second number 1")
+            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 4 << false << false
+            << int(CModel::RefusedUnlistedChart);
+        QTest::newRow("7, own code of no chart, no template second number")
+            << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 99 << false << false
+            << int(CModel::RefusedUnlistedChart);
     }
     void scannedBarcodesForDensity()
     {
@@ -675,6 +685,7 @@ private slots:
         QFETCH(int, templateIndex);
         QFETCH(bool, accepted);
         QFETCH(bool, found);
+        QFETCH(int, refusal);
         // The installed preset "A4_1" of 506 patches under template 7; none under the other templates used here.
         constexpr int kPresetTemplate = 7;
         int presetId = 0;
@@ -707,7 +718,7 @@ private slots:
         // A sheet the density window drops is said, never dropped in silence.
         QCOMPARE(refused.size(), accepted ? 0 : 1);
         if (!accepted)
-            QCOMPARE(refused.at(0).at(0).toInt(), int(CModel::RefusedMainListChart));
+            QCOMPARE(refused.at(0).at(0).toInt(), refusal);
         if (found)
             QCOMPARE(foundSpy.at(0).at(0).toInt(), presetId);
         if (accepted)

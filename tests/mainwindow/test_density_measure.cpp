@@ -58,6 +58,22 @@ const QString kNoOnePageText =
     QStringLiteral("No density chart of one page that the QR code names could be read. The sheet was not measured.");
 const QString kNoOnePageAdvice =
     QStringLiteral("Check the sheet's density chart in the Chart List, then insert the sheet again.");
+const QString kUnlistedText = QStringLiteral("The QR code names the chart \"NOWHERE\", which is neither in the Chart "
+                                             "List nor in the main window's list. The sheet was not measured.");
+const QString kUnlistedAdvice = QStringLiteral("If it is a density chart, add its definition with Add Chart, tick it "
+                                               "and insert the sheet again. A chart for the main window is added and "
+                                               "measured there.");
+const QString kUnregisteredText = QStringLiteral("The QR code names the density chart \"QRDENSITY\" of the Chart "
+                                                 "List, which is not registered with the scanner. The sheet was not "
+                                                 "measured.");
+const QString kUnregisteredAdvice = QStringLiteral("Tick the chart in the Chart List (if it is ticked, untick it and "
+                                                   "tick it again), then insert the sheet again.");
+// %1: the damaged file.
+const QString kUnreadableText =
+    QStringLiteral("The file of the density chart \"QRDENSITY\" cannot be read: %1. The sheet was not measured.");
+const QString kUnreadableAdvice = QStringLiteral("Restore the file from a backup, or delete the chart in the Chart "
+                                                 "List and add it again from its file with Add Chart; then tick it "
+                                                 "and insert the sheet again.");
 const QString kNoQrCodeText =
     QStringLiteral("The QR code of this sheet could not be read. The sheet was not measured.");
 const QString kNoQrCodeAdvice = QStringLiteral("Insert a page of a density chart of the Chart List printed with its QR "
@@ -570,13 +586,17 @@ private slots:
         }
     }
 
-    // A sheet that names no density chart the window can measure with, fed while a density chart is checked:
-    // the run stops with a box that says which and what to do, over everything else, and nothing is stored. A
-    // sheet without a QR code is one of them (the checked chart's grid is another), and so is a page of a listed
-    // density chart whose file cannot be read.
+    // A sheet that names no density chart the window can measure with: the run stops with a box that says which
+    // and what to do, over everything else, and nothing is stored. A sheet without a QR code is one of them (the
+    // checked chart's grid is another), a page of a chart in neither list, or of the main list, another; so is a
+    // page of a listed density chart that is not ticked, and of one whose file cannot be read, whether its code is
+    // a printer's or the program's own (then the chart is ticked and the scanner takes the sheet as its job).
     void sheetWithoutDensityChart_data()
     {
-        QTest::addColumn<int>("sheetKind"); // 0 a page of the main list, 1 the same without its code, 2 damaged
+        // 0 a page of the main list (or with a printer's code, of a chart the template lacks), 1 the same without
+        // its code, 2 the listed density chart unticked and damaged, 3 a page of a chart in neither list, 4 the
+        // listed density chart unticked, 5 the same ticked and damaged.
+        QTest::addColumn<int>("sheetKind");
         QTest::addColumn<QByteArray>("deviceCode");
         QTest::addColumn<QByteArray>("printId");
         QTest::addColumn<QString>("text");
@@ -587,8 +607,14 @@ private slots:
             << 0 << kPrinterCode << QByteArray("P0QS") << kNoTemplateChartText << kNoTemplateChartAdvice;
         QTest::newRow("a sheet without a QR code")
             << 1 << QByteArray("0000") << QByteArray() << kNoQrCodeText << kNoQrCodeAdvice;
-        QTest::newRow("the density chart its code names cannot be read")
-            << 2 << kPrinterCode << kPrintId << kNoOnePageText << kNoOnePageAdvice;
+        QTest::newRow("the density chart a printer's code names cannot be read")
+            << 2 << kPrinterCode << kPrintId << kUnreadableText << kUnreadableAdvice;
+        QTest::newRow("a chart in neither list")
+            << 3 << QByteArray("0000") << QByteArray() << kUnlistedText << kUnlistedAdvice;
+        QTest::newRow("a density chart of the list that is not ticked")
+            << 4 << QByteArray("0000") << QByteArray() << kUnregisteredText << kUnregisteredAdvice;
+        QTest::newRow("the ticked density chart cannot be read")
+            << 5 << QByteArray("0000") << QByteArray() << kUnreadableText << kUnreadableAdvice;
     }
     void sheetWithoutDensityChart()
     {
@@ -603,21 +629,35 @@ private slots:
         const int id = PrepareQrChart(&density);
         QVERIFY(id > 0);
         QTreeWidgetItem *item = ListChart(id);
+        const QString chartFile = CModelAccess::DocumentData(*m_model)->DensityChartPath(id);
+        const auto damage = [&chartFile] {
+            QFile file(chartFile);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("not a chart") == 11;
+        };
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(QDir::toNativeSeparators(chartFile));
         ChartCopy sheet;
-        if (sheetKind == 2) {
-            // Listed but not checked: its page is found by its code alone, and its file no longer reads.
+        if (sheetKind == 2 || sheetKind == 4) {
+            // Listed but not checked: its page is found by its code alone.
             Form()->treeChartList->setCurrentItem(nullptr);
-            QFile file(CModelAccess::DocumentData(*m_model)->DensityChartPath(id));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write("not a chart"), qint64(11));
+            if (sheetKind == 2)
+                QVERIFY(damage());
         } else {
             Form()->treeChartList->setCurrentItem(item);
             item->setCheckState(0, Qt::Checked);
             QVERIFY(m_model->GetSelectedDensityChart()->JobNumber != 0);
-            // The sheet fed: a chart of its own name and grid, so that it is nobody's job.
-            MakePrintableChart(&sheet.chart, QStringLiteral("MAINLIST"),
-                               {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
-            QCOMPARE(m_model->CreateDesignationChart(&sheet.chart), 0);
+            if (sheetKind == 5) {
+                // The chart was loaded and registered while its file read; it no longer does.
+                QVERIFY(damage());
+            } else if (sheetKind == 3) {
+                MakePrintableChart(&sheet.chart, QStringLiteral("NOWHERE"),
+                                   {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
+            } else {
+                // The sheet fed: a chart of its own name and grid, so that it is nobody's job.
+                MakePrintableChart(&sheet.chart, QStringLiteral("MAINLIST"),
+                                   {{{3, 4, 1500, 1500, 1000, 1000, 1200, 1200}}});
+                QCOMPARE(m_model->CreateDesignationChart(&sheet.chart), 0);
+            }
         }
         const int measurements = m_model->GetDensityMeasurements()->size();
 
@@ -638,7 +678,8 @@ private slots:
         QSignalSpy finished(m_model, &CModel::MeasurementFinished);
         QSignalSpy errors(m_model, &CModel::ErrorMessageDensity);
         TakeCallLog();
-        const ChartDefinitionDataSheets &fed = sheetKind == 2 ? density.chart : sheet.chart;
+        const bool densityPage = sheetKind == 2 || sheetKind == 4 || sheetKind == 5;
+        const ChartDefinitionDataSheets &fed = densityPage ? density.chart : sheet.chart;
         QCOMPARE(InsertPrintedPage(fed, 0, sheetKind != 1, deviceCode, printId), 0);
         DeliverAll();
         const QString log = TakeCallLog();
@@ -652,6 +693,66 @@ private slots:
         QCOMPARE(m_model->GetDensityMeasurements()->size(), measurements);
         QCOMPARE(item->childCount(), 0);
         QVERIFY(Access::ProgressBox(w)->isHidden());
+    }
+
+    // The good case beside those: a listed density chart renamed and ticked at once; its page, printed from the
+    // chart as loaded, is the scanner's job and is measured and stored.
+    void tickedChartMeasuredAsItsJob()
+    {
+        MakeWindow();
+        ChartCopy density;
+        const int id = PrepareQrChart(&density);
+        QVERIFY(id > 0);
+        QTreeWidgetItem *item = ListChart(id);
+        Form()->treeChartList->setCurrentItem(item);
+        item->setCheckState(0, Qt::Checked);
+        QVERIFY(m_model->GetSelectedDensityChart()->JobNumber != 0);
+        ScriptedPresenter script;
+        script.ExpectDialog(QStringLiteral("CVCMeasureDataSave"), [](QDialog *) {});
+        QSignalSpy refused(m_model, &CModel::NoDensityChartForSheet);
+        QSignalSpy errors(m_model, &CModel::ErrorMessageDensity);
+        TakeCallLog();
+        QCOMPARE(InsertPrintedPage(*m_model->GetChartDefinition(), 0), 0);
+        DeliverAll();
+        const QString log = TakeCallLog();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(refused.size(), 0);
+        QCOMPARE(errors.size(), 0);
+        QVERIFY2(CountCalls(log, QStringLiteral("Orlo_StartPatchRecognition(%1,").arg(id)) == 1, qPrintable(log));
+        QCOMPARE(item->childCount(), 1);
+    }
+
+    // Ticking a listed density chart whose file no longer reads, in the window opened again: the box says which
+    // file cannot be read and what to do, nothing is registered at the scanner and the tick goes.
+    void tickingUnreadableChart()
+    {
+        MakeWindow();
+        ChartCopy density;
+        const int id = PrepareQrChart(&density);
+        QVERIFY(id > 0);
+        const QString chartFile = CModelAccess::DocumentData(*m_model)->DensityChartPath(id);
+        {
+            QFile file(chartFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write("not a chart"), qint64(11));
+        }
+        Access::UseTemplate(m_window.get(), kScannerTemplate, 0);
+        QTreeWidgetItem *item = FindTopItem(Form()->treeChartList, id);
+        QVERIFY(item);
+        ScriptedPresenter script;
+        script.ExpectRecord(QStringLiteral("Failed to register Job."));
+        TakeCallLog();
+        item->setCheckState(0, Qt::Checked);
+        const QString log = TakeCallLog();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().at(0).informativeText,
+                 QStringLiteral("The file of the density chart \"QRDENSITY\" cannot be read: %1. Restore the file "
+                                "from a backup, or delete the chart in the Chart List and add it again from its file "
+                                "with Add Chart; then tick it again.")
+                     .arg(QDir::toNativeSeparators(chartFile)));
+        QVERIFY2(CountCalls(log, QStringLiteral("Orlo_RegisterJob(")) == 0, qPrintable(log));
+        QCOMPARE(item->checkState(0), Qt::Unchecked);
+        QCOMPARE(m_model->GetSelectedDensityChart()->JobNumber, 0);
     }
 
     // Each reason has its words; the pre-scan's progress box gives way to the box.

@@ -537,7 +537,8 @@ bool PrintIdRefused(ScreenShooter &shooter, const Scene &scene)
 
 // A page of a chart of the main window's list fed while the density window runs: the pre-scan's box gives way to
 // the message that says so, and nothing of the sheet is stored. The main-list chart is the preset's layout stored
-// under the main window, printed as the main window prints it (no printer's code).
+// under the main window with a name of its own (the preset's name would name a density chart of the list), printed
+// as the main window prints it (no printer's code).
 bool NotADensityChart(ScreenShooter &shooter, const Scene &scene)
 {
     const QString screen = QStringLiteral("density_11_not_a_density_chart");
@@ -545,8 +546,9 @@ bool NotADensityChart(ScreenShooter &shooter, const Scene &scene)
     CVCAdjustDensity *window = DensityWindow(shooter);
     auto *progress = window->findChild<CVCProgressMessage *>();
     ChartDefinitionDataSheets chart;
-    const bool made = model->ReadDensityChart(scene.scannerChart, &chart) == 0 && chart.SheetCount >= 1 &&
-                      chart.Sheets && model->CreateDesignationChart(&chart) == 0;
+    bool made = model->ReadDensityChart(scene.scannerChart, &chart) == 0 && chart.SheetCount >= 1 && chart.Sheets;
+    chart.ChartName = QStringLiteral("MAINLIST");
+    made = made && model->CreateDesignationChart(&chart) == 0;
     const int fed = made ? InsertSheet(chart, kMainListCode, "", 0) : -1;
     ClearChartDefinitionData(&chart);
     if (fed != 0)
