@@ -958,6 +958,10 @@
         <source>No Orlo has been chosen yet. Choose yours in the connection settings that open next.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1601,6 +1605,38 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3158,6 +3194,22 @@ Import it all the same?</source>
     </message>
     <message>
         <source>This start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

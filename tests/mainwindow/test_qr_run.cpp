@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 Q_DECLARE_METATYPE(OrloSimArea)
 
@@ -155,6 +156,84 @@ QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QString
     return failure->isEmpty() ? sheet : QString();
 }
 
+// The charts of a night at the feeder. TWO and TWIN are one chart saved twice (one grid, other colours, other
+// codes); THREE has three pages; STRAY has TWO's first grid and is in no list.
+struct NightChart {
+    const char *name;
+    QVector<QVector<OrloSimArea>> pages;
+    int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
+    bool listed;
+};
+const NightChart kNightCharts[] = {
+    {"TWO", {kPages.at(0), kPages.at(1)}, 0, true},
+    {"TWIN", {kPages.at(0), kPages.at(1)}, 17, true},
+    {"THREE", {kPages.at(0), kPages.at(1), kPages.at(0)}, 5, true},
+    {"STRAY", {kPages.at(0)}, 9, false},
+};
+
+void MakeNightChart(ChartDefinitionDataSheets *chart, const NightChart &night)
+{
+    MakePrintableChart(chart, QLatin1String(night.name), night.pages);
+    for (int p = 0; p < chart->SheetCount; ++p) {
+        // The code at the top right, clear of the patches.
+        chart->Sheets[p].BarcodeLeftTopX = 12000;
+        chart->Sheets[p].BarcodeLeftTopY = 2000;
+        for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
+            const PatchInkSet inks = PatchInks(p, k + night.inkShift);
+            float *v = chart->Sheets[p].Patches[k].ColorValue;
+            v[0] = inks.c * 100.0f;
+            v[1] = inks.m * 100.0f;
+            v[2] = inks.y * 100.0f;
+            v[3] = inks.k * 100.0f;
+        }
+    }
+}
+
+// Every page of a chart as the program's page writer makes it, turned into a sheet by ImageMagick: the sheets'
+// paths in page order, or none and what failed.
+QStringList WritePages(CModel *model, ChartDefinitionDataSheets *chart, const QTemporaryDir &dir, QString *failure)
+{
+    const QString pages = dir.filePath(chart->ChartName + QStringLiteral(".tif"));
+    if (model->ExportChartImage(pages, chart) != 0) {
+        *failure = QStringLiteral("the page writer failed");
+        return {};
+    }
+    QStringList sheets;
+    for (int p = 0; p < chart->SheetCount; ++p) {
+        sheets << dir.filePath(QStringLiteral("%1-sheet%2.tif").arg(chart->ChartName).arg(p + 1));
+        *failure = RunImageMagick(
+            {model->ChartImagePageFileName(pages, p), QStringLiteral("-alpha"), QStringLiteral("off"), sheets.last()});
+        if (!failure->isEmpty())
+            return {};
+    }
+    return sheets;
+}
+
+// A page of the chart whose code names another page number than its own: a page beyond the chart's pages.
+int InsertPageNamedAs(const ChartDefinitionDataSheets &chart, int p, int namedPage)
+{
+    const ChartDefinitionData::Sheet &sheet = chart.Sheets[p];
+    std::vector<OrloSimArea> areas;
+    for (int a = 0; a < sheet.AreaCount; ++a) {
+        const ChartDefinitionData::AreaPlacement &g = sheet.Placements[a];
+        areas.push_back({sheet.Areas[a].RowCount, sheet.Areas[a].ColumnCount, g.LeftTopX, g.LeftTopY, g.PatchWidth,
+                         g.PatchHeight, g.PatchWidthGap, g.PatchHeightGap});
+    }
+    std::vector<float> inks;
+    for (int k = 0; k < sheet.PatchCount; ++k) {
+        const float *v = sheet.Patches[k].ColorValue;
+        inks.insert(inks.end(), {v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f});
+    }
+    SheetInfoRecord record;
+    FillSheetInfoRecord(&record, chart, p);
+    std::memcpy(record.ModelText, "Orlo", 4);
+    std::memcpy(record.DeviceCode, "0000", 4);
+    record.SheetNumber = namedPage;
+    const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
+                                  reinterpret_cast<const uint8_t *>(&record), 12000, 2000, 0};
+    return OrloSim_InsertSheet(&printed);
+}
+
 class RecordingPresenter : public CUiPresenter
 {
 public:
@@ -163,7 +242,7 @@ public:
 };
 
 // The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
-// the inks printed at that patch's own place, over the first pages of a chart made by MakePrintableChart.
+// the inks printed at that patch's own place (the chart's own C, M, Y, K), over the chart's first pages.
 double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
 {
     Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
@@ -182,8 +261,8 @@ double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int 
             CalColorRecord lab{};
             lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
             float reflectance[simprint::kBandCount];
-            const PatchInkSet inks = PatchInks(p, k);
-            simprint::Reflectance({inks.c, inks.m, inks.y, inks.k}, false, reflectance);
+            const float *v = patch.ColorValue;
+            simprint::Reflectance({v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f}, false, reflectance);
             if (SpectrumToColor(reflectance, simprint::kBandCount, &lab) != 0)
                 return 1e9;
             double sum = 0;
@@ -452,6 +531,135 @@ private slots:
         const double largest = LargestDeltaE(model, copy.chart, pages);
         qInfo("%s: largest dE76 against the page's own inks %.4f", QTest::currentDataTag(), largest);
         QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+    }
+
+    // A night at the feeder with three charts ticked, TWO and TWIN of one grid: a sheet whose code was read is
+    // measured only as the chart and page its code names, wherever a run stands. A run waiting for a page goes on
+    // waiting while other charts' sheets are measured and is complete once its page comes, its pages in order.
+    // A sheet whose code names a chart or a page the list does not hold is not measured, and is said: in a box
+    // that names the chart and page under "Pause measurement", in the passed-over list under "Continue
+    // measurement". Every patch stored lies under its own ID.
+    void sheetsMeasuredAsTheirCodeNames_data()
+    {
+        QTest::addColumn<QStringList>("fed");        // "<chart> <page>", or "<chart> <page> as <page its code names>"
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<QStringList>("complete");   // the charts with one complete measurement
+        QTest::addColumn<QStringList>("incomplete"); // the charts with one measurement marked incomplete
+        QTest::addColumn<QStringList>("refused");    // "<chart> <page>/<pages> <message>" of each sheet not measured
+        const QString notListed = QString::number(kSheetChartNotListedMessage);
+        const QString notOfChart = QString::number(kSheetPageNotOfChartMessage);
+        for (int handling : {0, 1}) {
+            const char *mode = handling == 0 ? "pause" : "continue";
+            QTest::addRow("twins interleaved, %s", mode)
+                << QStringList{"TWO 2", "TWIN 1", "TWIN 2", "TWO 1"} << handling << QStringList{"TWO", "TWIN"}
+                << QStringList{} << QStringList{};
+            QTest::addRow("three charts interleaved, %s", mode)
+                << QStringList{"THREE 1", "THREE 2", "TWO 1", "TWIN 2", "TWO 2", "THREE 3", "TWIN 1"} << handling
+                << QStringList{"THREE", "TWO", "TWIN"} << QStringList{} << QStringList{};
+            QTest::addRow("three charts, a page missing, %s", mode)
+                << QStringList{"THREE 1", "TWO 1", "TWIN 1", "TWO 2", "THREE 3", "TWIN 2"} << handling
+                << QStringList{"TWO", "TWIN"} << QStringList{"THREE"} << QStringList{};
+            QTest::addRow("a chart in no list, %s", mode)
+                << QStringList{"STRAY 1"} << handling << QStringList{} << QStringList{}
+                << QStringList{"STRAY 1/1 " + notListed};
+            QTest::addRow("a chart in no list while a run waits, %s", mode)
+                << QStringList{"TWO 1", "STRAY 1", "TWO 2"} << handling << QStringList{"TWO"} << QStringList{}
+                << QStringList{"STRAY 1/1 " + notListed};
+            QTest::addRow("a page beyond the chart, %s", mode)
+                << QStringList{"TWO 1", "TWO 2 as 3", "TWO 2"} << handling << QStringList{"TWO"} << QStringList{}
+                << QStringList{"TWO 3/2 " + notOfChart};
+        }
+    }
+    void sheetsMeasuredAsTheirCodeNames()
+    {
+        QFETCH(QStringList, fed);
+        QFETCH(int, errorHandling);
+        QFETCH(QStringList, complete);
+        QFETCH(QStringList, incomplete);
+        QFETCH(QStringList, refused);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, errorHandling);
+        CVCMainWindow window(model);
+        window.show();
+
+        QTemporaryDir dir;
+        std::map<QString, ChartCopy> charts;
+        std::map<QString, QStringList> sheets;
+        std::map<QString, int> ids;
+        for (const NightChart &night : kNightCharts) {
+            const QString name = QLatin1String(night.name);
+            ChartDefinitionDataSheets &chart = charts[name].chart;
+            MakeNightChart(&chart, night);
+            QString failure;
+            sheets[name] = WritePages(model, &chart, dir, &failure);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            if (!night.listed)
+                continue;
+            QCOMPARE(model->CreateDesignationChart(&chart), 0);
+            ids[name] = model->GetDesignationCharts()->last().ID;
+            if (ids.size() == 1)
+                ConnectAndCheck(f, window, ids[name]);
+            else
+                Check(model, window, ids[name]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        ScriptedPresenter script;
+        QStringList expectedPassedOver;
+        for (const QString &sheet : refused) {
+            const QString text = FindMessageRecord(sheet.section(QLatin1Char(' '), 2).toInt()).text;
+            if (errorHandling == 0)
+                script.ExpectRecord(text);
+            else
+                expectedPassedOver << sheet.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + text;
+        }
+        QStringList passedOver;
+        connect(model, &CModel::SheetPassedOver, this,
+                [&](const QString &reason, const QString &chart, int page, int pages) {
+                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
+                });
+        for (const QString &sheet : fed) {
+            const QStringList parts = sheet.split(QLatin1Char(' '));
+            const int p = parts.at(1).toInt() - 1;
+            if (parts.size() == 4)
+                QCOMPARE(InsertPageNamedAs(charts[parts.at(0)].chart, p, parts.at(3).toInt()), 0);
+            else
+                QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheets[parts.at(0)].at(p)).constData()), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(passedOver == expectedPassedOver, qPrintable(passedOver.join(QLatin1Char('\n'))));
+        // The box names the chart and page the code named.
+        for (const ScriptedPresenter::Call &call : script.Calls()) {
+            const QString named = refused.value(0).section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(call.informativeText.contains(named), qPrintable(call.informativeText));
+        }
+
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), complete.size() + incomplete.size());
+        for (const QString &name : complete + incomplete) {
+            const int chartId = ids[name];
+            const auto measurement = std::find_if(stored.begin(), stored.end(),
+                                                  [&](const ChartDesigMeasureData &m) { return m.ChartID == chartId; });
+            QVERIFY2(measurement != stored.end(), qPrintable(name));
+            QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, measurement->ID), incomplete.contains(name));
+            if (incomplete.contains(name))
+                continue;
+            const ChartDefinitionDataSheets &chart = charts[name].chart;
+            QCOMPARE(measurement->RecordCount, chart.ChartPatchCount);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement->ID, chartId), 0);
+            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
+            qInfo("%s: %s stored whole, largest dE76 against its own inks %.4f", QTest::currentDataTag(),
+                  qPrintable(name), largest);
+            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(largest)));
+        }
     }
 
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
