@@ -276,7 +276,10 @@ void CVCMainWindow::SheetPassedOver(const QString &reason, const QString &chart,
     const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString sheet = chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
     m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(sheet));
-    m_labelPassedOverReason->setMinimumHeight(m_labelPassedOverReason->heightForWidth(m_labelPassedOverReason->width()));
+    // A hidden label has no width of its own yet: it takes its height once the status bar lays it out.
+    if (m_labelPassedOverReason->isVisible())
+        m_labelPassedOverReason->setMinimumHeight(
+            m_labelPassedOverReason->heightForWidth(m_labelPassedOverReason->width()));
     m_labelPassedOverReason->show();
     m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), sheet);
     m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")

@@ -10,10 +10,14 @@
 #include "densityaccess.h"
 #include "mainwindow/vcmainwindow.h"
 #include "scriptedpresenter.h"
+#include "textfit.h"
+#include "translated.h"
 
 #include "simprint.h"
 #include "vexcolor.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 Q_DECLARE_METATYPE(OrloSimArea)
 
@@ -303,6 +308,54 @@ void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
     }
     Check(f.model.get(), window, chartId);
 }
+
+// The charts of the night, their pages as the page writer makes them, those of the list stored and ticked.
+struct NightFixture {
+    QTemporaryDir dir;
+    std::map<QString, ChartCopy> charts;
+    std::map<QString, QStringList> sheets;
+    std::map<QString, int> ids;
+
+    bool Make(ModelFixture &f, QWidget &window)
+    {
+        for (const NightChart &night : kNightCharts) {
+            const QString name = QLatin1String(night.name);
+            ChartDefinitionDataSheets &chart = charts[name].chart;
+            MakeNightChart(&chart, night);
+            QString failure;
+            sheets[name] = WritePages(f.model.get(), &chart, dir, &failure);
+            if (!failure.isEmpty()) {
+                QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+                return false;
+            }
+            if (!night.listed)
+                continue;
+            if (f.model->CreateDesignationChart(&chart) != 0)
+                return false;
+            ids[name] = f.model->GetDesignationCharts()->last().ID;
+            if (ids.size() == 1)
+                ConnectAndCheck(f, window, ids[name]);
+            else
+                Check(f.model.get(), window, ids[name]);
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return true;
+    }
+
+    // Feeds "<chart> <page>", or "<chart> <page> as <the page its code names>", and lets the scanner run.
+    bool Feed(const QString &sheet)
+    {
+        const QStringList parts = sheet.split(QLatin1Char(' '));
+        const int p = parts.at(1).toInt() - 1;
+        const int result = parts.size() == 4
+                               ? InsertPageNamedAs(charts[parts.at(0)].chart, p, parts.at(3).toInt())
+                               : OrloSim_InsertSheetFile(QFile::encodeName(sheets[parts.at(0)].at(p)).constData());
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        return result == 0;
+    }
+};
 
 } // namespace
 
@@ -586,28 +639,9 @@ private slots:
         CVCMainWindow window(model);
         window.show();
 
-        QTemporaryDir dir;
-        std::map<QString, ChartCopy> charts;
-        std::map<QString, QStringList> sheets;
-        std::map<QString, int> ids;
-        for (const NightChart &night : kNightCharts) {
-            const QString name = QLatin1String(night.name);
-            ChartDefinitionDataSheets &chart = charts[name].chart;
-            MakeNightChart(&chart, night);
-            QString failure;
-            sheets[name] = WritePages(model, &chart, dir, &failure);
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));
-            if (!night.listed)
-                continue;
-            QCOMPARE(model->CreateDesignationChart(&chart), 0);
-            ids[name] = model->GetDesignationCharts()->last().ID;
-            if (ids.size() == 1)
-                ConnectAndCheck(f, window, ids[name]);
-            else
-                Check(model, window, ids[name]);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        NightFixture night;
+        if (!night.Make(f, window))
+            return;
 
         ScriptedPresenter script;
         QStringList expectedPassedOver;
@@ -623,16 +657,8 @@ private slots:
                 [&](const QString &reason, const QString &chart, int page, int pages) {
                     passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
                 });
-        for (const QString &sheet : fed) {
-            const QStringList parts = sheet.split(QLatin1Char(' '));
-            const int p = parts.at(1).toInt() - 1;
-            if (parts.size() == 4)
-                QCOMPARE(InsertPageNamedAs(charts[parts.at(0)].chart, p, parts.at(3).toInt()), 0);
-            else
-                QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheets[parts.at(0)].at(p)).constData()), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
-        }
+        for (const QString &sheet : fed)
+            QVERIFY(night.Feed(sheet));
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QVERIFY2(passedOver == expectedPassedOver, qPrintable(passedOver.join(QLatin1Char('\n'))));
@@ -645,14 +671,14 @@ private slots:
         const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
         QCOMPARE(stored.size(), complete.size() + incomplete.size());
         for (const QString &name : complete + incomplete) {
-            const int chartId = ids[name];
+            const int chartId = night.ids[name];
             const auto measurement = std::find_if(stored.begin(), stored.end(),
                                                   [&](const ChartDesigMeasureData &m) { return m.ChartID == chartId; });
             QVERIFY2(measurement != stored.end(), qPrintable(name));
             QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, measurement->ID), incomplete.contains(name));
             if (incomplete.contains(name))
                 continue;
-            const ChartDefinitionDataSheets &chart = charts[name].chart;
+            const ChartDefinitionDataSheets &chart = night.charts[name].chart;
             QCOMPARE(measurement->RecordCount, chart.ChartPatchCount);
             QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement->ID, chartId), 0);
             const double largest = LargestDeltaE(model, chart, chart.SheetCount);
@@ -660,6 +686,115 @@ private slots:
                   qPrintable(name), largest);
             QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(largest)));
         }
+    }
+
+    // "Continue measurement" through a night: each sheet passed over is listed (opened from the count in the status
+    // bar) with the chart and page its code named, its time and its reason. The status line says the last one
+    // until a sheet is stored, and the Chart Layout view shows the selected chart again. The list is kept in the
+    // data folder, and the next start reads it back.
+    void passedOverSheetsListedAndKept()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        TurnOffAutomaticConnection(f.model.get());
+        SetErrorHandling(f.model.get(), 1);
+        const QString notListed = FindMessageRecord(kSheetChartNotListedMessage).text;
+        const QString notOfChart = FindMessageRecord(kSheetPageNotOfChartMessage).text;
+        QStringList listed;
+        {
+            CVCMainWindow window(f.model.get());
+            window.show();
+            NightFixture night;
+            if (!night.Make(f, window))
+                return;
+            auto *reason = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOverReason"));
+            auto *count = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+            auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphicsViewChartLayout"));
+            QVERIFY(reason && count && view);
+            ScriptedPresenter script;
+            QVERIFY(night.Feed(QStringLiteral("TWO 1")));
+            QVERIFY(night.Feed(QStringLiteral("STRAY 1")));
+            QVERIFY(reason->isVisibleTo(&window));
+            QVERIFY2(reason->text().contains(QStringLiteral("STRAY")) && reason->text().contains(notListed),
+                     qPrintable(reason->text()));
+            QVERIFY(view->scene() && !view->scene()->items().isEmpty());
+            QVERIFY(night.Feed(QStringLiteral("TWO 2 as 3")));
+            script.ExpectDialog(QStringLiteral("QDialog"), [&](QDialog *dialog) {
+                auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
+                QVERIFY(tree);
+                for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *item = tree->topLevelItem(i);
+                    QVERIFY(!item->text(0).isEmpty());
+                    listed << QStringLiteral("%1 | %2 | %3").arg(item->text(1), item->text(2), item->text(3));
+                }
+            });
+            emit count->linkActivated(QStringLiteral("list"));
+            QVERIFY(night.Feed(QStringLiteral("TWO 2")));
+            QVERIFY(!reason->isVisibleTo(&window));
+            window.hide();
+            QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        }
+        const QStringList expected{"STRAY | 1 of 1 | " + notListed, "TWO | 3 of 2 | " + notOfChart};
+        QCOMPARE(listed, expected);
+
+        QVERIFY(f.Make());
+        QStringList kept;
+        for (const PassedOverSheet &sheet : f.model->GetPassedOverSheets())
+            kept << QStringLiteral("%1 | %2 of %3 | %4").arg(sheet.chart).arg(sheet.page).arg(sheet.pages).arg(sheet.reason);
+        QCOMPARE(kept, expected);
+    }
+
+    // The status line gives the last sheet passed over its whole reason, in every language the program ships, beside
+    // the count and the scanner's labels at 1280 x 720: the longest reason, with the longest chart code.
+    void passedOverReasonFitsTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"eng", "deu", "fra", "ita", "jpn", "pol", "por", "rus", "spa", "zho"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void passedOverReasonFitsTheStatusLine()
+    {
+        QFETCH(QString, language);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        // The tables go back to English however the row ends.
+        struct EnglishAfterwards {
+            ~EnglishAfterwards() { BuildMessageTables(); }
+        } english;
+        std::optional<TranslationScope> scope;
+        if (language != QLatin1String("eng")) {
+            scope.emplace(language);
+            QVERIFY(scope->Installed());
+        }
+        BuildMessageTables();
+        QString longest;
+        for (const QString &reason :
+             {FindMessageRecord(kQrCodeUnreadMessage).text, FindMessageRecord(kSheetChartNotListedMessage).text,
+              FindMessageRecord(kSheetPageNotOfChartMessage).text, UnattendedMatchingText(2), UnattendedMatchingText(3)})
+            longest = reason.size() > longest.size() ? reason : longest;
+
+        CVCMainWindow window(f.model.get());
+        window.show();
+        window.resize(1280, 720);
+        for (int n = 0; n < 12; ++n)
+            window.SheetPassedOver(longest, QStringLiteral("ABCDEFGHIJKLMNOP"), 12, 12);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), 1280);
+        auto *reason = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOverReason"));
+        auto *count = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QVERIFY(reason && count && reason->isVisible() && count->isVisible());
+        QVERIFY2(reason->text().contains(longest), qPrintable(reason->text()));
+        QVERIFY(!reason->geometry().intersects(count->geometry()));
+        QStringList cut;
+        for (const QString &text : FindCutTextsAtFirstSight(&window)) {
+            if (text.contains(QStringLiteral("labelPassedOver")))
+                cut << text;
+        }
+        window.hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
