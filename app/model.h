@@ -594,6 +594,11 @@ private:
     int FinishDesignationSheet(bool announce);
     int FinishRecognitionMeasure();
     int SelectChartFromJobNumber(int job);
+    // Selects the chart (a density chart in the density window) and waits for the window to take it.
+    int SelectChartAndWait(int id);
+    // A sheet without a readable code: the one ticked chart without a code whose first page has the sheet's size
+    // (hundredths of a millimetre) is selected; 0 when one was.
+    int SelectTickedChartWithoutCode(unsigned width, unsigned height);
     void SetSheetCode(const SheetInfoRecord *record);
     int HandleScannedBarcode(const SheetInfoRecord &record);
     int PlaceJobSheet(const SheetInfoRecord &record);

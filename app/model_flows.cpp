@@ -425,6 +425,11 @@ int CModel::SelectChartFromJobNumber(int job)
             return 0;
         ClearPendingMeasurement();
     }
+    return SelectChartAndWait(id);
+}
+
+int CModel::SelectChartAndWait(int id)
+{
     // Charts and measurements are numbered apart: after a run the run's measurement is selected, and its number
     // may well be that of the chart the job names.
     const int chartKind = m_appStatus == 7 ? KindDensityChart : KindDesignationChart;
@@ -443,6 +448,29 @@ int CModel::SelectChartFromJobNumber(int job)
         QThread::msleep(10);
     }
     return kSelectionNotTaken;
+}
+
+int CModel::SelectTickedChartWithoutCode(unsigned width, unsigned height)
+{
+    // Charts without a code are told apart by their layout: one ticked chart whose first page has the sheet's size
+    // is measured, and the layout check refuses another grid. None, or several alike, and nothing is guessed.
+    constexpr qint64 kSizeSlack = 300; // 3 mm of a feed's trim and scan
+    int found = 0;
+    for (const ChartDesigData &record : *GetDesignationCharts()) {
+        if (record.JobNumber == 0)
+            continue;
+        ChartDefinitionDataSheets chart;
+        if (m_documentData->ReadDesignationChart(record.ID, &chart) == 0 && chart.Barcode == 0 &&
+            chart.SheetCount > 0 && chart.Sheets && std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
+            std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack)
+            found = found == 0 ? record.ID : -1;
+        ClearChartDefinitionData(&chart);
+    }
+    if (found <= 0 || m_appStatus != 0)
+        return kSelectionNotTaken;
+    if (found != m_selectedChartId || !m_readBarcodes.isEmpty())
+        ClearPendingMeasurement();
+    return SelectChartAndWait(found);
 }
 
 bool CModel::IsBarcodeSheetRead(int sheetNumber) const

@@ -141,6 +141,10 @@ public:
 
     // Measurement flows.
     int SelectChartFromJobNumber(int job) override { return m_model.SelectChartFromJobNumber(job); }
+    int SelectTickedChartWithoutCode(unsigned width, unsigned height) override
+    {
+        return m_model.SelectTickedChartWithoutCode(width, height);
+    }
     void SetSheetCode(const SheetInfoRecord *record) override { m_model.SetSheetCode(record); }
     int HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }
     bool HasReadBarcodes() override { return m_model.HasReadBarcodes(); }

@@ -334,8 +334,12 @@ int COrloSDKController::CaptureResult(int value, int *message)
             // ticked ones are found only by their code.
             OrloSelectedChart chart;
             if (host->GetSelectedChart(&chart) ? chart.Barcode != 0 : host->HasTickedChart()) {
-                host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
-                return 0;
+                const unsigned width = unsigned(PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi));
+                const unsigned height = unsigned(PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi));
+                if (host->SelectTickedChartWithoutCode(width, height) != 0) {
+                    host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
+                    return 0;
+                }
             }
         }
         if (!barcodeRun)

@@ -69,6 +69,9 @@ public:
 
     // Measurement flows.
     virtual int SelectChartFromJobNumber(int job) = 0;
+    // A sheet of which no code was read, of width x height hundredths of a millimetre: the one ticked chart
+    // without a code of that size is selected (0), else nothing is.
+    virtual int SelectTickedChartWithoutCode(unsigned width, unsigned height) = 0;
     // The QR record of the sheet being taken, or none when its code was not read; what a pass-over names.
     virtual void SetSheetCode(const SheetInfoRecord *record) = 0;
     // What the model makes of a sheet's QR record: 0 when the sheet is measured, kSheetRefusedAndSaid when it is

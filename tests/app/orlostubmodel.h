@@ -161,6 +161,7 @@ public:
         return 0;
     }
     void SetSheetCode(const SheetInfoRecord *) override {}
+    int SelectTickedChartWithoutCode(unsigned, unsigned) override { return 1; }
     int HandleScannedBarcode(const SheetInfoRecord &record) override
     {
         Note(QStringLiteral("HandleScannedBarcode(%1)")

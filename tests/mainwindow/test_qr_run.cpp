@@ -162,23 +162,25 @@ QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QString
 }
 
 // The charts of a night at the feeder. TWO and TWIN are one chart saved twice (one grid, other colours, other
-// codes); THREE has three pages; STRAY has TWO's first grid and is in no list.
+// codes); THREE has three pages; PLAIN carries no code; STRAY has TWO's first grid and is in no list.
 struct NightChart {
     const char *name;
     QVector<QVector<OrloSimArea>> pages;
     int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
     bool listed;
+    int barcode;
 };
 const NightChart kNightCharts[] = {
-    {"TWO", {kPages.at(0), kPages.at(1)}, 0, true},
-    {"TWIN", {kPages.at(0), kPages.at(1)}, 17, true},
-    {"THREE", {kPages.at(0), kPages.at(1), kPages.at(0)}, 5, true},
-    {"STRAY", {kPages.at(0)}, 9, false},
+    {"TWO", {kPages.at(0), kPages.at(1)}, 0, true, 1},
+    {"TWIN", {kPages.at(0), kPages.at(1)}, 17, true, 1},
+    {"THREE", {kPages.at(0), kPages.at(1), kPages.at(0)}, 5, true, 1},
+    {"PLAIN", {{{6, 10, 3000, 3000, 600, 600, 700, 700}}}, 3, true, 0},
+    {"STRAY", {kPages.at(0)}, 9, false, 1},
 };
 
 void MakeNightChart(ChartDefinitionDataSheets *chart, const NightChart &night)
 {
-    MakePrintableChart(chart, QLatin1String(night.name), night.pages);
+    MakePrintableChart(chart, QLatin1String(night.name), night.pages, night.barcode);
     for (int p = 0; p < chart->SheetCount; ++p) {
         // The code at the top right, clear of the patches.
         chart->Sheets[p].BarcodeLeftTopX = 12000;
@@ -586,8 +588,9 @@ private slots:
         QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
     }
 
-    // A night at the feeder with three charts ticked, TWO and TWIN of one grid: a sheet whose code was read is
-    // measured only as the chart and page its code names, wherever a run stands. A run waiting for a page goes on
+    // A night at the feeder with four charts ticked, TWO and TWIN of one grid, PLAIN without a code: a sheet whose
+    // code was read is measured only as the chart and page its code names, wherever a run stands, and one without
+    // a code as the ticked chart without a code that its size and layout fit. A run waiting for a page goes on
     // waiting while other charts' sheets are measured and is complete once its page comes, its pages in order.
     // A sheet whose code names a chart or a page the list does not hold is not measured, and is said: in a box
     // that names the chart and page under "Pause measurement", in the passed-over list under "Continue
@@ -612,6 +615,9 @@ private slots:
             QTest::addRow("three charts, a page missing, %s", mode)
                 << QStringList{"THREE 1", "TWO 1", "TWIN 1", "TWO 2", "THREE 3", "TWIN 2"} << handling
                 << QStringList{"TWO", "TWIN"} << QStringList{"THREE"} << QStringList{};
+            QTest::addRow("a chart without a code among QR sheets, %s", mode)
+                << QStringList{"TWO 1", "PLAIN 1", "TWO 2"} << handling << QStringList{"PLAIN", "TWO"}
+                << QStringList{} << QStringList{};
             QTest::addRow("a chart in no list, %s", mode)
                 << QStringList{"STRAY 1"} << handling << QStringList{} << QStringList{}
                 << QStringList{"STRAY 1/1 " + notListed};
