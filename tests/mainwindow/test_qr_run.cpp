@@ -803,6 +803,67 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // A sheet the scanner cannot measure: under "Pause measurement" its message comes in a box; under "Continue
+    // measurement" no box holds the run, the sheet is listed as passed over with that message (and the chart and
+    // page its code named), and nothing of it is stored. A freeform sheet without patches is passed over as such.
+    void sheetMessagesUnderEachHandling_data()
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("freeform"); // no chart ticked or selected: a blank sheet; else TWO's first page
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("named"); // the chart and page the list names
+        const int patchData = 28, noPatches = 29;
+        QTest::newRow("patch data fails, pause") << 0 << false << patchData << QString();
+        QTest::newRow("patch data fails, continue") << 1 << false << patchData << QStringLiteral("TWO 1/2");
+        QTest::newRow("freeform sheet without patches, continue") << 1 << true << noPatches << QStringLiteral(" 0/0");
+    }
+    void sheetMessagesUnderEachHandling()
+    {
+        QFETCH(int, errorHandling);
+        QFETCH(bool, freeform);
+        QFETCH(int, message);
+        QFETCH(QString, named);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, errorHandling);
+        CVCMainWindow window(model);
+        window.show();
+        NightFixture night;
+        if (freeform) {
+            QCOMPARE(f.ConnectUsb(), 0);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
+        } else if (!night.Make(f, window)) {
+            return;
+        }
+
+        const QString text = FindMessageRecord(message).text;
+        ScriptedPresenter script;
+        if (errorHandling == 0)
+            script.ExpectRecord(text);
+        QStringList passedOver;
+        connect(model, &CModel::SheetPassedOver, this,
+                [&](const QString &reason, const QString &chart, int page, int pages) {
+                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
+                });
+        if (freeform) {
+            const OrloSimSheet blank = {20000, 15000, 0, nullptr, nullptr, nullptr, 0, 0, 0};
+            QCOMPARE(OrloSim_InsertSheet(&blank), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        } else {
+            OrloSim_FailNext("Orlo_GetData", 1);
+            QVERIFY(night.Feed(QStringLiteral("TWO 1")));
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(passedOver, errorHandling == 1 ? QStringList{named + QLatin1Char(' ') + text} : QStringList{});
+        QCOMPARE(model->GetDesignationMeasurements()->size(), 0);
+        QCOMPARE(model->GetRecognitionMeasurements()->size(), 0);
+    }
+
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
     // measured as that chart's page, with no box under either error handling, whichever of the two is selected.
     // Made first, the other chart has the number of the run's measurement, which is selected once the run is stored.
