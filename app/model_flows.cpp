@@ -518,7 +518,8 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         // A code that names no chart of the list is not measured as whichever chart happens to be selected.
         if (!m_documentData->FindDesignationChartForRecognition(record))
             return SheetRefusalFor(record);
-        ResumeWaitingRun(record);
+        if (ResumeWaitingRun(record))
+            m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
         m_readBarcodes.append(record);
         return 0;
     }
@@ -1230,6 +1231,8 @@ bool CModel::IsRecognitionMeasureIncomplete(int id)
 
 void CModel::CurrentUserEnvironmentChanged()
 {
+    // Another data group numbers its charts and measurements anew: no run waits across the switch.
+    m_waitingRuns.clear();
     int result = m_documentData->ReadAllDocuments();
     if (result == 0)
         result = m_documentData->ReadAllDensityDocuments();

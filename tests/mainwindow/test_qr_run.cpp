@@ -313,6 +313,7 @@ void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
 
 // The charts of the night, their pages as the page writer makes them, those of the list stored and ticked.
 struct NightFixture {
+    bool tick = true; // else the charts are only in the list, found by their code
     QTemporaryDir dir;
     std::map<QString, ChartCopy> charts;
     std::map<QString, QStringList> sheets;
@@ -335,6 +336,11 @@ struct NightFixture {
             if (f.model->CreateDesignationChart(&chart) != 0)
                 return false;
             ids[name] = f.model->GetDesignationCharts()->last().ID;
+            if (!tick) {
+                if (ids.size() == 1 && f.ConnectUsb() != 0)
+                    return false;
+                continue;
+            }
             if (ids.size() == 1)
                 ConnectAndCheck(f, window, ids[name]);
             else
@@ -691,6 +697,41 @@ private slots:
             qInfo("%s: %s stored whole, largest dE76 against its own inks %.4f", QTest::currentDataTag(),
                   qPrintable(name), largest);
             QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(largest)));
+        }
+    }
+
+    // The same night with the charts in the list but none ticked: each sheet is found by its code, twins and a
+    // waiting run alike.
+    void untickedChartsFoundByTheirCode()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, 1);
+        CVCMainWindow window(model);
+        window.show();
+        NightFixture night;
+        night.tick = false;
+        if (!night.Make(f, window))
+            return;
+        ScriptedPresenter script;
+        for (const char *sheet : {"TWO 2", "TWIN 1", "THREE 3", "TWIN 2", "TWO 1", "THREE 1", "THREE 2"})
+            QVERIFY(night.Feed(QLatin1String(sheet)));
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), 3);
+        for (const ChartDesigMeasureData &measurement : stored) {
+            const auto named = std::find_if(night.ids.begin(), night.ids.end(),
+                                            [&](const auto &entry) { return entry.second == measurement.ChartID; });
+            QVERIFY(named != night.ids.end());
+            const ChartDefinitionDataSheets &chart = night.charts[named->first].chart;
+            QCOMPARE(measurement.RecordCount, chart.ChartPatchCount);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement.ID, measurement.ChartID), 0);
+            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
+            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(named->first).arg(largest)));
         }
     }
 
@@ -1091,6 +1132,8 @@ private slots:
             QVERIFY2(measurements.isEmpty(),
                      qPrintable(QStringLiteral("%1 patches stored").arg(measurements.value(0).RecordCount)));
             QVERIFY2(!reasons.isEmpty(), "the status bar names no sheet passed over");
+            // Nobody is there to press a button: no reason asks for one.
+            QVERIFY2(!reasons.contains(QLatin1Char('[')), qPrintable(reasons));
             return;
         }
         QCOMPARE(measurements.size(), 1);
