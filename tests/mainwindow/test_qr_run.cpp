@@ -846,24 +846,28 @@ private slots:
 
     // A sheet the scanner cannot measure: under "Pause measurement" its message comes in a box; under "Continue
     // measurement" no box holds the run, the sheet is listed as passed over with that message (and the chart and
-    // page its code named), and nothing of it is stored. A freeform sheet without patches is passed over as such.
+    // page its code named), and nothing of it is stored. A freeform sheet without patches is passed over as such,
+    // and so is a sheet whose recognition stays unsure when it is tried again against the chart's layout.
     void sheetMessagesUnderEachHandling_data()
     {
         QTest::addColumn<int>("errorHandling");
-        QTest::addColumn<bool>("freeform"); // no chart ticked or selected: a blank sheet; else TWO's first page
+        QTest::addColumn<int>("fault");     // 0 patch data, 1 a blank freeform sheet, 2 recognition unsure twice
         QTest::addColumn<int>("message");
         QTest::addColumn<QString>("named"); // the chart and page the list names
-        const int patchData = 28, noPatches = 29;
-        QTest::newRow("patch data fails, pause") << 0 << false << patchData << QString();
-        QTest::newRow("patch data fails, continue") << 1 << false << patchData << QStringLiteral("TWO 1/2");
-        QTest::newRow("freeform sheet without patches, continue") << 1 << true << noPatches << QStringLiteral(" 0/0");
+        const int measurementFailed = 24, patchData = 28, noPatches = 29, positions = 32;
+        QTest::newRow("patch data fails, pause") << 0 << 0 << patchData << QString();
+        QTest::newRow("patch data fails, continue") << 1 << 0 << patchData << QStringLiteral("TWO 1/2");
+        QTest::newRow("freeform sheet without patches, continue") << 1 << 1 << noPatches << QStringLiteral(" 0/0");
+        QTest::newRow("recognition unsure twice, pause") << 0 << 2 << measurementFailed << QString();
+        QTest::newRow("recognition unsure twice, continue") << 1 << 2 << positions << QStringLiteral("TWO 1/2");
     }
     void sheetMessagesUnderEachHandling()
     {
         QFETCH(int, errorHandling);
-        QFETCH(bool, freeform);
+        QFETCH(int, fault);
         QFETCH(int, message);
         QFETCH(QString, named);
+        const bool freeform = fault == 1;
         ModelFixture f;
         QVERIFY(f.Make());
         f.window.reset();
@@ -894,9 +898,23 @@ private slots:
             QCOMPARE(OrloSim_InsertSheet(&blank), 0);
             while (OrloSim_DeliverPending() > 0) {
             }
-        } else {
+        } else if (fault == 0) {
             OrloSim_FailNext("Orlo_GetData", 1);
             QVERIFY(night.Feed(QStringLiteral("TWO 1")));
+        } else {
+            // Unsure, and unsure again when recognised once more against the chart's layout.
+            OrloSim_SetNextRecognition(5, nullptr, nullptr, 0);
+            OrloSim_ClearCallLog();
+            QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(night.sheets["TWO"].at(0)).constData()), 0);
+            bool armed = false;
+            while (OrloSim_DeliverOne() > 0) {
+                if (!armed && CountCalls(QString::fromUtf8(OrloSim_CallLog()),
+                                         QStringLiteral("Orlo_StartPatchRecognition")) == 1) {
+                    OrloSim_SetNextRecognition(5, nullptr, nullptr, 0);
+                    armed = true;
+                }
+            }
+            QVERIFY(armed);
         }
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
