@@ -95,6 +95,14 @@ void CDataBuffer::ResetPosition()
     m_storedPageCount = 0;
 }
 
+void CDataBuffer::ResumeRun(unsigned storedPages)
+{
+    ClearMeasurement();
+    AllocatePages(m_chart.SheetCount);
+    m_storedPageCount = std::min(storedPages, unsigned(std::max(0, m_chart.SheetCount)));
+    m_chartPageIndex = m_storedPageCount;
+}
+
 void CDataBuffer::ClearChart()
 {
     ClearChartDefinitionData(&m_chart);
@@ -122,8 +130,15 @@ MeasurementData *CDataBuffer::CurrentPage() const
 
 bool CDataBuffer::HoldsMeasuredData() const
 {
-    return m_chart.Sheets && m_chart.SheetCount > 0 && m_measurement.Sheets && m_measurement.SheetCount > 0 &&
-           m_measurement.Sheets[0].RecordCount > 0;
+    if (!m_chart.Sheets || m_chart.SheetCount <= 0 || !m_measurement.Sheets || m_measurement.SheetCount <= 0)
+        return false;
+    // A run taken up again holds its earlier pages in its document only: the page being filled counts too.
+    const unsigned last = std::min(m_storedPageCount, unsigned(m_measurement.SheetCount - 1));
+    for (unsigned p = 0; p <= last; ++p) {
+        if (m_measurement.Sheets[p].RecordCount > 0)
+            return true;
+    }
+    return false;
 }
 
 void CDataBuffer::MarkPageStored()

@@ -47,6 +47,9 @@ public:
     unsigned GetPlannedSheetCount() const { return m_plannedSheetCount; }
     void SetPlannedSheetCount(unsigned count) { m_plannedSheetCount = count; }
     void ResetPosition();
+    // Takes up a run whose first pages are stored in its document already: the chart's pages are laid out afresh
+    // and the next page filled is the one after them.
+    void ResumeRun(unsigned storedPages);
 
     void SetSelectionPending() { m_selectionPending = true; }
     bool IsSelectionPending() const { return m_selectionPending; }

@@ -1304,12 +1304,27 @@ bool CDocumentData::SheetMatchesChart(int chartNumber, int pageIndex, const Shee
     return matches;
 }
 
+bool CDocumentData::IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record)
+{
+    const ChartDesigData *chart = FindDesignationChart(chartNumber);
+    return chart && chart->ChartName.toUpper().left(kChartCodeLength) == ChartCode(record) &&
+           chart->SheetCount == record.SheetCount;
+}
+
+bool CDocumentData::HasDesignationChartNamedBy(const SheetInfoRecord &record)
+{
+    for (const ChartDesigData &chart : m_charts) {
+        if (IsDesignationChartNamedBy(chart.ID, record))
+            return true;
+    }
+    return false;
+}
+
 bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &result)
 {
-    const QString code = ChartCode(result);
     const int pageIndex = result.SheetNumber - 1;
     for (const ChartDesigData &chart : m_charts) {
-        if (chart.ChartName.toUpper().left(kChartCodeLength) != code || chart.SheetCount != result.SheetCount)
+        if (!IsDesignationChartNamedBy(chart.ID, result))
             continue;
         if (SheetMatchesChart(chart.ID, pageIndex, result)) {
             emit FindDesignationChartFound(chart.ID, pageIndex);

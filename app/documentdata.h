@@ -149,6 +149,9 @@ public:
     // Recognition results of the chart scanner.
     bool FindDesignationChartForRecognition(const SheetInfoRecord &result);
     bool SheetMatchesChart(int chartNumber, int pageIndex, const SheetInfoRecord &result);
+    // The chart's code (its name upper-cased, cut as a QR record holds it) and page count are the record's.
+    bool IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record);
+    bool HasDesignationChartNamedBy(const SheetInfoRecord &record);
     bool FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber);
     // The density chart that FindDensityChartForRecognition announces, found without a word; 0 when none.
     int DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const;

@@ -95,6 +95,14 @@ const MessageSource kMessages[kMessageCount] = {
                                   "sure the code is printed whole and lies inside the scanned area, not cut by a "
                                   "shifted or skewed feed, then feed the sheet again."),
      W, 0},
+    {QT_TRANSLATE_NOOP("QObject", "The chart that the QR code of this sheet names is not in the Data List, so the "
+                                  "sheet was not measured. Add that chart to the Data List, then feed the sheet "
+                                  "again."),
+     W, 0},
+    {QT_TRANSLATE_NOOP("QObject", "The chart of the Data List that the QR code of this sheet names has no such page, "
+                                  "or that page has other patch areas or patches, so the sheet was not measured. "
+                                  "Check that the sheet was printed from that chart."),
+     W, 0},
 };
 
 constexpr const char *kMatchingAdvice = QT_TRANSLATE_NOOP(
@@ -246,4 +254,19 @@ MessageAdviceRecord FindMatchingWarningRecord(int code)
 MessageAdviceRecord FindRecognitionErrorRecord(int code)
 {
     return findAdvice(g_recognitionErrors, kRecognitionErrors, code);
+}
+
+QString UnattendedMatchingText(int code)
+{
+    static const char *const kRowsColumns = QT_TRANSLATE_NOOP(
+        "QObject", "The number of rows or columns in the patch area do not match the selected defined chart, so the "
+                   "sheet was not measured.");
+    static const char *const kAreasPatches = QT_TRANSLATE_NOOP(
+        "QObject", "The number of patch areas or patches do not match those of the selected defined chart, so the "
+                   "sheet was not measured.");
+    if (code == 2)
+        return QCoreApplication::translate(kContext, kRowsColumns);
+    if (code == 3 || code == 4)
+        return QCoreApplication::translate(kContext, kAreasPatches);
+    return QString();
 }

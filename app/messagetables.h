@@ -8,10 +8,12 @@
 // Icon values as the message box numbers them (kept here as ints: the core has no widgets).
 enum MessageIcon { MessageIconInformation = 1, MessageIconWarning = 2, MessageIconCritical = 3 };
 
-constexpr int kMessageCount = 63;       // codes 0-62
+constexpr int kMessageCount = 65;       // codes 0-64
 constexpr int kUnknownErrorMessage = 61; // what an unknown code shows
 constexpr int kOutOfMemoryMessage = 54;
 constexpr int kQrCodeUnreadMessage = 62; // a sheet of a chart with a QR code whose code could not be read
+constexpr int kSheetChartNotListedMessage = 63; // the chart a sheet's code names is not in the list
+constexpr int kSheetPageNotOfChartMessage = 64; // the list's chart of that code has no such page
 
 struct ErrorMessageRecord {
     QString text;
@@ -40,3 +42,6 @@ ErrorMessageRecord FindMessageRecord(int code);
 // A copy of the record with that code; two empty texts and code 0 when there is none.
 MessageAdviceRecord FindMatchingWarningRecord(int code);
 MessageAdviceRecord FindRecognitionErrorRecord(int code);
+// The chart-matching warning of that code (2-4) as an unattended run says it: nobody there presses a button.
+// Empty for any other code.
+QString UnattendedMatchingText(int code);

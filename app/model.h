@@ -5,10 +5,12 @@
 // controller hands every device event to the GUI thread, so the flows, their signals and the report run there.
 
 #include "app/instrumentrecords.h"
+#include "app/passedoversheets.h"
 #include "app/records.h"
 #include "app/settingrecords.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -481,6 +483,9 @@ public:
     bool IsBarcodeOfCurrentRun(const SheetInfoRecord &record) const;
     bool IsBarcodeSheetRead(int sheetNumber) const;
     bool HasReadBarcodes() { return !m_readBarcodes.isEmpty(); }
+    // The sheets unattended runs passed over, oldest first, those of earlier sessions too (as the data folder's
+    // log kept them).
+    QList<PassedOverSheet> GetPassedOverSheets();
     const QList<SheetInfoRecord> &GetReadBarcodes() const { return m_readBarcodes; }
     bool IsRecognitionMeasureIncomplete(int id);
 
@@ -501,7 +506,9 @@ signals:
     void CreateDesignationChartFinished(ChartDesigData *record);
     void UpdateDesignationChartFinished(ChartDesigData *record);
     void FindDesignationChartFound(int fileId, int pageNo);
-    void SheetPassedOver(const QString &reason);
+    // A sheet an unattended run did not measure: why, and the chart and page its QR code named (an empty chart
+    // and page 0 when no code was read).
+    void SheetPassedOver(const QString &reason, const QString &chart, int page, int pages);
     void CreateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void UpdateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void CreateRecognitionMeasureFinished(ChartRecogData *record);
@@ -591,10 +598,24 @@ private:
     int FinishDesignationSheet(bool announce);
     int FinishRecognitionMeasure();
     int SelectChartFromJobNumber(int job);
-    bool HandleScannedBarcode(const SheetInfoRecord &record);
-    bool KeepJobSheetBarcode(const SheetInfoRecord &record);
+    // Selects the chart (a density chart in the density window) and waits for the window to take it.
+    int SelectChartAndWait(int id);
+    // A sheet without a readable code: the one ticked chart without a code whose first page has the sheet's size
+    // (hundredths of a millimetre) is selected; 0 when one was.
+    int SelectTickedChartWithoutCode(unsigned width, unsigned height);
+    void SetSheetCode(const SheetInfoRecord *record);
+    int HandleScannedBarcode(const SheetInfoRecord &record);
+    int PlaceJobSheet(const SheetInfoRecord &record);
+    // The message for a code whose chart or page the list does not hold as the code describes it.
+    int SheetRefusalFor(const SheetInfoRecord &record);
+    void RefuseSheet(int result, int message);
     // Under "Continue measurement": the run goes on past a sheet it does not measure; the window names it.
     void PassOverSheet(const QString &reason);
+    // An unfinished run of QR pages is kept aside when another chart's sheet comes or the run is stopped; a later
+    // sheet of its chart takes it up again, unless the run holds that page already.
+    void SetRunAside();
+    bool ResumeWaitingRun(const SheetInfoRecord &record);
+    CPassedOverSheets &PassedOverSheetLog();
     // Reports a failure with message 57.
     void SaveMeasurementAfterScan();
     // After a chart-scanner density run that stored a measurement: writes it for the printer its QR code named and
@@ -703,4 +724,12 @@ private:
         QString chartName;
     };
     std::optional<DensityRunResult> m_densityRunResult;
+    struct WaitingRun {
+        int measurementId = 0;
+        QList<SheetInfoRecord> records; // those of its stored pages, in scanning order
+    };
+    QHash<int, WaitingRun> m_waitingRuns; // by chart
+    // The QR record of the sheet being taken, when one was read.
+    std::optional<SheetInfoRecord> m_sheetCode;
+    std::unique_ptr<CPassedOverSheets> m_passedOverSheets; // read at the first need
 };

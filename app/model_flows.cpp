@@ -8,7 +8,9 @@
 #include "app/databuffer.h"
 #include "app/documentdata.h"
 #include "app/illuminantdata.h"
+#include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
+#include "app/passedoversheets.h"
 #include "app/patchdisplayvalues.h"
 #include "app/recordhelpers.h"
 #include "app/refusalreasons.h"
@@ -28,6 +30,13 @@
 #include <cstring>
 
 namespace {
+
+QString ChartCodeText(const SheetInfoRecord &record)
+{
+    const void *end = std::memchr(record.ChartCode, 0, sizeof(record.ChartCode));
+    const int n = end ? int(static_cast<const char *>(end) - record.ChartCode) : int(sizeof(record.ChartCode));
+    return QString::fromLocal8Bit(record.ChartCode, n);
+}
 
 QString RecordText(const SheetInfoRecord &record)
 {
@@ -94,6 +103,7 @@ bool CModel::BufferHoldsMeasuredData() const
 
 void CModel::EndRun()
 {
+    SetRunAside();
     m_dataBuffer->ResetPosition();
     m_dataBuffer->SetPlannedSheetCount(0);
     m_readBarcodes.clear();
@@ -401,8 +411,6 @@ void CModel::StopMeasurementOrlo(bool bNextFeed)
 
 int CModel::SelectChartFromJobNumber(int job)
 {
-    if (!m_dataBuffer->IsFirstSheet())
-        return 0;
     int id = 0;
     if (m_appStatus == 0) {
         if (const ChartDesigData *record = m_documentData->FindDesignationChartByJob(job))
@@ -411,6 +419,17 @@ int CModel::SelectChartFromJobNumber(int job)
         if (const DensityBalanceData *record = m_documentData->FindDensityChartByJob(job))
             id = record->ID;
     }
+    if (!m_dataBuffer->IsFirstSheet() || !m_readBarcodes.isEmpty()) {
+        // A sheet of another chart never joins the open run: that run waits aside for its missing pages.
+        if (m_appStatus != 0 || id == 0 || id == m_selectedChartId)
+            return 0;
+        ClearPendingMeasurement();
+    }
+    return SelectChartAndWait(id);
+}
+
+int CModel::SelectChartAndWait(int id)
+{
     // Charts and measurements are numbered apart: after a run the run's measurement is selected, and its number
     // may well be that of the chart the job names.
     const int chartKind = m_appStatus == 7 ? KindDensityChart : KindDesignationChart;
@@ -431,6 +450,29 @@ int CModel::SelectChartFromJobNumber(int job)
     return kSelectionNotTaken;
 }
 
+int CModel::SelectTickedChartWithoutCode(unsigned width, unsigned height)
+{
+    // Charts without a code are told apart by their layout: one ticked chart whose first page has the sheet's size
+    // is measured, and the layout check refuses another grid. None, or several alike, and nothing is guessed.
+    constexpr qint64 kSizeSlack = 300; // 3 mm of a feed's trim and scan
+    int found = 0;
+    for (const ChartDesigData &record : *GetDesignationCharts()) {
+        if (record.JobNumber == 0)
+            continue;
+        ChartDefinitionDataSheets chart;
+        if (m_documentData->ReadDesignationChart(record.ID, &chart) == 0 && chart.Barcode == 0 &&
+            chart.SheetCount > 0 && chart.Sheets && std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
+            std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack)
+            found = found == 0 ? record.ID : -1;
+        ClearChartDefinitionData(&chart);
+    }
+    if (found <= 0 || m_appStatus != 0)
+        return kSelectionNotTaken;
+    if (found != m_selectedChartId || !m_readBarcodes.isEmpty())
+        ClearPendingMeasurement();
+    return SelectChartAndWait(found);
+}
+
 bool CModel::IsBarcodeSheetRead(int sheetNumber) const
 {
     for (const SheetInfoRecord &record : m_readBarcodes) {
@@ -449,32 +491,43 @@ bool CModel::IsBarcodeOfCurrentRun(const SheetInfoRecord &record) const
            first.SheetCount == record.SheetCount && !IsBarcodeSheetRead(record.SheetNumber);
 }
 
-bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
+int CModel::SheetRefusalFor(const SheetInfoRecord &record)
+{
+    // A code whose chart is in the list by its name and page count, but whose page that chart does not have as
+    // the code describes it, is told apart from a chart the list does not hold at all.
+    return m_documentData->HasDesignationChartNamedBy(record) ? kSheetPageNotOfChartMessage
+                                                             : kSheetChartNotListedMessage;
+}
+
+int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 {
     if (m_appStatus == 0) {
         if (!m_readBarcodes.isEmpty()) {
             if (IsBarcodeOfCurrentRun(record)) {
                 if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record)) {
                     ClearPendingMeasurement();
-                    return false;
+                    return kSheetPageNotOfChartMessage;
                 }
                 // The controller starts the recognition of this sheet once the record is accepted.
                 m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
-            } else {
-                ClearPendingMeasurement();
+                m_readBarcodes.append(record);
+                return 0;
             }
+            ClearPendingMeasurement();
         }
-        if (!m_readBarcodes.isEmpty())
-            m_readBarcodes.append(record);
-        else if (m_documentData->FindDesignationChartForRecognition(record))
-            m_readBarcodes.append(record);
-        return true;
+        // A code that names no chart of the list is not measured as whichever chart happens to be selected.
+        if (!m_documentData->FindDesignationChartForRecognition(record))
+            return SheetRefusalFor(record);
+        if (ResumeWaitingRun(record))
+            m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
+        m_readBarcodes.append(record);
+        return 0;
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
         // The program's own code names its chart by name; a ticked chart's sheet came as the scanner's job.
         if (CResourceData::IsNoDeviceCode(m_resourceData->GetDeviceCode(record))) {
             RefuseOwnCodeDensitySheet(record);
-            return false;
+            return kSheetRefusedAndSaid;
         }
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
@@ -483,56 +536,150 @@ bool CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         if (named != 0) {
             // A chart whose file cannot be read would only fail the measurement later, without saying why.
             if (RefuseUnreadableDensityChart(named))
-                return false;
+                return kSheetRefusedAndSaid;
             emit FindDensityChartFound(named);
             m_readBarcodes.append(record);
-            return true;
+            return 0;
         }
         const int second = m_resourceData->GetTemplateSecondNumber(m_densityTemplateIndex);
         if (second == 0 || second == 1) {
             m_orlo->SetSelectBySize(true);
             m_orlo->SetDeviceCodeChoice(second == 1 ? 1 : 0);
             m_readBarcodes.append(record);
-            return true;
+            return 0;
         }
         RefuseDensitySheet(m_resourceData->GetDeviceCode(record), kNoDensityCharts);
-        return false;
+        return kSheetRefusedAndSaid;
     }
     ClearPendingMeasurement();
-    return false;
+    return kSheetRefusedAndSaid;
 }
 
-bool CModel::KeepJobSheetBarcode(const SheetInfoRecord &record)
+int CModel::PlaceJobSheet(const SheetInfoRecord &record)
 {
     // The density sheet's text names the print ID and the printer that its measurement goes to.
     if (m_appStatus == 7 || m_appStatus == 8)
-        return KeepDensityJobSheet(record);
+        return KeepDensityJobSheet(record) ? 0 : kSheetRefusedAndSaid;
     if (m_appStatus != 0)
-        return true;
+        return 0;
+    // The scanner takes a job by the chart code and page count alone: the page and its areas are checked here,
+    // against the chart the job selected, before anything of the sheet is stored under it.
+    if (!m_documentData->IsDesignationChartNamedBy(m_selectedChartId, record))
+        return SheetRefusalFor(record);
+    if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record))
+        return kSheetPageNotOfChartMessage;
     // A feeder brings a chart's pages in any order: each sheet is measured as the page its code names, and the
     // pages are put in order when the run is complete. A page the run has stored already begins a new run, so
     // that no page is stored twice; the run before stays, marked as incomplete.
-    if (record.SheetNumber < 1 || record.SheetNumber > m_dataBuffer->GetChartDefinition()->SheetCount)
-        return false;
     if (IsBarcodeSheetRead(record.SheetNumber)) {
         if (!m_dataBuffer->IsFirstSheet())
             emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
+        m_readBarcodes.clear();
         EndRun();
     }
+    if (m_readBarcodes.isEmpty() && m_dataBuffer->IsFirstSheet())
+        ResumeWaitingRun(record);
     m_dataBuffer->SetCurrentChartPageIndex(unsigned(record.SheetNumber - 1));
     m_readBarcodes.append(record);
+    return 0;
+}
+
+void CModel::SetRunAside()
+{
+    // The pages stored so far are in the run's document; the run takes up its missing pages when they come.
+    const unsigned stored = m_dataBuffer->GetCurrentSheetIndex();
+    if (m_appStatus != 0 || stored == 0 || m_dataBuffer->IsAllSheetsMeasured() ||
+        unsigned(m_readBarcodes.size()) < stored || m_selectedChartId < 1 || IsChartRegistrationRun())
+        return;
+    m_waitingRuns.insert(m_selectedChartId, WaitingRun{m_newMeasurementId, m_readBarcodes.mid(0, int(stored))});
+}
+
+bool CModel::ResumeWaitingRun(const SheetInfoRecord &record)
+{
+    const auto it = m_waitingRuns.find(m_selectedChartId);
+    if (it == m_waitingRuns.end())
+        return false;
+    const WaitingRun run = it.value();
+    m_waitingRuns.erase(it);
+    // A page the waiting run holds already begins a new run, as within a run; the waiting one stays incomplete.
+    for (const SheetInfoRecord &read : run.records) {
+        if (read.SheetNumber == record.SheetNumber)
+            return false;
+    }
+    const ChartDesigMeasureData *measurement = m_documentData->FindDesignationMeasure(run.measurementId);
+    const ChartDefinitionDataSheets *chart = m_dataBuffer->GetChartDefinition();
+    if (!measurement || measurement->ChartID != m_selectedChartId || chart->SheetCount <= run.records.size())
+        return false;
+    m_dataBuffer->ResumeRun(unsigned(run.records.size()));
+    m_readBarcodes = run.records;
+    m_newMeasurementId = run.measurementId;
+    m_selectedFileId = run.measurementId;
+    m_selectionKind = KindDesignationMeasure;
     return true;
+}
+
+void CModel::SetSheetCode(const SheetInfoRecord *record)
+{
+    if (record)
+        m_sheetCode = *record;
+    else
+        m_sheetCode.reset();
+}
+
+void CModel::RefuseSheet(int result, int message)
+{
+    if (m_appStatus == 0 && m_applicationData->GetUserEnvironment().ErrorHandling == 1) {
+        m_orlo->StopMeasurement(true);
+        PassOverSheet(FindMessageRecord(message).text);
+        return;
+    }
+    // The box names the chart and page the code named: what to look for in the list, or to print again.
+    QString named;
+    if (m_sheetCode)
+        named = tr("The QR code names the chart %1, page %2 of %3.")
+                    .arg(ChartCodeText(*m_sheetCode))
+                    .arg(m_sheetCode->SheetNumber)
+                    .arg(m_sheetCode->SheetCount);
+    ReportError(result, message, false, named);
 }
 
 void CModel::PassOverSheet(const QString &reason)
 {
-    emit SheetPassedOver(reason);
+    PassedOverSheet sheet;
+    sheet.time = QDateTime::currentDateTime();
+    sheet.reason = reason;
+    // The controller passes a sheet over with the warning a user would see, whose advice is a button to press.
+    for (int code = 2; code <= 4; ++code) {
+        if (reason == FindMatchingWarningRecord(code).message)
+            sheet.reason = UnattendedMatchingText(code);
+    }
+    if (m_sheetCode) {
+        sheet.chart = ChartCodeText(*m_sheetCode);
+        sheet.page = m_sheetCode->SheetNumber;
+        sheet.pages = m_sheetCode->SheetCount;
+    }
+    // Nobody is there to answer a failed write: the list of this session holds the sheet all the same.
+    PassedOverSheetLog().Add(sheet);
+    emit SheetPassedOver(sheet.reason, sheet.chart, sheet.page, sheet.pages);
+}
+
+CPassedOverSheets &CModel::PassedOverSheetLog()
+{
+    if (!m_passedOverSheets)
+        m_passedOverSheets = std::make_unique<CPassedOverSheets>(AppDataDir() + QStringLiteral("/PassedOverSheets.txt"));
+    return *m_passedOverSheets;
+}
+
+QList<PassedOverSheet> CModel::GetPassedOverSheets()
+{
+    return PassedOverSheetLog().Entries();
 }
 
 void CModel::ClearPendingMeasurement()
 {
     if (m_keepRunAcrossStop)
         return;
+    SetRunAside();
     if (!m_readBarcodes.isEmpty()) {
         if (!m_dataBuffer->IsFirstSheet())
             emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
@@ -1082,6 +1229,8 @@ bool CModel::IsRecognitionMeasureIncomplete(int id)
 
 void CModel::CurrentUserEnvironmentChanged()
 {
+    // Another data group numbers its charts and measurements anew: no run waits across the switch.
+    m_waitingRuns.clear();
     int result = m_documentData->ReadAllDocuments();
     if (result == 0)
         result = m_documentData->ReadAllDensityDocuments();

@@ -141,9 +141,15 @@ public:
 
     // Measurement flows.
     int SelectChartFromJobNumber(int job) override { return m_model.SelectChartFromJobNumber(job); }
-    bool HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }
+    int SelectTickedChartWithoutCode(unsigned width, unsigned height) override
+    {
+        return m_model.SelectTickedChartWithoutCode(width, height);
+    }
+    void SetSheetCode(const SheetInfoRecord *record) override { m_model.SetSheetCode(record); }
+    int HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }
     bool HasReadBarcodes() override { return m_model.HasReadBarcodes(); }
-    bool KeepJobSheetBarcode(const SheetInfoRecord &record) override { return m_model.KeepJobSheetBarcode(record); }
+    int PlaceJobSheet(const SheetInfoRecord &record) override { return m_model.PlaceJobSheet(record); }
+    void RefuseSheet(int result, int message) override { m_model.RefuseSheet(result, message); }
     void PassOverSheet(const QString &reason) override { m_model.PassOverSheet(reason); }
     int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code) override
     {

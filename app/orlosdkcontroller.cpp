@@ -274,6 +274,7 @@ int COrloSDKController::CaptureResult(int value, int *message)
         *message = 27;
         return result;
     }
+    host->SetSheetCode(nullptr);
     if (value != 0) {
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;
@@ -281,10 +282,11 @@ int COrloSDKController::CaptureResult(int value, int *message)
         // designation sheet's code names its page.
         const int state = host->GetOperationState();
         OrloCaptureText text;
-        if ((state == 0 || state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0 &&
-            !host->KeepJobSheetBarcode(SheetRecordOf(text))) {
-            StopMeasurement(true);
-            return 0;
+        if ((state == 0 || state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0) {
+            const SheetInfoRecord record = SheetRecordOf(text);
+            host->SetSheetCode(&record);
+            if (RefusedSheet(host->PlaceJobSheet(record)))
+                return 0;
         }
     } else {
         OrloCaptureText text;
@@ -294,10 +296,9 @@ int COrloSDKController::CaptureResult(int value, int *message)
         bool barcodeRun = false;
         if (text.status == 0) {
             const SheetInfoRecord record = SheetRecordOf(text);
-            if (!host->HandleScannedBarcode(record)) {
-                StopMeasurement(true);
+            host->SetSheetCode(&record);
+            if (RefusedSheet(host->HandleScannedBarcode(record)))
                 return 0;
-            }
             if (host->HasReadBarcodes()) {
                 if (m_selectBySize) {
                     m_selectBySize = 0;
@@ -333,13 +334,12 @@ int COrloSDKController::CaptureResult(int value, int *message)
             // ticked ones are found only by their code.
             OrloSelectedChart chart;
             if (host->GetSelectedChart(&chart) ? chart.Barcode != 0 : host->HasTickedChart()) {
-                if (Environment().ErrorHandling == 1) {
-                    StopMeasurement(true);
-                    host->PassOverSheet(FindMessageRecord(kQrCodeUnreadMessage).text);
-                } else {
-                    host->ReportError(kQrCodeUnread, kQrCodeUnreadMessage, false);
+                const unsigned width = unsigned(PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi));
+                const unsigned height = unsigned(PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi));
+                if (host->SelectTickedChartWithoutCode(width, height) != 0) {
+                    host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
+                    return 0;
                 }
-                return 0;
             }
         }
         if (!barcodeRun)
@@ -351,6 +351,17 @@ int COrloSDKController::CaptureResult(int value, int *message)
     if (result == kRecognitionRefused)
         *message = 23;
     return result;
+}
+
+bool COrloSDKController::RefusedSheet(int verdict)
+{
+    if (verdict == 0)
+        return false;
+    if (verdict == kSheetRefusedAndSaid)
+        StopMeasurement(true);
+    else
+        m_host->RefuseSheet(kSheetNotOfList, verdict);
+    return true;
 }
 
 int COrloSDKController::PatchData(int count, int *message)

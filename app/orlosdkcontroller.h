@@ -86,6 +86,7 @@ public:
         kUnmatchWithoutRun = 20080,
         kRecognitionStartFailed = 20081,
         kQrCodeUnread = 20082,
+        kSheetNotOfList = 20083, // the sheet's code names no chart, or no page, of the list
     };
     static constexpr int kPatchValueCount = COrloColourCalculator::kPatchValueCount;
 
@@ -194,6 +195,8 @@ private:
     void ErrorEnding(int code, int message);
     int CaptureStart();
     int CaptureResult(int value, int *message);
+    // True when the model's verdict on a sheet's code refuses it; the sheet is then stopped and said.
+    bool RefusedSheet(int verdict);
     int ReadCapturedImage();
     // The captured sheet's QR text; its status is 0 only for a code of ours.
     int ReadCaptureText(OrloCaptureText *text);

@@ -13,6 +13,9 @@
 
 struct EnvironLightData;
 
+// A sheet the model refused and has said why itself (the density window's box).
+constexpr int kSheetRefusedAndSaid = -1;
+
 // The chart selected for a run, as far as the scanner needs it.
 struct OrloSelectedChart {
     int JobNumber = 0;
@@ -66,12 +69,22 @@ public:
 
     // Measurement flows.
     virtual int SelectChartFromJobNumber(int job) = 0;
-    virtual bool HandleScannedBarcode(const SheetInfoRecord &record) = 0;
+    // A sheet of which no code was read, of width x height hundredths of a millimetre: the one ticked chart
+    // without a code of that size is selected (0), else nothing is.
+    virtual int SelectTickedChartWithoutCode(unsigned width, unsigned height) = 0;
+    // The QR record of the sheet being taken, or none when its code was not read; what a pass-over names.
+    virtual void SetSheetCode(const SheetInfoRecord *record) = 0;
+    // What the model makes of a sheet's QR record: 0 when the sheet is measured, kSheetRefusedAndSaid when it is
+    // not and the model has said why, else the number of the message that says why it is not.
+    virtual int HandleScannedBarcode(const SheetInfoRecord &record) = 0;
     virtual bool HasReadBarcodes() = 0;
     // The QR record of a sheet that the scanner took as a registered job, nothing started: a density sheet's kept
-    // as a read record, a designation sheet's names the page it is measured as. False when the sheet is not to be
-    // measured.
-    virtual bool KeepJobSheetBarcode(const SheetInfoRecord &record) = 0;
+    // as a read record, a designation sheet's placed as the page of the selected chart it names (a page stored
+    // already ends the run). The same answers as HandleScannedBarcode.
+    virtual int PlaceJobSheet(const SheetInfoRecord &record) = 0;
+    // A sheet not measured, with the message that says why: a box, or under "Continue measurement" the run stops
+    // the sheet, goes on and names it.
+    virtual void RefuseSheet(int result, int message) = 0;
     // Under "Continue measurement": a sheet the run does not measure, with the message that says why.
     virtual void PassOverSheet(const QString &reason) = 0;
     virtual QString GetDeviceCodeA(const SheetInfoRecord &record) = 0;

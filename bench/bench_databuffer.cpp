@@ -161,9 +161,12 @@ public:
     void SetPlannedSheetCount(unsigned count) override { buffer.SetPlannedSheetCount(count); }
     void SetChartRowsColumnsSwapped(bool swapped) override { buffer.SetRowsColumnsSwapped(swapped); }
     int SelectChartFromJobNumber(int) override { return 0; }
-    bool HandleScannedBarcode(const SheetInfoRecord &) override { return true; }
+    void SetSheetCode(const SheetInfoRecord *) override {}
+    int SelectTickedChartWithoutCode(unsigned, unsigned) override { return 1; }
+    int HandleScannedBarcode(const SheetInfoRecord &) override { return 0; }
     bool HasReadBarcodes() override { return false; }
-    bool KeepJobSheetBarcode(const SheetInfoRecord &) override { return true; }
+    int PlaceJobSheet(const SheetInfoRecord &) override { return 0; }
+    void RefuseSheet(int, int) override {}
     void PassOverSheet(const QString &) override {}
     void RefuseDensitySheetWithoutCode() override {}
     QString GetDeviceCodeA(const SheetInfoRecord &) override { return QString(); }

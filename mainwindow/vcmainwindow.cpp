@@ -33,6 +33,23 @@ using namespace QtCharts;
 
 namespace {
 
+// A word-wrapping label asks for the height its text takes at the width it was given: a status bar does not
+// ask its widgets' height for their width.
+class WrappingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        const int height = heightForWidth(width());
+        if (height > 0 && height != minimumHeight())
+            setMinimumHeight(height);
+    }
+};
+
 constexpr int kReadDocumentsFailedMessage = 3;
 constexpr int kConnectionLostResult = 125;
 constexpr int kConnectionLostMessage = 31;
@@ -205,11 +222,20 @@ void CVCMainWindow::ConnectSignals()
         label.first->setMinimumWidth(label.second);
         ui->statusBar->addPermanentWidget(label.first);
     }
-    // Shown from the first sheet an unattended run passed over; its tooltip lists them.
+    // Shown from the first sheet an unattended run passed over; a click lists them all.
     m_labelPassedOver = new QLabel(this);
     m_labelPassedOver->setObjectName(QStringLiteral("labelPassedOver"));
+    m_labelPassedOver->setTextFormat(Qt::RichText);
     m_labelPassedOver->hide();
     ui->statusBar->insertPermanentWidget(0, m_labelPassedOver);
+    connect(m_labelPassedOver, &QLabel::linkActivated, this, &CVCMainWindow::ShowPassedOverSheets);
+    // The last sheet passed over with its whole reason, in as many lines as the reason takes beside the
+    // permanent labels.
+    m_labelPassedOverReason = new WrappingLabel(this);
+    m_labelPassedOverReason->setObjectName(QStringLiteral("labelPassedOverReason"));
+    m_labelPassedOverReason->setWordWrap(true);
+    m_labelPassedOverReason->hide();
+    ui->statusBar->addWidget(m_labelPassedOverReason, 1);
     connect(this, &CVCMainWindow::setOrloStatus, m_labelOrloStatus, &QLabel::setText);
     connect(this, &CVCMainWindow::setOrloStatusStyleSheet, m_labelOrloStatus, &QWidget::setStyleSheet);
     connect(this, qOverload<const QString &>(&CVCMainWindow::setOrloConnect), m_labelOrloConnect, &QLabel::setText);
@@ -249,6 +275,8 @@ void CVCMainWindow::ConnectModelSignals()
     connect(m_model, &CModel::SetMeasuredPointDisplay, this, &CVCMainWindow::SetMeasuredPointDisplay);
     connect(m_model, &CModel::SetPatchColorDisplay, this, &CVCMainWindow::SetPatchColorDisplay);
     connect(m_model, &CModel::SetDesignationErrorDisplay, this, &CVCMainWindow::SetDesignationErrorDisplay);
+    connect(m_model, &CModel::SetDesignationErrorDisplay, this, &CVCMainWindow::ClearPassedOverReason);
+    connect(m_model, &CModel::MeasurementFinished, this, &CVCMainWindow::ClearPassedOverReason);
     connect(m_model, &CModel::UpdatedBarcodeData, this, &CVCMainWindow::UpdatedBarcodeData);
 }
 

@@ -121,7 +121,11 @@ public slots:
     void SetHandheldRunning(bool running);
     void actionHelpTriggered();
     void ErrorMessage(int message);
-    void SheetPassedOver(const QString &reason);
+    void SheetPassedOver(const QString &reason, const QString &chart, int page, int pages);
+    // The sheets passed over, those of earlier sessions too, with the chart and page each code named.
+    void ShowPassedOverSheets();
+    // A sheet was stored: the last pass-over is no longer news.
+    void ClearPassedOverReason();
     // True when OK ("Measurement") started the measurement.
     bool MatchingMessageBox(int code);
     void DisplayReliableLowMessage();
@@ -316,6 +320,7 @@ private:
 
     QLabel *m_labelOrloStatus;
     QLabel *m_labelPassedOver = nullptr;
+    QLabel *m_labelPassedOverReason = nullptr;
     QStringList m_passedOver; // the sheets passed over since the start, with their time and reason
     QLabel *m_labelOrloConnect;
     QLabel *m_labelHandyConnect;

@@ -433,8 +433,14 @@ void CVCMainWindow::MeasurementFinished(int dataType, int fileId)
             if (!ItemHasId(item, fileId))
                 continue;
             tree->setCurrentItem(item);
-            if (IsDesignationMeasureIncomplete(chartId, fileId))
-                WithoutItemChanged(tree, [item] { MarkIncomplete(item); });
+            // A run that waited for its missing pages was marked while it waited.
+            WithoutItemChanged(tree, [&] {
+                if (IsDesignationMeasureIncomplete(chartId, fileId))
+                    MarkIncomplete(item);
+                else
+                    for (int column = 0; column < kColumnCount; ++column)
+                        item->setBackground(column, QBrush());
+            });
         }
     }
 }

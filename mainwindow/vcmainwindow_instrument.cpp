@@ -19,11 +19,15 @@
 #include "settings/vcnetworksetting.h"
 #include "settings/vcsetting.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTime>
+#include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -266,15 +270,62 @@ void CVCMainWindow::ErrorMessage(int message)
     m_model->AcknowledgeError();
 }
 
-void CVCMainWindow::SheetPassedOver(const QString &reason)
+void CVCMainWindow::SheetPassedOver(const QString &reason, const QString &chart, int page, int pages)
 {
     // Nobody answers a box in an unattended run: the status bar says it, and keeps the list for afterwards.
     const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    ui->statusBar->showMessage(tr("Sheet passed over: %1").arg(said));
-    m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), said);
-    m_labelPassedOver->setText(tr("Sheets passed over: %1").arg(m_passedOver.size()));
+    const QString sheet = chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
+    m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(sheet));
+    // A hidden label has no width of its own yet: it takes its height once the status bar lays it out.
+    if (m_labelPassedOverReason->isVisible())
+        m_labelPassedOverReason->setMinimumHeight(
+            m_labelPassedOverReason->heightForWidth(m_labelPassedOverReason->width()));
+    m_labelPassedOverReason->show();
+    m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), sheet);
+    m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")
+                                   .arg(tr("Sheets passed over: %1").arg(m_passedOver.size()).toHtmlEscaped()));
     m_labelPassedOver->setToolTip(m_passedOver.join(QLatin1Char('\n')));
     m_labelPassedOver->show();
+    // The scanner cleared the chart's view for the sheet: the selected chart is shown again.
+    const ChartDefinitionDataSheets *shown = m_model->GetChartDefinition();
+    if (shown && shown->SheetCount > 0 && m_model->IsFirstSheet())
+        DrawChartLayoutPage(shown, qBound(1, m_currentPage + 1, shown->SheetCount));
+}
+
+void CVCMainWindow::ClearPassedOverReason()
+{
+    m_labelPassedOverReason->clear();
+    m_labelPassedOverReason->hide();
+}
+
+void CVCMainWindow::ShowPassedOverSheets()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dialogPassedOverSheets"));
+    dialog.setWindowTitle(tr("Sheets passed over"));
+    auto *list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("treePassedOverSheets"));
+    list->setRootIsDecorated(false);
+    list->setWordWrap(true);
+    list->setUniformRowHeights(false);
+    list->setHeaderLabels({tr("Time"), tr("Chart"), tr("Page"), tr("Reason")});
+    const QLocale locale;
+    for (const PassedOverSheet &sheet : m_model->GetPassedOverSheets()) {
+        const QString page = sheet.chart.isEmpty() ? QString() : tr("%1 of %2").arg(sheet.page).arg(sheet.pages);
+        list->addTopLevelItem(new QTreeWidgetItem(
+            {locale.toString(sheet.time, QLocale::ShortFormat), sheet.chart, page, sheet.reason}));
+    }
+    for (int column = 0; column < 3; ++column)
+        list->resizeColumnToContents(column);
+    if (list->topLevelItemCount() > 0)
+        list->scrollToItem(list->topLevelItem(list->topLevelItemCount() - 1));
+    auto *close = new QPushButton(tr("Close"), &dialog);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    dialog.resize(900, 420);
+    CUiPresenter::Current().Exec(&dialog);
 }
 
 bool CVCMainWindow::MatchingMessageBox(int code)

@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>Die Datei des Dichtecharts „%1“ kann nicht gelesen werden: %2. Stellen Sie die Datei aus einer Sicherung wieder her, oder löschen Sie das Chart in der Chartliste und fügen Sie es mit „Chart hinzufügen“ erneut aus seiner Datei hinzu; haken Sie es dann erneut an.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>Der QR-Code nennt das Chart %1, Seite %2 von %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>Möchten Sie die Bilddaten speichern?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, Seite %2 von %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Übergangene Blätter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Trotzdem importieren?</translation>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Der QR-Code dieses Blatts konnte nicht gelesen werden, daher wurde das Blatt nicht gemessen. Stellen Sie sicher, dass der Code vollständig gedruckt ist und im gescannten Bereich liegt, nicht durch einen verschobenen oder schrägen Einzug abgeschnitten, und führen Sie das Blatt dann erneut zu.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>Das Chart, das der QR-Code dieses Blatts nennt, ist nicht in der Datenliste, daher wurde das Blatt nicht gemessen. Fügen Sie dieses Chart der Datenliste hinzu und führen Sie das Blatt dann erneut zu.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>Das Chart der Datenliste, das der QR-Code dieses Blatts nennt, hat keine solche Seite, oder diese Seite hat andere Feldbereiche oder Felder, daher wurde das Blatt nicht gemessen. Prüfen Sie, ob das Blatt aus diesem Chart gedruckt wurde.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>Die Anzahl der Zeilen oder Spalten im Feldbereich stimmt nicht mit dem ausgewählten definierten Chart überein, daher wurde das Blatt nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>Die Anzahl der Feldbereiche oder Felder stimmt nicht mit dem ausgewählten definierten Chart überein, daher wurde das Blatt nicht gemessen.</translation>
     </message>
 </context>
 <context>

@@ -972,6 +972,9 @@
     </message>
     <message>
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+    </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1641,6 +1644,38 @@ Check the measurement points.</source>
     </message>
     <message>
         <source>Sheets passed over: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3222,6 +3257,22 @@ Import it all the same?</source>
     </message>
     <message>
         <source>This start ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

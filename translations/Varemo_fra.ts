@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>Le fichier de la charte de densité «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Restaurez le fichier à partir d&apos;une sauvegarde, ou supprimez la charte dans la liste des chartes et ajoutez-la de nouveau à partir de son fichier avec Ajouter une charte&#xa0;; puis cochez-la de nouveau.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>Le code QR indique la charte %1, page %2 sur %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>Voulez-vous enregistrer l&apos;image&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, page %2 sur %3 : %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Feuilles ignorées</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Charte</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Le code QR de cette feuille n&apos;a pas pu être lu, la feuille n&apos;a donc pas été mesurée. Vérifiez que le code est imprimé en entier et se trouve dans la zone numérisée, sans être coupé par une feuille décalée ou de travers, puis introduisez à nouveau la feuille.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>La charte indiquée par le code QR de cette feuille ne figure pas dans la liste des données, la feuille n&apos;a donc pas été mesurée. Ajoutez cette charte à la liste des données, puis introduisez à nouveau la feuille.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>La charte de la liste des données indiquée par le code QR de cette feuille n&apos;a pas cette page, ou cette page a d&apos;autres zones de plages ou d&apos;autres plages, la feuille n&apos;a donc pas été mesurée. Vérifiez que la feuille a été imprimée à partir de cette charte.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>Le nombre de lignes ou de colonnes de la zone de plages ne correspond pas à la charte définie sélectionnée, la feuille n&apos;a donc pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>Le nombre de zones de plages ou de plages ne correspond pas à celui de la charte définie sélectionnée, la feuille n&apos;a donc pas été mesurée.</translation>
     </message>
 </context>
 <context>

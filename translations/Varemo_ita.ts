@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>Il file della tabella di densità &quot;%1&quot; non può essere letto: %2. Ripristinare il file da un backup, oppure eliminare la tabella nell&apos;elenco tabelle e aggiungerla di nuovo dal suo file con Aggiungi tabella; quindi spuntarla di nuovo.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>Il codice QR indica la tabella %1, pagina %2 di %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Controllare i punti di misura.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>Salvare i dati dell&apos;immagine?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, pagina %2 di %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Fogli saltati</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Importarla comunque?</translation>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Impossibile leggere il codice QR di questo foglio, quindi il foglio non è stato misurato. Verificare che il codice sia stampato per intero e si trovi nell&apos;area scansionata, non tagliato da un&apos;alimentazione spostata o storta, quindi inserire di nuovo il foglio.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>La tabella indicata dal codice QR di questo foglio non è nell&apos;elenco dati, quindi il foglio non è stato misurato. Aggiungere la tabella all&apos;elenco dati, quindi inserire di nuovo il foglio.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>La tabella dell&apos;elenco dati indicata dal codice QR di questo foglio non ha questa pagina, oppure la pagina ha altre aree tacche o altre tacche, quindi il foglio non è stato misurato. Verificare che il foglio sia stato stampato da quella tabella.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>Il numero di righe o colonne dell&apos;area tacche non corrisponde alla tabella definita selezionata, quindi il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>Il numero di aree tacche o di tacche non corrisponde a quello della tabella definita selezionata, quindi il foglio non è stato misurato.</translation>
     </message>
 </context>
 <context>

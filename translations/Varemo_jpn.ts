@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>濃度チャート「%1」のファイルを読み込めません: %2。バックアップからファイルを復元するか、チャート一覧でチャートを削除し、「チャートの追加」でそのファイルから追加し直してから、もう一度チェックを入れてください。</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>QRコードが示すのはチャート %1 の %2 / %3 ページです。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Check the measurement points.</source>
     <message>
         <source>Do want to save image data?</source>
         <translation>画像データを保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1、%2 / %3 ページ: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>スキップしたシート</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>チャート</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Import it all the same?</source>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>このシートのQRコードを読み取れなかったため、シートは測定されませんでした。コードが欠けずに印刷され、ずれや傾きで切れることなく読み取り範囲内にあることを確認してから、シートをもう一度給紙してください。</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>このシートのQRコードが示すチャートはデータ一覧にないため、シートは測定されませんでした。そのチャートをデータ一覧に追加してから、シートをもう一度給紙してください。</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>このシートのQRコードが示すデータ一覧のチャートにはそのページがないか、そのページのパッチ領域またはパッチが異なるため、シートは測定されませんでした。シートがそのチャートから印刷されたものか確認してください。</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>パッチ領域の行数または列数が、選択した定義済みチャートと一致しないため、シートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>パッチ領域の数またはパッチ数が、選択した定義済みチャートと一致しないため、シートは測定されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>Nie można odczytać pliku tablicy gęstości „%1”: %2. Przywróć plik z kopii zapasowej albo usuń tablicę z listy tablic i dodaj ją ponownie z jej pliku za pomocą Dodaj tablicę, a następnie ponownie ją zaznacz.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>Kod QR wskazuje tablicę %1, stronę %2 z %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>Czy zapisać dane obrazu?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, strona %2 z %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Pominięte arkusze</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Przyczyna</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Nie można odczytać kodu QR tego arkusza, dlatego arkusz nie został zmierzony. Upewnij się, że kod jest wydrukowany w całości i leży w skanowanym obszarze, nie obcięty przez przesunięte lub krzywe podanie, a następnie podaj arkusz ponownie.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>Tablicy wskazanej przez kod QR tego arkusza nie ma na liście danych, dlatego arkusz nie został zmierzony. Dodaj tę tablicę do listy danych, a następnie podaj arkusz ponownie.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>Tablica z listy danych wskazana przez kod QR tego arkusza nie ma takiej strony lub ta strona ma inne obszary pól albo inne pola, dlatego arkusz nie został zmierzony. Sprawdź, czy arkusz został wydrukowany z tej tablicy.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>Liczba wierszy lub kolumn w obszarze pól nie zgadza się z wybraną tablicą zdefiniowaną, dlatego arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>Liczba obszarów pól lub pól nie zgadza się z wybraną tablicą zdefiniowaną, dlatego arkusz nie został zmierzony.</translation>
     </message>
 </context>
 <context>

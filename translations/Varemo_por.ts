@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>O ficheiro da carta de densidade &quot;%1&quot; não pode ser lido: %2. Restaure o ficheiro a partir de uma cópia de segurança, ou elimine a carta na lista de cartas e adicione-a novamente a partir do seu ficheiro com Adicionar carta; depois marque-a novamente.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>O código QR indica a carta %1, página %2 de %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>Pretende guardar os dados da imagem?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, página %2 de %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Folhas ignoradas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Não foi possível ler o código QR desta folha, pelo que a folha não foi medida. Certifique-se de que o código está impresso por inteiro e dentro da área digitalizada, sem ser cortado por uma alimentação deslocada ou torta, e volte a introduzir a folha.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>A carta indicada pelo código QR desta folha não está na lista de dados, pelo que a folha não foi medida. Adicione essa carta à lista de dados e volte a introduzir a folha.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>A carta da lista de dados indicada pelo código QR desta folha não tem essa página, ou essa página tem outras áreas de amostras ou outras amostras, pelo que a folha não foi medida. Verifique se a folha foi impressa a partir dessa carta.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>O número de linhas ou colunas da área de amostras não corresponde à carta definida selecionada, pelo que a folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>O número de áreas de amostras ou de amostras não corresponde ao da carta definida selecionada, pelo que a folha não foi medida.</translation>
     </message>
 </context>
 <context>

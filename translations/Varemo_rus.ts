@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>Не удаётся прочитать файл шкалы плотностей «%1»: %2. Восстановите файл из резервной копии или удалите шкалу из списка шкал и снова добавьте её из файла кнопкой «Добавить шкалу», после чего снова отметьте её.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>QR-код указывает шкалу %1, страницу %2 из %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Check the measurement points.</source>
     <message>
         <source>Do want to save image data?</source>
         <translation>Сохранить данные изображения?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, страница %2 из %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Пропущенные листы</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Import it all the same?</source>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>Не удалось прочитать QR-код этого листа, поэтому лист не был измерен. Убедитесь, что код напечатан целиком и находится в области сканирования, не обрезан из-за сдвинутой или перекошенной подачи, затем подайте лист снова.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>Шкалы, указанной QR-кодом этого листа, нет в списке данных, поэтому лист не был измерен. Добавьте эту шкалу в список данных, затем подайте лист снова.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>В шкале из списка данных, указанной QR-кодом этого листа, нет такой страницы, или на этой странице другие области полей или другие поля, поэтому лист не был измерен. Проверьте, что лист напечатан с этой шкалы.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>Число строк или столбцов в области полей не соответствует выбранному описанию шкалы, поэтому лист не был измерен.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>Число областей полей или полей не соответствует выбранному описанию шкалы, поэтому лист не был измерен.</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>No se puede leer el archivo de la carta de densidad «%1»: %2. Restaure el archivo desde una copia de seguridad, o elimine la carta en la lista de cartas y vuelva a añadirla desde su archivo con Añadir carta; después vuelva a marcarla.</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>El código QR indica la carta %1, página %2 de %3.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>Do want to save image data?</source>
         <translation>¿Desea guardar los datos de imagen?</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1, página %2 de %3: %4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Hojas omitidas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Import it all the same?</source>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>No se pudo leer el código QR de esta hoja, por lo que la hoja no se midió. Asegúrese de que el código esté impreso completo y dentro del área escaneada, sin quedar cortado por una alimentación desplazada o torcida, y vuelva a introducir la hoja.</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>La carta que indica el código QR de esta hoja no está en la lista de datos, por lo que la hoja no se midió. Añada esa carta a la lista de datos y vuelva a introducir la hoja.</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>La carta de la lista de datos que indica el código QR de esta hoja no tiene esa página, o esa página tiene otras áreas de parches u otros parches, por lo que la hoja no se midió. Compruebe que la hoja se imprimió a partir de esa carta.</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>El número de filas o columnas del área de parches no coincide con la carta definida seleccionada, por lo que la hoja no se midió.</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>El número de áreas de parches o de parches no coincide con el de la carta definida seleccionada, por lo que la hoja no se midió.</translation>
     </message>
 </context>
 <context>

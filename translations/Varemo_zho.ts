@@ -974,6 +974,10 @@
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
         <translation>无法读取密度色卡“%1”的文件：%2。请从备份恢复该文件，或在色卡列表中删除该色卡，再用“添加色卡”从其文件重新添加；然后重新勾选它。</translation>
     </message>
+    <message>
+        <source>The QR code names the chart %1, page %2 of %3.</source>
+        <translation>二维码指向色卡 %1 的第 %2 页（共 %3 页）。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -1650,6 +1654,38 @@ Check the measurement points.</source>
     <message>
         <source>Do want to save image data?</source>
         <translation>是否保存图像数据？</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <translation>%1，第 %2 页（共 %3 页）：%4</translation>
+    </message>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>已跳过的纸张</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>色卡</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3276,22 @@ Import it all the same?</source>
     <message>
         <source>The QR code of this sheet could not be read, so the sheet was not measured. Make sure the code is printed whole and lies inside the scanned area, not cut by a shifted or skewed feed, then feed the sheet again.</source>
         <translation>无法读取此纸张的二维码，因此未测量该纸张。请确认二维码完整打印并位于扫描范围内，没有因进纸偏移或歪斜而被截断，然后重新送入纸张。</translation>
+    </message>
+    <message>
+        <source>The chart that the QR code of this sheet names is not in the Data List, so the sheet was not measured. Add that chart to the Data List, then feed the sheet again.</source>
+        <translation>此纸张的二维码所指的色卡不在数据列表中，因此未测量该纸张。请将该色卡添加到数据列表，然后重新送入纸张。</translation>
+    </message>
+    <message>
+        <source>The chart of the Data List that the QR code of this sheet names has no such page, or that page has other patch areas or patches, so the sheet was not measured. Check that the sheet was printed from that chart.</source>
+        <translation>此纸张的二维码所指的数据列表中的色卡没有该页，或该页的色块区域或色块不同，因此未测量该纸张。请确认该纸张是用该色卡打印的。</translation>
+    </message>
+    <message>
+        <source>The number of rows or columns in the patch area do not match the selected defined chart, so the sheet was not measured.</source>
+        <translation>色块区域中的行数或列数与所选的定义色卡不一致，因此未测量该纸张。</translation>
+    </message>
+    <message>
+        <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation>色块区域或色块的数量与所选的定义色卡不一致，因此未测量该纸张。</translation>
     </message>
 </context>
 <context>

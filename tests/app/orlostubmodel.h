@@ -160,18 +160,24 @@ public:
         Note(QStringLiteral("SelectChartFromJobNumber(%1)").arg(job));
         return 0;
     }
-    bool HandleScannedBarcode(const SheetInfoRecord &record) override
+    void SetSheetCode(const SheetInfoRecord *) override {}
+    int SelectTickedChartWithoutCode(unsigned, unsigned) override { return 1; }
+    int HandleScannedBarcode(const SheetInfoRecord &record) override
     {
         Note(QStringLiteral("HandleScannedBarcode(%1)")
                  .arg(QString::fromLatin1(record.ChartCode, int(strnlen(record.ChartCode, 16)))));
-        return barcodeAccepted;
+        return barcodeAccepted ? 0 : kSheetRefusedAndSaid;
     }
     bool HasReadBarcodes() override { return barcodesRead; }
-    bool KeepJobSheetBarcode(const SheetInfoRecord &record) override
+    int PlaceJobSheet(const SheetInfoRecord &record) override
     {
-        Note(QStringLiteral("KeepJobSheetBarcode(%1)")
+        Note(QStringLiteral("PlaceJobSheet(%1)")
                  .arg(QString::fromLatin1(record.ChartCode, int(strnlen(record.ChartCode, 16)))));
-        return true;
+        return 0;
+    }
+    void RefuseSheet(int result, int message) override
+    {
+        Note(QStringLiteral("RefuseSheet(%1,%2)").arg(result).arg(message));
     }
     void PassOverSheet(const QString &reason) override { Note(QStringLiteral("PassOverSheet(%1)").arg(reason)); }
     QString GetDeviceCodeA(const SheetInfoRecord &) override { return QStringLiteral("A12"); }

@@ -64,7 +64,7 @@ void TestMessages::tableOne()
 {
     BuildMessageTables();
     const QList<ErrorMessageRecord> &table = ErrorMessageTable();
-    QCOMPARE(table.size(), 63);
+    QCOMPARE(table.size(), 65);
     const QSet<int> information{0, 2, 3, 5, 7, 9, 10, 33};
     const QSet<int> critical{54, 61};
     const QSet<int> flagged{2, 4, 20, 21, 22, 25, 31, 52, 54, 60, 61};
@@ -111,7 +111,7 @@ void TestMessages::quirkTexts()
 void TestMessages::unknownCodes_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("63") << 63;
+    QTest::newRow("65") << 65;
     QTest::newRow("75") << 75;
     QTest::newRow("-1") << -1;
 }
@@ -178,7 +178,7 @@ void TestMessages::translatedAndRebuilt()
     BuildMessageTables();
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(ErrorMessageTable().size(), 63);
+    QCOMPARE(ErrorMessageTable().size(), 65);
     QCOMPARE(FindMessageRecord(3).text, QStringLiteral("<QObject>Failed to load the file."));
     QCOMPARE(FindMatchingWarningRecord(4).message.left(9), QStringLiteral("<QObject>"));
     QCOMPARE(FindRecognitionErrorRecord(11).advice.left(9), QStringLiteral("<QObject>"));
@@ -186,7 +186,7 @@ void TestMessages::translatedAndRebuilt()
 
     // Built again without the translator: replaced, not appended.
     BuildMessageTables();
-    QCOMPARE(ErrorMessageTable().size(), 63);
+    QCOMPARE(ErrorMessageTable().size(), 65);
     QCOMPARE(MatchingWarningTable().size(), 3);
     QCOMPARE(RecognitionErrorTable().size(), 11);
     QCOMPARE(FindMessageRecord(3).text, QStringLiteral("Failed to load the file."));

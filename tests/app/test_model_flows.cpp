@@ -599,16 +599,18 @@ private slots:
         QTest::addColumn<int>("sheet");    // sheet number of the record handed over
         QTest::addColumn<bool>("known");   // the record names the selected chart
         QTest::addColumn<bool>("matches"); // the record agrees with the chart's page
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("verdict");  // 0 measured, else the message saying why not, or -1 said already
         QTest::addColumn<int>("listed");
-        QTest::newRow("first record of a known chart") << 0 << false << 1 << true << true << true << 1;
-        QTest::newRow("first record of an unknown chart") << 0 << false << 1 << false << true << true << 0;
-        QTest::newRow("next sheet of the run") << 0 << true << 2 << true << true << true << 2;
-        QTest::newRow("next sheet not matching the chart") << 0 << true << 2 << true << false << false << 0;
-        QTest::newRow("sheet already read starts anew") << 0 << true << 1 << true << true << true << 1;
-        QTest::newRow("another chart drops the run") << 0 << true << 1 << false << true << true << 0;
-        QTest::newRow("settings open") << 3 << true << 2 << true << true << false << 0;
-        QTest::newRow("no window") << 1 << false << 1 << true << true << false << 0;
+        const int notListed = kSheetChartNotListedMessage, notOfChart = kSheetPageNotOfChartMessage;
+        QTest::newRow("first record of a known chart") << 0 << false << 1 << true << true << 0 << 1;
+        QTest::newRow("first record of a chart in no list") << 0 << false << 1 << false << true << notListed << 0;
+        QTest::newRow("first record of a page the chart lacks") << 0 << false << 3 << true << true << notOfChart << 0;
+        QTest::newRow("next sheet of the run") << 0 << true << 2 << true << true << 0 << 2;
+        QTest::newRow("next sheet not matching the chart") << 0 << true << 2 << true << false << notOfChart << 0;
+        QTest::newRow("sheet already read starts anew") << 0 << true << 1 << true << true << 0 << 1;
+        QTest::newRow("a chart in no list ends the run") << 0 << true << 1 << false << true << notListed << 0;
+        QTest::newRow("settings open") << 3 << true << 2 << true << true << int(kSheetRefusedAndSaid) << 0;
+        QTest::newRow("no window") << 1 << false << 1 << true << true << int(kSheetRefusedAndSaid) << 0;
     }
     void scannedBarcodes()
     {
@@ -617,24 +619,25 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(bool, known);
         QFETCH(bool, matches);
-        QFETCH(bool, accepted);
+        QFETCH(int, verdict);
         QFETCH(int, listed);
         QVERIFY(PrepareRegisteredRun(2) > 0);
         const ChartDefinitionDataSheets &chart = *model->GetChartDefinition();
         if (held) {
             SheetInfoRecord first;
             FillSheetInfoRecord(&first, chart, 0);
-            QVERIFY(CModelAccess::OrloHost(*model)->HandleScannedBarcode(first));
+            QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(first), 0);
             QCOMPARE(model->GetReadBarcodes().size(), 1);
         }
         model->SetAppStatus(status);
         SheetInfoRecord record;
-        FillSheetInfoRecord(&record, chart, sheet - 1);
+        FillSheetInfoRecord(&record, chart, qMin(sheet, chart.SheetCount) - 1);
+        record.SheetNumber = sheet;
         if (!known)
             std::memcpy(record.ChartCode, "OTHERCHART", 10);
         if (!matches)
             record.PatchCount += 1;
-        QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record), accepted);
+        QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record), verdict);
         QCOMPARE(model->GetReadBarcodes().size(), listed);
         if (listed == 2)
             QCOMPARE(CModelAccess::OrloHost(*model)->GetCurrentChartPageIndex(), 1u);
@@ -712,7 +715,7 @@ private slots:
         model->SetAppStatus(status);
         QSignalSpy foundSpy(model.get(), &CModel::FindDensityChartFound);
         QSignalSpy refused(model.get(), &CModel::NoDensityChartForSheet);
-        QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record), accepted);
+        QCOMPARE(CModelAccess::OrloHost(*model)->HandleScannedBarcode(record) == 0, accepted);
         QCOMPARE(model->GetReadBarcodes().size(), accepted ? 1 : 0);
         QCOMPARE(foundSpy.size(), found ? 1 : 0);
         // A sheet the density window drops is said, never dropped in silence.

@@ -390,7 +390,7 @@ void TestOrloController::jobRunKeepsDensityQrRecord()
     OrloSim_DeliverOne(); // 3
     OrloSim_DeliverOne(); // 5
     QVERIFY(model->calls.contains("SelectChartFromJobNumber(7)"));
-    QVERIFY(model->Called("KeepJobSheetBarcode(" + Chart()->ChartName + ")"));
+    QVERIFY(model->Called("PlaceJobSheet(" + Chart()->ChartName + ")"));
     QVERIFY(Logged("Orlo_GetCaptureResult(text)"));
     QVERIFY(!model->Called("HandleScannedBarcode"));
     QVERIFY(!model->Called("SelectDensityChartForScannedChart"));

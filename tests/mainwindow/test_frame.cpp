@@ -226,9 +226,11 @@ private slots:
         QCOMPARE(m_window->dockWidgetArea(Child<QDockWidget>("dockDataList")), Qt::LeftDockWidgetArea);
         for (const char *name : {"dockMeasureSetting", "dockMeasureData", "dockSpectrumGraph"})
             QCOMPARE(m_window->dockWidgetArea(Child<QDockWidget>(name)), Qt::RightDockWidgetArea);
-        // The form's three, and the count of sheets a run passed over, hidden until there is one.
-        QCOMPARE(StatusLabels().size(), 4);
+        // The form's three, and the count of sheets a run passed over and the last one's reason, hidden until
+        // there is one.
+        QCOMPARE(StatusLabels().size(), 5);
         QVERIFY(Child<QLabel>("labelPassedOver")->isHidden());
+        QVERIFY(Child<QLabel>("labelPassedOverReason")->isHidden());
     }
 
     void menusAndToolBar()

@@ -230,7 +230,7 @@ private slots:
         QTest::newRow("before the first show") << false << false << 2 << false;
         QTest::newRow("visible") << true << false << 2 << true;
         QTest::newRow("last of the table") << true << false << 61 << true;
-        QTest::newRow("beyond the table") << true << false << 63 << false;
+        QTest::newRow("beyond the table") << true << false << kMessageCount << false;
         QTest::newRow("negative") << true << false << -1 << false;
         QTest::newRow("hidden after the first show") << true << true << 41 << true;
     }

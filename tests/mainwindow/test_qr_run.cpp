@@ -10,10 +10,14 @@
 #include "densityaccess.h"
 #include "mainwindow/vcmainwindow.h"
 #include "scriptedpresenter.h"
+#include "textfit.h"
+#include "translated.h"
 
 #include "simprint.h"
 #include "vexcolor.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +35,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 Q_DECLARE_METATYPE(OrloSimArea)
 
@@ -155,6 +161,86 @@ QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QString
     return failure->isEmpty() ? sheet : QString();
 }
 
+// The charts of a night at the feeder. TWO and TWIN are one chart saved twice (one grid, other colours, other
+// codes); THREE has three pages; PLAIN carries no code; STRAY has TWO's first grid and is in no list.
+struct NightChart {
+    const char *name;
+    QVector<QVector<OrloSimArea>> pages;
+    int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
+    bool listed;
+    int barcode;
+};
+const NightChart kNightCharts[] = {
+    {"TWO", {kPages.at(0), kPages.at(1)}, 0, true, 1},
+    {"TWIN", {kPages.at(0), kPages.at(1)}, 17, true, 1},
+    {"THREE", {kPages.at(0), kPages.at(1), kPages.at(0)}, 5, true, 1},
+    {"PLAIN", {{{6, 10, 3000, 3000, 600, 600, 700, 700}}}, 3, true, 0},
+    {"STRAY", {kPages.at(0)}, 9, false, 1},
+};
+
+void MakeNightChart(ChartDefinitionDataSheets *chart, const NightChart &night)
+{
+    MakePrintableChart(chart, QLatin1String(night.name), night.pages, night.barcode);
+    for (int p = 0; p < chart->SheetCount; ++p) {
+        // The code at the top right, clear of the patches.
+        chart->Sheets[p].BarcodeLeftTopX = 12000;
+        chart->Sheets[p].BarcodeLeftTopY = 2000;
+        for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
+            const PatchInkSet inks = PatchInks(p, k + night.inkShift);
+            float *v = chart->Sheets[p].Patches[k].ColorValue;
+            v[0] = inks.c * 100.0f;
+            v[1] = inks.m * 100.0f;
+            v[2] = inks.y * 100.0f;
+            v[3] = inks.k * 100.0f;
+        }
+    }
+}
+
+// Every page of a chart as the program's page writer makes it, turned into a sheet by ImageMagick: the sheets'
+// paths in page order, or none and what failed.
+QStringList WritePages(CModel *model, ChartDefinitionDataSheets *chart, const QTemporaryDir &dir, QString *failure)
+{
+    const QString pages = dir.filePath(chart->ChartName + QStringLiteral(".tif"));
+    if (model->ExportChartImage(pages, chart) != 0) {
+        *failure = QStringLiteral("the page writer failed");
+        return {};
+    }
+    QStringList sheets;
+    for (int p = 0; p < chart->SheetCount; ++p) {
+        sheets << dir.filePath(QStringLiteral("%1-sheet%2.tif").arg(chart->ChartName).arg(p + 1));
+        *failure = RunImageMagick(
+            {model->ChartImagePageFileName(pages, p), QStringLiteral("-alpha"), QStringLiteral("off"), sheets.last()});
+        if (!failure->isEmpty())
+            return {};
+    }
+    return sheets;
+}
+
+// A page of the chart whose code names another page number than its own: a page beyond the chart's pages.
+int InsertPageNamedAs(const ChartDefinitionDataSheets &chart, int p, int namedPage)
+{
+    const ChartDefinitionData::Sheet &sheet = chart.Sheets[p];
+    std::vector<OrloSimArea> areas;
+    for (int a = 0; a < sheet.AreaCount; ++a) {
+        const ChartDefinitionData::AreaPlacement &g = sheet.Placements[a];
+        areas.push_back({sheet.Areas[a].RowCount, sheet.Areas[a].ColumnCount, g.LeftTopX, g.LeftTopY, g.PatchWidth,
+                         g.PatchHeight, g.PatchWidthGap, g.PatchHeightGap});
+    }
+    std::vector<float> inks;
+    for (int k = 0; k < sheet.PatchCount; ++k) {
+        const float *v = sheet.Patches[k].ColorValue;
+        inks.insert(inks.end(), {v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f});
+    }
+    SheetInfoRecord record;
+    FillSheetInfoRecord(&record, chart, p);
+    std::memcpy(record.ModelText, "Orlo", 4);
+    std::memcpy(record.DeviceCode, "0000", 4);
+    record.SheetNumber = namedPage;
+    const OrloSimSheet printed = {sheet.Width, sheet.Height, int32_t(areas.size()), areas.data(), inks.data(),
+                                  reinterpret_cast<const uint8_t *>(&record), 12000, 2000, 0};
+    return OrloSim_InsertSheet(&printed);
+}
+
 class RecordingPresenter : public CUiPresenter
 {
 public:
@@ -163,7 +249,7 @@ public:
 };
 
 // The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
-// the inks printed at that patch's own place, over the first pages of a chart made by MakePrintableChart.
+// the inks printed at that patch's own place (the chart's own C, M, Y, K), over the chart's first pages.
 double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
 {
     Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
@@ -182,8 +268,8 @@ double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int 
             CalColorRecord lab{};
             lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
             float reflectance[simprint::kBandCount];
-            const PatchInkSet inks = PatchInks(p, k);
-            simprint::Reflectance({inks.c, inks.m, inks.y, inks.k}, false, reflectance);
+            const float *v = patch.ColorValue;
+            simprint::Reflectance({v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f}, false, reflectance);
             if (SpectrumToColor(reflectance, simprint::kBandCount, &lab) != 0)
                 return 1e9;
             double sum = 0;
@@ -224,6 +310,60 @@ void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
     }
     Check(f.model.get(), window, chartId);
 }
+
+// The charts of the night, their pages as the page writer makes them, those of the list stored and ticked.
+struct NightFixture {
+    bool tick = true; // else the charts are only in the list, found by their code
+    QTemporaryDir dir;
+    std::map<QString, ChartCopy> charts;
+    std::map<QString, QStringList> sheets;
+    std::map<QString, int> ids;
+
+    bool Make(ModelFixture &f, QWidget &window)
+    {
+        for (const NightChart &night : kNightCharts) {
+            const QString name = QLatin1String(night.name);
+            ChartDefinitionDataSheets &chart = charts[name].chart;
+            MakeNightChart(&chart, night);
+            QString failure;
+            sheets[name] = WritePages(f.model.get(), &chart, dir, &failure);
+            if (!failure.isEmpty()) {
+                QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+                return false;
+            }
+            if (!night.listed)
+                continue;
+            if (f.model->CreateDesignationChart(&chart) != 0)
+                return false;
+            ids[name] = f.model->GetDesignationCharts()->last().ID;
+            if (!tick) {
+                if (ids.size() == 1 && f.ConnectUsb() != 0)
+                    return false;
+                continue;
+            }
+            if (ids.size() == 1)
+                ConnectAndCheck(f, window, ids[name]);
+            else
+                Check(f.model.get(), window, ids[name]);
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return true;
+    }
+
+    // Feeds "<chart> <page>", or "<chart> <page> as <the page its code names>", and lets the scanner run.
+    bool Feed(const QString &sheet)
+    {
+        const QStringList parts = sheet.split(QLatin1Char(' '));
+        const int p = parts.at(1).toInt() - 1;
+        const int result = parts.size() == 4
+                               ? InsertPageNamedAs(charts[parts.at(0)].chart, p, parts.at(3).toInt())
+                               : OrloSim_InsertSheetFile(QFile::encodeName(sheets[parts.at(0)].at(p)).constData());
+        while (OrloSim_DeliverPending() > 0) {
+        }
+        return result == 0;
+    }
+};
 
 } // namespace
 
@@ -454,6 +594,335 @@ private slots:
         QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
     }
 
+    // A night at the feeder with four charts ticked, TWO and TWIN of one grid, PLAIN without a code: a sheet whose
+    // code was read is measured only as the chart and page its code names, wherever a run stands, and one without
+    // a code as the ticked chart without a code that its size and layout fit. A run waiting for a page goes on
+    // waiting while other charts' sheets are measured and is complete once its page comes, its pages in order.
+    // A sheet whose code names a chart or a page the list does not hold is not measured, and is said: in a box
+    // that names the chart and page under "Pause measurement", in the passed-over list under "Continue
+    // measurement". Every patch stored lies under its own ID.
+    void sheetsMeasuredAsTheirCodeNames_data()
+    {
+        QTest::addColumn<QStringList>("fed");        // "<chart> <page>", or "<chart> <page> as <page its code names>"
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<QStringList>("complete");   // the charts with one complete measurement
+        QTest::addColumn<QStringList>("incomplete"); // the charts with one measurement marked incomplete
+        QTest::addColumn<QStringList>("refused");    // "<chart> <page>/<pages> <message>" of each sheet not measured
+        const QString notListed = QString::number(kSheetChartNotListedMessage);
+        const QString notOfChart = QString::number(kSheetPageNotOfChartMessage);
+        for (int handling : {0, 1}) {
+            const char *mode = handling == 0 ? "pause" : "continue";
+            QTest::addRow("twins interleaved, %s", mode)
+                << QStringList{"TWO 2", "TWIN 1", "TWIN 2", "TWO 1"} << handling << QStringList{"TWO", "TWIN"}
+                << QStringList{} << QStringList{};
+            QTest::addRow("three charts interleaved, %s", mode)
+                << QStringList{"THREE 1", "THREE 2", "TWO 1", "TWIN 2", "TWO 2", "THREE 3", "TWIN 1"} << handling
+                << QStringList{"THREE", "TWO", "TWIN"} << QStringList{} << QStringList{};
+            QTest::addRow("three charts, a page missing, %s", mode)
+                << QStringList{"THREE 1", "TWO 1", "TWIN 1", "TWO 2", "THREE 3", "TWIN 2"} << handling
+                << QStringList{"TWO", "TWIN"} << QStringList{"THREE"} << QStringList{};
+            QTest::addRow("a chart without a code among QR sheets, %s", mode)
+                << QStringList{"TWO 1", "PLAIN 1", "TWO 2"} << handling << QStringList{"PLAIN", "TWO"}
+                << QStringList{} << QStringList{};
+            QTest::addRow("a chart in no list, %s", mode)
+                << QStringList{"STRAY 1"} << handling << QStringList{} << QStringList{}
+                << QStringList{"STRAY 1/1 " + notListed};
+            QTest::addRow("a chart in no list while a run waits, %s", mode)
+                << QStringList{"TWO 1", "STRAY 1", "TWO 2"} << handling << QStringList{"TWO"} << QStringList{}
+                << QStringList{"STRAY 1/1 " + notListed};
+            QTest::addRow("a page beyond the chart, %s", mode)
+                << QStringList{"TWO 1", "TWO 2 as 3", "TWO 2"} << handling << QStringList{"TWO"} << QStringList{}
+                << QStringList{"TWO 3/2 " + notOfChart};
+        }
+    }
+    void sheetsMeasuredAsTheirCodeNames()
+    {
+        QFETCH(QStringList, fed);
+        QFETCH(int, errorHandling);
+        QFETCH(QStringList, complete);
+        QFETCH(QStringList, incomplete);
+        QFETCH(QStringList, refused);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, errorHandling);
+        CVCMainWindow window(model);
+        window.show();
+
+        NightFixture night;
+        if (!night.Make(f, window))
+            return;
+
+        ScriptedPresenter script;
+        QStringList expectedPassedOver;
+        for (const QString &sheet : refused) {
+            const QString text = FindMessageRecord(sheet.section(QLatin1Char(' '), 2).toInt()).text;
+            if (errorHandling == 0)
+                script.ExpectRecord(text);
+            else
+                expectedPassedOver << sheet.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + text;
+        }
+        QStringList passedOver;
+        connect(model, &CModel::SheetPassedOver, this,
+                [&](const QString &reason, const QString &chart, int page, int pages) {
+                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
+                });
+        for (const QString &sheet : fed)
+            QVERIFY(night.Feed(sheet));
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QVERIFY2(passedOver == expectedPassedOver, qPrintable(passedOver.join(QLatin1Char('\n'))));
+        // The box names the chart and page the code named.
+        for (const ScriptedPresenter::Call &call : script.Calls()) {
+            const QString named = refused.value(0).section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(call.informativeText.contains(named), qPrintable(call.informativeText));
+        }
+
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), complete.size() + incomplete.size());
+        for (const QString &name : complete + incomplete) {
+            const int chartId = night.ids[name];
+            const auto measurement = std::find_if(stored.begin(), stored.end(),
+                                                  [&](const ChartDesigMeasureData &m) { return m.ChartID == chartId; });
+            QVERIFY2(measurement != stored.end(), qPrintable(name));
+            QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, measurement->ID), incomplete.contains(name));
+            if (incomplete.contains(name))
+                continue;
+            const ChartDefinitionDataSheets &chart = night.charts[name].chart;
+            QCOMPARE(measurement->RecordCount, chart.ChartPatchCount);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement->ID, chartId), 0);
+            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
+            qInfo("%s: %s stored whole, largest dE76 against its own inks %.4f", QTest::currentDataTag(),
+                  qPrintable(name), largest);
+            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(largest)));
+        }
+    }
+
+    // The same night with the charts in the list but none ticked: each sheet is found by its code, twins and a
+    // waiting run alike.
+    void untickedChartsFoundByTheirCode()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, 1);
+        CVCMainWindow window(model);
+        window.show();
+        NightFixture night;
+        night.tick = false;
+        if (!night.Make(f, window))
+            return;
+        ScriptedPresenter script;
+        for (const char *sheet : {"TWO 2", "TWIN 1", "THREE 3", "TWIN 2", "TWO 1", "THREE 1", "THREE 2"})
+            QVERIFY(night.Feed(QLatin1String(sheet)));
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
+        QCOMPARE(stored.size(), 3);
+        for (const ChartDesigMeasureData &measurement : stored) {
+            const auto named = std::find_if(night.ids.begin(), night.ids.end(),
+                                            [&](const auto &entry) { return entry.second == measurement.ChartID; });
+            QVERIFY(named != night.ids.end());
+            const ChartDefinitionDataSheets &chart = night.charts[named->first].chart;
+            QCOMPARE(measurement.RecordCount, chart.ChartPatchCount);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement.ID, measurement.ChartID), 0);
+            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
+            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(named->first).arg(largest)));
+        }
+    }
+
+    // "Continue measurement" through a night: each sheet passed over is listed (opened from the count in the status
+    // bar) with the chart and page its code named, its time and its reason. The status line says the last one
+    // until a sheet is stored, and the Chart Layout view shows the selected chart again. The list is kept in the
+    // data folder, and the next start reads it back.
+    void passedOverSheetsListedAndKept()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        TurnOffAutomaticConnection(f.model.get());
+        SetErrorHandling(f.model.get(), 1);
+        const QString notListed = FindMessageRecord(kSheetChartNotListedMessage).text;
+        const QString notOfChart = FindMessageRecord(kSheetPageNotOfChartMessage).text;
+        QStringList listed;
+        {
+            CVCMainWindow window(f.model.get());
+            window.show();
+            NightFixture night;
+            if (!night.Make(f, window))
+                return;
+            auto *reason = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOverReason"));
+            auto *count = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+            auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphicsViewChartLayout"));
+            QVERIFY(reason && count && view);
+            ScriptedPresenter script;
+            QVERIFY(night.Feed(QStringLiteral("TWO 1")));
+            QVERIFY(night.Feed(QStringLiteral("STRAY 1")));
+            QVERIFY(reason->isVisibleTo(&window));
+            QVERIFY2(reason->text().contains(QStringLiteral("STRAY")) && reason->text().contains(notListed),
+                     qPrintable(reason->text()));
+            QVERIFY(view->scene() && !view->scene()->items().isEmpty());
+            QVERIFY(night.Feed(QStringLiteral("TWO 2 as 3")));
+            script.ExpectDialog(QStringLiteral("QDialog"), [&](QDialog *dialog) {
+                auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
+                QVERIFY(tree);
+                for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *item = tree->topLevelItem(i);
+                    QVERIFY(!item->text(0).isEmpty());
+                    listed << QStringLiteral("%1 | %2 | %3").arg(item->text(1), item->text(2), item->text(3));
+                }
+            });
+            emit count->linkActivated(QStringLiteral("list"));
+            QVERIFY(night.Feed(QStringLiteral("TWO 2")));
+            QVERIFY(!reason->isVisibleTo(&window));
+            window.hide();
+            QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        }
+        const QStringList expected{"STRAY | 1 of 1 | " + notListed, "TWO | 3 of 2 | " + notOfChart};
+        QCOMPARE(listed, expected);
+
+        QVERIFY(f.Make());
+        QStringList kept;
+        for (const PassedOverSheet &sheet : f.model->GetPassedOverSheets())
+            kept << QStringLiteral("%1 | %2 of %3 | %4").arg(sheet.chart).arg(sheet.page).arg(sheet.pages).arg(sheet.reason);
+        QCOMPARE(kept, expected);
+    }
+
+    // The status line gives the last sheet passed over its whole reason, in every language the program ships, beside
+    // the count and the scanner's labels at 1280 x 720: the longest reason, with the longest chart code.
+    void passedOverReasonFitsTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"eng", "deu", "fra", "ita", "jpn", "pol", "por", "rus", "spa", "zho"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void passedOverReasonFitsTheStatusLine()
+    {
+        QFETCH(QString, language);
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        // The tables go back to English however the row ends.
+        struct EnglishAfterwards {
+            ~EnglishAfterwards() { BuildMessageTables(); }
+        } english;
+        std::optional<TranslationScope> scope;
+        if (language != QLatin1String("eng")) {
+            scope.emplace(language);
+            QVERIFY(scope->Installed());
+        }
+        BuildMessageTables();
+        QString longest;
+        for (const QString &reason :
+             {FindMessageRecord(kQrCodeUnreadMessage).text, FindMessageRecord(kSheetChartNotListedMessage).text,
+              FindMessageRecord(kSheetPageNotOfChartMessage).text, UnattendedMatchingText(2), UnattendedMatchingText(3)})
+            longest = reason.size() > longest.size() ? reason : longest;
+
+        CVCMainWindow window(f.model.get());
+        window.show();
+        window.resize(1280, 720);
+        for (int n = 0; n < 12; ++n)
+            window.SheetPassedOver(longest, QStringLiteral("ABCDEFGHIJKLMNOP"), 12, 12);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), 1280);
+        auto *reason = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOverReason"));
+        auto *count = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QVERIFY(reason && count && reason->isVisible() && count->isVisible());
+        QVERIFY2(reason->text().contains(longest), qPrintable(reason->text()));
+        QVERIFY(!reason->geometry().intersects(count->geometry()));
+        QStringList cut;
+        for (const QString &text : FindCutTextsAtFirstSight(&window)) {
+            if (text.contains(QStringLiteral("labelPassedOver")))
+                cut << text;
+        }
+        window.hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A sheet the scanner cannot measure: under "Pause measurement" its message comes in a box; under "Continue
+    // measurement" no box holds the run, the sheet is listed as passed over with that message (and the chart and
+    // page its code named), and nothing of it is stored. A freeform sheet without patches is passed over as such,
+    // and so is a sheet whose recognition stays unsure when it is tried again against the chart's layout.
+    void sheetMessagesUnderEachHandling_data()
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<int>("fault");     // 0 patch data, 1 a blank freeform sheet, 2 recognition unsure twice
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("named"); // the chart and page the list names
+        const int measurementFailed = 24, patchData = 28, noPatches = 29, positions = 32;
+        QTest::newRow("patch data fails, pause") << 0 << 0 << patchData << QString();
+        QTest::newRow("patch data fails, continue") << 1 << 0 << patchData << QStringLiteral("TWO 1/2");
+        QTest::newRow("freeform sheet without patches, continue") << 1 << 1 << noPatches << QStringLiteral(" 0/0");
+        QTest::newRow("recognition unsure twice, pause") << 0 << 2 << measurementFailed << QString();
+        QTest::newRow("recognition unsure twice, continue") << 1 << 2 << positions << QStringLiteral("TWO 1/2");
+    }
+    void sheetMessagesUnderEachHandling()
+    {
+        QFETCH(int, errorHandling);
+        QFETCH(int, fault);
+        QFETCH(int, message);
+        QFETCH(QString, named);
+        const bool freeform = fault == 1;
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        SetErrorHandling(model, errorHandling);
+        CVCMainWindow window(model);
+        window.show();
+        NightFixture night;
+        if (freeform) {
+            QCOMPARE(f.ConnectUsb(), 0);
+            QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
+        } else if (!night.Make(f, window)) {
+            return;
+        }
+
+        const QString text = FindMessageRecord(message).text;
+        ScriptedPresenter script;
+        if (errorHandling == 0)
+            script.ExpectRecord(text);
+        QStringList passedOver;
+        connect(model, &CModel::SheetPassedOver, this,
+                [&](const QString &reason, const QString &chart, int page, int pages) {
+                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
+                });
+        if (freeform) {
+            const OrloSimSheet blank = {20000, 15000, 0, nullptr, nullptr, nullptr, 0, 0, 0};
+            QCOMPARE(OrloSim_InsertSheet(&blank), 0);
+            while (OrloSim_DeliverPending() > 0) {
+            }
+        } else if (fault == 0) {
+            OrloSim_FailNext("Orlo_GetData", 1);
+            QVERIFY(night.Feed(QStringLiteral("TWO 1")));
+        } else {
+            // Unsure, and unsure again when recognised once more against the chart's layout.
+            OrloSim_SetNextRecognition(5, nullptr, nullptr, 0);
+            OrloSim_ClearCallLog();
+            QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(night.sheets["TWO"].at(0)).constData()), 0);
+            bool armed = false;
+            while (OrloSim_DeliverOne() > 0) {
+                if (!armed && CountCalls(QString::fromUtf8(OrloSim_CallLog()),
+                                         QStringLiteral("Orlo_StartPatchRecognition")) == 1) {
+                    OrloSim_SetNextRecognition(5, nullptr, nullptr, 0);
+                    armed = true;
+                }
+            }
+            QVERIFY(armed);
+        }
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(passedOver, errorHandling == 1 ? QStringList{named + QLatin1Char(' ') + text} : QStringList{});
+        QCOMPARE(model->GetDesignationMeasurements()->size(), 0);
+        QCOMPARE(model->GetRecognitionMeasurements()->size(), 0);
+    }
+
     // Two charts ticked as jobs: after a whole run of the first, the feeder's next sheet, of the other chart, is
     // measured as that chart's page, with no box under either error handling, whichever of the two is selected.
     // Made first, the other chart has the number of the run's measurement, which is selected once the run is stored.
@@ -681,6 +1150,8 @@ private slots:
             QVERIFY2(measurements.isEmpty(),
                      qPrintable(QStringLiteral("%1 patches stored").arg(measurements.value(0).RecordCount)));
             QVERIFY2(!reasons.isEmpty(), "the status bar names no sheet passed over");
+            // Nobody is there to press a button: no reason asks for one.
+            QVERIFY2(!reasons.contains(QLatin1Char('[')), qPrintable(reasons));
             return;
         }
         QCOMPARE(measurements.size(), 1);
