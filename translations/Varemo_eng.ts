@@ -972,6 +972,7 @@
     </message>
     <message>
         <source>The file of the density chart &quot;%1&quot; cannot be read: %2. Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The QR code names the chart %1, page %2 of %3.</source>
