@@ -1,18 +1,30 @@
 #pragma once
 // QR sheets through the model and the simulated scanner with the main window: pages made by the program's page
-// writer, changed by ImageMagick as a feeder and a scanner change them, and the run's settings such tests need.
+// writer, changed by ImageMagick as a feeder and a scanner change them, the window and settings such tests run
+// with, and the stored colours read back against the inks printed.
 
 #include "tests/app/modelfixture.h"
 
+#include "app/constants.h"
+#include "app/orlosdkcontroller.h"
 #include "mainwindow/vcmainwindow.h"
 
+#include "simprint.h"
+#include "vexcolor.h"
+
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
 
 namespace qrsheets {
 
@@ -56,20 +68,36 @@ inline QString RunImageMagick(QStringList arguments)
     return QString();
 }
 
-// The chart's first page as the program's page writer makes it, turned into a sheet by ImageMagick's arguments:
-// the sheet's path in dir, or an empty path and what failed.
-inline QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QStringList &change,
-                         const QTemporaryDir &dir, QString *failure)
+// Every page of the chart as the program's page writer makes it, in one file in dir: its path, or an empty path
+// and what failed.
+inline QString ExportPages(CModel *model, ChartDefinitionDataSheets *chart, const QTemporaryDir &dir, QString *failure)
 {
-    const QString pages = dir.filePath(QStringLiteral("page.tif"));
+    const QString pages = dir.filePath(chart->ChartName + QStringLiteral(".tif"));
     if (model->ExportChartImage(pages, chart) != 0) {
         *failure = QStringLiteral("the page writer failed");
         return QString();
     }
-    const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
-    *failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
+    return pages;
+}
+
+// Page p of the exported pages turned into the sheet at `sheet` by ImageMagick's arguments: the sheet's path, or
+// an empty path and what failed.
+inline QString SheetOfPage(CModel *model, const QString &pages, int p, const QStringList &change, const QString &sheet,
+                           QString *failure)
+{
+    *failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, p)} + change +
                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
     return failure->isEmpty() ? sheet : QString();
+}
+
+// The chart's first page turned into a sheet by ImageMagick's arguments: the sheet's path in dir, or an empty path
+// and what failed.
+inline QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QStringList &change,
+                         const QTemporaryDir &dir, QString *failure)
+{
+    const QString pages = ExportPages(model, chart, dir, failure);
+    return pages.isEmpty() ? QString()
+                           : SheetOfPage(model, pages, 0, change, dir.filePath(QStringLiteral("sheet.tif")), failure);
 }
 
 // ImageMagick's arguments for a sheet of `pixels` (300 dpi) shifted right and down by x and y pixels (left and up
@@ -118,12 +146,113 @@ inline void Check(CModel *model, QWidget &window, int chartId)
                         [&](const ChartDesigData &c) { return c.ID == chartId && c.JobNumber != 0; }));
 }
 
+// Lets the simulated scanner run until it has nothing left to report.
+inline void DeliverAll()
+{
+    while (OrloSim_DeliverPending() > 0) {
+    }
+}
+
+// Feeds the sheet in a picture file and lets the scanner run: the feeder's answer, 0 when it took the sheet.
+inline int FeedFile(const QString &path)
+{
+    const int result = OrloSim_InsertSheetFile(QFile::encodeName(path).constData());
+    DeliverAll();
+    return result;
+}
+
 inline void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
 {
     QCOMPARE(f.ConnectUsb(), 0);
-    while (OrloSim_DeliverPending() > 0) {
-    }
+    DeliverAll();
     Check(f.model.get(), window, chartId);
+}
+
+// The status bar's count of sheets passed over, which names them in its tool tip.
+inline QLabel *PassedOverLabel(QMainWindow &window)
+{
+    return window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+}
+
+// The model on the seeded store with the main window shown; the scanner is left for the test to connect.
+struct MainWindowRun {
+    ModelFixture f;
+    CModel *model = nullptr;
+    std::unique_ptr<CVCMainWindow> window;
+
+    // Under the given error handling, else the store's own.
+    bool Open(std::optional<int> errorHandling = std::nullopt)
+    {
+        if (!f.Make())
+            return false;
+        f.window.reset();
+        model = f.model.get();
+        TurnOffAutomaticConnection(model);
+        if (errorHandling)
+            SetErrorHandling(model, *errorHandling);
+        window = std::make_unique<CVCMainWindow>(model);
+        window->show();
+        return true;
+    }
+
+    // Stores the chart, connects the scanner and checks the chart as a job: its ID in *chartId.
+    void AddJob(ChartDefinitionDataSheets *chart, int *chartId)
+    {
+        QCOMPARE(model->CreateDesignationChart(chart), 0);
+        *chartId = model->GetDesignationCharts()->last().ID;
+        ConnectAndCheck(f, *window, *chartId);
+    }
+};
+
+using Lab = std::array<float, 3>;
+
+// The measurement condition the stored colours are read under.
+constexpr int kReadCondition = 1;
+
+// A patch's L*a*b* as the selected measurement holds it at its place on page p, read as the display reads it
+// (the automatic illuminant, no white reference); false when it cannot be read.
+inline bool StoredLab(CModel *model, int p, int area, int row, int column, Lab *lab, bool *spectral = nullptr)
+{
+    Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
+    conditions.Illuminant = kAutoIlluminantId;
+    conditions.WhiteReference = 0;
+    float values[COrloSDKController::kPatchValueCount] = {};
+    bool isSpectral = false;
+    if (model->CalculatePatchColor(values, &isSpectral, p, area, row, column, kReadCondition, conditions) != 0)
+        return false;
+    std::copy(values + 4, values + 7, lab->begin());
+    if (spectral)
+        *spectral = isSpectral;
+    return true;
+}
+
+// The L*a*b* of inks (0 to 1) as the simulated press prints them, under the illuminant StoredLab reads with; false
+// when it cannot be worked out.
+inline bool PrintedLab(float c, float m, float y, float k, Lab *lab)
+{
+    CalColorRecord record{};
+    record.illuminant = IlluminantCode(AutoIlluminantFor(kReadCondition));
+    float reflectance[simprint::kBandCount];
+    simprint::Reflectance({c, m, y, k}, false, reflectance);
+    if (SpectrumToColor(reflectance, simprint::kBandCount, &record) != 0)
+        return false;
+    std::copy(record.values, record.values + 3, lab->begin());
+    return true;
+}
+
+// The CIE 1976 colour difference between a patch of the selected measurement, stored at the patch's place on page
+// p, and the colour of the patch's own C, M, Y, K printed; 1e9 when either cannot be had.
+inline double StoredDeltaE(CModel *model, int p, const ChartDefinitionData::PatchColor &patch)
+{
+    Lab stored, printed;
+    const float *v = patch.ColorValue;
+    if (!StoredLab(model, p, patch.Area, patch.Row, patch.Column, &stored) ||
+        !PrintedLab(v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f, &printed))
+        return 1e9;
+    double sum = 0;
+    for (int c = 0; c < 3; ++c)
+        sum += double(stored[c] - printed[c]) * (stored[c] - printed[c]);
+    return std::sqrt(sum);
 }
 
 } // namespace qrsheets

@@ -1,7 +1,7 @@
 // A chart that is not registered as a job, found by the QR codes on its sheets, measured by the simulated chart
 // scanner with the main window (and, for a density chart, the density-balance window) answering the model.
 // Boxes go to a recording presenter, or to the harness while the density-balance window is open.
-#include "tests/app/modelfixture.h"
+#include "qrsheets.h"
 
 #include "app/constants.h"
 #include "app/messagetables.h"
@@ -23,11 +23,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -40,6 +38,8 @@
 
 Q_DECLARE_METATYPE(OrloSimArea)
 
+using namespace qrsheets;
+
 namespace {
 
 // Page 1: one area of 2 x 3; page 2: two areas (2 x 2 above 1 x 3).
@@ -51,18 +51,11 @@ const QVector<QVector<OrloSimArea>> kPages = {
 // "Toner Press Density": a density template the chart scanner (instrument row 0) measures.
 constexpr int kDensityTemplateRow = 3;
 
-// Frees the chart copy on every way out of the test.
-struct ChartCopy {
-    ChartDefinitionDataSheets chart;
-    ~ChartCopy() { ClearChartDefinitionData(&chart); }
-};
-
 int CountCalls(const QString &log, const QString &function)
 {
     return log.split(QLatin1Char('\n')).filter(QRegularExpression(QLatin1Char('^') + function + "\\(")).size();
 }
 
-// The test connects the scanner itself; a second connection after the show would only report a failure.
 // The inks of the first page's patches as they lie on the page turned end over end: in reverse order.
 std::vector<float> InksTurnedEndOverEnd(const ChartDefinitionData::Sheet &sheet)
 {
@@ -72,21 +65,6 @@ std::vector<float> InksTurnedEndOverEnd(const ChartDefinitionData::Sheet &sheet)
         inks.insert(inks.end(), {i.c, i.m, i.y, i.k});
     }
     return inks;
-}
-
-void TurnOffAutomaticConnection(CModel *model)
-{
-    Setting::UserEnvironment environment = *model->GetUserEnvironment();
-    environment.AutoConnect = false;
-    model->SetUserEnvironment(environment);
-}
-
-// 0 "Pause measurement", 1 "Continue measurement".
-void SetErrorHandling(CModel *model, int handling)
-{
-    Setting::UserEnvironment environment = *model->GetUserEnvironment();
-    environment.ErrorHandling = handling;
-    model->SetUserEnvironment(environment);
 }
 
 // A landscape as a camera takes it, A4 at 100 dpi: sky, sun, hills, a house and sensor noise.
@@ -125,40 +103,6 @@ bool WritePhoto(const QString &path)
     image.setDotsPerMeterX(3937);
     image.setDotsPerMeterY(3937);
     return image.save(path, "PNG");
-}
-
-// Runs ImageMagick on a page; an empty string when it ran, else what went wrong.
-QString RunImageMagick(QStringList arguments)
-{
-    QString tool = QStandardPaths::findExecutable(QStringLiteral("magick"));
-    if (!tool.isEmpty())
-        arguments.prepend(QStringLiteral("convert"));
-    else
-        tool = QStandardPaths::findExecutable(QStringLiteral("convert"));
-    if (tool.isEmpty())
-        return QStringLiteral("ImageMagick (package imagemagick) is not installed");
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("%1 %2 failed: %3")
-            .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString();
-}
-
-// The chart's first page as the program's page writer makes it, turned into a sheet by ImageMagick's arguments:
-// the sheet's path in dir, or an empty path and what failed.
-QString MakeSheet(CModel *model, ChartDefinitionDataSheets *chart, const QStringList &change, const QTemporaryDir &dir,
-                  QString *failure)
-{
-    const QString pages = dir.filePath(QStringLiteral("page.tif"));
-    if (model->ExportChartImage(pages, chart) != 0) {
-        *failure = QStringLiteral("the page writer failed");
-        return QString();
-    }
-    const QString sheet = dir.filePath(QStringLiteral("sheet.tif"));
-    *failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, 0)} + change +
-                              QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
-    return failure->isEmpty() ? sheet : QString();
 }
 
 // The charts of a night at the feeder. TWO and TWIN are one chart saved twice (one grid, other colours, other
@@ -200,16 +144,13 @@ void MakeNightChart(ChartDefinitionDataSheets *chart, const NightChart &night)
 // paths in page order, or none and what failed.
 QStringList WritePages(CModel *model, ChartDefinitionDataSheets *chart, const QTemporaryDir &dir, QString *failure)
 {
-    const QString pages = dir.filePath(chart->ChartName + QStringLiteral(".tif"));
-    if (model->ExportChartImage(pages, chart) != 0) {
-        *failure = QStringLiteral("the page writer failed");
+    const QString pages = ExportPages(model, chart, dir, failure);
+    if (pages.isEmpty())
         return {};
-    }
     QStringList sheets;
     for (int p = 0; p < chart->SheetCount; ++p) {
-        sheets << dir.filePath(QStringLiteral("%1-sheet%2.tif").arg(chart->ChartName).arg(p + 1));
-        *failure = RunImageMagick(
-            {model->ChartImagePageFileName(pages, p), QStringLiteral("-alpha"), QStringLiteral("off"), sheets.last()});
+        sheets << SheetOfPage(model, pages, p, {},
+                              dir.filePath(QStringLiteral("%1-sheet%2.tif").arg(chart->ChartName).arg(p + 1)), failure);
         if (!failure->isEmpty())
             return {};
     }
@@ -241,75 +182,135 @@ int InsertPageNamedAs(const ChartDefinitionDataSheets &chart, int p, int namedPa
     return OrloSim_InsertSheet(&printed);
 }
 
+// Feeds page p of the chart as the simulated press prints it and lets the scanner run: 0 when the feeder took it.
+int FeedPrinted(const ChartDefinitionDataSheets &chart, int p)
+{
+    const int result = InsertPrintedPage(chart, p);
+    DeliverAll();
+    return result;
+}
+
+int FeedSheet(const OrloSimSheet &sheet)
+{
+    const int result = OrloSim_InsertSheet(&sheet);
+    DeliverAll();
+    return result;
+}
+
+// Notes "<chart> <page>/<pages> <reason>" of each sheet the model passes over.
+void ListPassedOver(CModel *model, QStringList *list)
+{
+    QObject::connect(model, &CModel::SheetPassedOver, model,
+                     [list](const QString &reason, const QString &chart, int page, int pages) {
+                         *list << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
+                     });
+}
+
+// The chart's patches with no colour to compare: only the layout tells the sheet from another.
+void TakeOffColours(ChartDefinitionData::Sheet &sheet)
+{
+    for (int k = 0; k < sheet.PatchCount; ++k) {
+        sheet.Patches[k].ColorFormat = ChartDefinitionData::FormatNone;
+        std::fill(std::begin(sheet.Patches[k].ColorValue), std::end(sheet.Patches[k].ColorValue), 0.0f);
+    }
+}
+
+// The stored measurement holds the chart's first pages in order, each with all of its patches.
+void ExpectPagesStored(CModel *model, int id, int chartId, const ChartDefinitionDataSheets &chart, int pages)
+{
+    MeasurementDataSheets stored;
+    QCOMPARE(model->ReadDesignationMeasure(id, chartId, &stored), 0);
+    QList<int> pageNumbers, recordCounts, expectedPages, expectedCounts;
+    for (int p = 0; p < stored.SheetCount; ++p) {
+        pageNumbers << stored.Sheets[p].PageNumber;
+        recordCounts << stored.Sheets[p].MeasuredCount;
+        expectedCounts << chart.Sheets[p].PatchCount;
+    }
+    ClearMeasureFileData(&stored);
+    for (int p = 1; p <= pages; ++p)
+        expectedPages << p;
+    QCOMPARE(pageNumbers, expectedPages);
+    QCOMPARE(recordCounts, expectedCounts);
+}
+
+// The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
+// the inks printed at that patch's own place (the chart's own C, M, Y, K), over the chart's first pages.
+double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
+{
+    double largest = 0;
+    for (int p = 0; p < pages; ++p) {
+        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k)
+            largest = std::max(largest, StoredDeltaE(model, p, chart.Sheets[p].Patches[k]));
+    }
+    return largest;
+}
+
+// Every patch of the measurement over the chart's first pages reads as the colour of its own inks.
+void ExpectOwnColours(CModel *model, int id, int chartId, const ChartDefinitionDataSheets &chart, int pages,
+                      const QString &what)
+{
+    QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, id, chartId), 0);
+    const double largest = LargestDeltaE(model, chart, pages);
+    qInfo("%s: %s, largest dE76 against its own inks %.4f", QTest::currentDataTag(), qPrintable(what), largest);
+    QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(what).arg(largest)));
+}
+
+// The selected measurement holds, at a place of page p, the L*a*b* of the inks printed there.
+void ExpectInksStored(CModel *model, int p, int area, int row, int column, const PatchInkSet &inks, bool *spectral,
+                      const QString &where)
+{
+    Lab stored, printed;
+    QVERIFY(StoredLab(model, p, area, row, column, &stored, spectral));
+    QVERIFY(PrintedLab(inks.c, inks.m, inks.y, inks.k, &printed));
+    for (int c = 0; c < 3; ++c)
+        QVERIFY2(std::abs(stored[c] - printed[c]) <= 1e-4f, qPrintable(where));
+}
+
+// Cancels the program's own warning about a sheet that is not the chart's, as the user does: the colour check's
+// box through the window's Cancel, the layout comparison's box with its own button. Notes how many measurements
+// were stored when the warning came.
+struct CancelAtWarning {
+    explicit CancelAtWarning(bool colours) : colours(colours) {}
+
+    bool colours;
+    int storedAtWarning = -1;
+    QStringList layoutTexts; // outlives the box's handler, which runs when the box comes
+
+    void Expect(ScriptedPresenter &script, CModel *model)
+    {
+        for (int code = 2; code <= 4; ++code)
+            layoutTexts << FindMatchingWarningRecord(code).message;
+        if (colours) {
+            script.ExpectRecord(FindRecognitionErrorRecord(1).message);
+            return;
+        }
+        script.ExpectDialog(QStringLiteral("QMessageBox"), [this, model](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
+            storedAtWarning = model->GetDesignationMeasurements()->size();
+            box->button(QMessageBox::Cancel)->click();
+        });
+    }
+
+    // The colour warning leaves the choice to Restart or Cancel: the user cancels.
+    void CancelColourWarning(CModel *model, CVCMainWindow &window)
+    {
+        if (!colours)
+            return;
+        QCOMPARE(model->GetOrloDeviceState(), 6);
+        storedAtWarning = model->GetDesignationMeasurements()->size();
+        window.actionOrloCancelTriggered();
+        DeliverAll();
+    }
+};
+
 class RecordingPresenter : public CUiPresenter
 {
 public:
     QList<RecordBox> boxes;
     void ShowRecord(QWidget *, const RecordBox &box) override { boxes.append(box); }
 };
-
-// The largest CIE 1976 colour difference between a stored patch of the selected measurement and the colour of
-// the inks printed at that patch's own place (the chart's own C, M, Y, K), over the chart's first pages.
-double LargestDeltaE(CModel *model, const ChartDefinitionDataSheets &chart, int pages)
-{
-    Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
-    conditions.Illuminant = kAutoIlluminantId;
-    conditions.WhiteReference = 0;
-    const int condition = 1;
-    double largest = 0;
-    for (int p = 0; p < pages; ++p) {
-        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k) {
-            const ChartDefinitionData::PatchColor &patch = chart.Sheets[p].Patches[k];
-            float values[COrloSDKController::kPatchValueCount] = {};
-            bool spectral = false;
-            if (model->CalculatePatchColor(values, &spectral, p, patch.Area, patch.Row, patch.Column, condition,
-                                           conditions) != 0)
-                return 1e9;
-            CalColorRecord lab{};
-            lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
-            float reflectance[simprint::kBandCount];
-            const float *v = patch.ColorValue;
-            simprint::Reflectance({v[0] / 100.0f, v[1] / 100.0f, v[2] / 100.0f, v[3] / 100.0f}, false, reflectance);
-            if (SpectrumToColor(reflectance, simprint::kBandCount, &lab) != 0)
-                return 1e9;
-            double sum = 0;
-            for (int c = 0; c < 3; ++c)
-                sum += double(values[4 + c] - lab.values[c]) * (values[4 + c] - lab.values[c]);
-            largest = std::max(largest, std::sqrt(sum));
-        }
-    }
-    return largest;
-}
-
-// Connects the scanner and checks the chart in the data list as the user does, which registers it as a job.
-QTreeWidgetItem *ChartItem(QWidget &window, int chartId)
-{
-    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
-    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == chartId)
-            return tree->topLevelItem(i);
-    }
-    return nullptr;
-}
-
-void Check(CModel *model, QWidget &window, int chartId)
-{
-    QTreeWidgetItem *chartItem = ChartItem(window, chartId);
-    QVERIFY(chartItem);
-    chartItem->treeWidget()->setCurrentItem(chartItem);
-    chartItem->setCheckState(0, Qt::Checked);
-    const QList<ChartDesigData> &charts = *model->GetDesignationCharts();
-    QVERIFY(std::any_of(charts.begin(), charts.end(),
-                        [&](const ChartDesigData &c) { return c.ID == chartId && c.JobNumber != 0; }));
-}
-
-void ConnectAndCheck(ModelFixture &f, QWidget &window, int chartId)
-{
-    QCOMPARE(f.ConnectUsb(), 0);
-    while (OrloSim_DeliverPending() > 0) {
-    }
-    Check(f.model.get(), window, chartId);
-}
 
 // The charts of the night, their pages as the page writer makes them, those of the list stored and ticked.
 struct NightFixture {
@@ -359,8 +360,7 @@ struct NightFixture {
         const int result = parts.size() == 4
                                ? InsertPageNamedAs(charts[parts.at(0)].chart, p, parts.at(3).toInt())
                                : OrloSim_InsertSheetFile(QFile::encodeName(sheets[parts.at(0)].at(p)).constData());
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        DeliverAll();
         return result == 0;
     }
 };
@@ -398,13 +398,10 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QList<int>, fed);
         QFETCH(bool, preselected);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open());
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartDefinitionDataSheets definition;
         MakePrintableChart(&definition, QStringLiteral("QRRUN"), kPages.mid(0, pages));
@@ -415,7 +412,7 @@ private slots:
         ChartCopy copy;
         CopyChartDefinitionData(&copy.chart, *model->GetChartDefinition());
         const ChartDefinitionDataSheets &chart = copy.chart;
-        QCOMPARE(f.ConnectUsb(), 0);
+        QCOMPARE(run.f.ConnectUsb(), 0);
         if (!preselected)
             QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
 
@@ -426,9 +423,7 @@ private slots:
         OrloSim_ClearCallLog();
         QString log;
         for (int p : fed) {
-            QCOMPARE(InsertPrintedPage(chart, p), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            QCOMPARE(FeedPrinted(chart, p), 0);
             log += QString::fromUtf8(OrloSim_CallLog());
             OrloSim_ClearCallLog();
         }
@@ -450,42 +445,21 @@ private slots:
         QCOMPARE(model->GetDesignationMeasurements()->size(), 1);
         QVERIFY(!model->HasReadBarcodes());
 
-        MeasurementDataSheets stored;
-        QCOMPARE(model->ReadDesignationMeasure(id, chartId, &stored), 0);
-        QList<int> pageNumbers, recordCounts, expectedCounts;
-        for (int p = 0; p < stored.SheetCount; ++p) {
-            pageNumbers << stored.Sheets[p].PageNumber;
-            recordCounts << stored.Sheets[p].MeasuredCount;
-            expectedCounts << chart.Sheets[p].PatchCount;
-        }
-        ClearMeasureFileData(&stored);
-        QCOMPARE(pageNumbers, (QList<int>{1, 2}.mid(0, pages)));
-        QCOMPARE(recordCounts, expectedCounts);
+        ExpectPagesStored(model, id, chartId, chart, pages);
+        if (QTest::currentTestFailed())
+            return;
 
         // Every stored block is the one of its own patch: its colour is that of the patch's printed inks.
         QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, id, chartId), 0);
-        Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
-        conditions.Illuminant = kAutoIlluminantId;
-        conditions.WhiteReference = 0;
-        const int condition = 1;
-        CalColorRecord lab{};
-        lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
         for (int p = 0; p < pages; ++p) {
             for (int k = 0; k < chart.Sheets[p].PatchCount; ++k) {
                 const ChartDefinitionData::PatchColor &patch = chart.Sheets[p].Patches[k];
-                float values[COrloSDKController::kPatchValueCount] = {};
                 bool spectral = false;
-                QCOMPARE(model->CalculatePatchColor(values, &spectral, p, patch.Area, patch.Row, patch.Column,
-                                                    condition, conditions),
-                         0);
+                ExpectInksStored(model, p, patch.Area, patch.Row, patch.Column, PatchInks(p, k), &spectral,
+                                 QStringLiteral("page %1 patch %2").arg(p + 1).arg(k));
+                if (QTest::currentTestFailed())
+                    return;
                 QVERIFY(spectral);
-                float reflectance[simprint::kBandCount];
-                const PatchInkSet inks = PatchInks(p, k);
-                simprint::Reflectance({inks.c, inks.m, inks.y, inks.k}, false, reflectance);
-                QCOMPARE(SpectrumToColor(reflectance, simprint::kBandCount, &lab), 0);
-                for (int c = 0; c < 3; ++c)
-                    QVERIFY2(std::abs(values[4 + c] - lab.values[c]) <= 1e-4f,
-                             qPrintable(QStringLiteral("page %1 patch %2").arg(p + 1).arg(k)));
             }
         }
     }
@@ -523,27 +497,24 @@ private slots:
         QFETCH(QList<int>, fed);
         QFETCH(int, errorHandling);
         QFETCH(bool, ticked);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("QRORDER"),
                            QVector<QVector<OrloSimArea>>{kPages.at(0), kPages.at(1), kPages.at(0)}.mid(0, pages));
-        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
-        const int chartId = model->GetDesignationCharts()->last().ID;
+        int chartId = 0;
         if (ticked) {
-            ConnectAndCheck(f, window, chartId);
+            run.AddJob(&copy.chart, &chartId);
             if (QTest::currentTestFailed())
                 return;
         } else {
+            QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
+            chartId = model->GetDesignationCharts()->last().ID;
             QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
-            QCOMPARE(f.ConnectUsb(), 0);
+            QCOMPARE(run.f.ConnectUsb(), 0);
         }
         auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
         QVERIFY(chartPage);
@@ -553,9 +524,7 @@ private slots:
         QStringList shownPages, namedPages;
         connect(model, &CModel::SetChartDisplay, chartPage, [&] { shownPages << chartPage->text(); });
         for (int p : fed) {
-            QCOMPARE(InsertPrintedPage(copy.chart, p), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            QCOMPARE(FeedPrinted(copy.chart, p), 0);
             namedPages << QStringLiteral("%1 / %2").arg(p + 1).arg(pages);
         }
         window.hide();
@@ -564,34 +533,23 @@ private slots:
 
         // The runs a page fed again began: all but the last left incomplete.
         int runs = 1;
-        QList<int> run;
+        QList<int> pagesOfRun;
         for (int p : fed) {
-            if (run.contains(p)) {
+            if (pagesOfRun.contains(p)) {
                 ++runs;
-                run.clear();
+                pagesOfRun.clear();
             }
-            run << p;
+            pagesOfRun << p;
         }
         const QList<ChartDesigMeasureData> stored = *model->GetDesignationMeasurements();
         QCOMPARE(stored.size(), runs);
         for (int r = 0; r < runs; ++r)
             QCOMPARE(window.IsDesignationMeasureIncomplete(chartId, stored.at(r).ID), r < runs - 1);
         const int id = stored.last().ID;
-        MeasurementDataSheets measurement;
-        QCOMPARE(model->ReadDesignationMeasure(id, chartId, &measurement), 0);
-        QList<int> pageNumbers, recordCounts, expectedCounts;
-        for (int p = 0; p < measurement.SheetCount; ++p) {
-            pageNumbers << measurement.Sheets[p].PageNumber;
-            recordCounts << measurement.Sheets[p].MeasuredCount;
-            expectedCounts << copy.chart.Sheets[p].PatchCount;
-        }
-        ClearMeasureFileData(&measurement);
-        QCOMPARE(pageNumbers, (QList<int>{1, 2, 3}.mid(0, pages)));
-        QCOMPARE(recordCounts, expectedCounts);
-        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, id, chartId), 0);
-        const double largest = LargestDeltaE(model, copy.chart, pages);
-        qInfo("%s: largest dE76 against the page's own inks %.4f", QTest::currentDataTag(), largest);
-        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+        ExpectPagesStored(model, id, chartId, copy.chart, pages);
+        if (QTest::currentTestFailed())
+            return;
+        ExpectOwnColours(model, id, chartId, copy.chart, pages, QStringLiteral("the last run"));
     }
 
     // A night at the feeder with four charts ticked, TWO and TWIN of one grid, PLAIN without a code: a sheet whose
@@ -642,17 +600,12 @@ private slots:
         QFETCH(QStringList, complete);
         QFETCH(QStringList, incomplete);
         QFETCH(QStringList, refused);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
-
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
         NightFixture night;
-        if (!night.Make(f, window))
+        if (!night.Make(run.f, window))
             return;
 
         ScriptedPresenter script;
@@ -665,10 +618,7 @@ private slots:
                 expectedPassedOver << sheet.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + text;
         }
         QStringList passedOver;
-        connect(model, &CModel::SheetPassedOver, this,
-                [&](const QString &reason, const QString &chart, int page, int pages) {
-                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
-                });
+        ListPassedOver(model, &passedOver);
         for (const QString &sheet : fed)
             QVERIFY(night.Feed(sheet));
         window.hide();
@@ -692,11 +642,9 @@ private slots:
                 continue;
             const ChartDefinitionDataSheets &chart = night.charts[name].chart;
             QCOMPARE(measurement->RecordCount, chart.ChartPatchCount);
-            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement->ID, chartId), 0);
-            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
-            qInfo("%s: %s stored whole, largest dE76 against its own inks %.4f", QTest::currentDataTag(),
-                  qPrintable(name), largest);
-            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(largest)));
+            ExpectOwnColours(model, measurement->ID, chartId, chart, chart.SheetCount, name);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -704,17 +652,13 @@ private slots:
     // waiting run alike.
     void untickedChartsFoundByTheirCode()
     {
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, 1);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(1));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
         NightFixture night;
         night.tick = false;
-        if (!night.Make(f, window))
+        if (!night.Make(run.f, window))
             return;
         ScriptedPresenter script;
         for (const char *sheet : {"TWO 2", "TWIN 1", "THREE 3", "TWIN 2", "TWO 1", "THREE 1", "THREE 2"})
@@ -729,9 +673,9 @@ private slots:
             QVERIFY(named != night.ids.end());
             const ChartDefinitionDataSheets &chart = night.charts[named->first].chart;
             QCOMPARE(measurement.RecordCount, chart.ChartPatchCount);
-            QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, measurement.ID, measurement.ChartID), 0);
-            const double largest = LargestDeltaE(model, chart, chart.SheetCount);
-            QVERIFY2(largest <= 1e-3, qPrintable(QStringLiteral("%1: %2").arg(named->first).arg(largest)));
+            ExpectOwnColours(model, measurement.ID, measurement.ChartID, chart, chart.SheetCount, named->first);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -868,19 +812,15 @@ private slots:
         QFETCH(int, message);
         QFETCH(QString, named);
         const bool freeform = fault == 1;
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
         NightFixture night;
         if (freeform) {
-            QCOMPARE(f.ConnectUsb(), 0);
+            QCOMPARE(run.f.ConnectUsb(), 0);
             QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
-        } else if (!night.Make(f, window)) {
+        } else if (!night.Make(run.f, window)) {
             return;
         }
 
@@ -889,15 +829,9 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(text);
         QStringList passedOver;
-        connect(model, &CModel::SheetPassedOver, this,
-                [&](const QString &reason, const QString &chart, int page, int pages) {
-                    passedOver << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
-                });
+        ListPassedOver(model, &passedOver);
         if (freeform) {
-            const OrloSimSheet blank = {20000, 15000, 0, nullptr, nullptr, nullptr, 0, 0, 0};
-            QCOMPARE(OrloSim_InsertSheet(&blank), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            QCOMPARE(FeedSheet({20000, 15000, 0, nullptr, nullptr, nullptr, 0, 0, 0}), 0);
         } else if (fault == 0) {
             OrloSim_FailNext("Orlo_GetData", 1);
             QVERIFY(night.Feed(QStringLiteral("TWO 1")));
@@ -943,14 +877,10 @@ private slots:
         QFETCH(int, errorHandling);
         QFETCH(bool, firstSelected);
         QFETCH(bool, otherMadeFirst);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy first, second;
         MakePrintableChart(&first.chart, QStringLiteral("QRFIRST"), kPages);
@@ -962,7 +892,7 @@ private slots:
             QCOMPARE(model->CreateDesignationChart(&copy->chart), 0);
             (copy == &first ? firstId : secondId) = model->GetDesignationCharts()->last().ID;
         }
-        ConnectAndCheck(f, window, firstId);
+        ConnectAndCheck(run.f, window, firstId);
         Check(model, window, secondId);
         if (QTest::currentTestFailed())
             return;
@@ -972,11 +902,8 @@ private slots:
         }
 
         ScriptedPresenter script;
-        for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}}) {
-            QCOMPARE(InsertPrintedPage(*chart, page), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
-        }
+        for (const auto &[chart, page] : {std::pair{&first.chart, 0}, {&first.chart, 1}, {&second.chart, 0}})
+            QCOMPARE(FeedPrinted(*chart, page), 0);
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
 
@@ -989,9 +916,7 @@ private slots:
         QCOMPARE(stored.at(1).RecordCount, second.chart.Sheets[0].PatchCount);
         QVERIFY(!window.IsDesignationMeasureIncomplete(firstId, stored.at(0).ID));
         QVERIFY(!window.IsDesignationMeasureIncomplete(secondId, stored.at(1).ID));
-        QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.at(1).ID, secondId), 0);
-        const double largest = LargestDeltaE(model, second.chart, 1);
-        QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
+        ExpectOwnColours(model, stored.at(1).ID, secondId, second.chart, 1, QStringLiteral("QRSECOND"));
     }
 
     // A sheet of a ticked chart with a QR code, made by the program's page writer, its code cut off by a shift or a
@@ -1005,7 +930,7 @@ private slots:
         QTest::addColumn<QString>("reason");    // what the user is told, in a box or in the status bar
         QTest::addColumn<bool>("selected");     // the ticked chart is also the selected one
         const QString unread = FindMessageRecord(kQrCodeUnreadMessage).text;
-        const QStringList shifted{"-background", "white", "-extent", "2362x1772-71+0", "+repage"};
+        const QStringList shifted = Shifted(QSize(2362, 1772), 71, 0);
         const QStringList skewed{"-virtual-pixel", "background", "-background", "white", "-distort", "SRT", "3.5"};
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
@@ -1021,23 +946,18 @@ private slots:
         QFETCH(int, errorHandling);
         QFETCH(QString, reason);
         QFETCH(bool, selected);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         // 200 x 150 mm, a grid of 2 x 3 patches at the top left; the code at the top right, near the edge.
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("NOTPLACED"), kPages.mid(0, 1));
         copy.chart.Sheets[0].BarcodeLeftTopX = 17600;
         copy.chart.Sheets[0].BarcodeLeftTopY = 300;
-        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return;
         if (!selected)
@@ -1052,10 +972,8 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(reason);
         QSignalSpy display(model, &CModel::SetPatchColorDisplay);
-        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
-        const QLabel *passedOver = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QCOMPARE(FeedFile(sheet), 0);
+        const QLabel *passedOver = PassedOverLabel(window);
         const QString status = passedOver ? passedOver->toolTip() : QString();
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
@@ -1077,15 +995,8 @@ private slots:
         QTest::addColumn<OrloSimArea>("area");
         QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
         QTest::addColumn<bool>("stored");        // placed after all, whole and under its own IDs
-        const auto shifted = [](QSize pixels, int by) {
-            return QStringList{"-background", "white", "-extent",
-                               QStringLiteral("%1x%2-%3+0").arg(pixels.width()).arg(pixels.height()).arg(by),
-                               "+repage"};
-        };
-        const auto scaled = [](QSize pixels, const char *percent) {
-            return QStringList{"-resize", percent, "-background", "white", "-gravity", "northwest", "-extent",
-                               QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()), "+repage"};
-        };
+        const auto shifted = [](QSize pixels, int by) { return Shifted(pixels, by, 0); };
+        const auto scaled = [](QSize pixels, const char *percent) { return Scaled(pixels, QLatin1String(percent)); };
         // 200 x 150 mm, 6 x 10 patches of 6 mm at a 7 mm pitch; Letter, 28 x 24 of them 8 mm from the left edge.
         const QSize small(20000, 15000), letter(21590, 27940);
         const QSize smallPixels(2362, 1772), letterPixels(2550, 3300);
@@ -1106,22 +1017,17 @@ private slots:
         QFETCH(OrloSimArea, area);
         QFETCH(QStringList, change);
         QFETCH(bool, stored);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, 1);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(1));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("NOCODE"), {{area}}, 0);
         copy.chart.Sheets[0].Width = page.width();
         copy.chart.Sheets[0].Height = page.height();
-        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return;
 
@@ -1131,10 +1037,8 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         ScriptedPresenter script;
-        QCOMPARE(OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
-        auto *passedOver = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QCOMPARE(FeedFile(sheet), 0);
+        QLabel *passedOver = PassedOverLabel(window);
         QVERIFY(passedOver);
         const QString reasons = passedOver->isVisibleTo(&window) ? passedOver->toolTip() : QString();
         window.hide();
@@ -1163,27 +1067,22 @@ private slots:
     // The user looks at another page while the scanner measures one: once that page is stored, both tabs show it.
     void storedPageIsShown()
     {
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open());
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("QRPAGES"), {kPages.at(0), kPages.at(1), kPages.at(0)});
         QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
         const int chartId = model->GetDesignationCharts()->last().ID;
         QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, chartId, chartId), 0);
-        QCOMPARE(f.ConnectUsb(), 0);
+        QCOMPARE(run.f.ConnectUsb(), 0);
         auto *chartPage = window.findChild<QPushButton *>(QStringLiteral("pushChartLayoutPage"));
         auto *pointPage = window.findChild<QPushButton *>(QStringLiteral("pushMeasuredPointPage"));
         QVERIFY(chartPage && pointPage);
 
-        QCOMPARE(InsertPrintedPage(copy.chart, 0), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        QCOMPARE(FeedPrinted(copy.chart, 0), 0);
         // Page 2 recognised: its patches are on their way when the user picks page 1.
         QSignalSpy shown(model, &CModel::SetChartDisplay);
         QSignalSpy measured(model, &CModel::SetPatchColorDisplay);
@@ -1197,8 +1096,7 @@ private slots:
         QCOMPARE(chartPage->text(), QStringLiteral("1 / 3"));
         QCOMPARE(pointPage->text(), QStringLiteral("1 / 3"));
 
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        DeliverAll();
         window.hide();
         QCOMPARE(measured.size(), copy.chart.Sheets[1].PatchCount);
         QVERIFY(model->HasReadBarcodes()); // the run waits for page 3
@@ -1239,28 +1137,19 @@ private slots:
         QFETCH(bool, photo);
         QFETCH(bool, colours);
         QFETCH(int, errorHandling);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(errorHandling));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
-        ChartDefinitionDataSheets definition;
-        MakePrintableChart(&definition, QStringLiteral("ATHREE"), kPages.mid(0, 1), 0);
-        definition.Sheets[0].Width = 21000;
-        definition.Sheets[0].Height = 29700;
-        for (int k = 0; !colours && k < definition.Sheets[0].PatchCount; ++k) {
-            ChartDefinitionData::PatchColor &patch = definition.Sheets[0].Patches[k];
-            patch.ColorFormat = ChartDefinitionData::FormatNone;
-            std::fill(std::begin(patch.ColorValue), std::end(patch.ColorValue), 0.0f);
-        }
-        QCOMPARE(model->CreateDesignationChart(&definition), 0);
-        ClearChartDefinitionData(&definition);
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        ChartCopy copy;
+        MakePrintableChart(&copy.chart, QStringLiteral("ATHREE"), kPages.mid(0, 1), 0);
+        copy.chart.Sheets[0].Width = 21000;
+        copy.chart.Sheets[0].Height = 29700;
+        if (!colours)
+            TakeOffColours(copy.chart.Sheets[0]);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return;
 
@@ -1269,36 +1158,17 @@ private slots:
         QVERIFY(!photo || WritePhoto(photoPath));
         const bool asks = errorHandling == 0;
         ScriptedPresenter script;
-        QStringList matchingTexts;
-        for (int code = 2; code <= 4; ++code)
-            matchingTexts << FindMatchingWarningRecord(code).message;
-        int storedAtWarning = -1;
-        if (asks && colours) {
-            script.ExpectRecord(FindRecognitionErrorRecord(1).message);
-        } else if (asks) {
-            script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                QVERIFY(box);
-                QVERIFY2(matchingTexts.contains(box->text()), qPrintable(box->text()));
-                storedAtWarning = model->GetDesignationMeasurements()->size();
-                box->button(QMessageBox::Cancel)->click();
-            });
-        }
+        CancelAtWarning warning{colours};
+        if (asks)
+            warning.Expect(script, model);
         QSignalSpy display(model, &CModel::SetPatchColorDisplay);
         OrloSim_ClearCallLog();
-        const OrloSimSheet blank = {21000, 29700, 0, nullptr, nullptr, nullptr, 0, 0, 0};
-        QCOMPARE(photo ? OrloSim_InsertSheetFile(photoPath.toLocal8Bit().constData()) : OrloSim_InsertSheet(&blank),
-                 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        QCOMPARE(photo ? FeedFile(photoPath) : FeedSheet({21000, 29700, 0, nullptr, nullptr, nullptr, 0, 0, 0}), 0);
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
-        // The colour warning leaves the choice to Restart or Cancel: the user cancels.
-        if (asks && colours) {
-            QCOMPARE(model->GetOrloDeviceState(), 6);
-            storedAtWarning = model->GetDesignationMeasurements()->size();
-            window.actionOrloCancelTriggered();
-            while (OrloSim_DeliverPending() > 0) {
-            }
+        if (asks) {
+            warning.CancelColourWarning(model, window);
+            if (QTest::currentTestFailed())
+                return;
         }
         const QString log = QString::fromUtf8(OrloSim_CallLog());
         window.hide();
@@ -1311,7 +1181,7 @@ private slots:
             QCOMPARE(display.size(), 0);
             return;
         }
-        QCOMPARE(storedAtWarning, 0);
+        QCOMPARE(warning.storedAtWarning, 0);
         QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
         QCOMPARE(display.size(), 0);
     }
@@ -1334,26 +1204,20 @@ private slots:
     {
         QFETCH(OrloSimArea, area);
         QFETCH(bool, colours);
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open());
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("TURNED"), {{area}}, 0);
         ChartDefinitionData::Sheet &sheet = copy.chart.Sheets[0];
         // The inks printed: those of the patches before their colours are taken off the chart.
         const std::vector<float> inks = InksTurnedEndOverEnd(sheet);
-        for (int k = 0; !colours && k < sheet.PatchCount; ++k) {
-            sheet.Patches[k].ColorFormat = ChartDefinitionData::FormatNone;
-            std::fill(std::begin(sheet.Patches[k].ColorValue), std::end(sheet.Patches[k].ColorValue), 0.0f);
-        }
-        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        if (!colours)
+            TakeOffColours(sheet);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return;
 
@@ -1366,40 +1230,19 @@ private slots:
         const OrloSimSheet turned = {sheet.Width, sheet.Height, 1, &turnedArea, inks.data(), nullptr, 0, 0, 0};
 
         ScriptedPresenter script;
-        int storedAtWarning = -1;
-        // Outlives the handler below, which runs when the box comes, long after this block.
-        QStringList layoutTexts;
-        for (int code = 2; code <= 4; ++code)
-            layoutTexts << FindMatchingWarningRecord(code).message;
-        if (colours) {
-            script.ExpectRecord(FindRecognitionErrorRecord(1).message);
-        } else {
-            script.ExpectDialog(QStringLiteral("QMessageBox"), [&](QDialog *dialog) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                QVERIFY(box);
-                QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
-                storedAtWarning = model->GetDesignationMeasurements()->size();
-                box->button(QMessageBox::Cancel)->click();
-            });
-        }
+        CancelAtWarning warning{colours};
+        warning.Expect(script, model);
         QSignalSpy display(model, &CModel::SetPatchColorDisplay);
         OrloSim_ClearCallLog();
-        QCOMPARE(OrloSim_InsertSheet(&turned), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        QCOMPARE(FeedSheet(turned), 0);
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
-        // The colour warning leaves the choice to Restart or Cancel: the user cancels.
-        if (colours) {
-            QCOMPARE(model->GetOrloDeviceState(), 6);
-            storedAtWarning = model->GetDesignationMeasurements()->size();
-            window.actionOrloCancelTriggered();
-            while (OrloSim_DeliverPending() > 0) {
-            }
-        }
+        warning.CancelColourWarning(model, window);
+        if (QTest::currentTestFailed())
+            return;
         const QString log = QString::fromUtf8(OrloSim_CallLog());
         window.hide();
 
-        QCOMPARE(storedAtWarning, 0);
+        QCOMPARE(warning.storedAtWarning, 0);
         QCOMPARE(model->GetDesignationMeasurements()->size(), 0);
         QCOMPARE(CountCalls(log, QStringLiteral("Orlo_StartMeasurement2")), 0);
         QCOMPARE(display.size(), 0);
@@ -1411,31 +1254,23 @@ private slots:
     // the place where it lies.
     void turnedSheetWithoutQrStoredUnderContinue()
     {
-        ModelFixture f;
-        QVERIFY(f.Make());
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, 1);
-        CVCMainWindow window(model);
-        window.show();
+        MainWindowRun run;
+        QVERIFY(run.Open(1));
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         const OrloSimArea area{2, 3, 8300, 6400, 1000, 1000, 1200, 1200};
         ChartCopy copy;
         MakePrintableChart(&copy.chart, QStringLiteral("TURNED"), {{area}}, 0);
         const ChartDefinitionData::Sheet &sheet = copy.chart.Sheets[0];
         const std::vector<float> inks = InksTurnedEndOverEnd(sheet);
-        QCOMPARE(model->CreateDesignationChart(&copy.chart), 0);
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return;
 
         ScriptedPresenter script;
-        const OrloSimSheet turned = {sheet.Width, sheet.Height, 1, &area, inks.data(), nullptr, 0, 0, 0};
-        QCOMPARE(OrloSim_InsertSheet(&turned), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        QCOMPARE(FeedSheet({sheet.Width, sheet.Height, 1, &area, inks.data(), nullptr, 0, 0, 0}), 0);
         window.hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
 
@@ -1445,21 +1280,8 @@ private slots:
         QVERIFY(!window.IsDesignationMeasureIncomplete(chartId, stored.ID));
         // The grid's first place holds the chart's last patch: its colour is stored there, under the first ID.
         QCOMPARE(model->SelectFileID(CModel::KindDesignationMeasure, stored.ID, chartId), 0);
-        Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
-        conditions.Illuminant = kAutoIlluminantId;
-        conditions.WhiteReference = 0;
-        const int condition = 1;
-        float values[COrloSDKController::kPatchValueCount] = {};
-        bool spectral = false;
-        QCOMPARE(model->CalculatePatchColor(values, &spectral, 0, 0, 0, 0, condition, conditions), 0);
-        CalColorRecord lab{};
-        lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
-        float reflectance[simprint::kBandCount];
-        const PatchInkSet last = PatchInks(0, sheet.PatchCount - 1);
-        simprint::Reflectance({last.c, last.m, last.y, last.k}, false, reflectance);
-        QCOMPARE(SpectrumToColor(reflectance, simprint::kBandCount, &lab), 0);
-        for (int c = 0; c < 3; ++c)
-            QVERIFY2(std::abs(values[4 + c] - lab.values[c]) <= 1e-4f, qPrintable(QString::number(c)));
+        ExpectInksStored(model, 0, 0, 0, 0, PatchInks(0, sheet.PatchCount - 1), nullptr,
+                         QStringLiteral("the grid's first place"));
     }
 
     // The same for a density chart found by its QR code, with the density-balance window opened for the chart's
@@ -1518,8 +1340,7 @@ private slots:
         QSignalSpy found(model, &CModel::FindDensityChartFound);
         OrloSim_ClearCallLog();
         QCOMPARE(InsertPrintedPage(copy.chart, 0, true, "0115", "P0QR"), 0);
-        while (OrloSim_DeliverPending() > 0) {
-        }
+        DeliverAll();
         const QString log = QString::fromUtf8(OrloSim_CallLog());
         window.hide();
 

@@ -244,26 +244,18 @@ class TestQrStraight : public QObject
         Outcome outcome;
         m_presenter.said.clear();
         m_presenter.measure = measure;
-        ModelFixture f;
-        if (!f.Make()) {
+        MainWindowRun run;
+        if (!run.Open(errorHandling)) {
             QTest::qFail("the model could not be made", __FILE__, __LINE__);
             return outcome;
         }
-        f.window.reset();
-        CModel *model = f.model.get();
-        TurnOffAutomaticConnection(model);
-        SetErrorHandling(model, errorHandling);
-        CVCMainWindow window(model);
-        window.show();
+        CModel *model = run.model;
+        CVCMainWindow &window = *run.window;
 
         ChartCopy copy;
         MakeChart(&copy.chart, plan);
-        if (model->CreateDesignationChart(&copy.chart) != 0) {
-            QTest::qFail("the chart could not be made", __FILE__, __LINE__);
-            return outcome;
-        }
-        const int chartId = model->GetDesignationCharts()->last().ID;
-        ConnectAndCheck(f, window, chartId);
+        int chartId = 0;
+        run.AddJob(&copy.chart, &chartId);
         if (QTest::currentTestFailed())
             return outcome;
         ChartCopy print;
@@ -275,11 +267,9 @@ class TestQrStraight : public QObject
             QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
             return outcome;
         }
-        if (OrloSim_InsertSheetFile(QFile::encodeName(sheet).constData()) != 0) {
+        if (FeedFile(sheet) != 0) {
             QTest::qFail("the sheet could not be fed", __FILE__, __LINE__);
             return outcome;
-        }
-        while (OrloSim_DeliverPending() > 0) {
         }
         // The colour warning leaves the choice to the window's Measurement and Cancel.
         if (model->GetOrloDeviceState() == 6 && model->GetDesignationMeasurements()->isEmpty()) {
@@ -287,10 +277,9 @@ class TestQrStraight : public QObject
                 window.actionOrloRestartTriggered();
             else
                 window.actionOrloCancelTriggered();
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            DeliverAll();
         }
-        auto *passedOver = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QLabel *passedOver = PassedOverLabel(window);
         outcome.passedOver = passedOver && passedOver->isVisibleTo(&window) ? passedOver->toolTip() : QString();
         outcome.said = m_presenter.said;
         window.hide();
@@ -306,10 +295,6 @@ class TestQrStraight : public QObject
             QTest::qFail("the measurement could not be read", __FILE__, __LINE__);
             return outcome;
         }
-        Setting::MeasureConditionSetting conditions = DefaultDisplayColumns();
-        conditions.Illuminant = kAutoIlluminantId;
-        conditions.WhiteReference = 0;
-        const int condition = 1;
         const ChartDefinitionData::Sheet &page = print.chart.Sheets[0];
         for (int s = 0; s < stored.SheetCount; ++s) {
             const MeasurementData &measured = stored.Sheets[s];
@@ -321,23 +306,7 @@ class TestQrStraight : public QObject
                         page.Patches[k].Column == record.Column)
                         own = &page.Patches[k];
                 ++outcome.stored;
-                float values[COrloSDKController::kPatchValueCount] = {};
-                bool spectral = false;
-                if (!own || model->CalculatePatchColor(values, &spectral, s, record.Area, record.Row, record.Column,
-                                                       condition, conditions) != 0) {
-                    outcome.largest = std::max(outcome.largest, 1e9);
-                    continue;
-                }
-                CalColorRecord lab{};
-                lab.illuminant = IlluminantCode(AutoIlluminantFor(condition));
-                float reflectance[simprint::kBandCount];
-                const float *v = own->ColorValue;
-                simprint::Reflectance({v[0] / 100, v[1] / 100, v[2] / 100, v[3] / 100}, false, reflectance);
-                SpectrumToColor(reflectance, simprint::kBandCount, &lab);
-                double sum = 0;
-                for (int c = 0; c < 3; ++c)
-                    sum += double(values[4 + c] - lab.values[c]) * (values[4 + c] - lab.values[c]);
-                const double d = std::sqrt(sum);
+                const double d = own ? StoredDeltaE(model, s, *own) : 1e9;
                 outcome.largest = std::max(outcome.largest, d);
                 outcome.own += d <= kOwnColourDeltaE ? 1 : 0;
             }
