@@ -84,7 +84,9 @@ for entry in "${entries[@]}"; do
     # sees what the pictures show.
     run+=(QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$driver" --entry "$entry" --out "$out" --dry-run --screen "$screen")
   else
-    run+=(xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96")
+    # An authority file of the walk's own: xvfb-run's temporary folder for it has failed to go at its exit on a
+    # loaded machine, which turned a walk's own status into xvfb-run's 5.
+    run+=(xvfb-run -a -f "$work/$entry/Xauthority" -s "-screen 0 ${screen}x24 -dpi 96")
     [[ -z "$wm" ]] || run+=(bash "$root/tests/gui/screens/underwm.sh" "$wm")
     run+=("$driver" --entry "$entry" --out "$out")
   fi

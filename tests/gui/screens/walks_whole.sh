@@ -60,10 +60,12 @@ mkdir -p "$work/home"
 for manager in "" "${wm[@]:1}"; do
   under=()
   [[ -z "$manager" ]] || under=(bash "$root/tests/gui/screens/underwm.sh" "$manager")
+  # Each with an authority file of its own (see screens.sh).
   for entry in unpainted_dialog see_through_dialog; do
     (cd "$(dirname "$failing")" &&
       env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" \
-        VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "${under[@]}" \
+        VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -f "$work/$entry.xauth" \
+        -s "-screen 0 1366x768x24 -dpi 96" "${under[@]}" \
         "$failing" --entry "$entry" --out "$work/$entry") >"$work/$entry.log" 2>&1
     status=$?
     if ((status != 1)) || ! grep -qF "$entry: the picture shows the window QDialog unpainted" "$work/$entry.log"; then
