@@ -328,6 +328,8 @@ void CVCMainWindow::ShowPassedOverSheets()
     list->setRootIsDecorated(false);
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
+    // Reasons of several lines run into each other without it.
+    list->setAlternatingRowColors(true);
     list->setItemDelegateForColumn(3, new ColumnWrapDelegate(list));
     // The rows take their heights again as the window's width changes the reasons' column.
     connect(list->header(), &QHeaderView::sectionResized, list, &QTreeView::doItemsLayout);
