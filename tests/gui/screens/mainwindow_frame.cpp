@@ -2,7 +2,8 @@
 // About, the simulated scanner connected, pre-scanning and an open cover; the data list over a seeded store with
 // its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
 // after a window's first show that names forty damaged charts and charts a newer version wrote, on the screen.
-// Between them, sheets an unattended run passed over: the status bar's count and last reason, and their list.
+// After the data list, three sheets an unattended run passed over: the status bar's count and last reason, and
+// their list opened from the count.
 #include "screenshooter.h"
 #include "steplimit.h"
 #include "windowshots.h"
