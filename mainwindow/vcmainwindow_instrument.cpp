@@ -21,9 +21,11 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTime>
 #include <QTreeWidget>
 #include <QUrl>
@@ -37,6 +39,24 @@ constexpr int kManualMissingMessage = 46;
 constexpr int kMeasuredPointTab = 1;
 constexpr int kOptionsPage = 0;
 constexpr int kEnvironmentPage = 1;
+
+// A tree view asks its rows' heights as if every cell were one line: this gives a wrapping cell the lines its
+// column's width leaves it.
+class ColumnWrapDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ColumnWrapDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(cell, index);
+    }
+
+private:
+    QTreeView *m_view;
+};
 
 } // namespace
 
@@ -308,6 +328,11 @@ void CVCMainWindow::ShowPassedOverSheets()
     list->setRootIsDecorated(false);
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
+    // Reasons of several lines run into each other without it.
+    list->setAlternatingRowColors(true);
+    list->setItemDelegateForColumn(3, new ColumnWrapDelegate(list));
+    // The rows take their heights again as the window's width changes the reasons' column.
+    connect(list->header(), &QHeaderView::sectionResized, list, &QTreeView::doItemsLayout);
     list->setHeaderLabels({tr("Time"), tr("Chart"), tr("Page"), tr("Reason")});
     const QLocale locale;
     for (const PassedOverSheet &sheet : m_model->GetPassedOverSheets()) {

@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -734,6 +735,53 @@ private slots:
         for (const PassedOverSheet &sheet : f.model->GetPassedOverSheets())
             kept << QStringLiteral("%1 | %2 of %3 | %4").arg(sheet.chart).arg(sheet.page).arg(sheet.pages).arg(sheet.reason);
         QCOMPARE(kept, expected);
+    }
+
+    // The list gives each reason the lines its column leaves it, at the window's first width and after the user
+    // narrows the window.
+    void passedOverListWrapsTheReasons()
+    {
+        ModelFixture f;
+        QVERIFY(f.Make());
+        f.window.reset();
+        CModel *model = f.model.get();
+        CVCMainWindow window(model);
+        window.show();
+        const QStringList reasons = {FindMessageRecord(kQrCodeUnreadMessage).text,
+                                     FindMessageRecord(kSheetChartNotListedMessage).text,
+                                     FindMessageRecord(kSheetPageNotOfChartMessage).text};
+        for (const QString &reason : reasons)
+            CModelAccess::OrloHost(*model)->PassOverSheet(reason);
+        auto *count = window.statusBar()->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        QVERIFY(count);
+        ScriptedPresenter script;
+        QStringList cut;
+        int checkedWidths = 0;
+        script.ExpectDialog(QStringLiteral("QDialog"), [&](QDialog *dialog) {
+            auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
+            if (!tree || tree->topLevelItemCount() != reasons.size())
+                return;
+            const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+            for (int width : {dialog->width(), 520}) {
+                dialog->resize(width, dialog->height());
+                QTest::qWait(50);
+                const int column = tree->columnWidth(3) - 2 * margin;
+                for (int row = 0; row < reasons.size(); ++row) {
+                    const QRect cell = tree->visualRect(tree->model()->index(row, 3));
+                    const QRect lines = tree->fontMetrics().boundingRect(QRect(0, 0, column, 1 << 20),
+                                                                         Qt::TextWordWrap, reasons[row]);
+                    if (lines.height() > cell.height())
+                        cut << QStringLiteral("%1 px wide, row %2: needs %3 px, has %4 px")
+                                   .arg(width).arg(row).arg(lines.height()).arg(cell.height());
+                }
+                ++checkedWidths;
+            }
+        });
+        emit count->linkActivated(QStringLiteral("list"));
+        window.hide();
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(checkedWidths, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The status line gives the last sheet passed over its whole reason, in every language the program ships, beside

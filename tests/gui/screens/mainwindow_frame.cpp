@@ -2,14 +2,19 @@
 // About, the simulated scanner connected, pre-scanning and an open cover; the data list over a seeded store with
 // its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
 // after a window's first show that names forty damaged charts and charts a newer version wrote, on the screen.
+// After the data list, three sheets an unattended run passed over: the status bar's count and last reason, and
+// their list opened from the count.
 #include "screenshooter.h"
+#include "steplimit.h"
 #include "windowshots.h"
 
 #include "modelaccess.h"
 #include "programfixture.h"
 
 #include "app/documentdata.h"
+#include "app/messagetables.h"
 #include "app/model.h"
+#include "app/records.h"
 #include "app/startup.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/widgethelpers.h"
@@ -27,6 +32,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,12 +40,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -501,6 +509,121 @@ bool DataList(ScreenShooter &shooter)
            SettingsCombo(shooter) && DeleteRefused(shooter, ids);
 }
 
+// A sheet passed over as the scanner's controller reports it in an unattended run: the code its QR code named
+// (none when it was unread), then the reason.
+void PassOver(CModel *model, const QByteArray &chart, int page, int pages, const QString &reason)
+{
+    COrloSDKHost *host = CModelAccess::OrloHost(*model);
+    SheetInfoRecord code{};
+    std::memcpy(code.ChartCode, chart.constData(), std::min(sizeof code.ChartCode, size_t(chart.size())));
+    code.SheetNumber = page;
+    code.SheetCount = pages;
+    host->SetSheetCode(chart.isEmpty() ? nullptr : &code);
+    host->PassOverSheet(reason);
+    host->SetSheetCode(nullptr);
+}
+
+struct ListedSheet {
+    QString chart;
+    QString page;
+    QString reason;
+};
+
+// The sheets as the list names them; the matching warning is passed over in the words of a run nobody watches.
+QList<ListedSheet> PassedOverSheets()
+{
+    const QString of = Tr("CVCMainWindow", "%1 of %2");
+    return {{QStringLiteral("PRESS-0412"), of.arg(2).arg(3), UnattendedMatchingText(2)},
+            {QString(), QString(), FindMessageRecord(kQrCodeUnreadMessage).text},
+            {QStringLiteral("PROOF-A3"), of.arg(4).arg(4), FindMessageRecord(kSheetPageNotOfChartMessage).text}};
+}
+
+// Three sheets of a night passed over: the status bar counts them and gives the last one's whole reason, in as
+// many lines as it takes, beside the count.
+bool PassedOverStatus(ScreenShooter &shooter)
+{
+    const QString screen = QStringLiteral("passover_01_status_bar");
+    CModel *model = shooter.Model();
+    QWidget *window = shooter.MainWindow();
+    auto *count = Child<QLabel>(window, "labelPassedOver");
+    auto *reason = Child<QLabel>(window, "labelPassedOverReason");
+    if (!count || !reason || count->isVisible() || reason->isVisible())
+        return ScreenFailed(screen + QStringLiteral(": the status bar shows sheets passed over before any was"));
+    PassOver(model, "PRESS-0412", 2, 3, FindMatchingWarningRecord(2).message);
+    PassOver(model, QByteArray(), 0, 0, FindMessageRecord(kQrCodeUnreadMessage).text);
+    PassOver(model, "PROOF-A3", 4, 4, FindMessageRecord(kSheetPageNotOfChartMessage).text);
+
+    const QString said = FindMessageRecord(kSheetPageNotOfChartMessage).text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString counted = Tr("CVCMainWindow", "Sheets passed over: %1").arg(3);
+    if (!count->text().contains(counted.toHtmlEscaped()))
+        return ScreenFailed(screen + QStringLiteral(": the count says \"%1\"").arg(count->text()));
+    if (!reason->text().contains(said) || !reason->text().contains(QStringLiteral("PROOF-A3")))
+        return ScreenFailed(screen + QStringLiteral(": the reason says \"%1\"").arg(reason->text()));
+    // The status bar takes the lines the reason needs once it is laid out.
+    const auto laidOut = [count, reason] {
+        return count->isVisible() && reason->isVisible() && reason->width() > 0 &&
+               reason->height() >= reason->heightForWidth(reason->width());
+    };
+    if (!QTest::qWaitFor(laidOut, kExposeTimeoutMs))
+        return ScreenFailed(screen + QStringLiteral(": the reason is not given its lines"));
+    if (reason->geometry().intersects(count->geometry()))
+        return ScreenFailed(screen + QStringLiteral(": the reason lies over the count"));
+    return shooter.Capture(screen, ShownViews(window));
+}
+
+// A click on the count opens the list over the window, the sheets of the night at its end.
+bool PassedOverList(ScreenShooter &shooter)
+{
+    const QString screen = QStringLiteral("passover_02_list");
+    QWidget *window = shooter.MainWindow();
+    auto *count = Child<QLabel>(window, "labelPassedOver");
+    bool ok = false;
+    bool shown = false;
+    QObject guard;
+    WhenShown(&guard, [] { return QApplication::activeModalWidget(); }, [&](QWidget *modal) {
+        shown = true;
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String("dialogPassedOverSheets")) {
+            ok = ScreenFailed(screen + QStringLiteral(": another window opened"));
+            ForceEndModal(modal);
+            return;
+        }
+        ok = ShootShownDialog(shooter, dialog, screen, [&](QDialog *) {
+            auto *tree = Child<QTreeWidget>(dialog, "treePassedOverSheets");
+            const QList<ListedSheet> expected = PassedOverSheets();
+            const int rows = tree ? tree->topLevelItemCount() : 0;
+            for (int i = 0; i < expected.size(); ++i) {
+                const QTreeWidgetItem *item = tree ? tree->topLevelItem(rows - expected.size() + i) : nullptr;
+                if (!item || item->text(1) != expected[i].chart || item->text(2) != expected[i].page ||
+                    item->text(3) != expected[i].reason)
+                    return ScreenFailed(screen + QStringLiteral(": row %1 of the night is not listed").arg(i + 1));
+                // The walk's fit check takes a tree's cells as one line: the reason's lines are measured here.
+                const QRect cell = tree->visualItemRect(item).intersected(
+                    QRect(tree->header()->sectionViewportPosition(3), 0, tree->columnWidth(3), 1 << 20));
+                const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+                const QRect lines = tree->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 2 * margin, 1 << 20),
+                                                                     Qt::TextWordWrap, item->text(3));
+                if (lines.width() > cell.width() - 2 * margin || lines.height() > cell.height())
+                    return ScreenFailed(screen + QStringLiteral(": row %1's reason needs %2 x %3 px, has %4 x %5 px")
+                                                     .arg(i + 1)
+                                                     .arg(lines.width() + 2 * margin)
+                                                     .arg(lines.height())
+                                                     .arg(cell.width())
+                                                     .arg(cell.height()));
+            }
+            if (!window->frameGeometry().contains(dialog->frameGeometry().center()))
+                return ScreenFailed(screen + QStringLiteral(": the list did not open over the window"));
+            return true;
+        });
+    });
+    // The count is a link: the click lands on its text.
+    const QRect area = count->contentsRect();
+    const int textWidth = count->fontMetrics().horizontalAdvance(Tr("CVCMainWindow", "Sheets passed over: %1").arg(3));
+    QTest::mouseClick(count, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(area.left() + std::min(area.width(), textWidth) / 2, area.center().y()));
+    return shown ? ok : ScreenFailed(screen + QStringLiteral(": the count opened no list"));
+}
+
 // The second window shows what the first one stored at its close.
 bool ShootRestored(ScreenShooter &shooter, CVCMainWindow *second, const QSize &size, const QString &screen)
 {
@@ -626,7 +749,8 @@ bool FilesAtStart(ScreenShooter &shooter)
 
 const ScreenEntry kEntry("mainwindow_frame", kStepArguments, Splash, [](ScreenShooter &shooter) {
     return FirstShow(shooter) && About(shooter) && Connected(shooter) && Prescanning(shooter) &&
-           CoverOpen(shooter) && DataList(shooter) && Restored(shooter) && FilesAtStart(shooter);
+           CoverOpen(shooter) && DataList(shooter) && PassedOverStatus(shooter) && PassedOverList(shooter) &&
+           Restored(shooter) && FilesAtStart(shooter);
 });
 
 } // namespace
