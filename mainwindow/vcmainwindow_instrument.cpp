@@ -22,7 +22,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -334,11 +333,11 @@ void CVCMainWindow::ShowPassedOverSheets()
     // The rows take their heights again as the window's width changes the reasons' column.
     connect(list->header(), &QHeaderView::sectionResized, list, &QTreeView::doItemsLayout);
     list->setHeaderLabels({tr("Time"), tr("Chart"), tr("Page"), tr("Reason")});
-    const QLocale locale;
+    // Times in the Data List's form: the system's locale is not the language chosen in the program.
     for (const PassedOverSheet &sheet : m_model->GetPassedOverSheets()) {
         const QString page = sheet.chart.isEmpty() ? QString() : tr("%1 of %2").arg(sheet.page).arg(sheet.pages);
         list->addTopLevelItem(new QTreeWidgetItem(
-            {locale.toString(sheet.time, QLocale::ShortFormat), sheet.chart, page, sheet.reason}));
+            {sheet.time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")), sheet.chart, page, sheet.reason}));
     }
     for (int column = 0; column < 3; ++column)
         list->resizeColumnToContents(column);
