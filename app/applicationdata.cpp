@@ -146,7 +146,7 @@ int CApplicationData::Initialize()
     if (!DataFolder::MakePath(m_dataFolder) || !DataFolder::MakePath(m_lastFolder))
         return FolderFailed;
     // Nothing of this program writes yet, so any temporary file of its atomic writer is a leftover. Only the data
-    // folder is swept: the folders the settings name are the user's.
+    // folder is swept at start: a folder the settings name is the user's, swept only when first written to.
     Store::RemoveStaleTemporaries(m_dataFolder);
     LoadSetting();
     return Success;

@@ -1147,19 +1147,13 @@ bool RemoveHeldFile(const QString &path)
     return DataFolder::WriteAllowed(path) && QFile::remove(path);
 }
 
-// The folder of a chart whose file went, when nothing else is in it.
-void RemoveEmptyFolder(const QString &path)
-{
-    if (DataFolder::WriteAllowed(path))
-        QDir().rmdir(path);
-}
 } // namespace
 
 bool CDocumentData::DeleteDesignationChart(int number)
 {
     if (!FindDesignationChart(number) || !RemoveHeldFile(DesignationChartPath(number)))
         return false;
-    RemoveEmptyFolder(DesignationChartFolder(number));
+    RemoveMadeFolder(DesignationChartFolder(number), true);
     return RemoveByNumber(m_charts, number);
 }
 
@@ -1167,7 +1161,7 @@ bool CDocumentData::DeleteDensityChart(int number)
 {
     if (!FindDensityChart(number) || !RemoveHeldFile(DensityChartPath(number)))
         return false;
-    RemoveEmptyFolder(DensityChartFolder(number));
+    RemoveMadeFolder(DensityChartFolder(number), true);
     return RemoveByNumber(m_densityCharts, number);
 }
 

@@ -455,6 +455,8 @@ int CModel::SelectTickedChartWithoutCode(unsigned width, unsigned height)
     // Charts without a code are told apart by their layout: one ticked chart whose first page has the sheet's size
     // is measured, and the layout check refuses another grid. None, or several alike, and nothing is guessed.
     constexpr qint64 kSizeSlack = 300; // 3 mm of a feed's trim and scan
+    if (m_appStatus != 0)
+        return kSelectionNotTaken;
     int found = 0;
     for (const ChartDesigData &record : *GetDesignationCharts()) {
         if (record.JobNumber == 0)
@@ -466,7 +468,7 @@ int CModel::SelectTickedChartWithoutCode(unsigned width, unsigned height)
             found = found == 0 ? record.ID : -1;
         ClearChartDefinitionData(&chart);
     }
-    if (found <= 0 || m_appStatus != 0)
+    if (found <= 0)
         return kSelectionNotTaken;
     if (found != m_selectedChartId || !m_readBarcodes.isEmpty())
         ClearPendingMeasurement();
@@ -648,11 +650,6 @@ void CModel::PassOverSheet(const QString &reason)
     PassedOverSheet sheet;
     sheet.time = QDateTime::currentDateTime();
     sheet.reason = reason;
-    // The controller passes a sheet over with the warning a user would see, whose advice is a button to press.
-    for (int code = 2; code <= 4; ++code) {
-        if (reason == FindMatchingWarningRecord(code).message)
-            sheet.reason = UnattendedMatchingText(code);
-    }
     if (m_sheetCode) {
         sheet.chart = ChartCodeText(*m_sheetCode);
         sheet.page = m_sheetCode->SheetNumber;

@@ -55,7 +55,7 @@ void BuildLayoutRecord(const ChartDefinitionData::Sheet &sheet, OrloLayoutRecord
         std::copy(g, g + 6, layout->areaGeometry[a]);
     }
     // Where the page's code is printed, for a scanner that places a moved sheet by it. A page with all its clip
-    // slots taken tells nothing.
+    // slots taken tells nothing: its last clip overwrites this slot.
     int32_t *code = layout->clips[ORLO_BARCODE_SLOT];
     code[0] = int32_t(std::clamp<qint64>(qint64(sheet.BarcodeLeftTopX) + kBarcodeClearZone, INT32_MIN, INT32_MAX));
     code[1] = int32_t(std::clamp<qint64>(qint64(sheet.BarcodeLeftTopY) + kBarcodeClearZone, INT32_MIN, INT32_MAX));
@@ -65,8 +65,6 @@ void BuildLayoutRecord(const ChartDefinitionData::Sheet &sheet, OrloLayoutRecord
         return;
     layout->flag = 1;
     layout->clipCount = std::clamp(sheet.ClipAreaCount, 0, ORLO_MAX_AREAS);
-    if (layout->clipCount > ORLO_BARCODE_SLOT)
-        std::fill_n(code, 8, 0);
     for (int i = 0; i < layout->clipCount; ++i) {
         const ChartDefinitionData::ClipArea &c = sheet.ClipAreas[i];
         const int32_t corners[8] = {c.LeftTopX,    c.LeftTopY,    c.RightTopX,    c.RightTopY,

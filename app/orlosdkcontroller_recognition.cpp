@@ -247,7 +247,7 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         if (mode == kUnmatchedColours && outcome != CCheckChartCoordinate::Same &&
             outcome != CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {
             TakeRecognitionResult(nullptr);
-            host->PassOverSheet(FindMatchingWarningRecord(outcome).message);
+            host->PassOverSheet(UnattendedMatchingText(outcome));
             return StopAndClear(true);
         }
         return UnmatchedColourStop(mode, option, environment.PositionGap);
@@ -271,8 +271,8 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         host->EmitMatchingMessage(outcome);
         return 0;
     }
-    // No patch of the sheet was placed: nothing of it is stored.
-    host->PassOverSheet(FindMatchingWarningRecord(outcome).message);
+    // No patch of the sheet was placed: nothing of it is stored. The warning's advice is a button nobody presses.
+    host->PassOverSheet(UnattendedMatchingText(outcome));
     return StopAndClear(true);
 }
 

@@ -354,9 +354,9 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
     if (existing.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         return failed(SaveStep::Open, SystemErrorText(errno));
     // Only a file replaced keeps its mode; one that replaces a link is made as new files are, never with the
-    // mode of what the link leads to (a device's 0666).
-    struct stat replaced {};
-    const bool keepMode = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    // mode of what the link leads to (a device's 0666). All else but a file or a link was refused above; a
+    // dangling link does not exist.
+    const bool keepMode = existing.exists() && !existing.isSymLink();
     auto part = std::make_unique<PartFile>(path);
     if (!part->Reserve())
         return failed(SaveStep::Open, part->Reason());

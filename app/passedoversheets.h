@@ -27,7 +27,6 @@ public:
     // Adds the sheet and writes the log; false (the entry still listed) when the log could not be written, or
     // when the file there could not be read and so is left as it is.
     bool Add(const PassedOverSheet &sheet, QString *failure = nullptr);
-    QString Path() const { return m_path; }
 
 private:
     void Read();

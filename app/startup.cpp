@@ -327,20 +327,17 @@ int UnwritableDataFolderPart(const QString &folder, QString *part, QString *reas
 {
     part->clear();
     reason->clear();
-    const auto writable = [](const QString &path) {
-        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    const auto writable = [](const QString &path, int mode) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
     };
-    const auto fileWritable = [](const QString &path) {
-        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
-    };
-    if (const int error = writable(folder))
+    if (const int error = writable(folder, W_OK | X_OK))
         return error;
     const QDir top(folder);
     // Hidden ones are not the program's (a file system's snapshots, say), which lists none.
     QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (folders.hasNext()) {
         const QString sub = folders.next();
-        if (const int error = writable(sub)) {
+        if (const int error = writable(sub, W_OK | X_OK)) {
             *part = top.relativeFilePath(sub);
             return error;
         }
@@ -350,7 +347,7 @@ int UnwritableDataFolderPart(const QString &folder, QString *part, QString *reas
     for (const QString &name : top.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!name.endsWith(storeSuffix))
             continue;
-        if (const int error = fileWritable(top.filePath(name))) {
+        if (const int error = writable(top.filePath(name), W_OK)) {
             *part = name;
             return error;
         }
@@ -422,6 +419,18 @@ QString UnusableFolderAdvice(int error)
     }
 }
 
+// Tells on stderr and in a box that the data folder cannot be used, why, and what mends it.
+void TellUnusableDataFolder(const QString &folder, const QString &reason, int error)
+{
+    const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.").arg(folder, reason) +
+                         QStringLiteral("\n\n") +
+                         JoinSentences(UnusableFolderAdvice(error), QObject::tr("This start ends."));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fflush(stderr);
+    if (!QuitSignals::Asked())
+        CUiPresenter::Current().Warn(nullptr, text);
+}
+
 } // namespace
 
 void SetProgramIdentity()
@@ -477,13 +486,7 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
     } else if (app.isUnusable()) {
-        const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
-                                 .arg(folder, UnusableFolderReason(app.lockError(), app.lockFailure())) +
-                             QStringLiteral("\n\n") +
-                             JoinSentences(UnusableFolderAdvice(app.lockError()), QObject::tr("This start ends."));
-        tell(text);
-        if (!QuitSignals::Asked())
-            CUiPresenter::Current().Warn(nullptr, text);
+        TellUnusableDataFolder(folder, UnusableFolderReason(app.lockError(), app.lockFailure()), app.lockError());
     } else {
         const QString text = QObject::tr("The data folder %1 cannot be locked (%2): another copy of Varemo started "
                                          "on it would not be noticed, and two copies on one data folder overwrite "
@@ -520,13 +523,8 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
         language.SetLanguageCode(DesktopLanguageCode(programFolder));
     SetUiLanguage(language.GetLanguageCode());
     translators.Install(language);
-    const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.")
-                             .arg(QDir::toNativeSeparators(app.dataFolder()), UnwritableFolderReason(error, part, reason)) +
-                         QStringLiteral("\n\n") + JoinSentences(UnusableFolderAdvice(error), QObject::tr("This start ends."));
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-    std::fflush(stderr);
-    if (!QuitSignals::Asked())
-        CUiPresenter::Current().Warn(nullptr, text);
+    TellUnusableDataFolder(QDir::toNativeSeparators(app.dataFolder()), UnwritableFolderReason(error, part, reason),
+                           error);
     SetUiLanguage(QString());
     return kRefusedStartCode;
 }

@@ -19,11 +19,6 @@ bool IsNameStart(ushort c)
     return c >= 0x80 || c == '_' || c == ':' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsLowSurrogate(ushort c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // A reference is at most "&#x10FFFF;" or a short entity name; a longer run without ';' is no reference, which
 // the parser reports.
 constexpr int kLongestReference = 64;
@@ -168,7 +163,7 @@ private:
             }
             if (!IsXmlSpace(c))
                 *blank = false;
-            if (!IsLowSurrogate(c))
+            if (!QChar::isLowSurrogate(c))
                 ++*kept;
             Step();
         }

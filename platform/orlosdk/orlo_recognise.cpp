@@ -655,11 +655,8 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
     const std::vector<Rect> rects = FindRects(sheet, qr, paper, {0, 0, sheet.width, sheet.height});
     OrloLayoutRecord placed;
     const Placement placement = qr.found ? PlaceLayout(sheet, qr, rects, registered, placed) : Placement::None;
-    // The code's place is the program's word to the scanner, not part of what it found.
     const auto taken = [&](const OrloLayoutRecord& chosen) {
         layout = chosen;
-        if (layout.clipCount >= 0 && layout.clipCount <= ORLO_BARCODE_SLOT)
-            std::fill_n(layout.clips[ORLO_BARCODE_SLOT], 8, 0);
         LayoutPoints(layout, points);
     };
     if (placement == Placement::Placed) {
@@ -667,7 +664,7 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
         return;
     }
     if (placement == Placement::InPart) {
-        taken(placed);
+        layout = placed;
         CellsOnPicture(sheet, layout, points);
         return;
     }

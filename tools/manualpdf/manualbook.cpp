@@ -440,7 +440,7 @@ bool SplitParagraphAtPageBreak(QTextDocument *document, const QTextBlock &block)
     if (!layout || layout->lineCount() < 2)
         return false;
     const qreal top = document->documentLayout()->blockBoundingRect(block).top();
-    const int first = PageAt(*document, top + layout->lineAt(0).y());
+    const int first = FirstLinePage(*document, block);
     for (int i = 1; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (PageAt(*document, top + line.y()) == first)

@@ -549,7 +549,7 @@ bool PassedOverStatus(ScreenShooter &shooter)
     auto *reason = Child<QLabel>(window, "labelPassedOverReason");
     if (!count || !reason || count->isVisible() || reason->isVisible())
         return ScreenFailed(screen + QStringLiteral(": the status bar shows sheets passed over before any was"));
-    PassOver(model, "PRESS-0412", 2, 3, FindMatchingWarningRecord(2).message);
+    PassOver(model, "PRESS-0412", 2, 3, UnattendedMatchingText(2));
     PassOver(model, QByteArray(), 0, 0, FindMessageRecord(kQrCodeUnreadMessage).text);
     PassOver(model, "PROOF-A3", 4, 4, FindMessageRecord(kSheetPageNotOfChartMessage).text);
 
