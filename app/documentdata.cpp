@@ -289,13 +289,6 @@ int RewriteMeasureDocument(const QString &path, bool density, ChartDesigMeasureD
     return result;
 }
 
-QString ChartCode(const SheetInfoRecord &record)
-{
-    const char *code = record.ChartCode;
-    const int length = int(std::find(code, code + kChartCodeLength, '\0') - code);
-    return QString::fromLocal8Bit(code, length);
-}
-
 // The preset density charts the installation ships, by the fields that identify them.
 struct PresetRule {
     const char *name;
@@ -1301,24 +1294,21 @@ bool CDocumentData::SheetMatchesChart(int chartNumber, int pageIndex, const Shee
 bool CDocumentData::IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record)
 {
     const ChartDesigData *chart = FindDesignationChart(chartNumber);
-    return chart && chart->ChartName.toUpper().left(kChartCodeLength) == ChartCode(record) &&
-           chart->SheetCount == record.SheetCount;
+    return chart && CodeNamesChart(record, chart->ChartName, chart->SheetCount);
 }
 
 bool CDocumentData::HasDesignationChartNamedBy(const SheetInfoRecord &record)
 {
-    for (const ChartDesigData &chart : m_charts) {
-        if (IsDesignationChartNamedBy(chart.ID, record))
-            return true;
-    }
-    return false;
+    return std::any_of(m_charts.cbegin(), m_charts.cend(), [&record](const ChartDesigData &chart) {
+        return CodeNamesChart(record, chart.ChartName, chart.SheetCount);
+    });
 }
 
 bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &result)
 {
     const int pageIndex = result.SheetNumber - 1;
     for (const ChartDesigData &chart : m_charts) {
-        if (!IsDesignationChartNamedBy(chart.ID, result))
+        if (!CodeNamesChart(result, chart.ChartName, chart.SheetCount))
             continue;
         if (SheetMatchesChart(chart.ID, pageIndex, result)) {
             emit FindDesignationChartFound(chart.ID, pageIndex);
@@ -1338,7 +1328,7 @@ bool CDocumentData::FindDensityChartForRecognition(const SheetInfoRecord &result
 
 int CDocumentData::DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const
 {
-    const QString code = ChartCode(result);
+    const QString code = SheetChartCode(result);
     for (const DensityBalanceData &chart : m_densityCharts) {
         if (chart.ChartName.section(QLatin1Char(' '), 0, 0).left(kChartCodeLength) == code &&
             chart.ChartPatchCount == result.PatchCount && chart.Template == templateNumber)
@@ -1354,7 +1344,7 @@ QList<int> CDocumentData::FindDensityChartsForTemplate(const QList<BarcodeEntry>
         if (chart.Template != templateNumber)
             continue;
         for (const BarcodeEntry &entry : entries) {
-            if (chart.ChartName == ChartCode(entry.Record) && chart.ChartPatchCount == entry.Record.PatchCount) {
+            if (chart.ChartName == SheetChartCode(entry.Record) && chart.ChartPatchCount == entry.Record.PatchCount) {
                 numbers.append(chart.ID);
                 break;
             }

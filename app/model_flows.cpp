@@ -31,13 +31,6 @@
 
 namespace {
 
-QString ChartCodeText(const SheetInfoRecord &record)
-{
-    const void *end = std::memchr(record.ChartCode, 0, sizeof(record.ChartCode));
-    const int n = end ? int(static_cast<const char *>(end) - record.ChartCode) : int(sizeof(record.ChartCode));
-    return QString::fromLocal8Bit(record.ChartCode, n);
-}
-
 QString RecordText(const SheetInfoRecord &record)
 {
     const void *end = std::memchr(record.Text, 0, sizeof(record.Text));
@@ -639,7 +632,7 @@ void CModel::RefuseSheet(int result, int message)
     QString named;
     if (m_sheetCode)
         named = tr("The QR code names the chart %1, page %2 of %3.")
-                    .arg(ChartCodeText(*m_sheetCode))
+                    .arg(SheetChartCode(*m_sheetCode))
                     .arg(m_sheetCode->SheetNumber)
                     .arg(m_sheetCode->SheetCount);
     ReportError(result, message, false, named);
@@ -651,7 +644,7 @@ void CModel::PassOverSheet(const QString &reason)
     sheet.time = QDateTime::currentDateTime();
     sheet.reason = reason;
     if (m_sheetCode) {
-        sheet.chart = ChartCodeText(*m_sheetCode);
+        sheet.chart = SheetChartCode(*m_sheetCode);
         sheet.page = m_sheetCode->SheetNumber;
         sheet.pages = m_sheetCode->SheetCount;
     }

@@ -34,25 +34,6 @@ QString FixedText(const char *bytes, int size)
     return QString::fromLocal8Bit(bytes, n);
 }
 
-// The chart name a QR code carries: the page writer writes it upper-cased into the code's field, and the scanner
-// takes a job by those bytes.
-QByteArray NameInCode(const QString &name)
-{
-    return name.toUpper().toLocal8Bit().left(int(sizeof(SheetInfoRecord::ChartCode)));
-}
-
-QByteArray CodeName(const SheetInfoRecord &record)
-{
-    const void *end = std::memchr(record.ChartCode, 0, sizeof record.ChartCode);
-    const int n = end ? int(static_cast<const char *>(end) - record.ChartCode) : int(sizeof record.ChartCode);
-    return QByteArray(record.ChartCode, n);
-}
-
-bool CodeNamesChart(const SheetInfoRecord &record, const QString &name, int sheetCount)
-{
-    return sheetCount == record.SheetCount && NameInCode(name) == CodeName(record);
-}
-
 // The density window lists the template's charts of the chart scanner, whose instrument number is 0.
 constexpr int kScannerInstrument = 0;
 
@@ -444,7 +425,7 @@ void CModel::RefuseOwnCodeDensitySheet(const SheetInfoRecord &record)
         }
     }
     emit NoDensityChartForSheet(otherDensityChart ? RefusedNoTemplateChart : RefusedUnlistedChart,
-                                QString::fromLocal8Bit(CodeName(record)));
+                                SheetChartCode(record));
 }
 
 bool CModel::KeepDensityJobSheet(const SheetInfoRecord &record)

@@ -255,14 +255,40 @@ void CopyChartForMeasurement(ChartDefinitionDataSheets *destination, const Chart
     }
 }
 
+namespace {
+
+QByteArray NameInCode(const QString &chartName)
+{
+    return chartName.toUpper().toLocal8Bit().left(int(sizeof(SheetInfoRecord::ChartCode)));
+}
+
+QByteArray CodeBytes(const SheetInfoRecord &record)
+{
+    const void *end = std::memchr(record.ChartCode, 0, sizeof record.ChartCode);
+    const int n = end ? int(static_cast<const char *>(end) - record.ChartCode) : int(sizeof record.ChartCode);
+    return QByteArray(record.ChartCode, n);
+}
+
+} // namespace
+
+QString SheetChartCode(const SheetInfoRecord &record)
+{
+    return QString::fromLocal8Bit(CodeBytes(record));
+}
+
+bool CodeNamesChart(const SheetInfoRecord &record, const QString &chartName, int sheetCount)
+{
+    return sheetCount == record.SheetCount && NameInCode(chartName) == CodeBytes(record);
+}
+
 void FillSheetInfoRecord(SheetInfoRecord *record, const ChartDefinitionDataSheets &chart, int sheetIndex)
 {
     std::memset(record, 0, sizeof *record);
     if (!chart.Sheets || sheetIndex < 0 || sheetIndex >= chart.SheetCount)
         return;
     const ChartDefinitionData::Sheet &sheet = chart.Sheets[sheetIndex];
-    const QByteArray name = chart.ChartName.toUpper().toLocal8Bit();
-    std::memcpy(record->ChartCode, name.constData(), size_t(std::min<int>(name.size(), sizeof record->ChartCode)));
+    const QByteArray name = NameInCode(chart.ChartName);
+    std::memcpy(record->ChartCode, name.constData(), size_t(name.size()));
     record->SheetCount = chart.SheetCount;
     record->SheetNumber = sheetIndex + 1;
     record->PatchCount = sheet.PatchCount;

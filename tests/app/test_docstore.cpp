@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace fixture;
@@ -55,7 +56,8 @@ SheetInfoRecord RecognitionResult(const char *code, int sheets, int sheetNumber,
 {
     SheetInfoRecord record;
     std::memset(&record, 0, sizeof record);
-    std::strncpy(record.ChartCode, code, sizeof record.ChartCode);
+    // Cut at the code's field as the page writer cuts, with no terminator when the name fills it.
+    std::memcpy(record.ChartCode, code, std::min(std::strlen(code), sizeof record.ChartCode));
     record.SheetCount = sheets;
     record.SheetNumber = sheetNumber;
     record.PatchCount = rows * columns;
@@ -456,6 +458,11 @@ private slots:
         QVERIFY(!f.store.FindDesignationChartForRecognition(RecognitionResult("MYCHART", 3, 2, 2, 2)));
         QVERIFY(!f.store.FindDesignationChartForRecognition(RecognitionResult("MYCHART", 2, 3, 2, 2)));
         QCOMPARE(found.count(), 1);
+        // The page writer cuts a name at the code's 16 bytes, inside a character where it must: a Japanese one.
+        const int japanese = f.CreateChart(QStringLiteral("色見本チャート第二版"), 2);
+        QVERIFY(f.store.FindDesignationChartForRecognition(RecognitionResult("色見本チャート第二版", 2, 1, 2, 2)));
+        QCOMPARE(found.count(), 2);
+        QCOMPARE(found.at(1).at(0).toInt(), japanese);
 
         ChartDefinitionDataSheets density = MakeChart(1);
         ChartGuard g{&density};

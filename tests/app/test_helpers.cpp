@@ -472,6 +472,34 @@ private slots:
         ClearChartDefinitionData(&chart);
     }
 
+    // A printed page's code names its own chart, whatever the name's letters, and no other chart.
+    void codeNamesTheChartItWasWrittenFor_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("named");
+        const QString written = QStringLiteral("色見本チャート第二版"); // 30 bytes in UTF-8: the code keeps 16
+        QTest::newRow("its own name") << written << 2 << true;
+        QTest::newRow("another page count") << written << 3 << false;
+        QTest::newRow("alike in the code's 16 bytes") << QStringLiteral("色見本チャート第三版") << 2 << true;
+        QTest::newRow("a name of other first bytes") << QStringLiteral("色見本表") << 2 << false;
+    }
+
+    void codeNamesTheChartItWasWrittenFor()
+    {
+        QFETCH(QString, asked);
+        QFETCH(int, pages);
+        QFETCH(bool, named);
+        ChartDefinitionDataSheets chart;
+        chart.ChartName = QStringLiteral("色見本チャート第二版");
+        chart.SheetCount = 2;
+        chart.Sheets = NewSheets(2);
+        SheetInfoRecord record;
+        FillSheetInfoRecord(&record, chart, 1);
+        ClearChartDefinitionData(&chart);
+        QCOMPARE(CodeNamesChart(record, asked, pages), named);
+    }
+
     void findRecords()
     {
         ChartDefinitionData::PatchColor patches[3];
