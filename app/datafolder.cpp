@@ -1,23 +1,33 @@
 #include "app/datafolder.h"
 
 #include "app/helpers.h"
+#include "app/storeconventions.h"
+#include "app/storeio.h"
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+// A chart with its pages or a run's measurement takes up to about this much: below it, such saves may not fit.
+constexpr qint64 kRoomForSaves = 256 * 1024;
+qint64 g_freeBytesForTesting = -1;
 
 struct Held {
     QString path;      // as the stores name it
@@ -31,6 +41,18 @@ struct Held {
 QMutex g_mutex;
 Held g_held;
 DataFolder::Notifier g_notifier;
+DataFolder::CheckHook g_checkHook;
+
+void Hook(const QString &target, DataFolder::CheckPoint point)
+{
+    DataFolder::CheckHook hook;
+    {
+        QMutexLocker locker(&g_mutex);
+        hook = g_checkHook;
+    }
+    if (hook)
+        hook(target, point);
+}
 
 QString Clean(const QString &path)
 {
@@ -109,8 +131,12 @@ void Release()
     g_held = Held();
 }
 
-bool WriteAllowed(const QString &target, QString *reason)
+namespace {
+
+// The check of WriteAllowed and ReadAllowed; reading says which is asked, for the words of the notice.
+bool Allowed(const QString &target, bool reading, QString *reason)
 {
+    Hook(target, CheckPoint::Before);
     QString tell;
     Notifier notify;
     {
@@ -122,6 +148,8 @@ bool WriteAllowed(const QString &target, QString *reason)
         if (exists && now.st_dev == g_held.device && now.st_ino == g_held.inode) {
             // Put back: a later change is told again.
             g_held.refusing = false;
+            locker.unlock();
+            Hook(target, CheckPoint::Passed);
             return true;
         }
         // A folder now at the path is never taken: the list shows the documents of the one held, and its numbers
@@ -142,10 +170,14 @@ bool WriteAllowed(const QString &target, QString *reason)
                                                      "Varemo ran.")
                        : QCoreApplication::translate("DataFolder",
                                                      "The data folder %1 was moved or deleted while Varemo ran.");
-            tell = JoinSentences(what.arg(folder),
-                                 QCoreApplication::translate("DataFolder",
-                                                             "Varemo saves nothing into it. Close this Varemo: what "
-                                                             "was changed in it since then is not saved."));
+            tell = JoinSentences(
+                what.arg(folder),
+                reading ? QCoreApplication::translate("DataFolder",
+                                                      "Varemo neither reads from it nor saves into it. Close this "
+                                                      "Varemo: what was changed in it since then is not saved.")
+                        : QCoreApplication::translate("DataFolder",
+                                                      "Varemo saves nothing into it. Close this Varemo: what was "
+                                                      "changed in it since then is not saved."));
         }
     }
     if (!tell.isEmpty()) {
@@ -157,6 +189,18 @@ bool WriteAllowed(const QString &target, QString *reason)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool WriteAllowed(const QString &target, QString *reason)
+{
+    return Allowed(target, false, reason);
+}
+
+bool ReadAllowed(const QString &target, QString *reason)
+{
+    return Allowed(target, true, reason);
 }
 
 bool MakePath(const QString &path, QString *reason)
@@ -195,10 +239,122 @@ bool MakePath(const QString &path, QString *reason)
     return false;
 }
 
+bool RemoveFile(const QString &path, QString *reason)
+{
+    if (!WriteAllowed(path, reason))
+        return false;
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    if (reason)
+        *reason = SystemErrorText(errno);
+    return false;
+}
+
 void SetNotifier(const Notifier &notifier)
 {
     QMutexLocker locker(&g_mutex);
     g_notifier = notifier;
+}
+
+void SetCheckHookForTesting(const CheckHook &hook)
+{
+    QMutexLocker locker(&g_mutex);
+    g_checkHook = hook;
+}
+
+void SetFreeBytesForTesting(qint64 bytes)
+{
+    g_freeBytesForTesting = bytes;
+}
+
+StartCheck CheckForStart(const QString &folder)
+{
+    StartCheck check;
+    const auto writable = [](const QString &path, int mode) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+    };
+    if ((check.error = writable(folder, W_OK | X_OK)) != 0)
+        return check;
+    const QDir top(folder);
+    // The folders of the top hold every data group: none could be added, renamed or written. Hidden ones are not
+    // the program's (a file system's snapshots, say), which lists none.
+    const QStringList tops = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString &name : tops) {
+        if ((check.error = writable(top.filePath(name), W_OK | X_OK)) != 0) {
+            check.part = name;
+            return check;
+        }
+    }
+    // The stores' files: copies set aside beside them are never written again.
+    const QString storeSuffix = QLatin1Char('.') + BinExtension();
+    for (const QString &name : top.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!name.endsWith(storeSuffix))
+            continue;
+        if ((check.error = writable(top.filePath(name), W_OK)) != 0) {
+            check.part = name;
+            return check;
+        }
+    }
+    // The settings are saved again at every quit; a disk or a limit without room for them leaves nothing usable.
+    const qint64 settingsBytes =
+        qMax<qint64>(1, QFileInfo(top.filePath(WithBinExtension(QStringLiteral("Setting")))).size());
+    qint64 freeBytes = g_freeBytesForTesting;
+    struct statvfs disk = {};
+    if (freeBytes < 0 && ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0)
+        freeBytes = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    if (freeBytes >= 0 && freeBytes < settingsBytes) {
+        check.error = ENOSPC;
+        return check;
+    }
+    struct rlimit limit = {};
+    const qint64 largest = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                               ? qint64(limit.rlim_cur)
+                               : -1;
+    if (largest >= 0 && largest < settingsBytes) {
+        check.error = EFBIG;
+        check.part = WithBinExtension(QStringLiteral("Setting"));
+        check.reason = QObject::tr("%1 in it cannot be written (%2)").arg(check.part, SystemErrorText(EFBIG));
+        return check;
+    }
+
+    // Deeper folders (a data group, a chart's folder) the user may not write: the rest is used. Below one of them,
+    // nothing more is named.
+    QStringList closed;
+    int closedError = 0;
+    for (const QString &name : tops) {
+        QDirIterator folders(top.filePath(name), QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                             QDirIterator::Subdirectories);
+        while (folders.hasNext()) {
+            const QString sub = top.relativeFilePath(folders.next());
+            if (std::any_of(closed.begin(), closed.end(),
+                            [&sub](const QString &above) { return sub.startsWith(above + QLatin1Char('/')); }))
+                continue;
+            if (const int error = writable(top.filePath(sub), W_OK | X_OK)) {
+                closed << sub;
+                if (closedError == 0)
+                    closedError = error;
+            }
+        }
+    }
+    if (!closed.isEmpty()) {
+        QStringList shown;
+        for (const QString &sub : closed)
+            shown << QDir::toNativeSeparators(sub);
+        check.limits << QObject::tr("%1 in it cannot be written (%2)")
+                            .arg(shown.join(QStringLiteral(", ")), Store::SystemReason(closedError));
+        check.advice << QObject::tr("To save there, give your user the right to write it.");
+    }
+    if (freeBytes >= 0 && freeBytes < kRoomForSaves) {
+        check.limits << QObject::tr("the disk it lies on has only %1 KiB free").arg(freeBytes / 1024);
+        check.advice << QObject::tr("Make room on that disk to save larger files.");
+    }
+    if (largest >= 0 && largest < kRoomForSaves) {
+        check.limits << QObject::tr("a file larger than %1 KiB cannot be saved: %2")
+                            .arg(largest / 1024)
+                            .arg(SystemErrorText(EFBIG));
+        check.advice << QObject::tr("Raise your user's file-size limit (ulimit -f) to save larger files.");
+    }
+    return check;
 }
 
 } // namespace DataFolder

@@ -5,6 +5,7 @@
 // documents than the list shows). Nor is a data folder that went made again. Put back, the folder is used again.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,20 +19,45 @@ void Release();
 // True when target lies outside the held folder, or the held folder's path still names the folder held. Otherwise
 // false, *reason (when given) saying why in a few words. Safe from any thread.
 bool WriteAllowed(const QString &target, QString *reason = nullptr);
-// The same, asked before a document of the data folder is read or its folders are listed.
-inline bool ReadAllowed(const QString &target, QString *reason = nullptr)
-{
-    return WriteAllowed(target, reason);
-}
+// The same, asked before a document of the data folder is read or its folders are listed; a first refusal is told
+// as a read.
+bool ReadAllowed(const QString &target, QString *reason = nullptr);
 
 // Makes the folder path with the folders above it, as far as WriteAllowed lets: within the held folder only while
 // its path names it, so the held folder itself is never made again. False with *reason (when given) saying why.
 bool MakePath(const QString &path, QString *reason = nullptr);
+
+// Removes the file path as far as WriteAllowed lets it. False with *reason (when given) saying why.
+bool RemoveFile(const QString &path, QString *reason = nullptr);
 
 // Told once each time the path stops naming the folder this process holds, with the text for the user; called on
 // the refused thread, outside any lock, before the write or read is refused. The default writes the text to
 // standard error.
 using Notifier = std::function<void(const QString &text)>;
 void SetNotifier(const Notifier &notifier);
+
+// What a start finds of an existing data folder before it reads it. A folder whose top the user cannot write (the
+// folder, a folder of its top that holds every data group, a store file, a disk with no room or a file-size limit
+// too small for the settings) cannot be used at all: error is the system's error number, part names the sub-folder
+// or file (empty for the folder itself) and reason says why. What is only partly usable (a deeper folder such as a
+// data group restored read-only, a nearly full disk, a small file-size limit) leaves error 0 and is said in
+// limits, one reason each, for the user to be told once; each save it stops is refused with its own reason.
+// Nothing is written to find this out.
+struct StartCheck {
+    int error = 0;
+    QString part;
+    QString reason;
+    QStringList limits;
+    QStringList advice; // what the user can do about the limits, one sentence each
+};
+StartCheck CheckForStart(const QString &folder);
+
+// The free bytes CheckForStart sees on the folder's disk: a number for a test, or -1 to ask the system.
+void SetFreeBytesForTesting(qint64 bytes);
+
+// Where a test steps in around a check of WriteAllowed: before it looks, and after it let the target through.
+enum class CheckPoint { Before, Passed };
+using CheckHook = std::function<void(const QString &target, CheckPoint point)>;
+void SetCheckHookForTesting(const CheckHook &hook);
 
 } // namespace DataFolder

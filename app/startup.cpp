@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -48,8 +47,6 @@
 namespace {
 
 constexpr int kSplashMilliseconds = 2000;
-// Written to a file in the data folder at start: a disk without room for it cannot take the preset charts.
-constexpr int kFolderProbeBytes = 256 * 1024;
 
 // detail: what goes beneath the message, "<path>: <reason>" when the settings could not be saved.
 void ShowStartupError(const ErrorMessageRecord &record, const QString &detail)
@@ -319,66 +316,6 @@ QString UnusableFolderReason(int error, const QString &systemReason)
     }
 }
 
-// What of an existing data folder this user cannot write, as the system says it: the folder, a sub-folder, a store
-// file at its top, or the disk it lies on (a block written to a file that goes again). 0 when all can be
-// written; *part names the sub-folder or file, empty for the folder itself; *reason, when not empty, says why in
-// the writer's words.
-int UnwritableDataFolderPart(const QString &folder, QString *part, QString *reason)
-{
-    part->clear();
-    reason->clear();
-    const auto writable = [](const QString &path, int mode) {
-        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
-    };
-    if (const int error = writable(folder, W_OK | X_OK))
-        return error;
-    const QDir top(folder);
-    // Hidden ones are not the program's (a file system's snapshots, say), which lists none.
-    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (folders.hasNext()) {
-        const QString sub = folders.next();
-        if (const int error = writable(sub, W_OK | X_OK)) {
-            *part = top.relativeFilePath(sub);
-            return error;
-        }
-    }
-    // The stores' files: copies set aside beside them are never written again.
-    const QString storeSuffix = QLatin1Char('.') + BinExtension();
-    for (const QString &name : top.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!name.endsWith(storeSuffix))
-            continue;
-        if (const int error = writable(top.filePath(name), W_OK)) {
-            *part = name;
-            return error;
-        }
-    }
-    // Through the writer's temporary, which goes again (at the next start's sweep after a kill).
-    PartFile probe(top.filePath(QStringLiteral("space-probe")));
-    if (!probe.Reserve()) {
-        *reason = probe.Reason();
-        return EIO;
-    }
-    const int fd = ::open(probe.TempPath().constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const QByteArray block(kFolderProbeBytes, '\0');
-    int error = 0;
-    qsizetype written = 0;
-    while (error == 0 && written < block.size()) {
-        const ssize_t n = ::write(fd, block.constData() + written, size_t(block.size() - written));
-        if (n > 0)
-            written += n;
-        else if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n == 0)
-            error = ENOSPC;
-    }
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    ::close(fd);
-    return error;
-}
-
 // Why an existing data folder cannot be used, in the user's words.
 QString UnwritableFolderReason(int error, const QString &part, const QString &reason)
 {
@@ -414,6 +351,8 @@ QString UnusableFolderAdvice(int error)
     case ENOSPC:
     case EDQUOT:
         return QObject::tr("Make room on that disk, then start Varemo again.");
+    case EFBIG:
+        return QObject::tr("Raise your user's file-size limit (ulimit -f), then start Varemo again.");
     default:
         return QObject::tr("Mend the cause, then start Varemo again.");
     }
@@ -508,10 +447,8 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
 {
     if (app.isRunning() || app.isUnusable() || app.dataFolder().isEmpty())
         return 0;
-    QString part;
-    QString reason;
-    const int error = UnwritableDataFolderPart(app.dataFolder(), &part, &reason);
-    if (error == 0)
+    const DataFolder::StartCheck check = DataFolder::CheckForStart(app.dataFolder());
+    if (check.error == 0 && check.limits.isEmpty())
         return 0;
     // Told as a folder that cannot be made is: in the user's language, or the desktop's where no choice is read.
     QuitSignals quitSignals;
@@ -523,10 +460,29 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
         language.SetLanguageCode(DesktopLanguageCode(programFolder));
     SetUiLanguage(language.GetLanguageCode());
     translators.Install(language);
-    TellUnusableDataFolder(QDir::toNativeSeparators(app.dataFolder()), UnwritableFolderReason(error, part, reason),
-                           error);
+    const QString folder = QDir::toNativeSeparators(app.dataFolder());
+    int code = 0;
+    if (check.error != 0) {
+        TellUnusableDataFolder(folder, UnwritableFolderReason(check.error, check.part, check.reason), check.error);
+        code = kRefusedStartCode;
+    } else {
+        // The rest of the folder is used: the user hears once what cannot be saved, and each refused save says why.
+        QString advice;
+        for (const QString &sentence : check.advice)
+            advice = advice.isEmpty() ? sentence : JoinSentences(advice, sentence);
+        const QString text =
+            QObject::tr("Varemo cannot write all of its data folder %1: %2.")
+                .arg(folder, check.limits.join(QStringLiteral("; "))) +
+            QStringLiteral("\n\n") +
+            JoinSentences(advice, QObject::tr("Varemo starts; a save that cannot be made there is refused with its "
+                                              "reason."));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+        if (!QuitSignals::Asked())
+            CUiPresenter::Current().Warn(nullptr, text);
+    }
     SetUiLanguage(QString());
-    return kRefusedStartCode;
+    return code;
 }
 
 int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presenter, const StartupStepHook &hook,

@@ -29,10 +29,11 @@ void SetProgramIdentity();
 int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolder = QString());
 constexpr int kRefusedStartCode = -1;
 
-// Tells the user of a start that holds an existing data folder it cannot write (a read-only file system, another
-// user's folder, a full disk, a sub-folder or store file it may not write) what stops it and what to do, in a box
-// and on standard error, as ReportUnheldDataFolder tells of a folder that cannot be made, and gives
-// kRefusedStartCode; 0 at once when the folder can be written.
+// Tells the user of a start that holds an existing data folder it cannot use at all (a read-only file system,
+// another user's folder, a top folder or store file it may not write, no room for the settings) what stops it and
+// what to do, in a box and on standard error, as ReportUnheldDataFolder tells of a folder that cannot be made, and
+// gives kRefusedStartCode. A folder it can use only in part (a data group it may not write, a nearly full disk, a
+// small file-size limit) is told once in a box, and the start goes on: 0, as at once for a folder it can write.
 int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFolder = QString());
 
 // Runs the program on the application object and returns its exit code: the event loop's code, or -2 after

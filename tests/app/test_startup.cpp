@@ -1,4 +1,5 @@
 // The program's run after the single-instance check, in process, with a recording error presenter.
+#include "app/datafolder.h"
 #include "app/messagetables.h"
 #include "app/startup.h"
 #include "app/storeconventions.h"
@@ -206,8 +207,10 @@ bool Fill(const QString &folder)
 }
 
 // The child of existingFolderUnusable: a start that holds its data folder looks whether it can write it, its box
-// printed. argv[3]: "denied" runs without root's permission override, "limit" with no file allowed to grow, "full"
-// and "read-only" on a file system of their own (a line "skip" where none can be made).
+// printed, and a start it lets go on runs to its event loop and quits ("run <code>", and "error <message>" for a
+// run that failed). argv[3]: "denied" runs without root's permission override, "limit" with no file allowed to
+// grow, "small-limit" with none beyond 100 KiB, "small-disk" and "no-room" as on a disk with 100 KiB or 4 bytes
+// free, "full" and "read-only" on a file system of their own (a line "skip" where none can be made).
 int RunUnusableFolderChild(int argc, char *argv[])
 {
     const QString how = QString::fromLocal8Bit(argv[3]);
@@ -225,6 +228,12 @@ int RunUnusableFolderChild(int argc, char *argv[])
     std::unique_ptr<FileSizeLimit> limit;
     if (how == QLatin1String("limit"))
         limit = std::make_unique<FileSizeLimit>(0);
+    if (how == QLatin1String("small-limit"))
+        limit = std::make_unique<FileSizeLimit>(100 * 1024);
+    if (how == QLatin1String("small-disk"))
+        DataFolder::SetFreeBytesForTesting(100 * 1024);
+    if (how == QLatin1String("no-room"))
+        DataFolder::SetFreeBytesForTesting(4);
     SetProgramIdentity();
     QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
     int code = 0;
@@ -235,7 +244,23 @@ int RunUnusableFolderChild(int argc, char *argv[])
         for (const ScriptedPresenter::Call &call : script.Calls())
             std::printf("warn %s\n", qUtf8Printable(call.text));
     }
-    return code;
+    if (code != 0)
+        return code;
+    std::fflush(stdout);
+    CUiPresenter::Install(&g_quiet);
+    const int run = RunApplication(
+        app,
+        [](int message, const ErrorMessageRecord &) {
+            std::printf("error %d\n", message);
+            std::fflush(stdout);
+        },
+        [](int step) {
+            if (step == kStepEventLoop)
+                QuitLoop(0);
+        },
+        QString::fromLocal8Bit(argv[2]));
+    std::printf("run %d\n", run);
+    return run;
 }
 
 } // namespace
@@ -575,8 +600,10 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("warn ")) && shown.contains(expected), qPrintable(shown));
     }
 
-    // A start that holds an existing data folder it cannot write says what stops it, names the folder and what to
-    // do, and ends; a folder it can write, with a copy set aside or a hidden folder read-only in it, starts.
+    // A start that holds an existing data folder it cannot use at all says what stops it, names the folder and what
+    // to do, and ends. One it can use in part (a data group it may not write, a nearly full disk, a small file-size
+    // limit) says once what it cannot save, and why, and runs; so does one with a copy set aside or a hidden folder
+    // read-only in it, without a word.
     void existingFolderUnusable_data()
     {
         QTest::addColumn<QString>("how");
@@ -584,19 +611,25 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("box"); // %1: the data folder
         const QString start = QStringLiteral("warn Varemo cannot use its data folder %1: ");
+        const QString partly = QStringLiteral("warn Varemo cannot write all of its data folder %1: ");
+        const QString goesOn = QStringLiteral(" Varemo starts; a save that cannot be made there is refused with its "
+                                              "reason.\nrun 0\n");
         const QString denied = QStringLiteral("Give your user the right to create and write that folder (or start "
                                               "Varemo as the user it belongs to), then start Varemo again. This "
                                               "start ends.\n");
         QTest::newRow("another user's folder")
             << "folder" << "C" << 255 << start + "your user may not write into it (Permission denied).\n\n" + denied;
-        QTest::newRow("a sub-folder not writable")
-            << "sub-folder" << "C" << 255
-            << start + "Chart/Data in it cannot be written (Permission denied).\n\n" + denied;
+        QTest::newRow("the folder of every data group not writable")
+            << "top-folder" << "C" << 255 << start + "Chart in it cannot be written (Permission denied).\n\n" + denied;
         QTest::newRow("settings not writable")
             << "settings" << "C" << 255
             << start + "Setting.bin in it cannot be written (Permission denied).\n\n" + denied;
         QTest::newRow("full disk")
             << "full" << "C" << 255
+            << start + "the disk it lies on is full (No space left on device).\n\nMake room on that disk, then "
+                       "start Varemo again. This start ends.\n";
+        QTest::newRow("no room for the settings")
+            << "no-room" << "C" << 255
             << start + "the disk it lies on is full (No space left on device).\n\nMake room on that disk, then "
                        "start Varemo again. This start ends.\n";
         QTest::newRow("read-only file system")
@@ -605,14 +638,28 @@ private slots:
                        "or start Varemo with XDG_DATA_HOME naming a writable folder. This start ends.\n";
         QTest::newRow("no file may grow")
             << "limit" << "C" << 255
-            << start + "File too large.\n\nMend the cause, then start Varemo again. This start ends.\n";
+            << start + "Setting.bin in it cannot be written (the file would be larger than this user may write)."
+                       "\n\nRaise your user's file-size limit (ulimit -f), then start Varemo again. This start "
+                       "ends.\n";
+        QTest::newRow("a data group restored read-only")
+            << "sub-folder" << "C" << 0
+            << partly + "Chart/Data in it cannot be written (Permission denied).\n\nTo save there, give your user "
+                        "the right to write it." + goesOn;
+        QTest::newRow("a nearly full disk")
+            << "small-disk" << "C" << 0
+            << partly + "the disk it lies on has only 100 KiB free.\n\nMake room on that disk to save larger "
+                        "files." + goesOn;
+        QTest::newRow("a small file-size limit")
+            << "small-limit" << "C" << 0
+            << partly + "a file larger than 100 KiB cannot be saved: the file would be larger than this user may "
+                        "write.\n\nRaise your user's file-size limit (ulimit -f) to save larger files." + goesOn;
         // No choice of language can be read there: the desktop's is spoken (the box holds the advice's source).
         QTest::newRow("another user's folder, German desktop")
             << "folder" << "de_DE.UTF-8" << 255
             << "Give your user the right to create and write that folder (or start Varemo as the user it belongs "
                "to), then start Varemo again.";
-        QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QString();
-        QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QString();
+        QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QStringLiteral("run 0\n");
+        QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QStringLiteral("run 0\n");
     }
     void existingFolderUnusable()
     {
@@ -630,6 +677,8 @@ private slots:
         QString locked = folder;
         if (how == QLatin1String("sub-folder"))
             locked = folder + QStringLiteral("/Chart/Data");
+        else if (how == QLatin1String("top-folder"))
+            locked = folder + QStringLiteral("/Chart");
         else if (how == QLatin1String("settings"))
             locked = settings.fileName();
         else if (how == QLatin1String("copy"))
@@ -641,6 +690,7 @@ private slots:
         if (how == QLatin1String("copy"))
             QVERIFY(QFile::copy(settings.fileName(), locked));
         const bool lockOne = how == QLatin1String("folder") || how == QLatin1String("sub-folder") ||
+                             how == QLatin1String("top-folder") ||
                              how == QLatin1String("settings") || how == QLatin1String("copy") ||
                              how == QLatin1String("hidden");
         const auto restore = qScopeGuard([&] {
@@ -667,7 +717,7 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), code);
         if (locale == QLatin1String("C")) {
-            QCOMPARE(shown, box.isEmpty() ? box : box.arg(folder));
+            QCOMPARE(shown, box.contains(QLatin1String("%1")) ? box.arg(folder) : box);
         } else {
             QTranslator german;
             QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo_deu.qm")));
