@@ -1137,7 +1137,12 @@ namespace {
 // A document goes only from a data folder this process still holds.
 bool RemoveHeldFile(const QString &path)
 {
-    return DataFolder::WriteAllowed(path) && QFile::remove(path);
+    QString reason;
+    if (DataFolder::RemoveFile(path, &reason))
+        return true;
+    // Kept for the box that says the delete was refused.
+    NoteDocumentFolderFailure(path, reason);
+    return false;
 }
 
 } // namespace
@@ -1469,7 +1474,7 @@ QString CDocumentData::MakeUniqueChartName(const QString &name, int ownNumber) c
     for (int n = 1; n <= kUniqueNameLimit; ++n) {
         // The number goes in place of the name's last characters where the name has a name's whole length.
         const QString suffix = QLatin1Char('-') + QString::number(n);
-        const QString candidate = CutText(name, kMaxNameLength - suffix.size()) + suffix;
+        const QString candidate = CutCharacters(name, kMaxNameLength - suffix.size()) + suffix;
         if (!taken(candidate))
             return candidate;
     }

@@ -7,6 +7,7 @@
 
 #include "ui_adjustdensity.h"
 
+#include "app/datafolder.h"
 #include "app/messagetables.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/widgethelpers.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/vcselectadjustdensity.h"
 #include "settings/vcprinteradd.h"
 
-#include <QFile>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -217,7 +217,7 @@ void CVCAdjustDensity::SaveToPrinter(const QString &printerAddress, const QStrin
         return;
     }
     // The save dialog writes a file of its own; the model's would be left behind in the data folder.
-    QFile::remove(filePath);
+    DataFolder::RemoveFile(filePath);
     const Setting::MeasureDataSave *stored = m_model->GetMeasureDataSaveSetting();
     if (stored && stored->SaveKind == kSaveKindPrinter) {
         if (m_model->IsPrinterListFull()) {
@@ -250,7 +250,8 @@ void CVCAdjustDensity::DrainUploads()
 
 void CVCAdjustDensity::EndUpload(bool succeeded, const QString &message, const QString &detail)
 {
-    QFile::remove(m_sentFilePath);
+    // The model wrote it into the data folder: a folder put in that one's place keeps its file of the same name.
+    DataFolder::RemoveFile(m_sentFilePath);
     m_sentFilePath.clear();
     // Scanner states wait until the last queued upload has ended.
     if (m_pendingUploads.isEmpty())

@@ -240,6 +240,11 @@ private slots:
         f.CreateChart(full);
         f.CreateChart(full);
         QCOMPARE(f.store.GetDesignationCharts()->at(4).ChartName, QString(98, QLatin1Char('L')) + "-1");
+        // Counted in characters, as the limit is: a pair of UTF-16 units each.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xA8");
+        f.CreateChart(emoji.repeated(100));
+        f.CreateChart(emoji.repeated(100));
+        QCOMPARE(f.store.GetDesignationCharts()->at(6).ChartName, emoji.repeated(98) + "-1");
     }
 
     void measurements()
@@ -320,11 +325,19 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("told");
-        const QString replaced = "The data folder %1 was replaced by another folder while Varemo ran. Varemo saves "
-                                 "nothing into it. Close this Varemo: what was changed in it since then is not saved.";
-        const QString moved = "The data folder %1 was moved or deleted while Varemo ran. Varemo saves nothing into "
-                              "it. Close this Varemo: what was changed in it since then is not saved.";
-        for (const char *action : {"save", "rename", "delete", "open"}) {
+        const QString replacedNow = "The data folder %1 was replaced by another folder while Varemo ran. ";
+        const QString movedNow = "The data folder %1 was moved or deleted while Varemo ran. ";
+        const QString saves = "Varemo saves nothing into it. Close this Varemo: what was changed in it since then is "
+                              "not saved.";
+        // A read is told as a read.
+        const QString reads = "Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it "
+                              "since then is not saved.";
+        for (const char *action : {"save", "rename", "delete", "open", "re-read", "rename group"}) {
+            // A chart's rename reads the chart before it writes it.
+            const bool read = std::strcmp(action, "open") == 0 || std::strcmp(action, "re-read") == 0 ||
+                              std::strcmp(action, "rename") == 0;
+            const QString replaced = replacedNow + (read ? reads : saves);
+            const QString moved = movedNow + (read ? reads : saves);
             QTest::addRow("swapped, %s", action) << "swapped" << action << replaced;
             QTest::addRow("relinked, %s", action) << "relinked" << action << replaced;
             QTest::addRow("moved away, %s", action) << "moved" << action << moved;
@@ -393,6 +406,15 @@ private slots:
         } else if (action == QLatin1String("delete")) {
             QCOMPARE(store.DeleteDesignationMeasure(2), !refused);
             QCOMPARE(store.FindDesignationMeasure(2) != nullptr, refused);
+        } else if (action == QLatin1String("re-read")) {
+            // The list stays the held folder's: a folder at the path is never listed as it.
+            QCOMPARE(store.ReadAllDocuments() == kDocumentOk, !refused);
+            QStringList names;
+            for (const ChartDesigData &chart : *store.GetDesignationCharts())
+                names << chart.ChartName;
+            QCOMPARE(names, (QStringList{"P1", "P2", "P3"}));
+        } else if (action == QLatin1String("rename group")) {
+            QCOMPARE(store.UpdateDataGroupNames({QStringLiteral("Renamed")}) == kDocumentOk, !refused);
         } else {
             ChartDefinitionDataSheets chart;
             ChartGuard cg{&chart};
@@ -405,7 +427,8 @@ private slots:
         QCOMPARE(Contents(otherNow), otherBefore);
         if (!refused) {
             QVERIFY(notes.isEmpty());
-            QVERIFY(Contents(now) != listedBefore || action == QLatin1String("open"));
+            QVERIFY(Contents(now) != listedBefore || action == QLatin1String("open") ||
+                    action == QLatin1String("re-read"));
             return;
         }
         QCOMPARE(Contents(now), listedBefore);
@@ -414,6 +437,67 @@ private slots:
         QCOMPARE(notes, QStringList{told.arg(QDir::toNativeSeparators(QDir::cleanPath(path)))});
         // Asked again, the user is not told again.
         QVERIFY(!DataFolder::WriteAllowed(path + QStringLiteral("/Setting.bin")));
+        QCOMPARE(notes.size(), 1);
+    }
+
+    // The folder swapped between the check and the work: a chart's folder is made inside the folder held, from its
+    // descriptor, and the removal of a deleted chart's folder looks again, so the folder now at the path (whose
+    // chart 3 has an empty folder too) stays as it was.
+    void swappedWhileAtWork_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a new chart's folder") << "make";
+        QTest::newRow("a deleted chart's folder") << "delete";
+    }
+    void swappedWhileAtWork()
+    {
+        QFETCH(QString, action);
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("Varemo"));
+        const QString away = root.filePath(QStringLiteral("Varemo.moved"));
+        const QString other = root.filePath(QStringLiteral("Q"));
+        FillDocuments(path, QStringLiteral("P"));
+        FillDocuments(other, QStringLiteral("Q"));
+        StubHost host;
+        CDocumentData store(&host, nullptr, path, InitialDataDir());
+        store.ReadDataGroups();
+        QCOMPARE(store.ReadAllDocuments(), kDocumentOk);
+        const int lock = LockedFolder(path);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(path, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const QString chartFolder = store.DesignationChartFolder(action == QLatin1String("make") ? 4 : 3);
+        bool swapped = false;
+        const auto swap = [&] {
+            swapped = QDir().rename(path, away) && QDir().rename(other, path);
+        };
+        DataFolder::SetCheckHookForTesting([&](const QString &target, DataFolder::CheckPoint point) {
+            if (swapped || QDir::cleanPath(target) != QDir::cleanPath(chartFolder))
+                return;
+            // Making: once the check let it through. Removing: as the folder's own check starts, the file gone.
+            if ((action == QLatin1String("make")) == (point == DataFolder::CheckPoint::Passed))
+                swap();
+        });
+        const auto release = qScopeGuard([lock] {
+            DataFolder::SetCheckHookForTesting(DataFolder::CheckHook());
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+        });
+        const QMap<QString, QByteArray> otherBefore = Contents(other);
+
+        if (action == QLatin1String("make")) {
+            ChartDefinitionDataSheets chart = MakeChart(1);
+            ChartGuard g{&chart};
+            QVERIFY(store.CreateDesignationChart(&chart) != kDocumentOk);
+            QVERIFY(QFileInfo(away + QStringLiteral("/Chart/Data/00004")).isDir());
+        } else {
+            QVERIFY(store.DeleteDesignationChart(3));
+            QVERIFY(!QFileInfo::exists(away + QLatin1Char('/') + QDir(path).relativeFilePath(store.DesignationChartPath(3))));
+        }
+        QVERIFY(swapped);
+        QCOMPARE(Contents(path), otherBefore);
         QCOMPARE(notes.size(), 1);
     }
 

@@ -5,6 +5,7 @@
 #include "tests/gui/programfixture.h"
 #include "tests/mainwindow/densityaccess.h"
 
+#include "app/datafolder.h"
 #include "app/messagetables.h"
 #include "app/model.h"
 #include "app/tanosdkcontroller.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -38,6 +40,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using Access = CVCAdjustDensityAccess;
 
@@ -677,6 +682,41 @@ private slots:
         QCOMPARE(Access::LastOrloStatus(m_window.get()), -1);
         QVERIFY(!Access::NoticeBox(m_window.get()).isVisible());
         QCOMPARE(m_uploads.sends.size(), 2);
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+    }
+
+    // The result file lies in the data folder: an upload that ends after that folder was swapped for another
+    // removes nothing there, though a file of the same name lies in the folder now at the path.
+    void uploadOverASwappedFolderRemovesNothingThere()
+    {
+        SetSaveKind(1, {Printer(QStringLiteral("Local"), kPrinterAddress)});
+        Access::UseTemplate(m_window.get(), kScannerTemplate, 0);
+        const QString held = m_dir->path();
+        const QString path = ResultFile(QStringLiteral("P0001_Cyan.txt"));
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(held, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const QString away = held + QStringLiteral(".away");
+        const auto release = qScopeGuard([&] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+            QDir(held).removeRecursively();
+            QDir().rename(away, held);
+        });
+        m_window->MeasureDataPrinterSave(kPrinterAddress, path);
+        QVERIFY(QDir().rename(held, away));
+        QVERIFY(QDir().mkpath(held));
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another folder's file\n") > 0);
+        other.close();
+
+        emit m_uploads.made.at(0)->Finished(0, 0, QString());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.at(0).contains(QStringLiteral("was replaced by another folder")), qPrintable(notes.at(0)));
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
     }
 
