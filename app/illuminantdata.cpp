@@ -185,7 +185,7 @@ QString CIlluminantData::MakeUniqueName(const QString &name, int number) const
         return name;
     for (int k = 1; k <= kUniqueSuffixLimit; ++k) {
         const QString suffix = QLatin1Char('-') + QString::number(k);
-        const QString candidate = CutText(name, kMaxNameLength - suffix.size()) + suffix;
+        const QString candidate = CutCharacters(name, kMaxNameLength - suffix.size()) + suffix;
         if (!NameTaken(candidate, number))
             return candidate;
     }

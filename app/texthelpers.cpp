@@ -171,7 +171,7 @@ QString DefaultChartName(const QString &name, const QString &filePath)
     const int dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         base.truncate(dot);
-    return CutText(base, kMaxNameLength);
+    return CutCharacters(base, kMaxNameLength);
 }
 
 QString ZeroPaddedNumber(int value, int width)

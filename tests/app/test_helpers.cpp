@@ -74,6 +74,9 @@ private slots:
             << QString() << QStringLiteral("/d/") + QString(100, 'f') + QString(150, 'g') + ".csv" << QString(100, 'f');
         QTest::newRow("long name") << QString(100, 'n') + QString(5, 'm') << QStringLiteral("/d/x.txt")
                                    << QString(100, 'n');
+        // A file's name, counted in characters as the limit is.
+        QTest::newRow("long file name of pairs") << QString() << QStringLiteral("/d/") + QStringLiteral("\U0001F600").repeated(105) + QStringLiteral(".txt")
+                                                 << QStringLiteral("\U0001F600").repeated(100);
     }
 
     // Cut names keep whole characters; an elided quote keeps its start and end in the length it was given.

@@ -147,6 +147,10 @@ private slots:
         // A name of a name's whole length gives its last characters to the number.
         LightStore whole({QString(100, 'W')});
         QCOMPARE(whole.data.MakeUniqueName(QString(100, 'W'), 1), QString(98, 'W') + "-1");
+        // Counted in characters, as the limit is: a pair of UTF-16 units each.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xA8").repeated(100);
+        LightStore pairs({emoji});
+        QCOMPARE(pairs.data.MakeUniqueName(emoji, 1), emoji.left(196) + "-1");
     }
 
     // A file written before names were bounded: its names and dates come back cut to a name's length.
