@@ -11,6 +11,7 @@
 #include "app/orlosdkcontroller.h"
 #include "app/recordhelpers.h"
 #include "app/refusalreasons.h"
+#include "app/datafolder.h"
 #include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "app/tanosdkcontroller.h"
@@ -809,6 +810,8 @@ int CModel::RenameDesignationChart(const QString &name)
     const int result = m_documentData->RenameDesignationChart(m_selectedFileId, name);
     if (result == 0 && m_dataBuffer->GetChartDefinition()->ChartName != name)
         m_dataBuffer->GetChartDefinition()->ChartName = name;
+    // A name the store could not keep goes back in the list: the user is told why.
+    ReportError(result, 2, false, GetDocumentWriteFailure(result));
     return result;
 }
 
@@ -828,7 +831,10 @@ int CModel::RenameDesignationMeasure(const QString &name)
 {
     const int result =
         NameLengthOk(name) ? m_documentData->RenameDesignationMeasure(m_selectedFileId, name) : kBadMeasurementName;
-    ReportError(result, 6, false);
+    if (result == kBadMeasurementName)
+        ReportError(result, 6, false);
+    else
+        ReportError(result, 2, false, GetDocumentWriteFailure(result));
     return result;
 }
 
@@ -836,7 +842,10 @@ int CModel::RenameDensityMeasure(const QString &name)
 {
     const int result =
         NameLengthOk(name) ? m_documentData->RenameDensityMeasure(m_selectedFileId, name) : kBadMeasurementName;
-    ReportError(result, 6, false);
+    if (result == kBadMeasurementName)
+        ReportError(result, 6, false);
+    else
+        ReportError(result, 2, false, GetDocumentWriteFailure(result));
     return result;
 }
 
@@ -844,7 +853,10 @@ int CModel::RenameRecognitionMeasure(const QString &name)
 {
     const int result =
         NameLengthOk(name) ? m_documentData->RenameRecognitionMeasure(m_selectedFileId, name) : kBadRecognitionName;
-    ReportError(result, 6, false);
+    if (result == kBadRecognitionName)
+        ReportError(result, 6, false);
+    else
+        ReportError(result, 2, false, GetDocumentWriteFailure(result));
     return result;
 }
 
@@ -1322,8 +1334,13 @@ QString CModel::GetWriteFailure(int result) const
 
 QString CModel::GetDocumentWriteFailure(int result) const
 {
-    const QString failure =
-        result == kDocumentFileError || result == kDocumentFolderError ? LastDocumentWriteFailure() : QString();
+    const bool stored = result == kDocumentFileError || result == kDocumentFolderError || result == kDeleteFailed;
+    // While the data folder's path names another folder, that is why, whatever the store noted last (a refused
+    // read notes nothing).
+    QString refused;
+    if (stored && !DataFolder::WriteAllowed(AppDataDir(), &refused))
+        return PathFailure(AppDataDir(), refused);
+    const QString failure = stored ? LastDocumentWriteFailure() : QString();
     return failure.isEmpty() ? RefusalReason(result) : failure;
 }
 

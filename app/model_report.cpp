@@ -3,8 +3,10 @@
 #include "app/model.h"
 
 #include "app/applicationdata.h"
+#include "app/datafolder.h"
 #include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
+#include "app/storeconventions.h"
 
 #include <QScopedValueRollback>
 #include <QThread>
@@ -15,6 +17,10 @@ namespace {
 
 // The message held back while a scan runs; 0 when none.
 std::atomic<int> s_parkedMessage{0};
+
+// "Failed to save the file." and "Check remaining disk free space. ...".
+constexpr int kSaveFailedMessage = 2;
+constexpr int kDiskSpaceMessage = 51;
 
 } // namespace
 
@@ -47,6 +53,10 @@ void CModel::ReportError(int result, int message, bool force, const QString &det
         if (result == 0)
             return;
         number = message;
+        // A store the data folder's guard refused is no matter of disk space: the detail says that the folder is
+        // not the one this run started with.
+        if (number == kDiskSpaceMessage && !DataFolder::WriteAllowed(AppDataDir()))
+            number = kSaveFailedMessage;
     }
 
     if (!force && m_orlo && !m_orlo->IsMeasurementStopped()) {

@@ -243,6 +243,8 @@ private:
     bool SelectItemForChange(QTreeWidgetItem *item, int id);
     int HandleChartItemChange(QTreeWidgetItem *item);
     bool ConfirmDelete();
+    // Says that a delete was refused, with the store's reason.
+    void WarnDeleteRefused(int result);
 
     // The five "Measurement Area" entries, modes 0 to 4.
     QList<QAction *> m_diameterActions;

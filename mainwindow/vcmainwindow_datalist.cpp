@@ -700,6 +700,12 @@ void CVCMainWindow::actionRenameRecognitionTriggered()
         StartItemRename(ui->treeRecognition, item);
 }
 
+void CVCMainWindow::WarnDeleteRefused(int result)
+{
+    CUiPresenter::Current().Warn(this, tr("The selected data could not be deleted."),
+                                 m_model->GetDocumentWriteFailure(result));
+}
+
 void CVCMainWindow::actionDeleteDesignationTriggered()
 {
     if (!ConfirmDelete())
@@ -738,8 +744,10 @@ void CVCMainWindow::actionDeleteDesignationTriggered()
             if (result == 0 && ok)
                 result = m_model->DeleteDesignationChart(id);
         }
-        if (result != 0)
+        if (result != 0) {
+            WarnDeleteRefused(result);
             break;
+        }
         delete item;
     }
 
@@ -763,8 +771,11 @@ void CVCMainWindow::actionDeleteRecognitionTriggered()
         if (!ok || id < 1)
             continue;
         // A document that stays on disk keeps its item.
-        if (m_model->DeleteRecognitionMeasurement(id) != 0)
+        const int result = m_model->DeleteRecognitionMeasurement(id);
+        if (result != 0) {
+            WarnDeleteRefused(result);
             break;
+        }
         delete item;
     }
     ResizeDatalistColumns(tree);

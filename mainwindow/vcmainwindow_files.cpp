@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/constants.h"
+#include "app/datafolder.h"
 #include "app/helpers.h"
 #include "app/recordhelpers.h"
 #include "app/refusalreasons.h"
@@ -291,13 +292,34 @@ void CVCMainWindow::actionSaveFileDesignationTriggered()
     ChartDefinitionDataSheets *chart = nullptr;
     if (m_model->QueryChartDefinition(&chart) != 0 || !chart)
         return;
-    const QString path = FileDialogStartFolder() + QLatin1Char('/') + chart->ChartName + QStringLiteral(".xml");
+    // A chart the list shows but that could not be read when it was picked (its data folder replaced meanwhile)
+    // keeps its listed name, and is read again before it is written.
+    const ChartDesigData *listed = m_model->GetSelectedDesignationChart();
+    const bool unread = chart->SheetCount <= 0 && listed;
+    const QString name = unread ? listed->ChartName : chart->ChartName;
+    const QString path = FileDialogStartFolder() + QLatin1Char('/') + name + QStringLiteral(".xml");
     const QString fileName = CUiPresenter::Current().SaveFileName(
         this, tr("Save"), path, QCoreApplication::translate("FileFilter", "xml File (*.xml)"));
     if (fileName.isEmpty())
         return;
     m_model->SetLastFolder(FolderOf(fileName));
-    m_model->ExportChartDefinition(fileName, chart);
+    if (!unread) {
+        m_model->ExportChartDefinition(fileName, chart);
+        return;
+    }
+    ChartDefinitionDataSheets read;
+    InitChartDefinitionData(&read);
+    const int result = m_model->ReadDesignationChart(listed->ID, &read);
+    if (result == 0) {
+        m_model->ExportChartDefinition(fileName, &read);
+    } else {
+        // Said as the read it is: the chart is intact, its folder is not the one the list was read from.
+        QString reason;
+        DataFolder::ReadAllowed(AppDataDir(), &reason);
+        m_model->ReportError(result, kLoadFailedMessage, false,
+                             reason.isEmpty() ? m_model->GetDocumentWriteFailure(result) : name + QStringLiteral(": ") + reason);
+    }
+    ClearChartDefinitionData(&read);
 }
 
 void CVCMainWindow::actionSaveImageDesignationTriggered()

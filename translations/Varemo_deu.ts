@@ -1687,6 +1687,10 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Die ausgewählten Daten konnten nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Bitte geben Sie einen Exportpfad an.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo speichert nichts in ihn. Schließen Sie dieses Varemo: Was seitdem darin geändert wurde, wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo liest nichts daraus und speichert nichts darin. Schließen Sie dieses Varemo: Was seitdem darin geändert wurde, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Trotzdem importieren?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Die Anzahl der Feldbereiche oder Felder stimmt nicht mit dem ausgewählten definierten Chart überein, daher wurde das Blatt nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Um dort zu speichern, geben Sie Ihrem Benutzer das Recht, dort zu schreiben.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>auf dem Datenträger, auf dem er liegt, sind nur %1 KiB frei</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Schaffen Sie Platz auf diesem Datenträger, um größere Dateien zu speichern.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>eine Datei größer als %1 KiB kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Erhöhen Sie die Dateigrößenbegrenzung Ihres Benutzers (ulimit -f), um größere Dateien zu speichern.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Erhöhen Sie die Dateigrößenbegrenzung Ihres Benutzers (ulimit -f) und starten Sie Varemo dann erneut.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo kann nicht überall in seinen Datenordner %1 schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo startet; eine Speicherung, die dort nicht möglich ist, wird mit ihrem Grund abgelehnt.</translation>
     </message>
 </context>
 <context>

@@ -1679,6 +1679,10 @@ Check the measurement points.</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1937,6 +1941,10 @@ Please set export path.</source>
     </message>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3274,6 +3282,38 @@ Import it all the same?</source>
     </message>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1687,6 +1687,10 @@ Vérifiez les points de mesure.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Les données sélectionnées n&apos;ont pas pu être supprimées.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Veuillez indiquer un chemin d&apos;exportation.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo n&apos;y enregistre plus rien. Fermez ce Varemo : ce qui y a été modifié depuis n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo n&apos;y lit plus rien et n&apos;y enregistre plus rien. Fermez ce Varemo : ce qui y a été modifié depuis n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Le nombre de zones de plages ou de plages ne correspond pas à celui de la charte définie sélectionnée, la feuille n&apos;a donc pas été mesurée.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Pour y enregistrer, donnez à votre utilisateur le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>le disque sur lequel il se trouve n&apos;a que %1 Kio libres</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Libérez de la place sur ce disque pour enregistrer des fichiers plus volumineux.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>un fichier de plus de %1 Kio ne peut pas être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Augmentez la limite de taille de fichier de votre utilisateur (ulimit -f) pour enregistrer des fichiers plus volumineux.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Augmentez la limite de taille de fichier de votre utilisateur (ulimit -f), puis relancez Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo ne peut pas écrire partout dans son dossier de données %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo démarre ; un enregistrement impossible à cet endroit est refusé avec sa raison.</translation>
     </message>
 </context>
 <context>

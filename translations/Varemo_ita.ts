@@ -1687,6 +1687,10 @@ Controllare i punti di misura.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Non è stato possibile eliminare i dati selezionati.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Impostare il percorso di esportazione.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo non vi salva più nulla. Chiudere questo Varemo: ciò che vi è stato modificato da allora non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo non vi legge né vi salva più nulla. Chiudere questo Varemo: quanto vi è stato modificato da allora non viene salvato.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Importarla comunque?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Il numero di aree tacche o di tacche non corrisponde a quello della tabella definita selezionata, quindi il foglio non è stato misurato.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Per salvarvi, concedere al proprio utente il diritto di scrivervi.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>il disco su cui si trova ha solo %1 KiB liberi</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Liberare spazio su quel disco per salvare file più grandi.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>un file più grande di %1 KiB non può essere salvato: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Aumentare il limite di dimensione dei file del proprio utente (ulimit -f) per salvare file più grandi.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Aumentare il limite di dimensione dei file del proprio utente (ulimit -f), quindi avviare di nuovo Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo non può scrivere ovunque nella sua cartella dati %1: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo si avvia; un salvataggio che non può esservi eseguito viene rifiutato con il suo motivo.</translation>
     </message>
 </context>
 <context>

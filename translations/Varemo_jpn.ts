@@ -1687,6 +1687,10 @@ Check the measurement points.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>選択したデータを削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Please set export path.</source>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo はそこに何も保存しません。この Varemo を終了してください。それ以降に変更した内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo はこのフォルダーから読み込まず、保存もしません。この Varemo を終了してください。それ以降の変更は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Import it all the same?</source>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>パッチ領域の数またはパッチ数が、選択した定義済みチャートと一致しないため、シートは測定されませんでした。</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>そこに保存するには、お使いのユーザーに書き込み権限を与えてください。</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>保存先のディスクの空き容量が %1 KiB しかありません</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>大きなファイルを保存するには、そのディスクの空き容量を増やしてください。</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>%1 KiB を超えるファイルは保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>大きなファイルを保存するには、お使いのユーザーのファイルサイズ制限 (ulimit -f) を引き上げてください。</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>お使いのユーザーのファイルサイズ制限 (ulimit -f) を引き上げてから、Varemo を再度起動してください。</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo はデータフォルダー %1 の一部に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo は起動します。そこに保存できない場合は、その理由とともに保存を拒否します。</translation>
     </message>
 </context>
 <context>

@@ -1687,6 +1687,10 @@ Sprawdź punkty pomiarowe.</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Nie udało się usunąć wybranych danych.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Ustaw ścieżkę eksportu.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo nic w nim nie zapisuje. Zamknij ten Varemo: to, co zmieniono w nim od tego czasu, nie zostanie zapisane.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo niczego z niego nie odczytuje ani do niego nie zapisuje. Zamknij ten Varemo: to, co zostało w nim od tego czasu zmienione, nie zostanie zapisane.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Liczba obszarów pól lub pól nie zgadza się z wybraną tablicą zdefiniowaną, dlatego arkusz nie został zmierzony.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Aby tam zapisywać, nadaj swojemu użytkownikowi prawo zapisu.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>na dysku, na którym się znajduje, jest tylko %1 KiB wolnego miejsca</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Zwolnij miejsce na tym dysku, aby zapisywać większe pliki.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>nie można zapisać pliku większego niż %1 KiB: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Zwiększ limit rozmiaru plików swojego użytkownika (ulimit -f), aby zapisywać większe pliki.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Zwiększ limit rozmiaru plików swojego użytkownika (ulimit -f), a następnie uruchom Varemo ponownie.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo nie może zapisywać w całym swoim folderze danych %1: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo uruchamia się; zapis, którego nie można tam wykonać, zostanie odrzucony wraz z przyczyną.</translation>
     </message>
 </context>
 <context>

@@ -1687,6 +1687,10 @@ Verifique os pontos de medição.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Não foi possível eliminar os dados selecionados.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Defina o caminho de exportação.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>O Varemo não guarda nada nela. Feche este Varemo: o que foi alterado nele desde então não é guardado.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>O Varemo não lê nem guarda nada nela. Feche este Varemo: o que foi alterado nela desde então não é guardado.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>O número de áreas de amostras ou de amostras não corresponde ao da carta definida selecionada, pelo que a folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Para guardar aí, dê ao seu utilizador o direito de escrever nela.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>o disco onde se encontra tem apenas %1 KiB livres</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Liberte espaço nesse disco para guardar ficheiros maiores.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>não é possível guardar um ficheiro maior do que %1 KiB: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Aumente o limite de tamanho de ficheiro do seu utilizador (ulimit -f) para guardar ficheiros maiores.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Aumente o limite de tamanho de ficheiro do seu utilizador (ulimit -f) e inicie o Varemo novamente.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>O Varemo não consegue escrever em toda a sua pasta de dados %1: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>O Varemo inicia; uma gravação que não possa ser feita aí é recusada com o seu motivo.</translation>
     </message>
 </context>
 <context>

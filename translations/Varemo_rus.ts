@@ -1687,6 +1687,10 @@ Check the measurement points.</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>Не удалось удалить выбранные данные.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Please set export path.</source>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo ничего в неё не сохраняет. Закройте этот Varemo: то, что было в нём изменено с тех пор, не сохраняется.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo ничего из неё не читает и ничего в неё не сохраняет. Закройте этот Varemo: то, что было в ней изменено с тех пор, не сохраняется.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Import it all the same?</source>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Число областей полей или полей не соответствует выбранному описанию шкалы, поэтому лист не был измерен.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Чтобы сохранять туда, дайте своему пользователю право записи.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>на диске, где она находится, свободно только %1 КиБ</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Освободите место на этом диске, чтобы сохранять файлы большего размера.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>файл больше %1 КиБ не может быть сохранён: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Увеличьте ограничение размера файлов для своего пользователя (ulimit -f), чтобы сохранять файлы большего размера.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Увеличьте ограничение размера файлов для своего пользователя (ulimit -f), затем снова запустите Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo не может записывать во всю свою папку данных %1: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo запускается; сохранение, которое туда невозможно, отклоняется с указанием причины.</translation>
     </message>
 </context>
 <context>

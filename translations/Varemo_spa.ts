@@ -1687,6 +1687,10 @@ Compruebe los puntos de medición.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>No se han podido eliminar los datos seleccionados.</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Especifique una ruta de exportación.</translation>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo no guarda nada en ella. Cierre este Varemo: lo que se haya cambiado en él desde entonces no se guarda.</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo no lee ni guarda nada en ella. Cierre este Varemo: lo que se haya cambiado en ella desde entonces no se guarda.</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Import it all the same?</source>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>El número de áreas de parches o de parches no coincide con el de la carta definida seleccionada, por lo que la hoja no se midió.</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>Para guardar allí, conceda a su usuario el derecho de escritura.</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>el disco en el que se encuentra solo tiene %1 KiB libres</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>Libere espacio en ese disco para guardar archivos más grandes.</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>no se puede guardar un archivo de más de %1 KiB: %2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>Aumente el límite de tamaño de archivo de su usuario (ulimit -f) para guardar archivos más grandes.</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>Aumente el límite de tamaño de archivo de su usuario (ulimit -f) y vuelva a iniciar Varemo.</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo no puede escribir en toda su carpeta de datos %1: %2.</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo se inicia; un guardado que no se pueda realizar allí se rechaza con su motivo.</translation>
     </message>
 </context>
 <context>

@@ -1687,6 +1687,10 @@ Check the measurement points.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>The selected data could not be deleted.</source>
+        <translation>无法删除所选数据。</translation>
+    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1948,6 +1952,10 @@ Please set export path.</source>
     <message>
         <source>Varemo saves nothing into it. Close this Varemo: what was changed in it since then is not saved.</source>
         <translation>Varemo 不会再向其中保存任何内容。请关闭此 Varemo：此后在其中所做的更改不会被保存。</translation>
+    </message>
+    <message>
+        <source>Varemo neither reads from it nor saves into it. Close this Varemo: what was changed in it since then is not saved.</source>
+        <translation>Varemo 不再从中读取，也不再向其中保存。请关闭此 Varemo：此后在其中所做的更改不会被保存。</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3300,38 @@ Import it all the same?</source>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>色块区域或色块的数量与所选的定义色卡不一致，因此未测量该纸张。</translation>
+    </message>
+    <message>
+        <source>To save there, give your user the right to write it.</source>
+        <translation>若要保存到那里，请授予您的用户写入权限。</translation>
+    </message>
+    <message>
+        <source>the disk it lies on has only %1 KiB free</source>
+        <translation>其所在磁盘仅剩 %1 KiB 可用空间</translation>
+    </message>
+    <message>
+        <source>Make room on that disk to save larger files.</source>
+        <translation>请在该磁盘上腾出空间，以便保存更大的文件。</translation>
+    </message>
+    <message>
+        <source>a file larger than %1 KiB cannot be saved: %2</source>
+        <translation>无法保存大于 %1 KiB 的文件：%2</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f) to save larger files.</source>
+        <translation>请提高您的用户的文件大小限制（ulimit -f），以便保存更大的文件。</translation>
+    </message>
+    <message>
+        <source>Raise your user&apos;s file-size limit (ulimit -f), then start Varemo again.</source>
+        <translation>请提高您的用户的文件大小限制（ulimit -f），然后重新启动 Varemo。</translation>
+    </message>
+    <message>
+        <source>Varemo cannot write all of its data folder %1: %2.</source>
+        <translation>Varemo 无法写入其数据文件夹 %1 的全部内容：%2。</translation>
+    </message>
+    <message>
+        <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
+        <translation>Varemo 将启动；无法在那里进行的保存将被拒绝，并说明原因。</translation>
     </message>
 </context>
 <context>

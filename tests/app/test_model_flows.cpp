@@ -4,6 +4,7 @@
 #include "modelfixture.h"
 #include "../files/refusedwrites.h"
 
+#include "app/datafolder.h"
 #include "app/messagetables.h"
 #include "app/orlosdkcontroller.h"
 #include "app/texthelpers.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -590,6 +593,42 @@ private slots:
                      window->details.value(0).endsWith(
                          QStringLiteral(": the file would be larger than this user may write")),
                  qPrintable(window->details.value(0)));
+    }
+
+    // A measurement refused because the data folder was swapped for another is headed as a failed save, not as a
+    // full disk, with the reason beneath.
+    void storeRefusedOnASwappedFolderSaysWhy()
+    {
+        QVERIFY(PrepareRegisteredRun(1) > 0);
+        const QString held = QDir::cleanPath(AppDataDir());
+        const QString away = held + QStringLiteral(".away");
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(held, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const auto putBack = qScopeGuard([&] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+            QDir(held).removeRecursively();
+            QDir().rename(away, held);
+        });
+        // Swapped as the measurement is about to be stored, after the sheet was placed.
+        bool swapped = false;
+        DataFolder::SetCheckHookForTesting([&](const QString &target, DataFolder::CheckPoint point) {
+            if (swapped || point != DataFolder::CheckPoint::Before || !target.endsWith(QStringLiteral(".vrmeas")))
+                return;
+            swapped = QDir().rename(held, away) && QDir().mkpath(held);
+        });
+        const auto noHook = qScopeGuard([] { DataFolder::SetCheckHookForTesting(DataFolder::CheckHook()); });
+        MeasurePage(0);
+        QVERIFY(swapped);
+        QCOMPARE(window->errors, QList<int>{2});
+        QVERIFY2(window->details.value(0).endsWith(
+                     QStringLiteral(": the data folder was replaced by another folder while Varemo ran")),
+                 qPrintable(window->details.value(0)));
+        QCOMPARE(notes.size(), 1);
     }
 
     void scannedBarcodes_data()

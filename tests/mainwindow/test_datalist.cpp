@@ -4,10 +4,12 @@
 #include "tests/app/modelfixture.h"
 
 #include "app/constants.h"
+#include "app/datafolder.h"
 #include "app/documentdata.h"
 #include "app/documentfiles.h"
 #include "app/messagetables.h"
 #include "app/recordhelpers.h"
+#include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "app/unithelpers.h"
 #include "app/model.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -34,6 +37,9 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -998,7 +1004,9 @@ private slots:
 
         Select(Recognition(), {RecognitionItem(m_ids.recognition), RecognitionItem(m_ids.emptyRecognition)});
         m_script->ExpectAsk(kDeleteQuestion, QMessageBox::Yes);
+        m_script->ExpectWarn(QStringLiteral("The selected data could not be deleted."));
         m_window->actionDeleteRecognitionTriggered();
+        QCOMPARE(m_script->Calls().last().informativeText, QDir::toNativeSeparators(path) + ": is a directory");
         QVERIFY(RecognitionItem(m_ids.recognition));
         QVERIFY(RecognitionItem(m_ids.emptyRecognition));
         QCOMPARE(m_model->GetRecognitionMeasurements()->size(), 2);
@@ -1009,6 +1017,47 @@ private slots:
         QVERIFY(!RecognitionItem(m_ids.emptyRecognition));
         QCOMPARE(m_model->GetRecognitionMeasurements()->size(), 1);
         QCOMPARE(Recognition()->topLevelItem(0)->text(0), QStringLiteral("<Freeform Chart>"));
+    }
+
+    // With the data folder swapped for another, the one notice of the swap is not all: each rename and delete it
+    // refuses says so, with the reason, and the list keeps what it showed.
+    void refusedRenameAndDeleteAreSaid()
+    {
+        const QString held = QDir::cleanPath(AppDataDir());
+        const QString away = held + QStringLiteral(".away");
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(held, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const auto putBack = qScopeGuard([&] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+            QDir(held).removeRecursively();
+            QDir().rename(away, held);
+        });
+        QVERIFY(QDir().rename(held, away));
+        QVERIFY(QDir().mkpath(held));
+        const QString replaced = QStringLiteral("the data folder was replaced by another folder while Varemo ran");
+
+        QTreeWidgetItem *measure = MeasureItem(m_ids.completeMeasure);
+        const QString name = measure->text(0);
+        Select(Designation(), {measure});
+        m_script->ExpectRecord(FindMessageRecord(2).text);
+        measure->setText(0, QStringLiteral("Proof 2"));
+        QCOMPARE(MeasureItem(m_ids.completeMeasure)->text(0), name);
+        QVERIFY2(m_script->Calls().last().informativeText.contains(replaced),
+                 qPrintable(m_script->Calls().last().informativeText));
+
+        Select(Recognition(), {RecognitionItem(m_ids.recognition)});
+        m_script->ExpectAsk(kDeleteQuestion, QMessageBox::Yes);
+        m_script->ExpectWarn(QStringLiteral("The selected data could not be deleted."));
+        m_window->actionDeleteRecognitionTriggered();
+        QVERIFY(RecognitionItem(m_ids.recognition));
+        QVERIFY2(m_script->Calls().last().informativeText.contains(replaced),
+                 qPrintable(m_script->Calls().last().informativeText));
+        QCOMPARE(notes.size(), 1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "tests/app/modelfixture.h"
 
 #include "app/constants.h"
+#include "app/datafolder.h"
 #include "app/documentdata.h"
 #include "app/messagetables.h"
 #include "app/model.h"
@@ -33,7 +34,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace {
@@ -674,6 +677,42 @@ private slots:
         m_window->actionRegisterChartRecognitionTriggered();
         QCOMPARE(ChartCount(), before + 1);
         QCOMPARE(Messages(), QList<int>{58});
+    }
+
+    // A chart picked while its data folder was swapped for another could not be read: its Save proposes the name
+    // the list shows and says that it could not be read and why, not that it is damaged; nothing is written.
+    void saveXmlOfAChartNotRead()
+    {
+        const QString held = QDir::cleanPath(AppDataDir());
+        const QString away = held + QStringLiteral(".away");
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QStringList notes;
+        DataFolder::Hold(held, lock);
+        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
+        const auto putBack = qScopeGuard([&] {
+            DataFolder::SetNotifier(DataFolder::Notifier());
+            DataFolder::Release();
+            ::close(lock);
+            QDir(held).removeRecursively();
+            QDir().rename(away, held);
+        });
+        QVERIFY(QDir().rename(held, away));
+        QVERIFY(QDir().mkpath(held));
+        Designation()->setCurrentItem(FindChart(m_ids.qrChart));
+        QCOMPARE(m_model->GetChartDefinition()->SheetCount, 0);
+
+        const QString path = Path("saved.xml");
+        m_script->ExpectSaveFile(QStringLiteral("Save"), path);
+        ExpectMessages({3});
+        m_window->actionSaveFileDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const QList<ScriptedPresenter::Call> calls = m_script->Calls();
+        QCOMPARE(calls.at(calls.size() - 2).folder, m_dir->path() + QStringLiteral("/QRChart.xml"));
+        QCOMPARE(calls.last().informativeText,
+                 QStringLiteral("QRChart: the data folder was replaced by another folder while Varemo ran"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(notes.size(), 1);
     }
 
     void saveXml()
