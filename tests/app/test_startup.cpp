@@ -33,6 +33,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <new>
@@ -206,18 +207,54 @@ bool Fill(const QString &folder)
     return full;
 }
 
+// Gives bytes of the filled file system under folder back.
+bool Free(const QString &folder, qint64 bytes)
+{
+    const QByteArray filler = QFile::encodeName(folder + QStringLiteral("/filler"));
+    struct stat info = {};
+    return ::stat(filler.constData(), &info) == 0 && info.st_size >= bytes &&
+           ::truncate(filler.constData(), info.st_size - bytes) == 0;
+}
+
+// A first run on the data folder, in a process of its own, which makes the folder as a user's first start does.
+bool FirstRun(int argc, char *argv[])
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SetProgramIdentity();
+        QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
+        CUiPresenter::Install(&g_quiet);
+        _exit(RunApplication(
+                  app, {},
+                  [](int step) {
+                      if (step == kStepEventLoop)
+                          QuitLoop(0);
+                  },
+                  QString::fromLocal8Bit(argv[2])) == 0
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The child of existingFolderUnusable: a start that holds its data folder looks whether it can write it, its box
 // printed, and a start it lets go on runs to its event loop and quits ("run <code>", and "error <message>" for a
 // run that failed). argv[3]: "denied" runs without root's permission override, "limit" with no file allowed to
-// grow, "small-limit" with none beyond 100 KiB, "small-disk" and "no-room" as on a disk with 100 KiB or 4 bytes
-// free, "full" and "read-only" on a file system of their own (a line "skip" where none can be made).
+// grow, "small-limit" with none beyond 100 KiB, "small-disk" and "no-room" as the system would count a disk with
+// 100 KiB or 4 bytes free, "full", "nearly-full" (100 KiB free) and "read-only" on a file system of their own (a
+// line "skip" where none can be made).
 int RunUnusableFolderChild(int argc, char *argv[])
 {
     const QString how = QString::fromLocal8Bit(argv[3]);
     const QString owner = QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/VELMAR OSTRAND"));
-    if (how == QLatin1String("full") || how == QLatin1String("read-only")) {
+    const bool nearlyFull = how == QLatin1String("nearly-full");
+    if (how == QLatin1String("full") || how == QLatin1String("read-only") || nearlyFull) {
         const bool readOnly = how == QLatin1String("read-only");
-        if (!PrivateFileSystem(owner, "size=256k,mode=0755", readOnly) || (!readOnly && !Fill(owner))) {
+        // A nearly full disk holds a data folder a first run made, as a user's would.
+        if (!PrivateFileSystem(owner, nearlyFull ? "size=64m,mode=0755" : "size=256k,mode=0755", readOnly) ||
+            (nearlyFull && !FirstRun(argc, argv)) || (!readOnly && !Fill(owner)) ||
+            (nearlyFull && !Free(owner, 100 * 1024))) {
             std::printf("skip\n");
             return 0;
         }
@@ -647,6 +684,10 @@ private slots:
                         "the right to write it." + goesOn;
         QTest::newRow("a nearly full disk")
             << "small-disk" << "C" << 0
+            << partly + "the disk it lies on has only 100 KiB free.\n\nMake room on that disk to save larger "
+                        "files." + goesOn;
+        QTest::newRow("a nearly full disk of its own")
+            << "nearly-full" << "C" << 0
             << partly + "the disk it lies on has only 100 KiB free.\n\nMake room on that disk to save larger "
                         "files." + goesOn;
         QTest::newRow("a small file-size limit")
