@@ -14,10 +14,10 @@
 #include "files/xmlscan.h"
 
 #include <csignal>
+#include <memory>
 #include <new>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +39,7 @@ void OnLeaseBreak(int)
 class FileLease
 {
 public:
-    FileLease(const QString &path, bool letsGo)
+    FileLease(const QString &path, bool letsGo) : m_threads(Threads())
     {
         struct sigaction onBreak {};
         onBreak.sa_handler = OnLeaseBreak;
@@ -60,7 +60,8 @@ public:
         }
         if (m_handled)
             ::sigaction(SIGIO, &m_before, nullptr);
-        static_cast<void>(QTest::qWaitFor([] { return HeldBackOpens() == 0; }, 20000));
+        const int threads = m_threads;
+        static_cast<void>(QTest::qWaitFor([threads] { return Threads() <= threads; }, 20000));
     }
     // Empty when the lease holds as the test needs it; else why it cannot here.
     QString Unusable() const
@@ -69,40 +70,21 @@ public:
             return QStringLiteral("the file system here grants no leases");
         if (!m_outlastsWait)
             return QStringLiteral("the system breaks leases sooner than the wait ends");
-        QFile own(QStringLiteral("/proc/thread-self/syscall"));
-        if (!own.open(QIODevice::ReadOnly) || own.readLine().isEmpty())
-            return QStringLiteral("the system does not show what its threads wait in");
+        if (m_threads < 1)
+            return QStringLiteral("the system does not list the threads of a process");
         return QString();
     }
 
-    // The threads of this process that sit in an open, as the system shows each one's call
-    // (/proc/self/task/<id>/syscall). While a lease is held, that is each open it holds back.
-    static int HeldBackOpens()
+    // The threads of this process (/proc/self/task). An open that is given up leaves its thread behind, waiting
+    // in the open until the holder lets go, so while a lease is held each thread more is one open it held back,
+    // whether or not the thread has reached the open yet.
+    static int Threads()
     {
-        const QDir tasks(QStringLiteral("/proc/self/task"));
-        int opens = 0;
-        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
-            if (!call.open(QIODevice::ReadOnly))
-                continue; // a thread that ended since the listing
-            bool number = false;
-            const long made = call.readLine().split(' ').value(0).toLong(&number);
-            if (number && IsOpenCall(made))
-                ++opens;
-        }
-        return opens;
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     }
 
 private:
-    static bool IsOpenCall(long call)
-    {
-#ifdef SYS_open
-        if (call == SYS_open)
-            return true;
-#endif
-        return call == SYS_openat;
-    }
-
+    const int m_threads; // before the lease
     struct sigaction m_before {};
     bool m_handled = false;
     bool m_held = false;
@@ -449,10 +431,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, name, bytes);
+        // Made first: the network's threads it starts are none of the opens counted below.
+        std::unique_ptr<CMeasureDataPrinterSave> saver;
+        if (Reader(reader) == Reader::Upload)
+            saver = std::make_unique<CMeasureDataPrinterSave>();
         const FileLease lease(path, false);
         if (!lease.Unusable().isEmpty())
             QSKIP(qPrintable(lease.Unusable()));
-        QCOMPARE(FileLease::HeldBackOpens(), 0);
+        const int threads = FileLease::Threads();
 
         const QString reason =
             QStringLiteral("the file did not open within 2 seconds: the drive or network it is on does not answer");
@@ -479,13 +465,11 @@ private slots:
             result = CIODataFile::ReadEnvironmentLightData(&light, path, type, &why);
             break;
         }
-        case Reader::Upload: {
-            CMeasureDataPrinterSave saver;
+        case Reader::Upload:
             // Nothing listens on port 1: an upload that started would be refused there, not here.
-            result = saver.Send(QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("pw"), path) ? 0 : 1;
-            QCOMPARE(saver.FailureDetail(), PathFailure(path, reason));
+            result = saver->Send(QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("pw"), path) ? 0 : 1;
+            QCOMPARE(saver->FailureDetail(), PathFailure(path, reason));
             break;
-        }
         }
         if (why.isEmpty())
             why = m_file.LastFailureDetail();
@@ -493,7 +477,7 @@ private slots:
         if (Reader(reader) != Reader::Upload)
             QCOMPARE(why, reason);
         QCOMPARE(count, 0); // no layout question
-        QCOMPARE(FileLease::HeldBackOpens(), 1);
+        QCOMPARE(FileLease::Threads() - threads, 1); // one open, waiting still
     }
 
     // Memory that runs out inside an import refuses the import and leaves the chart empty.
