@@ -3,8 +3,8 @@
 // freeze the program (the refusal test's, tests/files/hostilefiles.h) are refused at once too, each with the
 // reason the test expects (a row refused otherwise is still timed, its label saying how it was answered); the
 // largest files that are read are timed too. The peak memory of a run is what /usr/bin/time -v reports, one file
-// at a time with --benchmark_filter (BM_RefuseHostile/N; BM_RefuseHostile/0, the pipe, is the program's own
-// base). Run by hand from a Release build:
+// at a time with --benchmark_filter (BM_RefuseHostile/N, BM_RefuseBlanks/N; BM_RefuseHostile/0, the pipe, is the
+// program's own base). Run by hand from a Release build:
 //   /usr/bin/time -v build/release/bin/bench_import_refusal   (the report comes on standard error)
 
 #include "files/iodatafile.h"
@@ -226,9 +226,8 @@ void BM_ReadXmlNearLimit(benchmark::State &state)
 
 // ---- Files within the size that would stop or freeze the program ----------------------------------------------
 
-void BM_RefuseHostile(benchmark::State &state)
+void RefuseFile(benchmark::State &state, const hostile::File &hostileFile)
 {
-    const hostile::File &hostileFile = hostile::Files().at(size_t(state.range(0)));
     state.SetLabel(hostileFile.name);
     QTemporaryDir dir;
     int socketFd = -1;
@@ -256,9 +255,21 @@ void BM_RefuseHostile(benchmark::State &state)
         ::close(socketFd);
 }
 
+void BM_RefuseHostile(benchmark::State &state)
+{
+    RefuseFile(state, hostile::Files().at(size_t(state.range(0))));
+}
+
+// 60 MB of blanks in a text or a tag, in each encoding.
+void BM_RefuseBlanks(benchmark::State &state)
+{
+    RefuseFile(state, hostile::BlankFloods().at(size_t(state.range(0))));
+}
+
 } // namespace
 
 BENCHMARK(BM_RefuseHostile)->DenseRange(0, int(hostile::Files().size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseBlanks)->DenseRange(0, int(hostile::BlankFloods().size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoGiB)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadXmlNearLimit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -105,10 +105,9 @@ struct CgatsFile {
     bool ascii = false;
 };
 
-bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
+// file->bytes as read from the file: refused for an overlong line, decoded unless they can be read as they are.
+bool TakeCgatsBytes(CgatsFile *file, QString *error)
 {
-    if (!ReadBoundedFile(path, ImportLimit::kChartText, &file->bytes, error))
-        return false;
     const int overlong = FindOverlongLine(file->bytes, ImportLimit::kLineBytes);
     if (overlong > 0) {
         *error = OverlongLineDetail(overlong, ImportLimit::kLineBytes);
@@ -127,6 +126,11 @@ bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
         file->bytes.clear();
     }
     return true;
+}
+
+bool ReadCgatsFile(const QString &path, CgatsFile *file, QString *error)
+{
+    return ReadBoundedFile(path, ImportLimit::kChartText, &file->bytes, error) && TakeCgatsBytes(file, error);
 }
 
 QString ToQString(QStringView text)
@@ -1422,9 +1426,22 @@ int CIODataFile::ImportCgatsChart(ChartDefinitionDataSheets *chart, int *layoutR
 {
     m_failureDetail.clear();
     m_importNote.clear();
-    CgatsFile file;
+    QByteArray bytes;
     QString error;
-    if (!ReadCgatsFile(path, &file, &error))
+    if (!ReadBoundedFile(path, ImportLimit::kChartText, &bytes, &error))
+        return Refuse(ProfilerCgatsFailed, error);
+    return ReadCgatsChart(chart, layoutRequest, patchCount, std::move(bytes));
+}
+
+int CIODataFile::ReadCgatsChart(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount,
+                                QByteArray bytes)
+{
+    m_failureDetail.clear();
+    m_importNote.clear();
+    CgatsFile file;
+    file.bytes = std::move(bytes);
+    QString error;
+    if (!TakeCgatsBytes(&file, &error))
         return Refuse(ProfilerCgatsFailed, error);
     const RangeCheck inRange = &CIODataFile::ColorValueInRange;
     return file.ascii ? ReadFirstStage(*this, inRange, chart, layoutRequest, patchCount,

@@ -6,7 +6,6 @@
 #include "app/recordhelpers.h"
 #include "app/storablechart.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 #include <climits>
@@ -122,30 +121,32 @@ int CIODataFile::DispatchImport(ChartDefinitionDataSheets *chart, int *layoutReq
     m_failureDetail.clear();
     m_importNote.clear();
     int result = Success;
-    switch (fileType) {
-    case 0:
-    case 2:
-        result = ImportXmlChartDefinition(chart, layoutRequest, patchCount, path);
-        break;
-    case 1:
-        result = ImportListChart(chart, path);
-        break;
-    case 3:
-        result = ImportCgatsChart(chart, layoutRequest, patchCount, path);
-        break;
-    default:
-        break;
-    }
-    const bool secondStage =
-        result != Success && *patchCount > 0 && (fileType == 0 || fileType == 3) &&
-        (*layoutRequest == RequestIsoPatchOrder || *layoutRequest == RequestRowsColumns ||
-         *layoutRequest == RequestTargetLayout);
-    // A file too large for the chosen reader keeps that reason: no reader of another type would take it either.
-    const qint64 limit = fileType == 1 || fileType == 3 ? ImportLimit::kChartText : ImportLimit::kChartXml;
-    if (result != Success && !secondStage && fileType >= 0 && fileType <= 3 && QFileInfo(path).size() <= limit) {
-        const QString wrongType = WrongFileTypeDetail(fileType, RecogniseChartFile(path));
-        if (!wrongType.isEmpty())
-            m_failureDetail = wrongType;
+    if (fileType >= 0 && fileType <= 3) {
+        // Opened and read once, here: a file whose open does not answer is waited for once, and the type hint
+        // looks at the bytes the reader was given. One that cannot be read, or is too large for the chosen reader,
+        // keeps that reason: no reader of another type would take it either.
+        const bool text = fileType == 1 || fileType == 3;
+        QByteArray bytes;
+        QString failure;
+        if (!ReadBoundedFile(path, text ? ImportLimit::kChartText : ImportLimit::kChartXml, &bytes, &failure)) {
+            result = Refuse(fileType == 3 ? ProfilerCgatsFailed : FileOpenFailed, failure);
+        } else {
+            const QByteArray head = bytes.left(kChartHintBytes);
+            if (fileType == 1)
+                result = ReadListChart(chart, std::move(bytes));
+            else if (fileType == 3)
+                result = ReadCgatsChart(chart, layoutRequest, patchCount, std::move(bytes));
+            else
+                result = ReadXmlChart(chart, layoutRequest, patchCount, std::move(bytes));
+            const bool secondStage =
+                result != Success && *patchCount > 0 && (fileType == 0 || fileType == 3) &&
+                (*layoutRequest == RequestIsoPatchOrder || *layoutRequest == RequestRowsColumns ||
+                 *layoutRequest == RequestTargetLayout);
+            const QString wrongType =
+                result == Success || secondStage ? QString() : WrongFileTypeDetail(fileType, RecogniseChartFile(head));
+            if (!wrongType.isEmpty())
+                m_failureDetail = wrongType;
+        }
     }
     std::printf("Recog Mode: %d\n", chart->Recog);
     std::fflush(stdout);

@@ -180,9 +180,19 @@ int CIODataFile::ImportXmlChartDefinition(ChartDefinitionDataSheets *chart, int 
                                           const QString &path)
 {
     m_failureDetail.clear();
+    QByteArray bytes;
+    QString failure;
+    if (!ReadBoundedFile(path, ImportLimit::kChartXml, &bytes, &failure))
+        return Refuse(FileOpenFailed, failure);
+    return ReadXmlChart(chart, kind, patchCount, std::move(bytes));
+}
+
+int CIODataFile::ReadXmlChart(ChartDefinitionDataSheets *chart, int *kind, int *patchCount, QByteArray bytes)
+{
+    m_failureDetail.clear();
     QDomDocument document;
     QString detail;
-    const int loaded = LoadXmlDocument(path, document, &detail);
+    const int loaded = ParseXmlDocument(std::move(bytes), document, &detail);
     if (loaded != Success)
         return Refuse(loaded, detail);
     const QDomElement root = document.documentElement();

@@ -204,6 +204,8 @@ public:
     // 0, 70001 (cannot open) or 70002 (not well-formed, or nested deeper than any chart format); *detail gets
     // the system's or the parser's reason with the line where it applies.
     static int LoadXmlDocument(const QString &path, QDomDocument &document, QString *detail = nullptr);
+    // The same for the bytes of such a file, already read; they are let go of as soon as they are decoded.
+    static int ParseXmlDocument(QByteArray bytes, QDomDocument &document, QString *detail = nullptr);
     // 1 + the first index >= start whose simplified line equals text; the number of lines when none does.
     static int FindLineIndex(const QStringList &lines, int start, const QString &text);
 
@@ -228,9 +230,11 @@ public:
     static constexpr const char *kCxfNamespace = "http://colorexchangeformat.com/CxF3-core";
     // The open dialog's filter of a file type, translated as the user sees it ("cgats File (*.txt)").
     static QString ChartFileFilter(int fileType);
-    // The file type whose reader reads the file, from its first bytes: 0 chart XML, 1 list, 2 CxF3, 3 CGATS
-    // text; -1 when none is recognised.
-    static int RecogniseChartFile(const QString &path);
+    // The file type whose reader reads a file, from its first bytes (kChartHintBytes of them are enough): 0 chart
+    // XML, 1 list, 2 CxF3, 3 CGATS text; -1 when none is recognised. It takes the bytes the reader was given: a
+    // file is opened once, and one whose open does not answer is waited for once.
+    static constexpr int kChartHintBytes = 1 << 16;
+    static int RecogniseChartFile(const QByteArray &head);
     // Empty when the chosen type reads a file of the recognised one; else which type to choose instead.
     static QString WrongFileTypeDetail(int chosen, int recognised);
     // Renames the elements of a CxF3 document that binds the namespace to another prefix (or none) to "cc:".
@@ -421,6 +425,10 @@ private:
                       int *layoutRequest = nullptr, int *patchCount = nullptr);
     int DispatchImport(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount, const QString &path,
                        int fileType);
+    // The first-stage readers on the bytes of a file already read.
+    int ReadXmlChart(ChartDefinitionDataSheets *chart, int *kind, int *patchCount, QByteArray bytes);
+    int ReadListChart(ChartDefinitionDataSheets *chart, QByteArray bytes);
+    int ReadCgatsChart(ChartDefinitionDataSheets *chart, int *layoutRequest, int *patchCount, QByteArray bytes);
     int ReadCgatsChartWithFormat(ChartDefinitionDataSheets *chart, const QString &path, int patchOrder);
     int ReadCgatsChartWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows, int columns);
     int ReadTargetDefinitionWithLayout(ChartDefinitionDataSheets *chart, const QString &path, int rows, int columns);

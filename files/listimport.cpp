@@ -130,9 +130,19 @@ QString BrokenQuote(int lineNumber)
 int CIODataFile::ImportListChart(ChartDefinitionDataSheets *chart, const QString &path)
 {
     m_failureDetail.clear();
+    QByteArray bytes;
+    QString error;
+    if (!ReadBoundedFile(path, ImportLimit::kChartText, &bytes, &error))
+        return Refuse(FileOpenFailed, error);
+    return ReadListChart(chart, std::move(bytes));
+}
+
+int CIODataFile::ReadListChart(ChartDefinitionDataSheets *chart, QByteArray bytes)
+{
+    m_failureDetail.clear();
     QString text;
     QString error;
-    if (!ReadNormalisedText(path, ImportLimit::kChartText, &text, &error))
+    if (!NormalisedText(std::move(bytes), &text, &error))
         return Refuse(FileOpenFailed, error);
     // A chart holds at most kMaxPatchId patches, a line each after the header. The lines are counted before the
     // text is split: a file of line ends alone would become millions of empty lines.

@@ -2,6 +2,7 @@
 
 #include "app/messagetables.h"
 #include "app/texthelpers.h"
+#include "files/parsehelpers.h"
 
 #include <QAuthenticator>
 #include <QFile>
@@ -74,9 +75,12 @@ bool CMeasureDataPrinterSave::Send(const QString &host, const QString &port, con
     m_authenticationTries = 0;
     m_password = password;
 
+    // Opened as every file the user names (a regular file only, given up when the open does not answer), once:
+    // the type below is judged on this descriptor.
     auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        m_failureDetail = PathFailure(path, PlainSystemText(file->errorString()));
+    QString why;
+    if (!OpenUserFile(*file, &why)) {
+        m_failureDetail = PathFailure(path, why);
         delete file;
         return false;
     }
@@ -89,7 +93,7 @@ bool CMeasureDataPrinterSave::Send(const QString &host, const QString &port, con
     form->append(namePart);
 
     QHttpPart filePart;
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFileNameAndData(path, file);
     filePart.setRawHeader("Content-Type", mime.name().toLatin1());
     filePart.setRawHeader("Content-Disposition",
                           "form-data; name=\"fname\"; filename=\"" + EscapedFormFileName(fileName) + '"');

@@ -265,11 +265,8 @@ QString DecodeText(const QByteArray &bytes)
     return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 
-bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QString *error)
+bool NormalisedText(QByteArray bytes, QString *text, QString *error)
 {
-    QByteArray bytes;
-    if (!ReadBoundedFile(path, limit, &bytes, error))
-        return false;
     const int overlong = FindOverlongLine(bytes, ImportLimit::kLineBytes);
     if (overlong > 0) {
         if (error)

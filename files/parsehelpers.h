@@ -95,10 +95,10 @@ QString OverlongLineDetail(int line, int maxBytes);
 // Bytes as a text stream reads them: in the system's codec, or in the Unicode form a byte-order mark names (the
 // mark itself dropped).
 QString DecodeText(const QByteArray &bytes);
-// The whole file in the system's text codec with every line end (CR LF, CR, LF) turned into LF. False when the
-// file cannot be opened or read, is larger than limit or has a line longer than ImportLimit::kLineBytes; *error
-// then says why.
-bool ReadNormalisedText(const QString &path, qint64 limit, QString *text, QString *error = nullptr);
+// The bytes of a text file (read with ReadBoundedFile) in the system's text codec with every line end (CR LF, CR,
+// LF) turned into LF; the bytes are let go of once they are decoded. False when a line is longer than
+// ImportLimit::kLineBytes; *error then says why.
+bool NormalisedText(QByteArray bytes, QString *text, QString *error = nullptr);
 // The refusal details of the readers, translated in one context: callers mark the text with
 // QT_TRANSLATE_NOOP("CIODataFile", ...) so that it reaches the translation sources.
 QString ReadDetail(const char *text);

@@ -72,10 +72,20 @@ private:
             ++m_line;
         ++m_at;
     }
-    void SkipSpace()
+    // The blanks inside a tag, where the parsers read them one by one like the characters of a field. False at
+    // a run longer than any field, which is then the finding.
+    bool SkipBlanks(QStringView element, int line)
     {
+        const QChar *const from = m_at;
         while (m_at < m_end && IsXmlSpace(m_at->unicode()))
             Step();
+        if (m_at - from <= ImportLimit::kXmlFieldCharacters)
+            return true;
+        Found(XmlScanFinding::BlanksInTag, line);
+        m_found.place = element.toString();
+        m_found.length = m_at - from;
+        m_found.limit = ImportLimit::kXmlFieldCharacters;
+        return false;
     }
     void Found(XmlScanFinding::Kind kind, int line)
     {
@@ -174,15 +184,18 @@ private:
     {
         qint64 kept = 0;
         bool blank = true;
-        if (!Characters('<', &kept, &blank) || blank)
-            return; // the tree keeps no text of blanks alone
-        const qint64 limit = FieldLimit({});
+        if (!Characters('<', &kept, &blank))
+            return;
+        // The tree keeps no text of blanks alone, so a reader keeps none of it, but the parsers read it all as
+        // one text: it is held to the length of any field.
+        const qint64 limit = blank ? ImportLimit::kXmlFieldCharacters : FieldLimit({});
         if (kept > limit) {
             FoundField(m_open.empty() ? m_line : m_open.back().line,
                        m_open.empty() ? QStringView() : m_open.back().name, {}, kept, limit);
             return;
         }
-        Grow(ImportLimit::kXmlNodeBytes + 2 * kept);
+        if (!blank)
+            Grow(ImportLimit::kXmlNodeBytes + 2 * kept);
     }
 
     // A comment, CDATA section or processing instruction; a CDATA section is text of its element.
@@ -255,7 +268,8 @@ private:
     {
         const int line = m_line;
         m_at += 2;
-        if (!NameFits(Name(), line))
+        const QStringView name = Name();
+        if (!NameFits(name, line) || !SkipBlanks(name, line))
             return;
         if (!m_open.empty())
             m_open.pop_back();
@@ -282,15 +296,16 @@ private:
             return;
         m_open.push_back({name, line});
         for (int attributes = 1;; ++attributes) {
-            SkipSpace();
-            const QStringView attribute = Name();
-            if (!NameFits(attribute, line))
+            if (!SkipBlanks(name, line))
                 return;
-            SkipSpace();
+            const QStringView attribute = Name();
+            if (!NameFits(attribute, line) || !SkipBlanks(name, line))
+                return;
             if (m_at >= m_end || m_at->unicode() != '=')
                 break;
             ++m_at;
-            SkipSpace();
+            if (!SkipBlanks(name, line))
+                return;
             if (m_at >= m_end || (m_at->unicode() != '"' && m_at->unicode() != '\''))
                 break;
             const ushort quote = m_at->unicode();

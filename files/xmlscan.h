@@ -1,7 +1,8 @@
 #pragma once
 // The look over an XML chart's decoded text before Qt's readers parse it. It keeps nothing of the text and
 // finds, in one pass, what the readers would spend seconds or gigabytes on: more nodes of any kind than a
-// chart has, a field longer than its reader keeps, declarations of entities or attribute defaults.
+// chart has, a field longer than its reader keeps, more blanks in a row than any field has (a text of blanks
+// alone, a tag), declarations of entities or attribute defaults.
 
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +19,7 @@ struct XmlScanFinding {
         Tree,        // a tree that with its source takes more than ImportLimit::kXmlReadBytes
         LongField,   // a field longer than its reader keeps: place, attribute (empty for a text), length, limit
         LongName,    // an element or attribute name longer than any field: place holds its start
+        BlanksInTag, // a run of blanks inside a tag longer than any field: place, length, limit
     };
     Kind kind = None;
     int line = 0;

@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>sein Text ist %1 Zeichen lang, mehr als die erlaubten %2</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>sein Tag enthält %1 Leerraumzeichen hintereinander, mehr als die erlaubten %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -817,6 +817,10 @@
         <source>bytes that are not valid %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>son texte compte %1 caractères, plus que les %2 permis</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>sa balise contient %1 blancs d’affilée, plus que les %2 permis</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>il suo testo è lungo %1 caratteri, più dei %2 consentiti</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>il suo tag contiene %1 spazi di fila, più dei %2 consentiti</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

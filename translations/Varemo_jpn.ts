@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>テキストが %1 文字あり、許される %2 文字を超えています</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>タグに空白が %1 文字続いており、許される %2 文字を超えています</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

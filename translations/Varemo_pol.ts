@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>jego tekst ma %1 znaków, więcej niż dozwolone %2</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>jego znacznik ma %1 białych znaków z rzędu, więcej niż dozwolone %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

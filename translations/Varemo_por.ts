@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>o seu texto tem %1 caracteres, mais do que os %2 permitidos</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>a sua etiqueta tem %1 espaços seguidos, mais do que os %2 permitidos</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

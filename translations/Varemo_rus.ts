@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>его текст длиной %1 символов, больше допустимых %2</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>его тег содержит %1 пробельных символов подряд, больше допустимых %2</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

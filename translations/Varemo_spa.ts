@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>su texto tiene %1 caracteres, más de los %2 permitidos</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>su etiqueta tiene %1 espacios seguidos, más de los %2 permitidos</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

@@ -817,6 +817,10 @@
         <source>its text is %1 characters long, more than the %2 allowed</source>
         <translation>其文本长 %1 个字符，超过允许的 %2 个</translation>
     </message>
+    <message>
+        <source>its tag has %1 blanks in a row, more than the %2 allowed</source>
+        <translation>其标签中连续有 %1 个空白字符，超过允许的 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>CLanguage</name>

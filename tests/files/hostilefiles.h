@@ -129,6 +129,23 @@ inline std::function<bool(QFile &)> EncodedPieces(const char *codec, const QStri
     return Pieces(encode(head), encode(piece), count, encode(tail));
 }
 
+// The byte-order mark, then head, count pieces of pattern repeated, and tail, in the codec. Encoded as the file is
+// written, so that a table of such rows holds no megabytes.
+inline std::function<bool(QFile &)> EncodedRuns(const char *codec, const QByteArray &mark, const QString &head,
+                                                const QString &pattern, int repeats, int count, const QString &tail)
+{
+    return [=](QFile &file) {
+        QTextCodec *const found = QTextCodec::codecForName(codec);
+        if (!found)
+            return false;
+        const auto encode = [found](const QString &text) {
+            QTextEncoder encoder(found, QTextCodec::IgnoreHeader);
+            return encoder.fromUnicode(text);
+        };
+        return Pieces(mark + encode(head), encode(pattern.repeated(repeats)), count, encode(tail))(file);
+    };
+}
+
 // The start of the program's own chart file, its root element on line 2.
 inline QByteArray OwnChartHead(const char *encoding = "UTF-8")
 {
@@ -155,6 +172,71 @@ inline std::function<bool(QFile &)> ManyReferences()
 {
     return Pieces(OwnChartHead(), "<r a=\"" + QByteArray("&#65;").repeated(10000) + "\"/>\n", 1200,
                   "</Data>\n");
+}
+
+// The encodings an XML chart may come in, as the readers tell them apart: by a byte-order mark, else by the
+// first character.
+struct XmlEncoding {
+    const char *name;
+    const char *codec;
+    const char *declared;
+    QByteArray mark;
+    int unitBytes; // bytes of one character below U+10000
+};
+
+inline const std::vector<XmlEncoding> &XmlEncodings()
+{
+    static const std::vector<XmlEncoding> encodings = {
+        {"UTF-8", "UTF-8", "UTF-8", {}, 1},
+        {"UTF-16 LE with a mark", "UTF-16LE", "UTF-16", QByteArray("\xFF\xFE", 2), 2},
+        {"UTF-16 LE without a mark", "UTF-16LE", "UTF-16", {}, 2},
+        {"UTF-16 BE with a mark", "UTF-16BE", "UTF-16", QByteArray("\xFE\xFF", 2), 2},
+        {"UTF-16 BE without a mark", "UTF-16BE", "UTF-16", {}, 2},
+        {"UTF-32 LE without a mark", "UTF-32LE", "UTF-32", {}, 4},
+        {"UTF-32 BE with a mark", "UTF-32BE", "UTF-32", QByteArray("\x00\x00\xFE\xFF", 4), 4},
+    };
+    return encodings;
+}
+
+// 60 MB of blanks in each encoding, as chart XML: spaces as the text of the Chart element on line 3, CR LF line
+// ends as that text, and spaces, tabs and line ends between the element's name and its attribute. Piece by piece
+// of a million characters as written (CR LF one after reading).
+inline const std::vector<File> &BlankFloods()
+{
+    // The rows' names live as long as the table.
+    static std::vector<QByteArray> names;
+    static std::vector<File> files;
+    if (!files.empty())
+        return files;
+    for (const XmlEncoding &encoding : XmlEncodings()) {
+        const int pieces = 60 / encoding.unitBytes;
+        const QString head = QString::fromLatin1(OwnChartHead(encoding.declared));
+        const struct {
+            const char *what;
+            QString head;
+            QString pattern; // repeated to a million characters a piece
+            qint64 blanksPerPiece;
+            QString tail;
+            const char *detail;
+        } floods[] = {
+            {"spaces in a text", head + "<Chart>", QStringLiteral(" "), 1000000, QStringLiteral("</Chart>\n</Data>\n"),
+             "line 3: Chart: its text is %1 characters long, more than the 65536 allowed"},
+            {"line ends in a text", head + "<Chart>", QStringLiteral("\r\n"), 500000,
+             QStringLiteral("</Chart>\n</Data>\n"),
+             "line 3: Chart: its text is %1 characters long, more than the 65536 allowed"},
+            {"blanks in a tag", head + "<Chart", QStringLiteral(" \t\r\n"), 750000,
+             QStringLiteral("Kind=\"Normal\"/>\n</Data>\n"),
+             "line 3: Chart: its tag has %1 blanks in a row, more than the 65536 allowed"},
+        };
+        for (const auto &flood : floods) {
+            names.push_back(QByteArray("60 MB of ") + flood.what + ", " + encoding.name);
+            files.push_back(File{names.back().constData(), Xml, false, NotAFile::Pipe,
+                                 EncodedRuns(encoding.codec, encoding.mark, flood.head, flood.pattern,
+                                             1000000 / flood.pattern.size(), pieces, flood.tail),
+                                 QString::fromLatin1(flood.detail).arg(flood.blanksPerPiece * pieces)});
+        }
+    }
+    return files;
 }
 
 inline const std::vector<File> &Files()

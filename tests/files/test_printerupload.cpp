@@ -138,7 +138,8 @@ private slots:
         QSignalSpy spy(&saver, &CMeasureDataPrinterSave::Finished);
         QVERIFY(!saver.Send(QStringLiteral("127.0.0.1"), QStringLiteral("30091"), QStringLiteral("pw"),
                             dir.filePath("missing.txt")));
-        QCOMPARE(saver.FailureDetail(), dir.filePath("missing.txt") + QStringLiteral(": no such file or directory"));
+        QCOMPARE(saver.FailureDetail(),
+                 dir.filePath("missing.txt") + QStringLiteral(": the file cannot be opened: no such file or directory"));
         // Nothing listens on port 1; the first upload stays pending while a second one is refused.
         const QString path = WriteFile(dir, "a.txt", "data");
         QVERIFY(saver.Send(QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("pw"), path));

@@ -1,19 +1,20 @@
 // Files a user may name in the Open dialog that could stop or freeze the program (hostilefiles.h), each refused
-// at once through the dispatch the main window calls, with what it is. The type recognition and the light-source
-// reader take no pipe either, an open the system holds back does not hold the window, and an allocation that fails
-// inside an import refuses that import.
+// at once through the dispatch the main window calls, with what it is. The light-source reader takes no pipe
+// either, an open the system holds back holds the window for one wait at most, whatever reads the file, and an
+// allocation that fails inside an import refuses that import.
 
 #include "hostilefiles.h"
 #include "xmlchartcheck.h"
 
 #include "app/illuminantdata.h"
 #include "app/refusalreasons.h"
+#include "app/texthelpers.h"
+#include "files/measuredataprintersave.h"
 #include "files/parsehelpers.h"
 #include "files/xmlscan.h"
 
-#include <QScopeGuard>
-
 #include <csignal>
+#include <memory>
 #include <new>
 
 #include <fcntl.h>
@@ -31,7 +32,72 @@ void OnLeaseBreak(int)
         ::fcntl(leaseFd, F_SETLEASE, F_UNLCK);
 }
 
+// A lease on a file, held as another program holds one (a sync tool; a network file system's delegation, and a
+// stalled mount, hold an open the same way): any other open of the file waits until the holder lets go, which it
+// does when the system asks only when it lets go at all. Given up at the end, once the opens it held back have
+// ended too.
+class FileLease
+{
+public:
+    FileLease(const QString &path, bool letsGo) : m_threads(Threads())
+    {
+        struct sigaction onBreak {};
+        onBreak.sa_handler = OnLeaseBreak;
+        m_handled = ::sigaction(SIGIO, &onBreak, &m_before) == 0;
+        leaseLetGo = letsGo;
+        leaseFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        m_held = m_handled && leaseFd >= 0 && ::fcntl(leaseFd, F_SETLEASE, F_WRLCK) == 0;
+        // The system breaks a lease itself after this many seconds: one that is kept must outlast the wait.
+        QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
+        m_outlastsWait = letsGo || !breakTime.open(QIODevice::ReadOnly) || breakTime.readAll().trimmed().toInt() >= 5;
+    }
+    ~FileLease()
+    {
+        if (leaseFd >= 0) {
+            ::fcntl(leaseFd, F_SETLEASE, F_UNLCK);
+            ::close(leaseFd);
+            leaseFd = -1;
+        }
+        if (m_handled)
+            ::sigaction(SIGIO, &m_before, nullptr);
+        const int threads = m_threads;
+        static_cast<void>(QTest::qWaitFor([threads] { return Threads() <= threads; }, 20000));
+    }
+    // Empty when the lease holds as the test needs it; else why it cannot here.
+    QString Unusable() const
+    {
+        if (!m_held)
+            return QStringLiteral("the file system here grants no leases");
+        if (!m_outlastsWait)
+            return QStringLiteral("the system breaks leases sooner than the wait ends");
+        if (m_threads < 1)
+            return QStringLiteral("the system does not list the threads of a process");
+        return QString();
+    }
+
+    // The threads of this process (/proc/self/task). An open that is given up leaves its thread behind, waiting
+    // in the open until the holder lets go, so while a lease is held each thread more is one open it held back,
+    // whether or not the thread has reached the open yet.
+    static int Threads()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
+
+private:
+    const int m_threads; // before the lease
+    struct sigaction m_before {};
+    bool m_handled = false;
+    bool m_held = false;
+    bool m_outlastsWait = true;
+};
+
+using hostile::Cgats;
+using hostile::Cxf;
 using hostile::List;
+using hostile::Xml;
+
+// What reads a held file in heldFileOpenedOnce.
+enum class Reader { Dispatch, CgatsWithFormat, CgatsWithLayout, TargetWithLayout, LightFile, Upload };
 
 // A host whose first answer the list import asks for runs out of memory.
 class ExhaustedHost : public TestHost
@@ -58,30 +124,21 @@ private slots:
     void refusedByTheDispatch()
     {
         QFETCH(int, row);
-        const hostile::File &hostileFile = hostile::Files()[size_t(row)];
-        QTemporaryDir dir;
-        int socketFd = -1;
-        const QString path = hostile::Make(hostileFile, dir, QStringLiteral("refused"), &socketFd);
-        QVERIFY2(!path.isEmpty(), "the fixture cannot be made");
-        ChartGuard chart;
-        int request = 0;
-        int count = 0;
-        int result = 0;
-        bool waited = false;
-        {
-            const PipeGuard guard(path);
-            result = m_file.ImportChartDefinition(&chart.chart, &request, &count, path, hostileFile.fileType);
-            waited = guard.Waited();
-        }
-        if (socketFd >= 0)
-            ::close(socketFd);
-        QVERIFY2(!waited, "the import waited on the pipe");
-        QVERIFY(result != 0);
-        // The box's reason: the reader's own words, else its code's.
-        const QString detail = m_file.LastFailureDetail();
-        QCOMPARE(detail.isEmpty() ? RefusalReason(result) : detail, hostileFile.detail);
-        QCOMPARE(count, 0); // no layout question
-        QCOMPARE(chart.chart.SheetCount, 0);
+        Refused(hostile::Files()[size_t(row)]);
+    }
+
+    // 60 MB of blanks, in a text and inside a tag, in every encoding: read like any other characters, so refused
+    // as a field longer than any chart has, before the tree is built.
+    void blankFloodsRefused_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t row = 0; row < hostile::BlankFloods().size(); ++row)
+            QTest::newRow(hostile::BlankFloods()[row].name) << int(row);
+    }
+    void blankFloodsRefused()
+    {
+        QFETCH(int, row);
+        Refused(hostile::BlankFloods()[size_t(row)]);
     }
 
     // A chart holds 9999 patches: a list of as many lines is read whole, one line more is refused for it.
@@ -176,6 +233,52 @@ private slots:
         QCOMPARE(result == 0, detail.isEmpty());
     }
 
+    // Blanks are read like any other characters, so a run of them, a text of blanks alone or inside a tag, is
+    // held to the length of a field, counted after line ends are made LF; a name of blanks is no name a reader
+    // keeps, so it is not held to a name's 100 characters.
+    void blanksHeldToAField_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("detail"); // empty: the document loads
+        const QByteArray head = hostile::OwnChartHead();
+        const QByteArray tail = "\n</Data>\n";
+        const QByteArray field(65536, ' ');
+        QTest::newRow("text of 64 KiB spaces") << head + "<Chart>" + field + "</Chart>" + tail << QString();
+        QTest::newRow("text of 64 KiB and 1 spaces")
+            << head + "<Chart>" + field + " </Chart>" + tail
+            << "line 3: Chart: its text is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("text of 64 KiB and 1 CR LF line ends")
+            << head + "<Chart>" + QByteArray("\r\n").repeated(65537) + "</Chart>" + tail
+            << "line 3: Chart: its text is 65537 characters long, more than the 65536 allowed";
+        QTest::newRow("64 KiB blanks between attributes")
+            << head + "<Chart Kind=\"Normal\"" + field + "Recog=\"Auto\"/>" + tail << QString();
+        QTest::newRow("64 KiB and 1 blanks between attributes")
+            << head + "<Chart Kind=\"Normal\"" + field + "\tRecog=\"Auto\"/>" + tail
+            << "line 3: Chart: its tag has 65537 blanks in a row, more than the 65536 allowed";
+        QTest::newRow("64 KiB and 1 blanks before an equals sign")
+            << head + "<Chart Kind" + field + "\n=\"Normal\"/>" + tail
+            << "line 3: Chart: its tag has 65537 blanks in a row, more than the 65536 allowed";
+        QTest::newRow("64 KiB and 1 blanks in an end tag")
+            << head + "<Chart></Chart" + field + "\n>" + tail
+            << "line 3: Chart: its tag has 65537 blanks in a row, more than the 65536 allowed";
+        QTest::newRow("target name of 200 spaces")
+            << "<?xml version=\"1.0\"?>\n<targetdescription>\n<name>" + QByteArray(200, ' ') +
+                   "</name>\n</targetdescription>\n"
+            << QString();
+    }
+    void blanksHeldToAField()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        QDomDocument tree;
+        QString why;
+        const int result = CIODataFile::LoadXmlDocument(WriteFixture(dir, QStringLiteral("chart.xml"), document),
+                                                        tree, &why);
+        QCOMPARE(why, detail);
+        QCOMPARE(result, detail.isEmpty() ? 0 : 70002);
+    }
+
     // Beside a CGATS text of the same chart as the target description embeds it, that text loads whole.
     void embeddedCgatsTextLoads()
     {
@@ -250,7 +353,6 @@ private slots:
         const QString path = MakeNotAFile(dir, QStringLiteral("pipe"), NotAFile::Pipe, &unused);
         QVERIFY(!path.isEmpty());
         const PipeGuard guard(path);
-        QCOMPARE(CIODataFile::RecogniseChartFile(path), -1);
         for (int format : {0, 1}) {
             EnvironLightData light;
             QString why;
@@ -273,30 +375,10 @@ private slots:
     {
         QFETCH(bool, holderLetsGo);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("chart.txt"));
-        {
-            QFile made(path);
-            QVERIFY(made.open(QIODevice::WriteOnly) && made.write("chart bytes") == 11);
-        }
-        struct sigaction onBreak {};
-        struct sigaction before {};
-        onBreak.sa_handler = OnLeaseBreak;
-        QVERIFY(::sigaction(SIGIO, &onBreak, &before) == 0);
-        leaseLetGo = holderLetsGo;
-        leaseFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        QVERIFY(leaseFd >= 0);
-        const auto release = qScopeGuard([&before] {
-            ::fcntl(leaseFd, F_SETLEASE, F_UNLCK);
-            ::close(leaseFd);
-            leaseFd = -1;
-            ::sigaction(SIGIO, &before, nullptr);
-        });
-        if (::fcntl(leaseFd, F_SETLEASE, F_WRLCK) != 0)
-            QSKIP("the file system here grants no leases");
-        // The system breaks a lease itself after this many seconds: it must outlast the wait.
-        QFile breakTime(QStringLiteral("/proc/sys/fs/lease-break-time"));
-        if (!holderLetsGo && breakTime.open(QIODevice::ReadOnly) && breakTime.readAll().trimmed().toInt() < 5)
-            QSKIP("the system breaks leases sooner than the wait ends");
+        const QString path = WriteFixture(dir, QStringLiteral("chart.txt"), "chart bytes");
+        const FileLease lease(path, holderLetsGo);
+        if (!lease.Unusable().isEmpty())
+            QSKIP(qPrintable(lease.Unusable()));
 
         QFile file(path);
         QString why;
@@ -309,6 +391,93 @@ private slots:
             QCOMPARE(why, QStringLiteral("the file did not open within 2 seconds: the drive or network it is on "
                                          "does not answer"));
         }
+    }
+
+    // A held file is given up after one wait, whatever reads it, with the reason; it is opened once, never tried
+    // again (the type hint looks at the bytes the reader was given).
+    void heldFileOpenedOnce_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<int>("type"); // the Open dialog's file type, or the light file's format
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray cgats = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\n"
+                                 "BEGIN_DATA\n1 0 0 0\nEND_DATA\n";
+        const QByteArray description = "<?xml version=\"1.0\"?>\n<targetdescription><name>n</name>"
+                                       "<targetdefinition>\nBEGIN_DATA\n1 A1 0 0 0\nEND_DATA\n</targetdefinition>"
+                                       "</targetdescription>\n";
+        const auto row = [](const char *name, Reader reader, int type, const char *file, const QByteArray &bytes) {
+            QTest::newRow(name) << int(reader) << type << QString::fromLatin1(file) << bytes;
+        };
+        row("chart XML", Reader::Dispatch, Xml, "chart.xml", hostile::OwnChartHead() + "<Chart/>\n</Data>\n");
+        row("CxF3", Reader::Dispatch, Cxf, "chart.cxf",
+            "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>\n");
+        row("target description", Reader::Dispatch, Xml, "description.xml", description);
+        row("target configuration", Reader::Dispatch, Xml, "configuration.xml", "<root><chart/></root>\n");
+        row("list", Reader::Dispatch, List, "chart.csv", "SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,0,0,0\n");
+        row("CGATS text", Reader::Dispatch, Cgats, "chart.txt", cgats);
+        row("CGATS text in patch order", Reader::CgatsWithFormat, 0, "chart.txt", cgats);
+        row("CGATS text in rows and columns", Reader::CgatsWithLayout, 0, "chart.txt", cgats);
+        row("target description in rows and columns", Reader::TargetWithLayout, 0, "description.xml", description);
+        row("light file (uid2)", Reader::LightFile, 0, "light.uid2", "300\n");
+        row("light file (uid)", Reader::LightFile, 1, "light.uid", "0.5\n");
+        row("measurement file to a printer", Reader::Upload, 0, "measurement.txt", "measurement\n");
+    }
+    void heldFileOpenedOnce()
+    {
+        QFETCH(int, reader);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir, name, bytes);
+        // Made first: the network's threads it starts are none of the opens counted below.
+        std::unique_ptr<CMeasureDataPrinterSave> saver;
+        if (Reader(reader) == Reader::Upload)
+            saver = std::make_unique<CMeasureDataPrinterSave>();
+        const FileLease lease(path, false);
+        if (!lease.Unusable().isEmpty())
+            QSKIP(qPrintable(lease.Unusable()));
+        const int threads = FileLease::Threads();
+
+        const QString reason =
+            QStringLiteral("the file did not open within 2 seconds: the drive or network it is on does not answer");
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        int result = 0;
+        QString why;
+        switch (Reader(reader)) {
+        case Reader::Dispatch:
+            result = m_file.ImportChartDefinition(&chart.chart, &request, &count, path, type);
+            break;
+        case Reader::CgatsWithFormat:
+            result = m_file.ImportCgatsChartWithFormat(&chart.chart, path, type);
+            break;
+        case Reader::CgatsWithLayout:
+            result = m_file.ImportCgatsChartWithLayout(&chart.chart, path, 1, 1);
+            break;
+        case Reader::TargetWithLayout:
+            result = m_file.ImportTargetDefinitionWithLayout(&chart.chart, path, 1, 1);
+            break;
+        case Reader::LightFile: {
+            EnvironLightData light;
+            result = CIODataFile::ReadEnvironmentLightData(&light, path, type, &why);
+            break;
+        }
+        case Reader::Upload:
+            // Nothing listens on port 1: an upload that started would be refused there, not here.
+            result = saver->Send(QStringLiteral("127.0.0.1:1"), QString(), QStringLiteral("pw"), path) ? 0 : 1;
+            QCOMPARE(saver->FailureDetail(), PathFailure(path, reason));
+            break;
+        }
+        if (why.isEmpty())
+            why = m_file.LastFailureDetail();
+        QVERIFY(result != 0);
+        if (Reader(reader) != Reader::Upload)
+            QCOMPARE(why, reason);
+        QCOMPARE(count, 0); // no layout question
+        QCOMPARE(FileLease::Threads() - threads, 1); // one open, waiting still
     }
 
     // Memory that runs out inside an import refuses the import and leaves the chart empty.
@@ -333,6 +502,34 @@ private slots:
     }
 
 private:
+    // Imports the file through the dispatch and checks that it is refused at once with the row's reason.
+    void Refused(const hostile::File &hostileFile)
+    {
+        QTemporaryDir dir;
+        int socketFd = -1;
+        const QString path = hostile::Make(hostileFile, dir, QStringLiteral("refused"), &socketFd);
+        QVERIFY2(!path.isEmpty(), "the fixture cannot be made");
+        ChartGuard chart;
+        int request = 0;
+        int count = 0;
+        int result = 0;
+        bool waited = false;
+        {
+            const PipeGuard guard(path);
+            result = m_file.ImportChartDefinition(&chart.chart, &request, &count, path, hostileFile.fileType);
+            waited = guard.Waited();
+        }
+        if (socketFd >= 0)
+            ::close(socketFd);
+        QVERIFY2(!waited, "the import waited on the pipe");
+        QVERIFY(result != 0);
+        // The box's reason: the reader's own words, else its code's.
+        const QString detail = m_file.LastFailureDetail();
+        QCOMPARE(detail.isEmpty() ? RefusalReason(result) : detail, hostileFile.detail);
+        QCOMPARE(count, 0); // no layout question
+        QCOMPARE(chart.chart.SheetCount, 0);
+    }
+
     TestHost m_host;
     CIODataFile m_file{&m_host};
 };
