@@ -11,6 +11,7 @@
 #include "app/widgets/widgethelpers.h"
 #include "mainwindow/vcadjustdensity.h"
 #include "mainwindow/reportboxes.h"
+#include "mainwindow/vcpassedoversheets.h"
 #include "mainwindow/vcprogressmessage.h"
 #include "settings/vcconnectsetting.h"
 #include "settings/vcilluminantsetting.h"
@@ -21,14 +22,10 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
 #include <QTime>
-#include <QTreeWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,24 +35,6 @@ constexpr int kManualMissingMessage = 46;
 constexpr int kMeasuredPointTab = 1;
 constexpr int kOptionsPage = 0;
 constexpr int kEnvironmentPage = 1;
-
-// A tree view asks its rows' heights as if every cell were one line: this gives a wrapping cell the lines its
-// column's width leaves it.
-class ColumnWrapDelegate : public QStyledItemDelegate
-{
-public:
-    explicit ColumnWrapDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
-        return QStyledItemDelegate::sizeHint(cell, index);
-    }
-
-private:
-    QTreeView *m_view;
-};
 
 } // namespace
 
@@ -319,36 +298,7 @@ void CVCMainWindow::ClearPassedOverReason()
 
 void CVCMainWindow::ShowPassedOverSheets()
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dialogPassedOverSheets"));
-    dialog.setWindowTitle(tr("Sheets passed over"));
-    auto *list = new QTreeWidget(&dialog);
-    list->setObjectName(QStringLiteral("treePassedOverSheets"));
-    list->setRootIsDecorated(false);
-    list->setWordWrap(true);
-    list->setUniformRowHeights(false);
-    // Reasons of several lines run into each other without it.
-    list->setAlternatingRowColors(true);
-    list->setItemDelegateForColumn(3, new ColumnWrapDelegate(list));
-    // The rows take their heights again as the window's width changes the reasons' column.
-    connect(list->header(), &QHeaderView::sectionResized, list, &QTreeView::doItemsLayout);
-    list->setHeaderLabels({tr("Time"), tr("Chart"), tr("Page"), tr("Reason")});
-    // Times in the Data List's form: the system's locale is not the language chosen in the program.
-    for (const PassedOverSheet &sheet : m_model->GetPassedOverSheets()) {
-        const QString page = sheet.chart.isEmpty() ? QString() : tr("%1 of %2").arg(sheet.page).arg(sheet.pages);
-        list->addTopLevelItem(new QTreeWidgetItem(
-            {sheet.time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")), sheet.chart, page, sheet.reason}));
-    }
-    for (int column = 0; column < 3; ++column)
-        list->resizeColumnToContents(column);
-    if (list->topLevelItemCount() > 0)
-        list->scrollToItem(list->topLevelItem(list->topLevelItemCount() - 1));
-    auto *close = new QPushButton(tr("Close"), &dialog);
-    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    dialog.resize(900, 420);
+    CVCPassedOverSheets dialog(m_model->GetPassedOverSheets(), this);
     CUiPresenter::Current().Exec(&dialog);
 }
 

@@ -1659,34 +1659,6 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <source>%1, page %2 of %3: %4</source>
         <translation>%1, Seite %2 von %3: %4</translation>
     </message>
-    <message>
-        <source>Sheets passed over</source>
-        <translation>Übergangene Blätter</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Grund</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1724,6 +1696,37 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Bitte starten Sie Orlo neu.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Übergangene Blätter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -1659,34 +1659,6 @@ Verifique os pontos de medição.</translation>
         <source>%1, page %2 of %3: %4</source>
         <translation>%1, página %2 de %3: %4</translation>
     </message>
-    <message>
-        <source>Sheets passed over</source>
-        <translation>Folhas ignoradas</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1724,6 +1696,37 @@ Verifique os pontos de medição.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Reinicie o Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Folhas ignoradas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

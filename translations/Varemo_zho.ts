@@ -1659,34 +1659,6 @@ Check the measurement points.</source>
         <source>%1, page %2 of %3: %4</source>
         <translation>%1，第 %2 页（共 %3 页）：%4</translation>
     </message>
-    <message>
-        <source>Sheets passed over</source>
-        <translation>已跳过的纸张</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>色卡</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>页</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>原因</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>CVCMeasureDataSave</name>
@@ -1724,6 +1696,37 @@ Check the measurement points.</source>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>请重新启动 Orlo。</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>已跳过的纸张</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>色卡</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
