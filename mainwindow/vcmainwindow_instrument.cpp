@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTime>
 #include <QUrl>
 
 namespace {
@@ -271,23 +270,43 @@ void CVCMainWindow::ErrorMessage(int message)
 void CVCMainWindow::SheetPassedOver(const QString &reason, const QString &chart, int page, int pages)
 {
     // Nobody answers a box in an unattended run: the status bar says it, and keeps the list for afterwards.
-    const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString sheet = chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
-    m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(sheet));
+    m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(PassedOverSheetText(reason, chart, page, pages)));
     // A hidden label has no width of its own yet: it takes its height once the status bar lays it out.
     if (m_labelPassedOverReason->isVisible())
         m_labelPassedOverReason->setMinimumHeight(
             m_labelPassedOverReason->heightForWidth(m_labelPassedOverReason->width()));
     m_labelPassedOverReason->show();
-    m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), sheet);
-    m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")
-                                   .arg(tr("Sheets passed over: %1").arg(m_passedOver.size()).toHtmlEscaped()));
-    m_labelPassedOver->setToolTip(m_passedOver.join(QLatin1Char('\n')));
-    m_labelPassedOver->show();
+    ShowPassedOverCount();
     // The scanner cleared the chart's view for the sheet: the selected chart is shown again.
     const ChartDefinitionDataSheets *shown = m_model->GetChartDefinition();
     if (shown && shown->SheetCount > 0 && m_model->IsFirstSheet())
         DrawChartLayoutPage(shown, qBound(1, m_currentPage + 1, shown->SheetCount));
+}
+
+QString CVCMainWindow::PassedOverSheetText(const QString &reason, const QString &chart, int page, int pages)
+{
+    const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
+}
+
+void CVCMainWindow::ShowPassedOverCount()
+{
+    // The count is the kept list's, sheets of earlier sessions included: the list it opens holds them all.
+    const QList<PassedOverSheet> sheets = m_model->GetPassedOverSheets();
+    if (sheets.isEmpty())
+        return;
+    m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")
+                                   .arg(tr("Sheets passed over: %1").arg(sheets.size()).toHtmlEscaped()));
+    // The newest few: the list holds the rest.
+    constexpr int kTipLines = 10;
+    QStringList tip;
+    for (int i = qMax(0, sheets.size() - kTipLines); i < sheets.size(); ++i) {
+        const PassedOverSheet &sheet = sheets.at(i);
+        tip << QStringLiteral("%1  %2").arg(sheet.time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")),
+                                            PassedOverSheetText(sheet.reason, sheet.chart, sheet.page, sheet.pages));
+    }
+    m_labelPassedOver->setToolTip(tip.join(QLatin1Char('\n')));
+    m_labelPassedOver->show();
 }
 
 void CVCMainWindow::ClearPassedOverReason()
