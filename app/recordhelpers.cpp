@@ -3,6 +3,8 @@
 #include "app/constants.h"
 
 #include <QByteArray>
+#include <QTextCodec>
+#include <QTextDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -273,7 +275,10 @@ QByteArray CodeBytes(const SheetInfoRecord &record)
 
 QString SheetChartCode(const SheetInfoRecord &record)
 {
-    return QString::fromLocal8Bit(CodeBytes(record));
+    // A name the page writer cut inside a character shows its whole characters, not a replacement mark: the
+    // decoder keeps an unfinished character back.
+    QTextDecoder decoder(QTextCodec::codecForLocale());
+    return decoder.toUnicode(CodeBytes(record));
 }
 
 bool CodeNamesChart(const SheetInfoRecord &record, const QString &chartName, int sheetCount)

@@ -49,7 +49,8 @@ void CopyChartForMeasurement(ChartDefinitionDataSheets *destination, const Chart
 // Fills the block handed to the chart scanner for sheet sheetIndex (zero-filled first; an index outside the
 // chart leaves it all zero).
 void FillSheetInfoRecord(SheetInfoRecord *record, const ChartDefinitionDataSheets &chart, int sheetIndex);
-// The chart name a sheet's QR code carries, as text (the bytes FillSheetInfoRecord wrote, up to the first zero).
+// The chart name a sheet's QR code carries, as text (the bytes FillSheetInfoRecord wrote, up to the first zero;
+// a character the field's end cut left out).
 QString SheetChartCode(const SheetInfoRecord &record);
 // Whether a sheet's code names the chart of this name and page count, by the bytes the page writer put in the
 // code: a name longer than the code's field in its encoding is cut there, even inside a character.

@@ -257,31 +257,42 @@ QList<BarcodeEntry> CResourceData::FindBarcodeEntries(QChar c1, QChar c2) const
     return entries;
 }
 
-QString CResourceData::MakeBarcodeText(const SheetInfoRecord &record) const
+namespace {
+
+// The text the chart-scanner library encodes, as the bytes it puts into the code.
+QByteArray BarcodeBytes(const SheetInfoRecord &record)
 {
-    const QLatin1Char colon(':');
-    QString text = QStringLiteral("Orlo:0000");
-    text += QString::fromLocal8Bit(boundedBytes(record.ChartCode, int(sizeof record.ChartCode)));
+    const char colon = ':';
+    QByteArray text("Orlo:0000");
+    text += boundedBytes(record.ChartCode, int(sizeof record.ChartCode));
     text += colon;
     for (qint32 value : {record.SheetCount, record.SheetNumber, record.PatchCount, record.AreaCount})
-        text += QString::number(quint32(value)) + colon;
+        text += QByteArray::number(quint32(value)) + colon;
     const int areaCount = clampedAreaCount(record);
     for (int i = 0; i < areaCount; ++i) {
         const SheetInfoRecord::AreaTriple &area = record.Areas[i];
         for (qint32 value : {area.RowCount, area.ColumnCount, area.PatchCount})
-            text += QString::number(quint32(value)) + colon;
+            text += QByteArray::number(quint32(value)) + colon;
     }
     for (quint32 word : record.Words)
-        text += QString::number(word, 16) + colon;
-    text += QString::fromLocal8Bit(boundedBytes(record.Text, int(sizeof record.Text)));
+        text += QByteArray::number(word, 16) + colon;
+    text += boundedBytes(record.Text, int(sizeof record.Text));
     return text;
+}
+
+} // namespace
+
+QString CResourceData::MakeBarcodeText(const SheetInfoRecord &record) const
+{
+    return QString::fromLocal8Bit(BarcodeBytes(record));
 }
 
 int CResourceData::GetBarcodeSize(const SheetInfoRecord &record, int level, int pixelsPerModule) const
 {
     if (level < 0 || level >= kBarcodeLevelCount)
         return 0;
-    const int length = MakeBarcodeText(record).size();
+    // The code holds bytes: a name in multi-byte characters needs more room than its characters count.
+    const int length = BarcodeBytes(record).size();
     for (const BarcodeSizeData &size : m_barcodeSizes) {
         if (size.Capacity[level] > length) {
             // A damaged size list must not overflow the product.

@@ -229,6 +229,7 @@ void CVCMainWindow::ConnectSignals()
     m_labelPassedOver->hide();
     ui->statusBar->insertPermanentWidget(0, m_labelPassedOver);
     connect(m_labelPassedOver, &QLabel::linkActivated, this, &CVCMainWindow::ShowPassedOverSheets);
+    ShowPassedOverCount();
     // The last sheet passed over with its whole reason, in as many lines as the reason takes beside the
     // permanent labels.
     m_labelPassedOverReason = new WrappingLabel(this);

@@ -323,7 +323,6 @@ private:
     QLabel *m_labelOrloStatus;
     QLabel *m_labelPassedOver = nullptr;
     QLabel *m_labelPassedOverReason = nullptr;
-    QStringList m_passedOver; // the sheets passed over since the start, with their time and reason
     QLabel *m_labelOrloConnect;
     QLabel *m_labelHandyConnect;
 
@@ -335,6 +334,10 @@ private:
     friend class CVCMainWindowAccess;
     void ConnectInstrumentSignals();
     void RunSettingsDialog(int page);
+    // "chart, page p of n: reason" on one line, or the reason alone where no code was read.
+    static QString PassedOverSheetText(const QString &reason, const QString &chart, int page, int pages);
+    // The status bar's count of the kept list of sheets passed over, from the start on when it holds any.
+    void ShowPassedOverCount();
     QString m_programFolder;
     // Set by the colour-mismatch warning: the next Restart continues the stopped run, the next Cancel only stops.
     bool m_restartFlag = false;

@@ -11,6 +11,7 @@
 #include "app/widgets/widgethelpers.h"
 #include "mainwindow/vcadjustdensity.h"
 #include "mainwindow/reportboxes.h"
+#include "mainwindow/vcpassedoversheets.h"
 #include "mainwindow/vcprogressmessage.h"
 #include "settings/vcconnectsetting.h"
 #include "settings/vcilluminantsetting.h"
@@ -21,14 +22,9 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
-#include <QTime>
-#include <QTreeWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,24 +34,6 @@ constexpr int kManualMissingMessage = 46;
 constexpr int kMeasuredPointTab = 1;
 constexpr int kOptionsPage = 0;
 constexpr int kEnvironmentPage = 1;
-
-// A tree view asks its rows' heights as if every cell were one line: this gives a wrapping cell the lines its
-// column's width leaves it.
-class ColumnWrapDelegate : public QStyledItemDelegate
-{
-public:
-    explicit ColumnWrapDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
-        return QStyledItemDelegate::sizeHint(cell, index);
-    }
-
-private:
-    QTreeView *m_view;
-};
 
 } // namespace
 
@@ -292,23 +270,43 @@ void CVCMainWindow::ErrorMessage(int message)
 void CVCMainWindow::SheetPassedOver(const QString &reason, const QString &chart, int page, int pages)
 {
     // Nobody answers a box in an unattended run: the status bar says it, and keeps the list for afterwards.
-    const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString sheet = chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
-    m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(sheet));
+    m_labelPassedOverReason->setText(tr("Sheet passed over: %1").arg(PassedOverSheetText(reason, chart, page, pages)));
     // A hidden label has no width of its own yet: it takes its height once the status bar lays it out.
     if (m_labelPassedOverReason->isVisible())
         m_labelPassedOverReason->setMinimumHeight(
             m_labelPassedOverReason->heightForWidth(m_labelPassedOverReason->width()));
     m_labelPassedOverReason->show();
-    m_passedOver << QStringLiteral("%1  %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), sheet);
-    m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")
-                                   .arg(tr("Sheets passed over: %1").arg(m_passedOver.size()).toHtmlEscaped()));
-    m_labelPassedOver->setToolTip(m_passedOver.join(QLatin1Char('\n')));
-    m_labelPassedOver->show();
+    ShowPassedOverCount();
     // The scanner cleared the chart's view for the sheet: the selected chart is shown again.
     const ChartDefinitionDataSheets *shown = m_model->GetChartDefinition();
     if (shown && shown->SheetCount > 0 && m_model->IsFirstSheet())
         DrawChartLayoutPage(shown, qBound(1, m_currentPage + 1, shown->SheetCount));
+}
+
+QString CVCMainWindow::PassedOverSheetText(const QString &reason, const QString &chart, int page, int pages)
+{
+    const QString said = QString(reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return chart.isEmpty() ? said : tr("%1, page %2 of %3: %4").arg(chart).arg(page).arg(pages).arg(said);
+}
+
+void CVCMainWindow::ShowPassedOverCount()
+{
+    // The count is the kept list's, sheets of earlier sessions included: the list it opens holds them all.
+    const QList<PassedOverSheet> sheets = m_model->GetPassedOverSheets();
+    if (sheets.isEmpty())
+        return;
+    m_labelPassedOver->setText(QStringLiteral("<a href=\"list\">%1</a>")
+                                   .arg(tr("Sheets passed over: %1").arg(sheets.size()).toHtmlEscaped()));
+    // The newest few: the list holds the rest.
+    constexpr int kTipLines = 10;
+    QStringList tip;
+    for (int i = qMax(0, sheets.size() - kTipLines); i < sheets.size(); ++i) {
+        const PassedOverSheet &sheet = sheets.at(i);
+        tip << QStringLiteral("%1  %2").arg(sheet.time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")),
+                                            PassedOverSheetText(sheet.reason, sheet.chart, sheet.page, sheet.pages));
+    }
+    m_labelPassedOver->setToolTip(tip.join(QLatin1Char('\n')));
+    m_labelPassedOver->show();
 }
 
 void CVCMainWindow::ClearPassedOverReason()
@@ -319,36 +317,7 @@ void CVCMainWindow::ClearPassedOverReason()
 
 void CVCMainWindow::ShowPassedOverSheets()
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dialogPassedOverSheets"));
-    dialog.setWindowTitle(tr("Sheets passed over"));
-    auto *list = new QTreeWidget(&dialog);
-    list->setObjectName(QStringLiteral("treePassedOverSheets"));
-    list->setRootIsDecorated(false);
-    list->setWordWrap(true);
-    list->setUniformRowHeights(false);
-    // Reasons of several lines run into each other without it.
-    list->setAlternatingRowColors(true);
-    list->setItemDelegateForColumn(3, new ColumnWrapDelegate(list));
-    // The rows take their heights again as the window's width changes the reasons' column.
-    connect(list->header(), &QHeaderView::sectionResized, list, &QTreeView::doItemsLayout);
-    list->setHeaderLabels({tr("Time"), tr("Chart"), tr("Page"), tr("Reason")});
-    // Times in the Data List's form: the system's locale is not the language chosen in the program.
-    for (const PassedOverSheet &sheet : m_model->GetPassedOverSheets()) {
-        const QString page = sheet.chart.isEmpty() ? QString() : tr("%1 of %2").arg(sheet.page).arg(sheet.pages);
-        list->addTopLevelItem(new QTreeWidgetItem(
-            {sheet.time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")), sheet.chart, page, sheet.reason}));
-    }
-    for (int column = 0; column < 3; ++column)
-        list->resizeColumnToContents(column);
-    if (list->topLevelItemCount() > 0)
-        list->scrollToItem(list->topLevelItem(list->topLevelItemCount() - 1));
-    auto *close = new QPushButton(tr("Close"), &dialog);
-    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    dialog.resize(900, 420);
+    CVCPassedOverSheets dialog(m_model->GetPassedOverSheets(), this);
     CUiPresenter::Current().Exec(&dialog);
 }
 

@@ -1664,34 +1664,6 @@ Bitte prüfen Sie die Messpunkte.</translation>
         <translation>%1, Seite %2 von %3: %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Übergangene Blätter</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Grund</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>Die ausgewählten Daten konnten nicht gelöscht werden.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Bitte prüfen Sie die Messpunkte.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Bitte starten Sie Orlo neu.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Übergangene Blätter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -1664,34 +1664,6 @@ Vérifiez les points de mesure.</translation>
         <translation>%1, page %2 sur %3 : %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Feuilles ignorées</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Charte</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motif</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>Les données sélectionnées n&apos;ont pas pu être supprimées.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Vérifiez les points de mesure.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Veuillez redémarrer l&apos;Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Feuilles ignorées</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Charte</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

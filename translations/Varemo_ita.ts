@@ -1664,34 +1664,6 @@ Controllare i punti di misura.</translation>
         <translation>%1, pagina %2 di %3: %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Fogli saltati</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Tabella</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Pagina</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 di %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>Non è stato possibile eliminare i dati selezionati.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Controllare i punti di misura.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Riavviare l&apos;Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Fogli saltati</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -1664,34 +1664,6 @@ Sprawdź punkty pomiarowe.</translation>
         <translation>%1, strona %2 z %3: %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Pominięte arkusze</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Czas</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Tablica</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Strona</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Przyczyna</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 z %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>Nie udało się usunąć wybranych danych.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Sprawdź punkty pomiarowe.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Uruchom ponownie urządzenie Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Pominięte arkusze</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Przyczyna</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

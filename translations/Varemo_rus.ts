@@ -1664,34 +1664,6 @@ Check the measurement points.</source>
         <translation>%1, страница %2 из %3: %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Пропущенные листы</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Шкала</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Причина</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>Не удалось удалить выбранные данные.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Check the measurement points.</source>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Перезапустите Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Пропущенные листы</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -1664,34 +1664,6 @@ Compruebe los puntos de medición.</translation>
         <translation>%1, página %2 de %3: %4</translation>
     </message>
     <message>
-        <source>Sheets passed over</source>
-        <translation>Hojas omitidas</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>The selected data could not be deleted.</source>
         <translation>No se han podido eliminar los datos seleccionados.</translation>
     </message>
@@ -1732,6 +1704,37 @@ Compruebe los puntos de medición.</translation>
     <message>
         <source>Please reboot Orlo.</source>
         <translation>Reinicie el Orlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CVCPassedOverSheets</name>
+    <message>
+        <source>Sheets passed over</source>
+        <translation>Hojas omitidas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

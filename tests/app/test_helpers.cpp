@@ -503,6 +503,33 @@ private slots:
         QCOMPARE(CodeNamesChart(record, asked, pages), named);
     }
 
+    // Boxes and the passed-over list name the chart a code carries by the whole characters of its 16 bytes.
+    void codeNamedByItsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII, cut") << QStringLiteral("Proof-Coated-2026-A") << QStringLiteral("PROOF-COATED-202");
+        QTest::newRow("Japanese, cut in the sixth character") << QStringLiteral("色見本チャート第二版")
+                                                              << QStringLiteral("色見本チャ");
+        QTest::newRow("accented, cut in the last É") << QStringLiteral("Papier-Couché-Été")
+                                                     << QStringLiteral("PAPIER-COUCHÉ-");
+        QTest::newRow("whole") << QStringLiteral("テスト") << QStringLiteral("テスト");
+    }
+
+    void codeNamedByItsWholeCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ChartDefinitionDataSheets chart;
+        chart.ChartName = name;
+        chart.SheetCount = 1;
+        chart.Sheets = NewSheets(1);
+        SheetInfoRecord record;
+        FillSheetInfoRecord(&record, chart, 0);
+        ClearChartDefinitionData(&chart);
+        QCOMPARE(SheetChartCode(record), shown);
+    }
+
     void findRecords()
     {
         ChartDefinitionData::PatchColor patches[3];

@@ -533,17 +533,25 @@ void TestOutputImage::barcodeTile_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("depthChoice");
-    QTest::newRow("RGB 8") << int(FormatRGB) << 0;
-    QTest::newRow("RGB 16") << int(FormatRGB) << 1;
-    QTest::newRow("CMYK 8") << int(FormatCMYK) << 0;
-    QTest::newRow("6 inks 8") << int(Format6Color) << 0;
-    QTest::newRow("6 inks 16") << int(Format6Color) << 1;
+    QTest::addColumn<QString>("name");
+    const QString plain = QStringLiteral("PAGETEST");
+    QTest::newRow("RGB 8") << int(FormatRGB) << 0 << plain;
+    QTest::newRow("RGB 16") << int(FormatRGB) << 1 << plain;
+    QTest::newRow("CMYK 8") << int(FormatCMYK) << 0 << plain;
+    QTest::newRow("6 inks 8") << int(Format6Color) << 0 << plain;
+    QTest::newRow("6 inks 16") << int(Format6Color) << 1 << plain;
+    // A code holds bytes: three for each of these characters, two for each accented letter. The first name is cut
+    // inside a character at the code's 16 bytes.
+    QTest::newRow("RGB 8, Japanese name") << int(FormatRGB) << 0 << QStringLiteral("光沢紙チャート");
+    QTest::newRow("CMYK 8, Japanese name") << int(FormatCMYK) << 0 << QStringLiteral("校正用チャート");
+    QTest::newRow("6 inks 8, accented name") << int(Format6Color) << 0 << QStringLiteral("ÀÉÎÕÜ");
 }
 
 void TestOutputImage::barcodeTile()
 {
     QFETCH(int, format);
     QFETCH(int, depthChoice);
+    QFETCH(QString, name);
     PageHost host;
     ChartGuard guard;
     PageLayout layout;
@@ -552,6 +560,7 @@ void TestOutputImage::barcodeTile()
     layout.values = {QVector<float>(8, format == FormatRGB ? 128.0f : 40.0f)};
     layout.barcodeX = layout.barcodeY = 2000;
     MakeChart(&guard.chart, {layout}, 1);
+    guard.chart.ChartName = name;
     COutputImage output(&host);
     QCOMPARE(output.Output(Path("qr.tif"), &guard.chart, depthChoice), 0);
     QCOMPARE(host.barcodeCalls, 1);

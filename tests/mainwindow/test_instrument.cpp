@@ -8,6 +8,7 @@
 #include "app/messagetables.h"
 #include "app/model.h"
 #include "app/orlobuilders.h"
+#include "app/storeconventions.h"
 #include "app/widgets/conditiontree.h"
 #include "chart/vcchartgraphicsview.h"
 #include "mainwindow/vcmainwindow.h"
@@ -17,6 +18,7 @@
 #include "translated.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -309,6 +311,65 @@ private slots:
         m_model->ReportError(20024, 34, true, QStringLiteral("Measurement condition: Lamp"));
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
         QCOMPARE(script.Calls().at(1).informativeText, QStringLiteral("Measurement condition: Lamp"));
+    }
+
+    // The kept list of sheets passed over, read back at a start: the status bar counts its sheets from the first
+    // show, the count opens them, and a sheet passed over now is one more of them.
+    void keptPassedOverSheetsAfterARestart()
+    {
+        MakeWindow();
+        m_window.reset();
+        // Last night's sheets as the log keeps them: time, chart, page, pages, reason.
+        QFile log(AppDataDir() + QStringLiteral("/PassedOverSheets.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("2026-12-12T23:14:05\tPRESS-0412\t2\t3\tThe layout differs.\n"
+                  "2026-12-12T23:20:41\t\t0\t0\tThe QR code could not be read.\n"
+                  "2026-12-13T01:02:03\tPROOF-A3\t4\t4\tThe chart has no such page.\n");
+        log.close();
+        QVERIFY(f->Make(true, QString()));
+        f->window.reset();
+        m_model = f->model.get();
+        m_window = std::make_unique<CVCMainWindow>(m_model);
+        m_window->show();
+
+        auto *count = m_window->findChild<QLabel *>(QStringLiteral("labelPassedOver"));
+        auto *reason = m_window->findChild<QLabel *>(QStringLiteral("labelPassedOverReason"));
+        QVERIFY(count && reason);
+        QVERIFY(count->isVisible());
+        QVERIFY2(count->text().contains(Tr("CVCMainWindow", "Sheets passed over: %1").arg(3)), qPrintable(count->text()));
+        // Only a sheet passed over in this run is news for the status line.
+        QVERIFY(!reason->isVisible());
+
+        const auto listed = [&](QStringList *rows) {
+            ScriptedPresenter script;
+            script.ExpectDialog(QStringLiteral("CVCPassedOverSheets"), [rows](QDialog *dialog) {
+                auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
+                for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *item = tree->topLevelItem(i);
+                    *rows << QStringLiteral("%1 | %2 | %3 | %4")
+                                 .arg(item->text(0), item->text(1), item->text(2), item->text(3));
+                }
+            });
+            emit count->linkActivated(QStringLiteral("list"));
+            QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        };
+        const QStringList kept = {
+            QStringLiteral("2026/12/12 23:14:05 | PRESS-0412 | 2 of 3 | The layout differs."),
+            QStringLiteral("2026/12/12 23:20:41 |  |  | The QR code could not be read."),
+            QStringLiteral("2026/12/13 01:02:03 | PROOF-A3 | 4 of 4 | The chart has no such page."),
+        };
+        QStringList rows;
+        listed(&rows);
+        QCOMPARE(rows, kept);
+
+        CModelAccess::OrloHost(*m_model)->PassOverSheet(QStringLiteral("The sheet could not be measured."));
+        QVERIFY2(count->text().contains(Tr("CVCMainWindow", "Sheets passed over: %1").arg(4)), qPrintable(count->text()));
+        QVERIFY(reason->isVisible());
+        rows.clear();
+        listed(&rows);
+        QCOMPARE(rows.mid(0, 3), kept);
+        QCOMPARE(rows.size(), 4);
+        QVERIFY2(rows.at(3).endsWith(QStringLiteral(" |  |  | The sheet could not be measured.")), qPrintable(rows.at(3)));
     }
 
     void matchingWarning_data()

@@ -712,7 +712,7 @@ private slots:
                      qPrintable(reason->text()));
             QVERIFY(view->scene() && !view->scene()->items().isEmpty());
             QVERIFY(night.Feed(QStringLiteral("TWO 2 as 3")));
-            script.ExpectDialog(QStringLiteral("QDialog"), [&](QDialog *dialog) {
+            script.ExpectDialog(QStringLiteral("CVCPassedOverSheets"), [&](QDialog *dialog) {
                 auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
                 QVERIFY(tree);
                 for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -757,7 +757,7 @@ private slots:
         ScriptedPresenter script;
         QStringList cut;
         int checkedWidths = 0;
-        script.ExpectDialog(QStringLiteral("QDialog"), [&](QDialog *dialog) {
+        script.ExpectDialog(QStringLiteral("CVCPassedOverSheets"), [&](QDialog *dialog) {
             auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treePassedOverSheets"));
             if (!tree || tree->topLevelItemCount() != reasons.size())
                 return;

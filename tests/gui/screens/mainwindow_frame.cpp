@@ -532,7 +532,7 @@ struct ListedSheet {
 // The sheets as the list names them; the matching warning is passed over in the words of a run nobody watches.
 QList<ListedSheet> PassedOverSheets()
 {
-    const QString of = Tr("CVCMainWindow", "%1 of %2");
+    const QString of = Tr("CVCPassedOverSheets", "%1 of %2");
     return {{QStringLiteral("PRESS-0412"), of.arg(2).arg(3), UnattendedMatchingText(2)},
             {QString(), QString(), FindMessageRecord(kQrCodeUnreadMessage).text},
             {QStringLiteral("PROOF-A3"), of.arg(4).arg(4), FindMessageRecord(kSheetPageNotOfChartMessage).text}};
