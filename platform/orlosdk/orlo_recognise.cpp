@@ -589,6 +589,8 @@ double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout,
     }
     if (lines.empty() || extent < 1)
         return 1.0;
+    // A grid reaching beyond the largest sheet is read no finer than one the largest sheet holds.
+    extent = std::min(extent, double(kLargestSheetLongPx));
 
     // Every scale a pixel apart at the grid's far end, within the reach; for each, the votes of the patches for the
     // moves that put them on a cell, and the most that one move and its tolerance gather.
