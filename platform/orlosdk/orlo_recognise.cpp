@@ -480,16 +480,17 @@ bool OnePlacement(const std::vector<Rect>& rects, const OrloLayoutRecord& layout
     return true;
 }
 
-// True when the patch of a cell lies on the picture, but for the alignment tolerance: a cell beyond its edge cannot
-// be measured.
+// True when the middle of a cell's patch, half its width and half its height, lies on the picture: a reading there
+// is inside the patch, where its edge is cut by the picture's or not. A cell whose middle lies beyond the picture
+// cannot be read.
 bool CellOnPicture(const SheetImage& sheet, const int32_t g[6], int64_t row, int64_t column)
 {
-    const int64_t left = int64_t(g[0]) + column * g[4], top = int64_t(g[1]) + row * g[5];
-    return PxOf(left) >= -kAlignPx && PxOf(top) >= -kAlignPx && PxOf(left + g[2]) <= sheet.width + kAlignPx &&
-           PxOf(top + g[3]) <= sheet.height + kAlignPx;
+    const int64_t left = int64_t(g[0]) + column * g[4] + g[2] / 4, top = int64_t(g[1]) + row * g[5] + g[3] / 4;
+    return PxOf(left) >= 0 && PxOf(top) >= 0 && PxOf(left + g[2] / 2) <= sheet.width &&
+           PxOf(top + g[3] / 2) <= sheet.height;
 }
 
-// True when every patch of the layout lies on the picture.
+// True when every patch of the layout can be read on the picture.
 bool OnPicture(const SheetImage& sheet, const OrloLayoutRecord& layout)
 {
     const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
@@ -551,6 +552,132 @@ Reach AnchorReach(const OrloLayoutRecord& layout)
     return reach;
 }
 
+// How far a sheet's scale may lie from its page's on either axis: a printer's or a scanner's percent, and room.
+constexpr double kScaleReach = 0.015;
+
+// The scale of one axis of the sheet against the registered grid's (x when `across`), about the page's top left
+// corner: the scale at which the most found patches of their area's size line up on the grid's cells within the
+// alignment tolerance of one move near `expected`, fitted to those patches by least squares. 1 where the patches do
+// not tell it apart from 1: a grid only a pixel longer or shorter over its whole length is the page's.
+double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, bool across, int expected)
+{
+    struct Edges {
+        double origin, pitch; // pixels
+        int count;
+        std::vector<int> found; // leading edges of the found patches of the area's size
+    };
+    std::vector<Edges> lines;
+    double extent = 0;
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
+        const int32_t* g = layout.areaGeometry[a];
+        const int count = across ? columns : rows;
+        const int pitch = across ? g[4] : g[5];
+        const int patchW = PxOf(g[2]), patchH = PxOf(g[3]);
+        if (rows <= 0 || columns <= 0 || count < 2 || PxOf(pitch) < kMinSidePx || rows > 10000 || columns > 10000)
+            continue;
+        Edges line{(across ? g[0] : g[1]) * kDpi / 2540.0, pitch * kDpi / 2540.0, count, {}};
+        const int tolerance = std::max(kAlignPx, std::min(patchW, patchH) / 8);
+        for (const Rect& r : rects)
+            if (std::abs(r.w - patchW) <= tolerance && std::abs(r.h - patchH) <= tolerance)
+                line.found.push_back(across ? r.x : r.y);
+        if (line.found.empty())
+            continue;
+        extent = std::max(extent, line.origin + (count - 1) * line.pitch);
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty() || extent < 1)
+        return 1.0;
+    // A grid reaching beyond the largest sheet is read no finer than one the largest sheet holds.
+    extent = std::min(extent, double(kLargestSheetLongPx));
+
+    // Every scale a pixel apart at the grid's far end, within the reach; for each, the votes of the patches for the
+    // moves that put them on a cell, and the most that one move and its tolerance gather.
+    const int reach = kPlaceReachPx, bins = 2 * reach + 1;
+    const int steps = static_cast<int>(std::ceil(kScaleReach * extent));
+    std::vector<int> votes(static_cast<size_t>(bins));
+    const auto vote = [&](double scale, auto&& each) {
+        for (const Edges& line : lines) {
+            for (const int edge : line.found) {
+                const double at = edge - expected;
+                const double first = std::ceil(((at - reach) / scale - line.origin) / line.pitch);
+                const double last = std::floor(((at + reach) / scale - line.origin) / line.pitch);
+                for (int i = static_cast<int>(std::max(0.0, first)); i <= std::min<double>(line.count - 1, last); ++i) {
+                    const double cell = scale * (line.origin + i * line.pitch);
+                    const int move = static_cast<int>(std::lround(at - cell));
+                    if (std::abs(move) <= reach)
+                        each(move, cell, at);
+                }
+            }
+        }
+    };
+    double bestScale = 1.0;
+    int best = 0, bestMove = 0;
+    for (int k = 0; k <= 2 * steps; ++k) {
+        // From 1 outwards, so that among equals the scale nearest the page's wins.
+        const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);
+        const double scale = 1.0 + step / extent;
+        std::fill(votes.begin(), votes.end(), 0);
+        vote(scale, [&](int move, double, double) { ++votes[static_cast<size_t>(move + reach)]; });
+        int window = 0;
+        for (int b = 0; b < std::min(bins, 2 * kAlignPx + 1); ++b)
+            window += votes[static_cast<size_t>(b)];
+        for (int b = kAlignPx; b < bins - kAlignPx; ++b) {
+            if (b > kAlignPx)
+                window += votes[static_cast<size_t>(b + kAlignPx)] - votes[static_cast<size_t>(b - kAlignPx - 1)];
+            if (window > best) {
+                best = window;
+                bestScale = scale;
+                bestMove = b - reach;
+            }
+        }
+    }
+    if (best < 2)
+        return 1.0;
+    // The line through the patches that the best scale and move put on their cells.
+    double n = 0, sumCell = 0, sumAt = 0, sumCellCell = 0, sumCellAt = 0;
+    vote(bestScale, [&](int move, double cell, double at) {
+        if (std::abs(move - bestMove) > kAlignPx)
+            return;
+        const double unscaled = cell / bestScale;
+        n += 1;
+        sumCell += unscaled;
+        sumAt += at;
+        sumCellCell += unscaled * unscaled;
+        sumCellAt += unscaled * at;
+    });
+    const double spread = n * sumCellCell - sumCell * sumCell;
+    if (n < 2 || spread <= 0)
+        return 1.0;
+    const double scale = std::clamp((n * sumCellAt - sumCell * sumAt) / spread, 1.0 - kScaleReach, 1.0 + kScaleReach);
+    return std::abs(scale - 1.0) * extent <= 1.0 ? 1.0 : scale;
+}
+
+// The registered layout at the sheet's scale, about the page's top left corner: its page, its areas and the code's
+// corner.
+OrloLayoutRecord ScaledLayout(const OrloLayoutRecord& registered, double scaleX, double scaleY)
+{
+    if (scaleX == 1.0 && scaleY == 1.0)
+        return registered;
+    OrloLayoutRecord scaled = registered;
+    const auto times = [](int32_t v, double scale) { return Clamp32(std::llround(v * scale)); };
+    scaled.width = times(registered.width, scaleX);
+    scaled.height = times(registered.height, scaleY);
+    const int areas = std::clamp(scaled.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a) {
+        int32_t* g = scaled.areaGeometry[a];
+        for (int k = 0; k < 6; ++k)
+            g[k] = times(g[k], k % 2 ? scaleY : scaleX);
+    }
+    if (scaled.clipCount >= 0 && scaled.clipCount <= ORLO_BARCODE_SLOT &&
+        scaled.clips[ORLO_BARCODE_SLOT][2] == ORLO_BARCODE_MARK) {
+        scaled.clips[ORLO_BARCODE_SLOT][0] = times(scaled.clips[ORLO_BARCODE_SLOT][0], scaleX);
+        scaled.clips[ORLO_BARCODE_SLOT][1] = times(scaled.clips[ORLO_BARCODE_SLOT][1], scaleY);
+    }
+    return scaled;
+}
+
 // Where the registered layout lies on a QR sheet. Its patches place it when they fit one place only (a turned
 // sheet's picture keeps its middle, so the grid is first looked for around the middle). Where they fit a place a
 // pitch away as well (an edge line near the paper's colour, a scale a little off), or none near the middle, the
@@ -560,8 +687,12 @@ Reach AnchorReach(const OrloLayoutRecord& layout)
 enum class Placement { None, Placed, InPart, Ambiguous };
 
 Placement PlaceLayout(const SheetImage& sheet, const QrRead& qr, const std::vector<Rect>& rects,
-                      const OrloLayoutRecord& registered, OrloLayoutRecord& placed)
+                      const OrloLayoutRecord& page, OrloLayoutRecord& placed)
 {
+    // A sheet printed or scanned a little off in scale keeps its grid's shape: its pitch is found from the sheet.
+    const double scaleX = AxisScale(rects, page, true, (sheet.width - PxOf(page.width)) / 2);
+    const double scaleY = AxisScale(rects, page, false, (sheet.height - PxOf(page.height)) / 2);
+    const OrloLayoutRecord registered = ScaledLayout(page, scaleX, scaleY);
     const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
     const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
     int moveX = 0, moveY = 0;

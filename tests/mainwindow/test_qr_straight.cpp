@@ -52,7 +52,7 @@ QSize PagePixels(QSize page)
     return {int(std::lround(page.width() * 300.0 / 2540.0)), int(std::lround(page.height() * 300.0 / 2540.0))};
 }
 
-const QSize kSmall(20000, 15000), kLandscape(29700, 21000);
+const QSize kSmall(20000, 15000), kLandscape(29700, 21000), kA3(29700, 42000);
 
 TestChart Ramps()
 {
@@ -140,6 +140,36 @@ TestChart EdgeNear()
 {
     return {"EDGENEAR", kSmall, {{10, 20, 800, 5000, 600, 600, 700, 700}}, [](int, int r, int c) {
                 return Body(r * 20 + c);
+            }};
+}
+
+// A fine grid across an A3 page as a profiling chart has it: every seventh patch paper white or a 5 % tint, the
+// rest the chart's body. A scale one percent off moves its far patches by more than a third of a pitch.
+Cmyk FineGridColour(int n)
+{
+    if (n % 7 == 0)
+        return {0, 0, 0, 0};
+    if (n % 7 == 3) {
+        float v[4] = {0, 0, 0, 0};
+        v[(n / 7) % 4] = 5;
+        return {v[0], v[1], v[2], v[3]};
+    }
+    return Body(n);
+}
+
+// 30 columns and 36 rows of 7 mm patches at a 7.5 mm pitch below a header, 270 mm from top to bottom.
+TestChart FineGrid()
+{
+    return {"FINEGRID", kA3, {{36, 30, 3000, 13000, 700, 700, 750, 750}}, [](int, int r, int c) {
+                return FineGridColour(r * 30 + c);
+            }};
+}
+
+// 30 x 30 patches of 8 mm at a 9 mm pitch.
+TestChart NineMillimetreGrid()
+{
+    return {"GRIDNINE", kA3, {{30, 30, 1400, 5000, 800, 800, 900, 900}}, [](int, int r, int c) {
+                return FineGridColour(r * 30 + c);
             }};
 }
 
@@ -404,6 +434,39 @@ private slots:
         MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling), PatchCount(chart));
     }
 
+    // A fine grid a percent off in scale across an A3 page: its far patches lie more than a third of a pitch from
+    // where the page's scale puts them, so only a grid fitted to the sheet's own pitch reads each inside its patch.
+    // The A3 sheets are slow under the sanitizers: the 7.5 mm grid here, the 9 mm one in a function of its own.
+    void fineGridOffScaleMeasured_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<int>("errorHandling");
+        for (const char *percent : {"99%", "101%"})
+            for (int handling : {0, 1})
+                QTest::addRow("FINEGRID at %s, %s", percent, handling == 0 ? "pause" : "continue")
+                    << QString::fromLatin1(percent) << handling;
+    }
+    void fineGridOffScaleMeasured()
+    {
+        QFETCH(QString, percent);
+        QFETCH(int, errorHandling);
+        const TestChart chart = FineGrid();
+        MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling), PatchCount(chart));
+    }
+    void nineMillimetreGridOffScaleMeasured_data()
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::newRow("GRIDNINE at 101%, pause") << 0;
+        QTest::newRow("GRIDNINE at 101%, continue") << 1;
+    }
+    void nineMillimetreGridOffScaleMeasured()
+    {
+        QFETCH(int, errorHandling);
+        const TestChart chart = NineMillimetreGrid();
+        MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), QStringLiteral("101%")), errorHandling),
+                      PatchCount(chart));
+    }
+
     // A moved sheet whose pale edge line leaves its place open to the patches is placed by its code's corner.
     void paleEdgedMovedSheetsPlaced_data()
     {
@@ -441,23 +504,79 @@ private slots:
     // each patch where the warning placed it, under its own ID.
     void measurementAtColourWarningKeepsPlacement_data()
     {
-        QTest::addColumn<QPoint>("shift");
-        QTest::newRow("straight") << QPoint(0, 0);
-        QTest::newRow("shifted 2 mm right") << QPoint(24, 0);
-        QTest::newRow("shifted 3 mm left and up") << QPoint(-35, -35);
-    }
-    void measurementAtColourWarningKeepsPlacement()
-    {
-        QFETCH(QPoint, shift);
+        QTest::addColumn<TestChart>("chart");
+        QTest::addColumn<TestChart>("printed");
+        QTest::addColumn<QStringList>("change"); // ImageMagick's arguments between the page and the sheet
         const TestChart chart = WhiteFirstColumn();
         TestChart printed = chart;
         printed.colours = [](int, int r, int c) { return c == 0 ? Cmyk{0, 0, 0, 0} : Body(r * 4 + c + 40); };
-        const QStringList change = shift.isNull() ? QStringList()
-                                                  : Shifted(PagePixels(chart.page), shift.x(), shift.y());
+        const QSize pixels = PagePixels(chart.page);
+        QTest::newRow("straight") << chart << printed << QStringList();
+        QTest::newRow("shifted 2 mm right") << chart << printed << Shifted(pixels, 24, 0);
+        QTest::newRow("shifted 3 mm left and up") << chart << printed << Shifted(pixels, -35, -35);
+        TestChart fine = FineGrid();
+        fine.colours = [](int, int r, int c) { return FineGridColour(r * 30 + c + 40); };
+        QTest::newRow("FINEGRID at 101%") << FineGrid() << fine << Scaled(PagePixels(kA3), QStringLiteral("101%"));
+    }
+    void measurementAtColourWarningKeepsPlacement()
+    {
+        QFETCH(TestChart, chart);
+        QFETCH(TestChart, printed);
+        QFETCH(QStringList, change);
         const Outcome o = Feed(chart, change, 0, true, &printed);
         Note(o, PatchCount(chart));
         QCOMPARE(o.said, QStringList{FindRecognitionErrorRecord(1).message});
         QCOMPARE(o.stored, PatchCount(chart));
+        QVERIFY2(o.own == o.stored, qPrintable(QStringLiteral("largest dE76 %1").arg(o.largest)));
+    }
+
+    // A grid running off the picture: measured whole where the middle of every patch, where a reading is taken,
+    // lies on it, even with the patches' edges cut; else refused as a layout that is not the chart's, and
+    // "Measurement" at the warning stores the patches that can be read, each under its own ID, and no other.
+    void sheetsRunningOffThePicture_data()
+    {
+        QTest::addColumn<QPoint>("shift"); // pixels at 300 dpi, right and down
+        QTest::addColumn<int>("readable"); // patches whose middle lies on the picture
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("measure"); // "Measurement" pressed at a warning
+        const struct {
+            QPoint shift;
+            int readable;
+            const char *how;
+        } rows[] = {{{-106, 0}, 200, "9 mm left, its first column's edge cut"},
+                    {{-142, 0}, 190, "12 mm left, its first column's middle beyond the picture"},
+                    {{0, 425}, 180, "36 mm down, its last row's middle beyond the picture"}};
+        for (const auto &row : rows) {
+            QTest::addRow("EDGENEAR shifted %s, pause", row.how) << row.shift << row.readable << 0 << false;
+            QTest::addRow("EDGENEAR shifted %s, continue", row.how) << row.shift << row.readable << 1 << false;
+            if (row.readable < 200)
+                QTest::addRow("EDGENEAR shifted %s, pause, measured at the warning", row.how)
+                    << row.shift << row.readable << 0 << true;
+        }
+    }
+    void sheetsRunningOffThePicture()
+    {
+        QFETCH(QPoint, shift);
+        QFETCH(int, readable);
+        QFETCH(int, errorHandling);
+        QFETCH(bool, measure);
+        const TestChart chart = EdgeNear();
+        const Outcome o = Feed(chart, Shifted(PagePixels(chart.page), shift.x(), shift.y()), errorHandling, measure);
+        if (readable == PatchCount(chart)) {
+            MeasuredWhole(o, readable);
+            return;
+        }
+        Note(o, PatchCount(chart));
+        // The layout warning says the patches found are not the chart's, whatever the colours at the others.
+        const int patchCountDiffers = 4;
+        QCOMPARE(o.said.value(0), errorHandling == 0 ? FindMatchingWarningRecord(patchCountDiffers).message : QString());
+        if (!measure) {
+            QCOMPARE(o.stored, 0);
+            if (errorHandling == 1)
+                QVERIFY2(o.passedOver.contains(UnattendedMatchingText(patchCountDiffers)), qPrintable(o.passedOver));
+            return;
+        }
+        QCOMPARE(o.stored, readable);
         QVERIFY2(o.own == o.stored, qPrintable(QStringLiteral("largest dE76 %1").arg(o.largest)));
     }
 

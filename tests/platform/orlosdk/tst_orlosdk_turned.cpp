@@ -504,7 +504,8 @@ private slots:
     // A grid within a pitch of the paper's edge fits a move one pitch on as well when the line of patches that
     // would tell them apart is cut off: the sheet is placed where it lies, every patch under its own ID, or it is
     // refused as a layout that is not the chart's, never placed a pitch off. The patches place the grid within 8 mm
-    // of its place; beyond, the code's corner does, where the whole grid lies on the sheet.
+    // of its place; beyond, the code's corner does, where the middle of every patch, where it is read, lies on the
+    // sheet.
     void edgeNearGridPlacedRightOrRefused_data()
     {
         QTest::addColumn<Change>("change");
@@ -512,11 +513,12 @@ private slots:
         QTest::newRow("shifted 3 mm left") << Shift(-3, 0) << true;
         QTest::newRow("shifted 6 mm left") << Shift(-6, 0) << true;
         QTest::newRow("shifted 7.5 mm left, its first column at the edge") << Shift(-7.5, 0) << true;
-        QTest::newRow("shifted 9 mm left, its first column cut") << Shift(-9, 0) << false;
-        QTest::newRow("shifted 12 mm left, its first column cut") << Shift(-12, 0) << false;
+        QTest::newRow("shifted 9 mm left, its first column's edge cut") << Shift(-9, 0) << true;
+        QTest::newRow("shifted 12 mm left, its first column's middle cut") << Shift(-12, 0) << false;
         QTest::newRow("shifted 9 mm right, beyond the search") << Shift(9, 0) << true;
         QTest::newRow("shifted 12 mm right, its last column at the edge") << Shift(12, 0) << true;
-        QTest::newRow("shifted 14 mm right, two pitches, its last column beyond the edge") << Shift(14, 0) << false;
+        QTest::newRow("shifted 14 mm right, two pitches, its last column's edge cut") << Shift(14, 0) << true;
+        QTest::newRow("shifted 16 mm right, its last column's middle cut") << Shift(16, 0) << false;
     }
     void edgeNearGridPlacedRightOrRefused()
     {
