@@ -978,6 +978,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>Der QR-Code nennt das Chart %1, Seite %2 von %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>Das Blatt passt zu den Charts %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3292,6 +3296,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>Die Anzahl der Feldbereiche oder Felder stimmt nicht mit dem ausgewählten definierten Chart überein, daher wurde das Blatt nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Dieses Blatt passt gleichermaßen zu mehr als einem Chart der Datenliste, daher wurde das Blatt nicht gemessen: welches es ist, wäre geraten. Geben Sie Charts mit QR-Code Namen, die sich in den ersten 16 Zeichen unterscheiden, und drucken Sie ihre Blätter erneut; bei Charts ohne Code wählen Sie das Chart aus, zu dem das Blatt gehört.</translation>
     </message>
 </context>
 <context>

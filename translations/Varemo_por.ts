@@ -978,6 +978,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>O código QR indica a carta %1, página %2 de %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>A folha corresponde aos gráficos %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3292,6 +3296,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>The number of patch areas or patches do not match those of the selected defined chart, so the sheet was not measured.</source>
         <translation>O número de áreas de amostras ou de amostras não corresponde ao da carta definida selecionada, pelo que a folha não foi medida.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Esta folha corresponde igualmente a mais de um gráfico da lista de dados, por isso a folha não foi medida: escolher um deles seria um palpite. Dê aos gráficos com código QR nomes que difiram nos primeiros 16 caracteres e imprima novamente as suas folhas; para gráficos sem código, selecione o gráfico a que a folha pertence.</translation>
     </message>
 </context>
 <context>
