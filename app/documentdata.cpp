@@ -1309,18 +1309,25 @@ bool CDocumentData::HasDesignationChartNamedBy(const SheetInfoRecord &record)
     });
 }
 
+QList<int> CDocumentData::DesignationChartsFittingCode(const SheetInfoRecord &result)
+{
+    QList<int> numbers;
+    for (const ChartDesigData &chart : m_charts) {
+        if (CodeNamesChart(result, chart.ChartName, chart.SheetCount) &&
+            SheetMatchesChart(chart.ID, result.SheetNumber - 1, result))
+            numbers << chart.ID;
+    }
+    return numbers;
+}
+
 bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &result)
 {
-    const int pageIndex = result.SheetNumber - 1;
-    for (const ChartDesigData &chart : m_charts) {
-        if (!CodeNamesChart(result, chart.ChartName, chart.SheetCount))
-            continue;
-        if (SheetMatchesChart(chart.ID, pageIndex, result)) {
-            emit FindDesignationChartFound(chart.ID, pageIndex);
-            return true;
-        }
-    }
-    return false;
+    // Two charts the code fits alike are not told apart by their order in the list.
+    const QList<int> numbers = DesignationChartsFittingCode(result);
+    if (numbers.size() != 1)
+        return false;
+    emit FindDesignationChartFound(numbers.first(), result.SheetNumber - 1);
+    return true;
 }
 
 bool CDocumentData::FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber)

@@ -147,6 +147,9 @@ public:
     bool DensityChartHasMeasurements(int number) const;
 
     // Recognition results of the chart scanner.
+    // The charts of the list whose name and page count the code carries and whose page has the code's areas and
+    // patches.
+    QList<int> DesignationChartsFittingCode(const SheetInfoRecord &result);
     bool FindDesignationChartForRecognition(const SheetInfoRecord &result);
     bool SheetMatchesChart(int chartNumber, int pageIndex, const SheetInfoRecord &result);
     // The chart's code (its name upper-cased, cut as a QR record holds it) and page count are the record's.

@@ -103,6 +103,11 @@ const MessageSource kMessages[kMessageCount] = {
                                   "or that page has other patch areas or patches, so the sheet was not measured. "
                                   "Check that the sheet was printed from that chart."),
      W, 0},
+    {QT_TRANSLATE_NOOP("QObject", "This sheet fits more than one chart of the Data List alike, so the sheet was not "
+                                  "measured: which of them it is would be a guess. Give charts with a QR code names "
+                                  "that differ within the first 16 characters and print their sheets again; for "
+                                  "charts without a code, select the chart the sheet is of."),
+     W, 0},
 };
 
 constexpr const char *kMatchingAdvice = QT_TRANSLATE_NOOP(

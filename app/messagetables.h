@@ -8,12 +8,13 @@
 // Icon values as the message box numbers them (kept here as ints: the core has no widgets).
 enum MessageIcon { MessageIconInformation = 1, MessageIconWarning = 2, MessageIconCritical = 3 };
 
-constexpr int kMessageCount = 65;       // codes 0-64
+constexpr int kMessageCount = 66;       // codes 0-65
 constexpr int kUnknownErrorMessage = 61; // what an unknown code shows
 constexpr int kOutOfMemoryMessage = 54;
 constexpr int kQrCodeUnreadMessage = 62; // a sheet of a chart with a QR code whose code could not be read
 constexpr int kSheetChartNotListedMessage = 63; // the chart a sheet's code names is not in the list
 constexpr int kSheetPageNotOfChartMessage = 64; // the list's chart of that code has no such page
+constexpr int kSheetFitsChartsMessage = 65; // the sheet fits more than one chart of the list alike
 
 struct ErrorMessageRecord {
     QString text;

@@ -101,6 +101,8 @@ public:
         kNoBarcodeEntries = 10047,
         kNoDensityCharts = 10048,
         kNoOneSheetChart = 10049,
+        kNoChartWithoutCode = 10050, // a sheet without a code that no chart without a code can be
+        kChartsFitAlike = 10051,     // a sheet without a code whose grid more than one such chart has
         kDataFileMissing = 70001,
     };
 
@@ -598,11 +600,17 @@ private:
     int FinishDesignationSheet(bool announce);
     int FinishRecognitionMeasure();
     int SelectChartFromJobNumber(int job);
+    // Selects the chart a sheet is of; a run of another chart is set aside.
+    int SelectChartOfSheet(int id);
     // Selects the chart (a density chart in the density window) and waits for the window to take it.
     int SelectChartAndWait(int id);
-    // A sheet without a readable code: the one ticked chart without a code whose first page has the sheet's size
-    // (hundredths of a millimetre) is selected; 0 when one was.
-    int SelectTickedChartWithoutCode(unsigned width, unsigned height);
+    // A sheet without a readable code, of width x height hundredths of a millimetre, on which the scanner found
+    // the grid `found`: selects the chart without a code it is (0), *outcome the layout comparison's answer for
+    // it; kChartsFitAlike, naming them, or kNoChartWithoutCode when none is selected.
+    int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found, int *outcome);
+    // The message for a sheet that fits the charts alike, which a box or the passed-over list names.
+    int SheetFitsCharts(const QList<int> &ids);
+    QString SheetFitsText() const;
     void SetSheetCode(const SheetInfoRecord *record);
     int HandleScannedBarcode(const SheetInfoRecord &record);
     int PlaceJobSheet(const SheetInfoRecord &record);
@@ -731,5 +739,6 @@ private:
     QHash<int, WaitingRun> m_waitingRuns; // by chart
     // The QR record of the sheet being taken, when one was read.
     std::optional<SheetInfoRecord> m_sheetCode;
+    QStringList m_sheetFits; // the charts the sheet being taken fits alike
     std::unique_ptr<CPassedOverSheets> m_passedOverSheets; // read at the first need
 };

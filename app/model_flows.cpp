@@ -4,6 +4,7 @@
 #include "app/model.h"
 
 #include "app/applicationdata.h"
+#include "app/checkchartcoordinate.h"
 #include "app/constants.h"
 #include "app/databuffer.h"
 #include "app/documentdata.h"
@@ -412,6 +413,11 @@ int CModel::SelectChartFromJobNumber(int job)
         if (const DensityBalanceData *record = m_documentData->FindDensityChartByJob(job))
             id = record->ID;
     }
+    return SelectChartOfSheet(id);
+}
+
+int CModel::SelectChartOfSheet(int id)
+{
     if (!m_dataBuffer->IsFirstSheet() || !m_readBarcodes.isEmpty()) {
         // A sheet of another chart never joins the open run: that run waits aside for its missing pages.
         if (m_appStatus != 0 || id == 0 || id == m_selectedChartId)
@@ -443,29 +449,85 @@ int CModel::SelectChartAndWait(int id)
     return kSelectionNotTaken;
 }
 
-int CModel::SelectTickedChartWithoutCode(unsigned width, unsigned height)
+int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found,
+                                   int *outcome)
 {
-    // Charts without a code are told apart by their layout: one ticked chart whose first page has the sheet's size
-    // is measured, and the layout check refuses another grid. None, or several alike, and nothing is guessed.
+    // A sheet without a code is the chart without a code whose grid the scanner found on it: the selected one
+    // where it fits (the user's word among charts alike), else the one ticked chart of the sheet's size that fits.
+    // Where none fits, the chart it can only be is measured against its layout, whose box says the grid differs.
     constexpr qint64 kSizeSlack = 300; // 3 mm of a feed's trim and scan
+    *outcome = CCheckChartCoordinate::Same;
     if (m_appStatus != 0)
-        return kSelectionNotTaken;
-    int found = 0;
+        return kNoChartWithoutCode;
+    struct Candidate {
+        int id;
+        QString name;
+        int outcome;
+    };
+    QList<Candidate> candidates;
+    std::optional<Candidate> selected;
+    const auto fits = [](int result) {
+        return result == CCheckChartCoordinate::Same || result == CCheckChartCoordinate::RowsColumnsSwapped;
+    };
     for (const ChartDesigData &record : *GetDesignationCharts()) {
-        if (record.JobNumber == 0)
+        const bool isSelected = record.ID == m_selectedChartId;
+        if (record.JobNumber == 0 && !isSelected)
             continue;
         ChartDefinitionDataSheets chart;
         if (m_documentData->ReadDesignationChart(record.ID, &chart) == 0 && chart.Barcode == 0 &&
-            chart.SheetCount > 0 && chart.Sheets && std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
-            std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack)
-            found = found == 0 ? record.ID : -1;
+            chart.SheetCount > 0 && chart.Sheets) {
+            const Candidate candidate{record.ID, record.ChartName,
+                                      CCheckChartCoordinate(found, chart.Sheets[0]).CheckCoordinate()};
+            const bool ofSize = std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
+                                std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack;
+            if (isSelected)
+                selected = candidate;
+            else if (ofSize)
+                candidates << candidate;
+        }
         ClearChartDefinitionData(&chart);
     }
-    if (found <= 0)
-        return kSelectionNotTaken;
-    if (found != m_selectedChartId || !m_readBarcodes.isEmpty())
+    QList<Candidate> fitting;
+    for (const Candidate &candidate : qAsConst(candidates)) {
+        if (fits(candidate.outcome))
+            fitting << candidate;
+    }
+    int id = 0;
+    if (selected && (fits(selected->outcome) || fitting.isEmpty())) {
+        id = selected->id;
+        *outcome = selected->outcome;
+    } else if (fitting.size() == 1 || (fitting.isEmpty() && candidates.size() == 1)) {
+        const Candidate &only = fitting.isEmpty() ? candidates.first() : fitting.first();
+        id = only.id;
+        *outcome = only.outcome;
+    } else if (fitting.size() > 1) {
+        for (const Candidate &candidate : qAsConst(fitting))
+            m_sheetFits << candidate.name;
+        return kChartsFitAlike;
+    } else {
+        return kNoChartWithoutCode;
+    }
+    if (fits(*outcome))
+        *outcome = CCheckChartCoordinate::Same;
+    if (id != m_selectedChartId || !m_readBarcodes.isEmpty())
         ClearPendingMeasurement();
-    return SelectChartAndWait(found);
+    return SelectChartAndWait(id) == 0 ? 0 : kNoChartWithoutCode;
+}
+
+int CModel::SheetFitsCharts(const QList<int> &ids)
+{
+    m_sheetFits.clear();
+    for (int id : ids) {
+        if (const ChartDesigData *chart = m_documentData->FindDesignationChart(id))
+            m_sheetFits << chart->ChartName;
+    }
+    return kSheetFitsChartsMessage;
+}
+
+QString CModel::SheetFitsText() const
+{
+    return m_sheetFits.size() > 1 ? tr("The sheet fits the charts %1.").arg(m_sheetFits.join(QStringLiteral(", ")))
+                                  : QString();
 }
 
 bool CModel::IsBarcodeSheetRead(int sheetNumber) const
@@ -497,6 +559,12 @@ int CModel::SheetRefusalFor(const SheetInfoRecord &record)
 int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 {
     if (m_appStatus == 0) {
+        // Two charts whose names agree as far as the code holds them are not told apart by the list's order.
+        const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
+        if (fitting.size() > 1) {
+            ClearPendingMeasurement();
+            return SheetFitsCharts(fitting);
+        }
         if (!m_readBarcodes.isEmpty()) {
             if (IsBarcodeOfCurrentRun(record)) {
                 if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record)) {
@@ -557,8 +625,14 @@ int CModel::PlaceJobSheet(const SheetInfoRecord &record)
         return KeepDensityJobSheet(record) ? 0 : kSheetRefusedAndSaid;
     if (m_appStatus != 0)
         return 0;
-    // The scanner takes a job by the chart code and page count alone: the page and its areas are checked here,
-    // against the chart the job selected, before anything of the sheet is stored under it.
+    // The scanner takes a job by the chart code and page count alone, the first job of that code: the chart is the
+    // one chart of the list whose page has the code's areas and patches, and that chart is checked here, against
+    // the chart selected, before anything of the sheet is stored under it.
+    const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
+    if (fitting.size() > 1)
+        return SheetFitsCharts(fitting);
+    if (fitting.size() == 1)
+        SelectChartOfSheet(fitting.first());
     if (!m_documentData->IsDesignationChartNamedBy(m_selectedChartId, record))
         return SheetRefusalFor(record);
     if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record))
@@ -615,6 +689,7 @@ bool CModel::ResumeWaitingRun(const SheetInfoRecord &record)
 
 void CModel::SetSheetCode(const SheetInfoRecord *record)
 {
+    m_sheetFits.clear();
     if (record)
         m_sheetCode = *record;
     else
@@ -623,14 +698,10 @@ void CModel::SetSheetCode(const SheetInfoRecord *record)
 
 void CModel::RefuseSheet(int result, int message)
 {
-    if (m_appStatus == 0 && m_applicationData->GetUserEnvironment().ErrorHandling == 1) {
-        m_orlo->StopMeasurement(true);
-        PassOverSheet(FindMessageRecord(message).text);
-        return;
-    }
-    // The box names the chart and page the code named: what to look for in the list, or to print again.
-    QString named;
-    if (m_sheetCode)
+    // The box names the charts the sheet fits alike, or the chart and page the code named: what to look for in the
+    // list, or to print again. Under "Continue measurement" the report passes the sheet over.
+    QString named = SheetFitsText();
+    if (named.isEmpty() && m_sheetCode)
         named = tr("The QR code names the chart %1, page %2 of %3.")
                     .arg(SheetChartCode(*m_sheetCode))
                     .arg(m_sheetCode->SheetNumber)
@@ -643,6 +714,9 @@ void CModel::PassOverSheet(const QString &reason)
     PassedOverSheet sheet;
     sheet.time = QDateTime::currentDateTime();
     sheet.reason = reason;
+    const QString fits = SheetFitsText();
+    if (!fits.isEmpty())
+        sheet.reason += QLatin1Char(' ') + fits;
     if (m_sheetCode) {
         sheet.chart = SheetChartCode(*m_sheetCode);
         sheet.page = m_sheetCode->SheetNumber;

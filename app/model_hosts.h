@@ -7,6 +7,7 @@
 #include "app/applicationdata.h"
 #include "app/databufferhost.h"
 #include "app/documentdata.h"
+#include "app/messagetables.h"
 #include "app/model.h"
 #include "app/orlosdkhost.h"
 #include "app/tanosdkhost.h"
@@ -141,9 +142,16 @@ public:
 
     // Measurement flows.
     int SelectChartFromJobNumber(int job) override { return m_model.SelectChartFromJobNumber(job); }
-    int SelectTickedChartWithoutCode(unsigned width, unsigned height) override
+    int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found, int *outcome) override
     {
-        return m_model.SelectTickedChartWithoutCode(width, height);
+        switch (m_model.SelectChartWithoutCode(width, height, found, outcome)) {
+        case 0:
+            return 0;
+        case CModel::kChartsFitAlike:
+            return kSheetFitsChartsMessage;
+        default:
+            return kQrCodeUnreadMessage;
+        }
     }
     void SetSheetCode(const SheetInfoRecord *record) override { m_model.SetSheetCode(record); }
     int HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }

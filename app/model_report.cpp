@@ -59,19 +59,19 @@ void CModel::ReportError(int result, int message, bool force, const QString &det
             number = kSaveFailedMessage;
     }
 
+    // Under "Continue measurement" nobody is there to answer a box about a sheet: the run goes on and the window
+    // names the sheet with the message. Messages about the scanner itself still come as boxes.
+    const bool continuing = m_appStatus == 0 && m_applicationData->GetUserEnvironment().ErrorHandling == 1;
     if (!force && m_orlo && !m_orlo->IsMeasurementStopped()) {
         // The instrument reports the end of the run; only then is the message shown. A stop that failed never
-        // brings that report, so the message is shown at once instead.
-        if (m_orlo->StopMeasurement(false) == 0) {
+        // brings that report, so the message is shown at once instead. A run that goes on feeds the next sheet.
+        if (m_orlo->StopMeasurement(continuing) == 0) {
             s_parkedMessage.store(number);
             m_parkedDetail = line;
             return;
         }
     }
 
-    // Under "Continue measurement" nobody is there to answer a box about a sheet: the run goes on and the window
-    // names the sheet with the message. Messages about the scanner itself still come as boxes.
-    const bool continuing = m_appStatus == 0 && m_applicationData->GetUserEnvironment().ErrorHandling == 1;
     if (parked && continuing && FindMessageRecord(number).flag == 0) {
         PassOverSheet(FindMessageRecord(number).text);
         return;

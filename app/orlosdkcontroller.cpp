@@ -261,7 +261,7 @@ int COrloSDKController::ReadCaptureText(OrloCaptureText *text)
     int32_t w = 0, h = 0, b = 0;
     if (Orlo_GetCaptureResult(&w, &h, &b, text, nullptr) != 0)
         return kCaptureResultFailed;
-    if (std::memcmp(text->record, "FAIL", 4) == 0 || std::memcmp(text->record, "Orlo", 4) != 0)
+    if (text->status == 0 && (std::memcmp(text->record, "FAIL", 4) == 0 || std::memcmp(text->record, "Orlo", 4) != 0))
         text->status = 1;
     return 0;
 }
@@ -275,6 +275,8 @@ int COrloSDKController::CaptureResult(int value, int *message)
         return result;
     }
     host->SetSheetCode(nullptr);
+    m_findingGrid = false;
+    m_gridOutcome = 0;
     if (value != 0) {
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;
@@ -329,18 +331,16 @@ int COrloSDKController::CaptureResult(int value, int *message)
             StopMeasurement(true);
             return 0;
         } else if (host->GetOperationState() == 0 && host->GetSelectionSource() != 0) {
-            // The chart's pages carry a code, this sheet's could not be read (cut off by a shift or a skew, say):
-            // which page it is, or whether it is the chart at all, would be a guess. With no chart selected, the
-            // ticked ones are found only by their code.
-            OrloSelectedChart chart;
-            if (host->GetSelectedChart(&chart) ? chart.Barcode != 0 : host->HasTickedChart()) {
-                const unsigned width = unsigned(PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi));
-                const unsigned height = unsigned(PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi));
-                if (host->SelectTickedChartWithoutCode(width, height) != 0) {
-                    host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
-                    return 0;
-                }
+            // A code that shows but cannot be decoded (crossed by a stripe, partly covered) is a chart's code:
+            // which chart and page, or whether it is one without a code, would be a guess.
+            if (text.status == ORLO_CAPTURE_CODE_UNREADABLE) {
+                host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
+                return 0;
             }
+            // Without a code the grid on the sheet tells which chart without a code it is.
+            OrloSelectedChart chart;
+            if (host->GetSelectedChart(&chart) || host->HasTickedChart())
+                return m_stopped ? 0 : FindGridOfSheet();
         }
         if (!barcodeRun)
             m_registeredChart = host->GetSelectionSource() != 0 ? 1 : 0;

@@ -203,6 +203,9 @@ private:
     int Recognise(int job, int page, const ChartDefinitionData::Sheet &sheet, int mode, bool passLayout);
     int RecognitionResult(int *message);
     int LayoutCheck(int mode, const OrloLayoutRecord &layout);
+    // A sheet without a readable code: the scanner first finds the grid on it, by which the chart is chosen.
+    int FindGridOfSheet();
+    int ChooseChartByGrid(const OrloLayoutRecord &found);
     int UnmatchedColourStop(int mode, int option, bool secondVariant);
     int LowReliabilityCheck(int code, const OrloLayoutRecord &layout);
     int PatchData(int count, int *message);
@@ -237,6 +240,10 @@ private:
     // The measure points of the page being measured, in the order the instrument measures them.
     std::vector<OrloMeasurePoint> m_points;
     bool m_swapped = false;
+    // The grid of a sheet without a code is being found; then the layout comparison's answer for the chart chosen
+    // by it, which the check against the chart's layout keeps.
+    bool m_findingGrid = false;
+    int m_gridOutcome = 0;
     COrloEventPump m_pump;
     COrloColourCalculator m_calculator;
 };

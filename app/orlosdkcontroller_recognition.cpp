@@ -6,6 +6,7 @@
 #include "app/checkchartcoordinate.h"
 #include "app/messagetables.h"
 #include "app/orlobuilders.h"
+#include "app/unithelpers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@ constexpr int kUnmatchedColours = 16384;
 constexpr int kLibraryRefused = 1001;
 constexpr int kNoPatchesMessage = 29;
 constexpr int kPatchPositionsMessage = 32;
+constexpr int kImageDpi = 300;
 
 // The counts alone do not tell a sheet fed end over end without a QR code: its grid shows the chart's rows and
 // columns, each area where the turn takes it. Measuring it would store every patch under another patch's ID.
@@ -163,6 +165,8 @@ int COrloSDKController::RecognitionResult(int *message)
         layout.areaGeometry[a][0] = std::max(0, layout.areaGeometry[a][0]);
         layout.areaGeometry[a][1] = std::max(0, layout.areaGeometry[a][1]);
     }
+    if (m_findingGrid)
+        return ChooseChartByGrid(layout);
     m_points.assign(size_t(layout.patchCount), OrloMeasurePoint{});
     int count = 0;
     if (GetMeasurePoints(m_points.data(), layout.patchCount, &count) != 0) {
@@ -173,6 +177,35 @@ int COrloSDKController::RecognitionResult(int *message)
     if (m_registeredChart == 1 || m_restartRequested)
         return LayoutCheck(host->GetOperationState() == 7 ? 0 : code, layout);
     return LowReliabilityCheck(code, layout);
+}
+
+int COrloSDKController::FindGridOfSheet()
+{
+    m_findingGrid = true;
+    const int r = Orlo_StartPatchRecognition(0, 1, nullptr, 0, nullptr);
+    if (r == 0)
+        return 0;
+    m_findingGrid = false;
+    return r == kLibraryRefused ? kRecognitionRefused : kRecognitionStartFailed;
+}
+
+int COrloSDKController::ChooseChartByGrid(const OrloLayoutRecord &found)
+{
+    COrloSDKHost *host = m_host;
+    m_findingGrid = false;
+    if (m_stopped)
+        return 0;
+    const unsigned width = unsigned(PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi));
+    const unsigned height = unsigned(PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi));
+    int outcome = CCheckChartCoordinate::Same;
+    const int refusal = host->SelectChartWithoutCode(width, height, found, &outcome);
+    if (refusal != 0) {
+        host->RefuseSheet(refusal == kQrCodeUnreadMessage ? kQrCodeUnread : kSheetNotOfList, refusal);
+        return 0;
+    }
+    m_gridOutcome = outcome;
+    m_registeredChart = 1;
+    return StartRecognition(m_registeredChart);
 }
 
 int COrloSDKController::CheckLayout(const OrloLayoutRecord &layout)
@@ -234,6 +267,10 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
             option = chart.Diameter;
     }
     int outcome = CCheckChartCoordinate(layout, *sheet).CheckCoordinate();
+    // A grid that the scanner fits to the chart's layout may still be another: the grid found before says so.
+    if (m_gridOutcome != CCheckChartCoordinate::Same)
+        outcome = m_gridOutcome;
+    m_gridOutcome = CCheckChartCoordinate::Same;
     // Asked only where the answer matters: the scanner's state is one more call to it.
     const auto unattended = [this] { return GetDeviceState() != 0; };
     if (outcome == CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {
@@ -242,11 +279,17 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
         outcome = CCheckChartCoordinate::RowsColumnsDiffer;
     }
     if (mode != 0) {
-        // Under "Continue measurement" other colours do not stop the run, so the grid must at least be the
-        // chart's: a sheet found with another layout would store its patches under IDs they do not have.
+        // Other colours on another grid: the grid is what is not the chart's, and a sheet found with another
+        // layout would store its patches under IDs they do not have. Under "Continue measurement" other colours
+        // alone do not stop the run.
         if (mode == kUnmatchedColours && outcome != CCheckChartCoordinate::Same &&
-            outcome != CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {
+            outcome != CCheckChartCoordinate::RowsColumnsSwapped) {
             TakeRecognitionResult(nullptr);
+            if (!unattended()) {
+                host->SetOrloStatus(6);
+                host->EmitMatchingMessage(outcome);
+                return 0;
+            }
             host->PassOverSheet(UnattendedMatchingText(outcome));
             return StopAndClear(true);
         }

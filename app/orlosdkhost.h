@@ -69,9 +69,11 @@ public:
 
     // Measurement flows.
     virtual int SelectChartFromJobNumber(int job) = 0;
-    // A sheet of which no code was read, of width x height hundredths of a millimetre: the one ticked chart
-    // without a code of that size is selected (0), else nothing is.
-    virtual int SelectTickedChartWithoutCode(unsigned width, unsigned height) = 0;
+    // A sheet of which no code was read, of width x height hundredths of a millimetre, on which the scanner found
+    // the grid `found`: the chart without a code it is is selected (0), *outcome the layout comparison's answer
+    // for it (CCheckChartCoordinate); else nothing is, and the number of the message that says why.
+    virtual int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found,
+                                       int *outcome) = 0;
     // The QR record of the sheet being taken, or none when its code was not read; what a pass-over names.
     virtual void SetSheetCode(const SheetInfoRecord *record) = 0;
     // What the model makes of a sheet's QR record: 0 when the sheet is measured, kSheetRefusedAndSaid when it is

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>Der QR-Code nennt das Chart %1, Seite %2 von %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>Das Blatt passt zu den Charts %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Trotzdem importieren?</translation>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo startet; eine Speicherung, die dort nicht möglich ist, wird mit ihrem Grund abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Dieses Blatt passt gleichermaßen zu mehr als einem Chart der Datenliste, daher wurde das Blatt nicht gemessen: welches es ist, wäre geraten. Geben Sie Charts mit QR-Code Namen, die sich in den ersten 16 Zeichen unterscheiden, und drucken Sie ihre Blätter erneut; bei Charts ohne Code wählen Sie das Chart aus, zu dem das Blatt gehört.</translation>
     </message>
 </context>
 <context>

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>The sheet fits the charts %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3322,6 +3326,10 @@ Import it all the same?</source>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</translation>
     </message>
 </context>
 <context>

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>Le code QR indique la charte %1, page %2 sur %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>La feuille correspond aux charts %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ L&apos;importer quand même&#xa0;?</translation>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo démarre ; un enregistrement impossible à cet endroit est refusé avec sa raison.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Cette feuille correspond également à plusieurs charts de la liste de données, la feuille n&apos;a donc pas été mesurée : choisir l&apos;un d&apos;eux serait une supposition. Donnez aux charts avec code QR des noms qui diffèrent dans les 16 premiers caractères et imprimez à nouveau leurs feuilles ; pour les charts sans code, sélectionnez le chart auquel la feuille appartient.</translation>
     </message>
 </context>
 <context>

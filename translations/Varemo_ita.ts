@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>Il codice QR indica la tabella %1, pagina %2 di %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>Il foglio corrisponde ai chart %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Importarla comunque?</translation>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo si avvia; un salvataggio che non può esservi eseguito viene rifiutato con il suo motivo.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Questo foglio corrisponde allo stesso modo a più di un chart della lista dati, quindi il foglio non è stato misurato: sceglierne uno sarebbe un’ipotesi. Assegnare ai chart con codice QR nomi che differiscono nei primi 16 caratteri e stampare di nuovo i loro fogli; per i chart senza codice, selezionare il chart a cui appartiene il foglio.</translation>
     </message>
 </context>
 <context>

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>QRコードが示すのはチャート %1 の %2 / %3 ページです。</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>このシートはチャート %1 のどれにも当てはまります。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Import it all the same?</source>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo は起動します。そこに保存できない場合は、その理由とともに保存を拒否します。</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>このシートはデータリストの複数のチャートに同じように当てはまるため、測定しませんでした。どのチャートかを決めると推測になります。QRコード付きのチャートには先頭16文字以内で異なる名前を付けてシートを印刷し直してください。コードのないチャートでは、シートのチャートを選択してください。</translation>
     </message>
 </context>
 <context>

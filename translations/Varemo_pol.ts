@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>Kod QR wskazuje tablicę %1, stronę %2 z %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>Arkusz pasuje do wykresów %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Zaimportować ją mimo to?</translation>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo uruchamia się; zapis, którego nie można tam wykonać, zostanie odrzucony wraz z przyczyną.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Ten arkusz pasuje jednakowo do więcej niż jednego wykresu z listy danych, więc arkusz nie został zmierzony: wybór jednego z nich byłby zgadywaniem. Nadaj wykresom z kodem QR nazwy różniące się w pierwszych 16 znakach i wydrukuj ich arkusze ponownie; dla wykresów bez kodu wybierz wykres, do którego należy arkusz.</translation>
     </message>
 </context>
 <context>

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>O código QR indica a carta %1, página %2 de %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>A folha corresponde aos gráficos %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Importá-la mesmo assim?</translation>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>O Varemo inicia; uma gravação que não possa ser feita aí é recusada com o seu motivo.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Esta folha corresponde igualmente a mais de um gráfico da lista de dados, por isso a folha não foi medida: escolher um deles seria um palpite. Dê aos gráficos com código QR nomes que difiram nos primeiros 16 caracteres e imprima novamente as suas folhas; para gráficos sem código, selecione o gráfico a que a folha pertence.</translation>
     </message>
 </context>
 <context>

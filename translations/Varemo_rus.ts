@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>QR-код указывает шкалу %1, страницу %2 из %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>Лист подходит к картам %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Import it all the same?</source>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo запускается; сохранение, которое туда невозможно, отклоняется с указанием причины.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Этот лист одинаково подходит к нескольким картам списка данных, поэтому лист не измерен: выбор одной из них был бы догадкой. Дайте картам с QR-кодом имена, различающиеся в первых 16 символах, и напечатайте их листы заново; для карт без кода выберите карту, к которой относится лист.</translation>
     </message>
 </context>
 <context>

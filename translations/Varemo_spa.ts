@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>El código QR indica la carta %1, página %2 de %3.</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>La hoja corresponde a los gráficos %1.</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Import it all the same?</source>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo se inicia; un guardado que no se pueda realizar allí se rechaza con su motivo.</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>Esta hoja corresponde por igual a más de un gráfico de la lista de datos, por lo que no se midió: elegir uno sería una suposición. Dé a los gráficos con código QR nombres que difieran en los primeros 16 caracteres e imprima de nuevo sus hojas; para gráficos sin código, seleccione el gráfico al que pertenece la hoja.</translation>
     </message>
 </context>
 <context>

@@ -982,6 +982,10 @@
         <source>The QR code names the chart %1, page %2 of %3.</source>
         <translation>二维码指向色卡 %1 的第 %2 页（共 %3 页）。</translation>
     </message>
+    <message>
+        <source>The sheet fits the charts %1.</source>
+        <translation>此页同样符合色表 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CResourceData</name>
@@ -3339,6 +3343,10 @@ Import it all the same?</source>
     <message>
         <source>Varemo starts; a save that cannot be made there is refused with its reason.</source>
         <translation>Varemo 将启动；无法在那里进行的保存将被拒绝，并说明原因。</translation>
+    </message>
+    <message>
+        <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
+        <translation>此页同样符合数据列表中的多个色表，因此未测量此页：选择其中之一只是猜测。请为带二维码的色表取前16个字符内不同的名称并重新打印其页面；对于没有代码的色表，请选择此页所属的色表。</translation>
     </message>
 </context>
 <context>

@@ -97,8 +97,11 @@ typedef struct OrloLayoutRecord {
     OrloImage image;
 } OrloLayoutRecord;
 
+/* A capture text's status when the sheet shows a QR code that could not be decoded. */
+#define ORLO_CAPTURE_CODE_UNREADABLE 2
+
 typedef struct OrloCaptureText {
-    int32_t status;                      /* 0 when a QR code was read */
+    int32_t status;                      /* 0 when a QR code was read, ORLO_CAPTURE_CODE_UNREADABLE, else 1 */
     char record[ORLO_SHEET_RECORD_SIZE]; /* sheet information record */
 } OrloCaptureText;
 

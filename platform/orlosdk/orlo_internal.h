@@ -65,6 +65,8 @@ struct QrRead {
     // lie on the sheet.
     int cornerX[4] = {}, cornerY[4] = {};
     bool hasCorners = false;
+    // No code was decoded, but the sheet shows a QR code's finder patterns.
+    bool undecodable = false;
 };
 QrRead DecodeQr(const SheetImage& sheet);
 

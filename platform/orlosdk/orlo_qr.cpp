@@ -9,6 +9,7 @@
 #include <zbar.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -229,6 +230,106 @@ bool WriteGreyTiff(const std::string& path, const std::vector<uint8_t>& pixels, 
     return ok;
 }
 
+namespace {
+
+// A QR code's finder pattern crossed by a line: dark, light, dark, light, dark in the widths 1:1:3:1:1. The
+// module's width in *module when the runs fit.
+bool FinderRuns(const int runs[5], double* module)
+{
+    const int total = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
+    if (total < 7)
+        return false;
+    const double m = total / 7.0;
+    for (int i = 0; i < 5; ++i) {
+        const double expected = i == 2 ? 3 * m : m;
+        if (std::fabs(runs[i] - expected) > expected / 2)
+            return false;
+    }
+    *module = m;
+    return true;
+}
+
+bool Dark(const SheetImage& sheet, int x, int y)
+{
+    return sheet.grey[static_cast<size_t>(y) * sheet.width + x] < 128;
+}
+
+// The runs of a column crossed at (x, y), y inside the dark middle: true when they fit a finder pattern whose
+// module is about `module` wide.
+bool FinderAcross(const SheetImage& sheet, int x, int y, double module)
+{
+    int runs[5] = {};
+    int up = y;
+    for (int k = 2; k >= 0; --k) {
+        const bool dark = k != 1;
+        while (up >= 0 && Dark(sheet, x, up) == dark) {
+            ++runs[k];
+            --up;
+        }
+    }
+    for (int k = 2, down = y + 1; k < 5; ++k) {
+        const bool dark = k != 3;
+        while (down < sheet.height && Dark(sheet, x, down) == dark) {
+            ++runs[k];
+            ++down;
+        }
+    }
+    double across = 0;
+    return FinderRuns(runs, &across) && std::fabs(across - module) <= module / 2;
+}
+
+// Whether the sheet shows the finder patterns of a QR code: two or more, alike in module and lying as a code's
+// corners lie (at least 14 modules apart), each crossed by several lines both ways.
+bool ShowsFinderPatterns(const SheetImage& sheet)
+{
+    struct Finder {
+        double x, y, module;
+        int hits;
+    };
+    std::vector<Finder> finders;
+    std::vector<int> starts;
+    for (int y = 0; y < sheet.height; ++y) {
+        starts.clear();
+        for (int x = 0; x < sheet.width; ++x) {
+            if (x == 0 || Dark(sheet, x, y) != Dark(sheet, x - 1, y))
+                starts.push_back(x);
+        }
+        starts.push_back(sheet.width);
+        // Runs alternate from the first pixel's shade: dark runs start at even indices when it is dark.
+        for (size_t i = Dark(sheet, 0, y) ? 0 : 1; i + 5 < starts.size(); i += 2) {
+            int runs[5];
+            for (int k = 0; k < 5; ++k)
+                runs[k] = starts[i + k + 1] - starts[i + k];
+            double module = 0;
+            if (!FinderRuns(runs, &module))
+                continue;
+            const int cx = (starts[i + 2] + starts[i + 3]) / 2;
+            if (!FinderAcross(sheet, cx, y, module))
+                continue;
+            const auto near = std::find_if(finders.begin(), finders.end(), [&](const Finder& f) {
+                return std::fabs(f.x - cx) <= 2 * module && std::fabs(f.y - y) <= 4 * module;
+            });
+            if (near == finders.end())
+                finders.push_back({double(cx), double(y), module, 1});
+            else
+                ++near->hits;
+        }
+    }
+    const auto crossed = [](const Finder& f) { return f.hits >= std::max(2.0, f.module); };
+    for (size_t a = 0; a < finders.size(); ++a) {
+        for (size_t b = a + 1; b < finders.size(); ++b) {
+            const Finder &f = finders[a], &g = finders[b];
+            const double distance = std::hypot(f.x - g.x, f.y - g.y);
+            if (crossed(f) && crossed(g) && std::fabs(f.module - g.module) <= 0.4 * f.module &&
+                distance >= 14 * f.module && distance <= 200 * f.module)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QrRead DecodeQr(const SheetImage& sheet)
 {
     using namespace zbar;
@@ -269,6 +370,8 @@ QrRead DecodeQr(const SheetImage& sheet)
     }
     zbar_image_destroy(image);
     zbar_image_scanner_destroy(scanner);
+    // A code crossed by a stripe or partly covered still shows where it is: it is not a sheet without a code.
+    result.undecodable = !result.found && ShowsFinderPatterns(sheet);
     return result;
 }
 

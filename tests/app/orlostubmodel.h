@@ -161,7 +161,7 @@ public:
         return 0;
     }
     void SetSheetCode(const SheetInfoRecord *) override {}
-    int SelectTickedChartWithoutCode(unsigned, unsigned) override { return 1; }
+    int SelectChartWithoutCode(unsigned, unsigned, const OrloLayoutRecord &, int *) override { return 62; }
     int HandleScannedBarcode(const SheetInfoRecord &record) override
     {
         Note(QStringLiteral("HandleScannedBarcode(%1)")

@@ -64,7 +64,7 @@ void TestMessages::tableOne()
 {
     BuildMessageTables();
     const QList<ErrorMessageRecord> &table = ErrorMessageTable();
-    QCOMPARE(table.size(), 65);
+    QCOMPARE(table.size(), 66);
     const QSet<int> information{0, 2, 3, 5, 7, 9, 10, 33};
     const QSet<int> critical{54, 61};
     const QSet<int> flagged{2, 4, 20, 21, 22, 25, 31, 52, 54, 60, 61};
@@ -111,7 +111,7 @@ void TestMessages::quirkTexts()
 void TestMessages::unknownCodes_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("65") << 65;
+    QTest::newRow("66") << 66;
     QTest::newRow("75") << 75;
     QTest::newRow("-1") << -1;
 }

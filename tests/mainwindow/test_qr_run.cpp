@@ -1162,8 +1162,8 @@ private slots:
     }
 
     // A sheet of the chart's size that is not the chart checked as the job (a chart without a QR code; the sheet
-    // with no code and no patches) stops at the program's own warning, the colour check's or the layout
-    // comparison's: nothing is stored while it waits for the user, and nothing is measured when the user cancels.
+    // with no code and no patches) stops at the layout comparison's warning, as the grid found on it is not the
+    // chart's: nothing is stored while it waits for the user, and nothing is measured when the user cancels.
     // It waits because the scanner itself reports the sheet as held while the program decides: the rows take the
     // scanner's own status, as a status forced to idle would pass without it. Only the error handling "Continue
     // measurement" takes the unattended path, without a box.
@@ -1206,7 +1206,8 @@ private slots:
         QVERIFY(!photo || WritePhoto(photoPath));
         const bool asks = errorHandling == 0;
         ScriptedPresenter script;
-        CancelAtWarning warning{colours};
+        // Neither sheet shows the chart's grid: the layout comparison's box says so, whatever the colours.
+        CancelAtWarning warning{false};
         if (asks)
             warning.Expect(script, model);
         QSignalSpy display(model, &CModel::SetPatchColorDisplay);
