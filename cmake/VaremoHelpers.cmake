@@ -39,7 +39,10 @@ function(varemo_register_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set(_environment ${VAREMO_TEST_ENVIRONMENT} ${T_ENV})
+  # QtTest ends a function after 300 s of its own, which a heavy table row reaches on a loaded machine; the
+  # test's limit is the one bound, and ends a real hang just as well.
+  math(EXPR _function_limit "${T_TIMEOUT} * 1000")
+  set(_environment ${VAREMO_TEST_ENVIRONMENT} QTEST_FUNCTION_TIMEOUT=${_function_limit} ${T_ENV})
   if(T_EACH_FUNCTION)
     # Written at generation time, as the program's path may be a generator expression; CTest includes it.
     set(_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_functions.cmake)
