@@ -1,39 +1,77 @@
 # The environment every test runs in: offscreen, C.UTF-8, UTC and the sanitizer options.
 set(VAREMO_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=UTC;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
-# varemo_add_test(NAME <folder>_<area> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV K=V ...] [PARTS n])
-# Builds one QtTest executable and registers it with CTest in the environment every test runs in. With PARTS the
-# program runs as n tests <name>_part<k>, each with every n-th test function (tests/run_part.sh): a program that
-# takes minutes on a busy machine then ends well inside its limit, and its parts run side by side. Functions are
-# never named here: a list of names leaves a function added later out of every test.
+# varemo_add_test(NAME <folder>_<area> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV K=V ...] [LABELS ...]
+#                 [PARTS n | EACH_FUNCTION])
+# Builds one QtTest executable and registers it with CTest (varemo_register_test).
 function(varemo_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT;PARTS" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
+  cmake_parse_arguments(T "EACH_FUNCTION" "NAME;TIMEOUT;PARTS" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
   if(T_ARGS)
-    message(FATAL_ERROR "${T_NAME}: test functions are chosen by PARTS, never by name (ARGS)")
-  endif()
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    message(FATAL_ERROR "${T_NAME}: test functions are chosen by PARTS or EACH_FUNCTION, never by name (ARGS)")
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # Tests find the installation data and the generated preset charts where the program does.
   add_dependencies(${T_NAME} varemo_install_data varemo_preset_charts)
+  set(_each)
+  if(T_EACH_FUNCTION)
+    set(_each EACH_FUNCTION)
+  endif()
+  varemo_register_test(NAME ${T_NAME} PROGRAM $<TARGET_FILE:${T_NAME}> TIMEOUT ${T_TIMEOUT} PARTS ${T_PARTS}
+                       ENV ${T_ENV} LABELS ${T_LABELS} ${_each})
+endfunction()
+
+# varemo_register_test(NAME <name> PROGRAM <QtTest program> [TIMEOUT s] [ENV K=V ...] [LABELS ...]
+#                      [PARTS n | EACH_FUNCTION])
+# Registers a QtTest program with CTest in the environment every test runs in, by default as one test.
+# With PARTS the program runs as n tests <name>_part<k>, each with every n-th of its test cases, a case being a test
+# function or one row of a data-driven one (tests/run_part.sh): a program that takes minutes on a busy machine then
+# ends well inside its limit, its parts run side by side, and a heavy table is spread over them. With
+# EACH_FUNCTION each test function is a test <name>_<function> with a time budget of its own; CTest asks the program
+# for its functions as it reads the tests (cmake/VaremoTestFunctions.cmake). Functions are never named here: a list
+# of names leaves a function added later out of every test.
+function(varemo_register_test)
+  cmake_parse_arguments(T "EACH_FUNCTION" "NAME;PROGRAM;TIMEOUT;PARTS" "ENV;LABELS" ${ARGN})
+  if(T_PARTS AND T_EACH_FUNCTION)
+    message(FATAL_ERROR "${T_NAME}: PARTS or EACH_FUNCTION, not both")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  # QtTest ends a function after 300 s of its own, which a heavy table row reaches on a loaded machine; the
+  # test's limit is the one bound, and ends a real hang just as well.
+  math(EXPR _function_limit "${T_TIMEOUT} * 1000")
+  set(_environment ${VAREMO_TEST_ENVIRONMENT} QTEST_FUNCTION_TIMEOUT=${_function_limit} ${T_ENV})
+  if(T_EACH_FUNCTION)
+    # Written at generation time, as the program's path may be a generator expression; CTest includes it.
+    set(_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_functions.cmake)
+    file(GENERATE OUTPUT ${_script} CONTENT "\
+set(_varemo_name [==[${T_NAME}]==])
+set(_varemo_program [==[${T_PROGRAM}]==])
+set(_varemo_directory [==[${VAREMO_BIN_DIR}]==])
+set(_varemo_environment [==[${_environment}]==])
+set(_varemo_timeout [==[${T_TIMEOUT}]==])
+set(_varemo_labels [==[${T_LABELS}]==])
+set(_varemo_listing [==[${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_functions.txt]==])
+set(_varemo_cmake [==[${CMAKE_COMMAND}]==])
+include([==[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/VaremoTestFunctions.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_script})
+    return()
+  endif()
   if(T_PARTS)
     foreach(part RANGE 1 ${T_PARTS})
       add_test(NAME ${T_NAME}_part${part}
-        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run_part.sh $<TARGET_FILE:${T_NAME}> ${part} ${T_PARTS}
+        COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/run_part.sh ${T_PROGRAM} ${part} ${T_PARTS}
         WORKING_DIRECTORY ${VAREMO_BIN_DIR})
-      set_tests_properties(${T_NAME}_part${part} PROPERTIES
-        TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT};${T_ENV}")
+      set_tests_properties(${T_NAME}_part${part} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_environment}"
+                           LABELS "${T_LABELS}")
     endforeach()
     return()
   endif()
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${VAREMO_BIN_DIR})
-  set_tests_properties(${T_NAME} PROPERTIES
-    TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${VAREMO_TEST_ENVIRONMENT};${T_ENV}")
+  add_test(NAME ${T_NAME} COMMAND ${T_PROGRAM} WORKING_DIRECTORY ${VAREMO_BIN_DIR})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_environment}" LABELS "${T_LABELS}")
 endfunction()
 
 # varemo_add_bench(NAME <name> SOURCES ... [LIBS ...]): a Google Benchmark program, never part of CTest.

@@ -745,6 +745,8 @@ private slots:
         QVERIFY(f.Make());
         f.window.reset();
         CModel *model = f.model.get();
+        // Else the window connects 500 ms after it shows, well inside this test on a loaded machine.
+        TurnOffAutomaticConnection(model);
         CVCMainWindow window(model);
         window.show();
         const QStringList reasons = {FindMessageRecord(kQrCodeUnreadMessage).text,
@@ -814,6 +816,7 @@ private slots:
               FindMessageRecord(kSheetPageNotOfChartMessage).text, UnattendedMatchingText(2), UnattendedMatchingText(3)})
             longest = reason.size() > longest.size() ? reason : longest;
 
+        TurnOffAutomaticConnection(f.model.get());
         CVCMainWindow window(f.model.get());
         window.show();
         window.resize(1280, 720);
