@@ -200,8 +200,8 @@ void TypeInto(QWidget *dialog, const char *name, const QString &text)
     }
 }
 
-// The printer's upload page (tests/files/tools/printer_server.py). It ends by itself 20 s after it starts; Pause
-// holds its answers while a picture of the upload is taken. It listens on a free port of its own, so that walks can
+// The printer's upload page (tests/files/tools/printer_server.py). It serves until Stop, or until this process goes
+// away, however long Pause holds its answers while a picture of the upload is taken. It listens on a free port of its own, so that walks can
 // run at once: the program's uploads, addressed to the printer's port, reach it as their proxy, which keeps the URL
 // the program built in the request.
 class PrinterPage
