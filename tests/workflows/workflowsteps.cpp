@@ -13,12 +13,14 @@
 #include <OrloSim.h>
 #include <PellSim.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -418,11 +420,23 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
                                                                                            : QDialogButtonBox::Save);
     if (!accept)
         return QStringLiteral("file dialog without its accept button");
-    // The dialog reads its folder and applies a chosen filter after it shows; until it has the keyboard, a file it
-    // selects meanwhile writes its own name into the field, and its button judges the name only when it changes.
-    // So the field gets the keyboard and the path, typed again until it holds it and the button takes it, and no
-    // completion list lies over the dialog (it would take a press); only then, with nothing run in between, is the
-    // button pressed, as a key press on it would, and again while the dialog stays open.
+    auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->selectionModel())
+        return QStringLiteral("file dialog without its list");
+    // The dialog reads its folder and applies a chosen filter after it shows. Each name typed while its field lacks
+    // the keyboard selects that name's entry in its list without letting go of the one selected before, a selection
+    // the dialog takes over the typed name; a file it selects writes its own name into the field; its button judges
+    // the name only when it changes. So the field gets the keyboard and the path, typed again until it holds it and
+    // the button takes it, the list selects nothing else, and no completion list lies over the dialog (it would take
+    // a press); only then, with nothing run in between, is the button pressed, as a key press on it would, and again
+    // while the dialog stays open.
+    const auto selectsOther = [view, &path] {
+        for (const QModelIndex &row : view->selectionModel()->selectedRows()) {
+            if (QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()) != QFileInfo(path))
+                return true;
+        }
+        return false;
+    };
     int presses = 0;
     const bool closed = QTest::qWaitFor(
         [&] {
@@ -434,6 +448,10 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
             }
             if (dialog->focusWidget() != name || !HasKeyboard(dialog)) {
                 name->setFocus();
+                return false;
+            }
+            if (selectsOther()) {
+                view->selectionModel()->clearSelection();
                 return false;
             }
             if (name->text() != path || !accept->isEnabled()) {
