@@ -24,6 +24,8 @@
 namespace {
 
 const QString kServer = QStringLiteral(VAREMO_FILES_TOOLS "/printer_server.py");
+// Far above a start on a loaded machine, far below the test's time limit.
+constexpr int kStartMs = 60000;
 
 struct Outcome {
     int error = -1;
@@ -72,10 +74,10 @@ public:
         m_report = dir.filePath(QStringLiteral("report-%1.json").arg(mode));
         // The server takes a free port and names it: test runs side by side never meet.
         m_process.start(QStringLiteral("python3"), {kServer, mode, m_report});
-        if (!m_process.waitForStarted(5000))
+        // Until it says it is ready or ends: Python alone takes seconds to start on a loaded machine.
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                             kStartMs))
             return false;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
         m_output = m_process.readLine();
         const QList<QByteArray> words = m_output.trimmed().split(' ');
         bool ok = false;
