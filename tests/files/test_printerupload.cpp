@@ -19,9 +19,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 
 const QString kServer = QStringLiteral(VAREMO_FILES_TOOLS "/printer_server.py");
+// Far above a start on a loaded machine, far below the test's time limit.
+constexpr int kStartMs = 60000;
 
 struct Outcome {
     int error = -1;
@@ -70,10 +74,10 @@ public:
         m_report = dir.filePath(QStringLiteral("report-%1.json").arg(mode));
         // The server takes a free port and names it: test runs side by side never meet.
         m_process.start(QStringLiteral("python3"), {kServer, mode, m_report});
-        if (!m_process.waitForStarted(5000))
+        // Until it says it is ready or ends: Python alone takes seconds to start on a loaded machine.
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                             kStartMs))
             return false;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
         m_output = m_process.readLine();
         const QList<QByteArray> words = m_output.trimmed().split(' ');
         bool ok = false;
@@ -82,6 +86,15 @@ public:
     }
     QByteArray Output() const { return m_output; }
     quint16 Port() const { return m_port; }
+    // Stops or resumes the server as a walk does while it takes a picture of an upload.
+    void Hold(bool held) { ::kill(pid_t(m_process.processId()), held ? SIGSTOP : SIGCONT); }
+    // Closes its input, as its owner going away does; true once it ended of itself.
+    bool EndsWithItsInput()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
     QJsonArray Requests()
     {
         QFile file(m_report);
@@ -242,6 +255,39 @@ private slots:
         QCOMPARE(QByteArray::fromBase64(file.value("body_b64").toString().toLatin1()), content);
         QVERIFY2(file.value("filename_raw").toString().toUtf8().contains("filename=\"" + escaped + "\""),
                  qPrintable(file.value("filename_raw").toString()));
+    }
+
+    // The server lives as long as its owner wants it, held stopped included: an upload sent while it was held for
+    // longer than any clock of its own could have run is answered once it is let go, and so is the next one. It
+    // ends when its input closes.
+    void servesUntilItsOwnerEndsIt()
+    {
+        // Past the 20 s a server once gave itself: the hold is what is tested, so it is a time.
+        constexpr int kHeldMs = 22000;
+        QTemporaryDir dir;
+        Server server;
+        START_SERVER(server, QStringLiteral("sentence0"), dir);
+        server.Hold(true);
+        {
+            // Gone before the next upload: the page serves one connection at a time, and this one is kept alive.
+            CMeasureDataPrinterSave saver;
+            QSignalSpy spy(&saver, &CMeasureDataPrinterSave::Finished);
+            QVERIFY(saver.Send(QStringLiteral("127.0.0.1:%1").arg(server.Port()), QString(), QStringLiteral("pw"),
+                               WriteFile(dir, "held.txt", "x")));
+            QTest::qWait(kHeldMs);
+            const bool unanswered = spy.isEmpty();
+            server.Hold(false);
+            QVERIFY(unanswered);
+            QVERIFY(spy.wait(15000));
+            QCOMPARE(spy.at(0).at(0).toInt(), 0);
+            QCOMPARE(spy.at(0).at(1).toInt(), 0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const Outcome after = Upload(WriteFile(dir, "after.txt", "x"), server.Port());
+        QCOMPARE(after.error, 0);
+        QCOMPARE(after.result, 0);
+        QCOMPARE(server.Requests().size(), 2);
+        QVERIFY(server.EndsWithItsInput());
     }
 
     void alwaysUnauthorized()

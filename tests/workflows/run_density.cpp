@@ -200,23 +200,24 @@ void TypeInto(QWidget *dialog, const char *name, const QString &text)
     }
 }
 
-// The printer's upload page (tests/files/tools/printer_server.py). It ends by itself 20 s after it starts; Pause
-// holds its answers while a picture of the upload is taken. It listens on a free port of its own, so that walks can
+// The printer's upload page (tests/files/tools/printer_server.py). It serves until Stop, or until this process goes
+// away, however long Pause holds its answers while a picture of the upload is taken. It listens on a free port of its own, so that walks can
 // run at once: the program's uploads, addressed to the printer's port, reach it as their proxy, which keeps the URL
 // the program built in the request.
 class PrinterPage
 {
 public:
-    QString Start(const QString &report)
+    // Waits until the page says it is ready or ends, within waitMs: Python alone takes seconds to start on a loaded
+    // machine.
+    QString Start(const QString &report, int waitMs)
     {
         m_report = report;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral(VAREMO_PRINTER_SERVER), QStringLiteral("sentence0"), report});
-        if (!m_process.waitForStarted(10000))
-            return QStringLiteral("the printer page did not start");
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                             waitMs))
+            return QStringLiteral("the printer page did not say it was ready within %1 s").arg(waitMs / 1000);
         const QByteArray said = m_process.readLine().trimmed();
         bool ok = false;
         const quint16 port = said.startsWith("ready ") ? said.mid(6).toUShort(&ok) : 0;
@@ -497,7 +498,7 @@ void RunDensity(WorkflowRun &run)
                        ? QString()
                        : QStringLiteral("the print's QR code reads \"%1\"").arg(QString::fromLatin1(code)));
         auto *progress = Named<QProgressBar>(density, "progressMeasurement");
-        WF_DO(run, printer.Start(run.OutDir() + QStringLiteral("/printer_server.json")));
+        WF_DO(run, printer.Start(run.OutDir() + QStringLiteral("/printer_server.json"), run.WaitMs()));
         // The page answers only after the picture of the upload.
         if (run.ProgramMode())
             printer.Pause(true);

@@ -13,12 +13,14 @@
 #include <OrloSim.h>
 #include <PellSim.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -414,31 +416,62 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
                 return QStringLiteral("filter \"%1\" not reachable").arg(filter);
         }
     }
-    name->setFocus();
-    name->setText(path);
     QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                                            : QDialogButtonBox::Save);
-    // The dialog reads its folder and applies a chosen filter later; its button judges the name when it changes, so
-    // a name it could not find yet is typed again, as a user would.
-    if (!accept || !QTest::qWaitFor(
-                       [accept, name, &path] {
-                           if (!accept->isEnabled()) {
-                               name->clear();
-                               name->setText(path);
-                           }
-                           return accept->isEnabled();
-                       },
-                       kOnScreenMs))
-        return QStringLiteral("file dialog's accept button not enabled for \"%1\"").arg(path);
-    // The name's completion list, open over the dialog, would take a mouse press, and it may open again until the
-    // dialog has read its folder: the button is pressed as a key press on it would, which no popup takes.
-    if (QWidget *completion = QApplication::activePopupWidget())
-        completion->close();
-    accept->click();
-    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, kOnScreenMs))
-        return QStringLiteral("file dialog still open after its button for \"%1\" (\"%2\" typed)")
-            .arg(path, name->text());
-    return QString();
+    if (!accept)
+        return QStringLiteral("file dialog without its accept button");
+    auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->selectionModel())
+        return QStringLiteral("file dialog without its list");
+    // The dialog reads its folder and applies a chosen filter after it shows. Each name typed while its field lacks
+    // the keyboard selects that name's entry in its list without letting go of the one selected before, a selection
+    // the dialog takes over the typed name; a file it selects writes its own name into the field; its button judges
+    // the name only when it changes. So the field gets the keyboard and the path, typed again until it holds it and
+    // the button takes it, the list selects nothing else, and no completion list lies over the dialog (it would take
+    // a press); only then, with nothing run in between, is the button pressed, as a key press on it would, and again
+    // while the dialog stays open.
+    const auto selectsOther = [view, &path] {
+        for (const QModelIndex &row : view->selectionModel()->selectedRows()) {
+            if (QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()) != QFileInfo(path))
+                return true;
+        }
+        return false;
+    };
+    int presses = 0;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            if (!dialog->isVisible())
+                return true;
+            if (QWidget *completion = QApplication::activePopupWidget()) {
+                completion->close();
+                return false;
+            }
+            if (dialog->focusWidget() != name || !HasKeyboard(dialog)) {
+                name->setFocus();
+                return false;
+            }
+            if (selectsOther()) {
+                view->selectionModel()->clearSelection();
+                return false;
+            }
+            if (name->text() != path || !accept->isEnabled()) {
+                name->clear();
+                name->setText(path);
+                return false;
+            }
+            ++presses;
+            accept->click();
+            return !dialog->isVisible();
+        },
+        kOnScreenMs);
+    if (closed)
+        return QString();
+    if (presses == 0)
+        return QStringLiteral("file dialog's accept button not enabled for \"%1\" (\"%2\" typed%3)")
+            .arg(path, name->text(), HasKeyboard(dialog) ? QString() : QStringLiteral(", no keyboard"));
+    return QStringLiteral("file dialog still open after its button, pressed %1 times, for \"%2\" (\"%3\" typed)")
+        .arg(presses)
+        .arg(path, name->text());
 }
 
 namespace {

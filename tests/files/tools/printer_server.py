@@ -3,12 +3,15 @@
 
 printer_server.py MODE REPORT [PORT]: listens on 127.0.0.1:PORT (by default a free port the system picks),
 answers every request as MODE says, and writes what it received (method, path, headers, each form part's headers
-and bytes) as JSON to REPORT. It prints "ready PORT" once listening and exits after a few requests or seconds.
+and bytes) as JSON to REPORT. It prints "ready PORT" once listening and serves until its standard input ends: its
+owner closes it, or goes away. No clock ends it, so an owner may hold it stopped (SIGSTOP) as long as it needs.
 """
 import base64
 import email.parser
 import email.policy
+import ctypes
 import json
+import signal
 import socket
 import sys
 import threading
@@ -97,6 +100,15 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(content)
 
 
+PR_SET_PDEATHSIG = 1
+
+
+def serve_until_input_ends(server):
+    while sys.stdin.buffer.read(4096):
+        pass
+    server.shutdown()
+
+
 def main():
     try:
         server = HTTPServer(("127.0.0.1", PORT), Handler)
@@ -105,9 +117,13 @@ def main():
         sys.exit(3)
     with open(REPORT, "w") as out:
         json.dump(requests, out)
-    timer = threading.Timer(20.0, server.shutdown)
-    timer.daemon = True
-    timer.start()
+    # Gone with its owner even while held stopped, when nothing reads the end of the input.
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    except (AttributeError, OSError):
+        pass
+    watcher = threading.Thread(target=serve_until_input_ends, args=(server,), daemon=True)
+    watcher.start()
     print("ready %d" % server.server_address[1], flush=True)
     server.timeout = 0.5
     thread = threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.1})

@@ -571,6 +571,12 @@ bool PassedOverStatus(ScreenShooter &shooter)
     return shooter.Capture(screen, ShownViews(window));
 }
 
+QString PlaceText(const QRect &place)
+{
+    return place.isEmpty() ? QStringLiteral("nowhere")
+                           : QStringLiteral("%1x%2+%3+%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+}
+
 // A click on the count opens the list over the window, the sheets of the night at its end.
 bool PassedOverList(ScreenShooter &shooter)
 {
@@ -611,8 +617,18 @@ bool PassedOverList(ScreenShooter &shooter)
                                                      .arg(cell.width())
                                                      .arg(cell.height()));
             }
-            if (!window->frameGeometry().contains(dialog->frameGeometry().center()))
-                return ScreenFailed(screen + QStringLiteral(": the list did not open over the window"));
+            // Both places as the screen shows them, once the window manager has framed and placed the list.
+            QRect list;
+            QRect under;
+            const auto over = [&] {
+                list = shooter.PlaceOnScreen(dialog).frame;
+                under = shooter.PlaceOnScreen(window).frame;
+                return !list.isEmpty() && under.contains(list.center());
+            };
+            if (!QTest::qWaitFor(over, kExposeTimeoutMs))
+                return ScreenFailed(screen + QStringLiteral(": the list did not open over the window (the list at "
+                                                            "%1, the window at %2)")
+                                                 .arg(PlaceText(list), PlaceText(under)));
             return true;
         });
     });
@@ -723,15 +739,23 @@ bool FilesAtStart(ScreenShooter &shooter)
             const QString named = message ? message->informativeText() + message->detailedText() : QString();
             if (ok && named.count(QStringLiteral(".vrchart\n")) < 2 * kEach)
                 ok = ScreenFailed(screen + QStringLiteral(": the box does not name every file"));
-            else if (ok && !area.isEmpty() &&
-                     (!area.contains(box->frameGeometry()) || !okButton || !okButton->isVisible() ||
-                      !area.contains(QRect(okButton->mapToGlobal(QPoint()), okButton->size()))))
-                ok = ScreenFailed(screen + QStringLiteral(": the box (%1 x %2) or its OK button is not on the %3 x %4 "
-                                                          "screen")
-                                               .arg(box->frameGeometry().width())
-                                               .arg(box->frameGeometry().height())
-                                               .arg(area.width())
-                                               .arg(area.height()));
+            else if (ok && !area.isEmpty()) {
+                // The box and its button where the screen shows them, once the window manager has placed the box.
+                ScreenShooter::Place place;
+                QRect button;
+                const auto onScreen = [&] {
+                    place = shooter.PlaceOnScreen(box);
+                    button = okButton && okButton->isVisible() && !place.own.isEmpty()
+                                 ? QRect(place.own.topLeft() + okButton->mapTo(box, QPoint()), okButton->size())
+                                 : QRect();
+                    return !place.frame.isEmpty() && area.contains(place.frame) && !button.isEmpty() &&
+                           area.contains(button);
+                };
+                if (!QTest::qWaitFor(onScreen, kExposeTimeoutMs))
+                    ok = ScreenFailed(screen + QStringLiteral(": the box (%1) or its OK button (%2) is not on the %3 "
+                                                              "screen")
+                                                   .arg(PlaceText(place.frame), PlaceText(button), PlaceText(area)));
+            }
             if (ok)
                 ok = ShootShownDialog(shooter, qobject_cast<QDialog *>(box), screen);
             else

@@ -339,6 +339,14 @@ bool ScreenShooter::StartStep(const QString &step)
     return true;
 }
 
+ScreenShooter::Place ScreenShooter::PlaceOnScreen(const QWidget *window) const
+{
+    if (m_dryRun)
+        return window->isVisible() ? Place{window->geometry(), window->frameGeometry()} : Place();
+    const ServerPlace place = PlaceOnServer(window);
+    return place.shown ? Place{place.own, place.frame} : Place();
+}
+
 bool ScreenShooter::Show(QWidget *window)
 {
     if (!StartStep(QStringLiteral("show ") + QString::fromLatin1(window->metaObject()->className())))

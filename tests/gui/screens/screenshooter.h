@@ -5,6 +5,7 @@
 #include "translated.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,15 @@ public:
 
     // Starts the next step of the limit; false once a step went over it.
     bool StartStep(const QString &step);
+
+    // Where the screen shows the window: its own area and its frame, as the X server has them (Qt's own geometry can
+    // lag behind a window manager's framing and placing); empty rectangles when the server does not show it. A dry
+    // run has no server and no frames: the window's own place.
+    struct Place {
+        QRect own;
+        QRect frame;
+    };
+    Place PlaceOnScreen(const QWidget *window) const;
 
 private:
     // Every shown window shows its texts whole (VAREMO_TEXT_FIT=report only lists the cut ones).
