@@ -109,9 +109,10 @@ int PageCount(const QString &pdf)
     return pages.match(Run(QStringLiteral("pdfinfo"), {pdf}).out).captured(1).toInt();
 }
 
-// What each page shows lowest, above its footer, as poppler's pdftohtml lays the page out: the text of its
-// lowest line, or "[picture]" when a picture reaches lower. Empty when the PDF could not be read.
-QStringList PageFoots(const QString &pdf)
+// Each page's rows from top to bottom as poppler's pdftohtml lays the page out, above its footer: the texts of a
+// line joined (a line of mixed fonts comes in pieces), or "[picture]" for a picture. Empty when the PDF could not
+// be read.
+QVector<QStringList> PageRows(const QString &pdf)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("pages"));
@@ -120,56 +121,120 @@ QStringList PageFoots(const QString &pdf)
     QFile xml(base + QStringLiteral(".xml"));
     if (!xml.open(QIODevice::ReadOnly))
         return {};
-    QStringList foots;
-    QXmlStreamReader reader(&xml);
+    struct Piece {
+        qreal top, height, left;
+        QString text;
+    };
+    QVector<QStringList> pages;
+    QVector<Piece> pieces;
     int number = 0;
-    qreal lowest = -1;
-    QString foot;
+    QXmlStreamReader reader(&xml);
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isEndElement() && reader.name() == QLatin1String("page")) {
-            foots << foot;
+            std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+                return a.top < b.top || (a.top == b.top && a.left < b.left);
+            });
+            QStringList rows;
+            qreal rowMiddle = -1;
+            for (const Piece &piece : qAsConst(pieces)) {
+                // A piece whose top lies above the middle of the row before belongs to it.
+                if (!rows.isEmpty() && piece.top < rowMiddle && piece.text != QLatin1String("[picture]") &&
+                    rows.last() != QLatin1String("[picture]")) {
+                    rows.last() += QLatin1Char(' ') + piece.text;
+                    continue;
+                }
+                rows << piece.text;
+                rowMiddle = piece.top + piece.height / 2;
+            }
+            pages << rows;
             continue;
         }
         if (!reader.isStartElement())
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        const qreal bottom = a.value(QLatin1String("top")).toDouble() + a.value(QLatin1String("height")).toDouble();
+        const Piece piece = {a.value(QLatin1String("top")).toDouble(), a.value(QLatin1String("height")).toDouble(),
+                             a.value(QLatin1String("left")).toDouble(), QString()};
         if (reader.name() == QLatin1String("page")) {
             number = a.value(QLatin1String("number")).toInt();
-            lowest = -1;
-            foot.clear();
+            pieces.clear();
         } else if (reader.name() == QLatin1String("image")) {
-            if (bottom > lowest) {
-                lowest = bottom;
-                foot = QStringLiteral("[picture]");
-            }
+            pieces.append(piece);
+            pieces.last().text = QStringLiteral("[picture]");
             reader.skipCurrentElement();
         } else if (reader.name() == QLatin1String("text")) {
             const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-            if (text != QLatin1String("Varemo User Manual") && text != QString::number(number) && bottom > lowest) {
-                lowest = bottom;
-                foot = text;
+            if (!text.isEmpty() && text != QLatin1String("Varemo User Manual") && text != QString::number(number)) {
+                pieces.append(piece);
+                pieces.last().text = text;
             }
         }
     }
-    return reader.hasError() ? QStringList() : foots;
+    return reader.hasError() ? QVector<QStringList>() : pages;
 }
 
-// The body's pages (from the one the first chapter's title starts) whose foot is one of the headings. The
-// contents before them list the headings too.
-QStringList HeadingsAtFoot(const QString &pdf, const QString &firstTitle, const QSet<QString> &headings)
+// A text without its white space: pdftohtml gives a line of mixed fonts in pieces, with or without the space
+// between them.
+QString Squeezed(const QString &text)
 {
-    const QStringList foots = PageFoots(pdf);
-    int body = 2;
-    while (body <= foots.size() && PageLines(pdf, body).value(0) != firstTitle)
-        ++body;
-    if (body > foots.size())
-        return {QStringLiteral("no page starts with ") + firstTitle};
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            squeezed += c;
+    }
+    return squeezed;
+}
+
+struct Place {
+    int page = 0; // from 1; 0 when not found
+    int first = -1, last = -1; // the title's rows on that page (a long one wraps)
+};
+
+// Where a title stands: the first run of whole rows that reads as it, from page body on.
+Place FindTitle(const QVector<QStringList> &pages, int body, const QString &title)
+{
+    const QString wanted = Squeezed(title);
+    for (int page = body; page <= pages.size(); ++page) {
+        const QStringList &rows = pages[page - 1];
+        for (int first = 0; first < rows.size(); ++first) {
+            QString joined;
+            for (int last = first; last < rows.size() && joined.size() < wanted.size(); ++last) {
+                joined += Squeezed(rows[last]);
+                if (joined == wanted)
+                    return {page, first, last};
+            }
+        }
+    }
+    return {};
+}
+
+// The first page of the body: the one whose first row is the first chapter's title (the contents list the titles
+// too). 0 when there is none.
+int BodyStart(const QVector<QStringList> &pages, const QString &firstTitle)
+{
+    for (int page = 2; page <= pages.size(); ++page) {
+        if (pages[page - 1].value(0) == firstTitle)
+            return page;
+    }
+    return 0;
+}
+
+// The body's pages whose last rows read as one of the titles.
+QStringList TitlesAtFoot(const QVector<QStringList> &pages, int body, const QSet<QString> &titles)
+{
+    QSet<QString> wanted;
+    for (const QString &title : titles)
+        wanted.insert(Squeezed(title));
     QStringList alone;
-    for (int i = body - 1; i < foots.size(); ++i) {
-        if (headings.contains(foots[i]))
-            alone << QStringLiteral("page %1: %2").arg(i + 1).arg(foots[i]);
+    for (int page = body; page <= pages.size(); ++page) {
+        const QStringList &rows = pages[page - 1];
+        QString joined;
+        for (int row = rows.size() - 1; row >= 0 && row >= rows.size() - 4; --row) {
+            joined.prepend(Squeezed(rows[row]));
+            if (wanted.contains(joined))
+                alone << QStringLiteral("page %1: %2").arg(page).arg(rows.mid(row).join(QLatin1Char(' ')));
+        }
     }
     return alone;
 }
@@ -185,6 +250,31 @@ QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The titles of the manual's sources: every heading below a chapter's title and every paragraph that is bold
+// pieces alone, with nothing but slashes between them (a message's title).
+QSet<QString> SourceTitles(const QDir &sources)
+{
+    QSet<QString> titles;
+    const QRegularExpression bold(QStringLiteral("^(\\*\\*(\\\\.|[^*\\\\])+\\*\\*[ /]*)+$"));
+    for (const QString &chapter : sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name)) {
+        const QString markdown = QString::fromUtf8(ReadFile(sources.filePath(chapter)));
+        QTextDocument parsed;
+        parsed.setMarkdown(markdown);
+        for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 1)
+                titles.insert(block.text().simplified());
+        }
+        for (const QString &paragraph : markdown.split(QRegularExpression(QStringLiteral("\\n[ \\t]*\\n")))) {
+            if (!bold.match(paragraph.simplified()).hasMatch())
+                continue;
+            QTextDocument title;
+            title.setMarkdown(paragraph);
+            titles.insert(title.begin().text().simplified());
+        }
+    }
+    return titles;
 }
 
 bool WritePicture(const QString &path, int width, int height)
@@ -293,87 +383,131 @@ private slots:
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
     }
 
-    // No heading of the manual the build wrote stands alone at the foot of a page: what it heads starts below it.
-    void builtManualHeadingsWithText()
+    // No title of the manual the build wrote, a heading or a message's bold title, stands alone at the foot of a
+    // page: what it heads starts below it. Each title is found on the pages, so none escapes the check unread.
+    void builtManualTitlesWithText()
     {
 #ifndef VAREMO_MANUAL_PDF
         QSKIP("docs/manual holds no chapters, so the build writes no manual");
 #else
         const QDir sources(QStringLiteral(VAREMO_MANUAL_SOURCES));
-        QSet<QString> headings;
-        const QStringList chapters = sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
-        for (const QString &chapter : chapters) {
-            QTextDocument parsed;
-            parsed.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapter))));
-            for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
-                if (block.blockFormat().headingLevel() > 1)
-                    headings.insert(block.text().simplified());
-            }
-        }
-        QVERIFY(headings.contains(QStringLiteral("Recognition errors")));
+        const QSet<QString> titles = SourceTitles(sources);
+        for (const char *title : {"Recognition errors", "Failed to save the file.",
+                                  "Cover is opened. / Paper is jammed.",
+                                  "<file name>: 3 padding patches with SAMPLE_ID 0 skipped"})
+            QVERIFY2(titles.contains(QString::fromUtf8(title)), title);
         QTextDocument first;
-        first.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(chapters.value(0)))));
+        first.setMarkdown(QString::fromUtf8(ReadFile(sources.filePath(
+            sources.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name).value(0)))));
         const QString pdf = QStringLiteral(VAREMO_MANUAL_PDF);
-        QCOMPARE(PageFoots(pdf).size(), PageCount(pdf));
-        const QStringList alone = HeadingsAtFoot(pdf, first.begin().text().simplified(), headings);
+        const QVector<QStringList> pages = PageRows(pdf);
+        QCOMPARE(pages.size(), PageCount(pdf));
+        const int body = BodyStart(pages, first.begin().text().simplified());
+        QVERIFY(body > 0);
+        QStringList unread;
+        for (const QString &title : titles) {
+            if (FindTitle(pages, body, title).page == 0)
+                unread << title;
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+        const QStringList alone = TitlesAtFoot(pages, body, titles);
         QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QLatin1Char('\n'))));
 #endif
     }
 
-    // A heading goes to the next page with the start of what it heads, whether that is a paragraph, a picture or
-    // a table: each chapter puts its heading a line lower, so that some come to lie at a page's foot.
-    void headingsKeptWithWhatFollows()
+    // A title goes to the next page with the first line of what it heads: a heading of any level before a
+    // paragraph, a picture or a table, and a message's bold title (alone, two joined by a slash and long enough to
+    // wrap, or under a section's heading, which goes along) before its list of causes.
+    void titlesKeptWithWhatFollows_data()
     {
+        QTest::addColumn<QByteArray>("title");    // its Markdown, with %1 for the text that tells it apart
+        QTest::addColumn<int>("rows");            // the rows it takes on the page
+        QTest::addColumn<QByteArray>("follower"); // what it heads
+        QTest::addColumn<QString>("firstRow");    // what the row below it holds
+        const QByteArray paragraph = "The text it heads, long enough to take several lines of the page when it is "
+                                     "laid out: it goes on and on with words of no meaning, one after the other.\n";
+        const QByteArray picture = "![Tall](images/tall.png)\n\nText after the picture.\n";
+        const QByteArray table = "| Key | Value |\n|---|---|\n| a | 1 |\n| b | 2 |\n";
+        const QByteArray causes = "- Cause: the first item under a message's title, long enough to wrap onto a "
+                                  "second line of the page when it is laid out.\n- What to do: the second item.\n";
+        const QString paragraphRow = QStringLiteral("The text it heads");
+        QTest::newRow("level 2, paragraph") << QByteArray("## Title %1") << 1 << paragraph << paragraphRow;
+        QTest::newRow("level 2, picture") << QByteArray("## Title %1") << 1 << picture << QStringLiteral("[picture]");
+        QTest::newRow("level 2, table") << QByteArray("## Title %1") << 1 << table << QStringLiteral("Key");
+        QTest::newRow("level 3, paragraph") << QByteArray("### Title %1") << 1 << paragraph << paragraphRow;
+        QTest::newRow("level 3, table") << QByteArray("### Title %1") << 1 << table << QStringLiteral("Key");
+        QTest::newRow("level 4, paragraph") << QByteArray("#### Title %1") << 1 << paragraph << paragraphRow;
+        QTest::newRow("bold, causes") << QByteArray("**Title %1.**") << 1 << causes
+                                      << QStringLiteral("Cause: the first item");
+        QTest::newRow("two bold joined, wrapped, causes")
+            << QByteArray("**Title %1.** / **And a second message of the same cause, long enough to wrap onto a "
+                          "second line.**")
+            << 2 << causes << QStringLiteral("Cause: the first item");
+        QTest::newRow("bold under a heading, causes") << QByteArray("### Section %1\n\n**Title %1.**") << 2 << causes
+                                                      << QStringLiteral("Cause: the first item");
+    }
+    // Each chapter puts its title a line lower, from the middle of its first page to the top of its second, so
+    // that some come to lie at the page's foot.
+    void titlesKeptWithWhatFollows()
+    {
+        QFETCH(QByteArray, title);
+        QFETCH(int, rows);
+        QFETCH(QByteArray, follower);
+        QFETCH(QString, firstRow);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("manual"));
         QVERIFY(WritePicture(folder + QStringLiteral("/images/tall.png"), 300, 240));
-        const QList<QPair<QByteArray, QByteArray>> followers = {
-            {"paragraph", "The text it heads, long enough to take several lines of the page when it is laid out: "
-                          "it goes on and on with words of no meaning, one after the other, to the end.\n"},
-            {"picture", "![Tall](images/tall.png)\n\nText after the picture.\n"},
-            {"table", "| Key | Value |\n|---|---|\n| a | 1 |\n| b | 2 |\n"},
-        };
-        QSet<QString> headings;
-        int number = 0;
-        int file = 0;
-        for (const QByteArray &level : {QByteArray("##"), QByteArray("###")}) {
-            for (const auto &[kind, follower] : followers) {
-                // Each level-1 heading starts a page.
-                QByteArray chapters;
-                for (int lines = 46; lines <= 64; ++lines) {
-                    const QByteArray heading =
-                        "Heading " + QByteArray::number(level.size()) + " " + kind + " " + QByteArray::number(lines);
-                    chapters += "# Chapter " + QByteArray::number(++number) + "\n\n";
-                    for (int line = 1; line <= lines; ++line)
-                        chapters += "Line " + QByteArray::number(line) + ".  \n";
-                    chapters += "\n" + level + " " + heading + "\n\n" + follower + "\n";
-                    headings.insert(QString::fromUtf8(heading));
-                }
-                QVERIFY(WriteFile(folder + QStringLiteral("/%1-c.md").arg(++file, 2, 10, QLatin1Char('0')),
-                                  chapters));
-            }
+        QByteArray chapters;
+        QStringList titles; // as the pages show them
+        for (int lines = 30; lines <= 40; ++lines) {
+            // Each level-1 heading starts a page.
+            chapters += "# Chapter " + QByteArray::number(lines) + "\n\n";
+            for (int line = 1; line <= lines; ++line)
+                chapters += "Line " + QByteArray::number(line) + ".  \n";
+            const QByteArray markdown = QByteArray(title).replace("%1", QByteArray::number(lines));
+            chapters += "\n" + markdown + "\n\n" + follower + "\n";
+            QTextDocument parsed;
+            parsed.setMarkdown(QString::fromUtf8(markdown));
+            QString text;
+            for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next())
+                text += QLatin1Char(' ') + block.text();
+            titles << text.simplified();
         }
+        QVERIFY(WriteFile(folder + QStringLiteral("/01-c.md"), chapters));
         const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
         const Result result = MakeManual(folder, pdf);
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-        QCOMPARE(PageFoots(pdf).size(), PageCount(pdf));
-        const QStringList alone = HeadingsAtFoot(pdf, QStringLiteral("Chapter 1"), headings);
-        QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QLatin1Char('\n'))));
-        // None lost on the way, and the contents give each heading of level 2 the page it is on.
-        const QString contents = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                                                   QStringLiteral("2"), QStringLiteral("-l"),
-                                                                   QStringLiteral("7"), pdf, QStringLiteral("-")})
-                                     .out;
-        const QString text = PdfText(pdf);
-        for (const QString &heading : headings) {
-            if (!heading.startsWith(QLatin1String("Heading 2 "))) {
-                QVERIFY2(text.contains(heading), qPrintable(heading));
+        const QVector<QStringList> pages = PageRows(pdf);
+        QCOMPARE(pages.size(), PageCount(pdf));
+        const int body = BodyStart(pages, QStringLiteral("Chapter 30"));
+        QVERIFY(body > 0);
+        QStringList faults;
+        bool pageTop = false; // some title starts a page: the lines before it reached the page's foot
+        for (const QString &text : qAsConst(titles)) {
+            const Place place = FindTitle(pages, body, text);
+            if (place.page == 0) {
+                faults << QStringLiteral("not found whole on a page: ") + text;
                 continue;
             }
-            const QRegularExpression listed(QRegularExpression::escape(heading) + QStringLiteral("\\s+(\\d+)\\s*$"),
+            const QString below = pages[place.page - 1].value(place.last + 1, QStringLiteral("(the page's foot)"));
+            if (!below.contains(firstRow) || place.last - place.first + 1 != rows)
+                faults << QStringLiteral("page %1: %2, then %3").arg(place.page).arg(text, below);
+            pageTop = pageTop || place.first == 0;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(pageTop);
+        // The contents give each heading of level 2 the page it is on.
+        if (!title.startsWith("## "))
+            return;
+        const QString contents = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                                   QStringLiteral("2"), QStringLiteral("-l"),
+                                                                   QString::number(body - 1), pdf, QStringLiteral("-")})
+                                     .out;
+        for (const QString &text : qAsConst(titles)) {
+            const QRegularExpression listed(QRegularExpression::escape(text) + QStringLiteral("\\s+(\\d+)\\s*$"),
                                             QRegularExpression::MultilineOption);
             const int page = listed.match(contents).captured(1).toInt();
-            QVERIFY2(page > 4 && PdfText(pdf, page, page).contains(heading), qPrintable(heading));
+            QVERIFY2(page >= body && FindTitle(pages, page, text).page == page, qPrintable(text));
         }
     }
 

@@ -417,16 +417,49 @@ int FirstLinePage(const QTextDocument &document, const QTextBlock &block)
     return PageAt(document, top + (layout && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0));
 }
 
-// A section heading left alone at the foot of a page goes to the next one with the start of what it heads.
-bool KeepHeadingWithText(QTextDocument *document, const QTextBlock &block)
+// A heading of any level, or a paragraph whose every letter is bold: the run-in titles that head a message, a
+// choice or a command, alone or several joined by a slash.
+bool IsTitle(const QTextBlock &block)
 {
     const QTextBlockFormat format = block.blockFormat();
-    if (format.headingLevel() < 2 || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ||
-        !block.next().isValid() || FirstLinePage(*document, block) == FirstLinePage(*document, block.next()))
+    if (format.headingLevel() > 0)
+        return true;
+    if (block.textList() || IsCodeBlock(format) || qobject_cast<QTextTable *>(QTextCursor(block).currentFrame()))
         return false;
-    QTextBlockFormat breakBefore = format;
-    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(block).setBlockFormat(breakBefore);
+    bool letters = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const bool bold = fragment.charFormat().fontWeight() >= QFont::Bold;
+        for (const QChar c : fragment.text()) {
+            if (!c.isLetterOrNumber())
+                continue;
+            if (!bold)
+                return false;
+            letters = true;
+        }
+    }
+    return letters;
+}
+
+// A title left alone at the foot of a page goes to the next one with the start of what it heads, and so do the
+// titles right above it (a section's heading over a message's title): a break between them would leave the upper
+// one alone. One that ends a chapter heads nothing there and stays; so does a run of titles that already starts
+// a page, which no break can help.
+bool KeepHeadingWithText(QTextDocument *document, const QTextBlock &block)
+{
+    const QTextBlock next = block.next();
+    if (!next.isValid() || next.blockFormat().headingLevel() == 1 || !IsTitle(block) ||
+        FirstLinePage(*document, block) == FirstLinePage(*document, next))
+        return false;
+    QTextBlock first = block;
+    while (!(first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+           first.previous().isValid() && IsTitle(first.previous()))
+        first = first.previous();
+    QTextBlockFormat format = first.blockFormat();
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return false;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(first).setBlockFormat(format);
     return true;
 }
 
@@ -462,7 +495,7 @@ bool SplitParagraphAtPageBreak(QTextDocument *document, const QTextBlock &block)
     return false;
 }
 
-// Breaks the body's pages: headings kept with what follows them, paragraphs split at the breaks. Each change
+// Breaks the body's pages: titles kept with what follows them, paragraphs split at the breaks. Each change
 // moves only what comes after it, so the first place to change in the document's order is changed first, then the
 // rest looked at again as laid out anew; a paragraph split before a heading moved above it would break mid-page.
 void BreakPages(QTextDocument *document)
