@@ -252,7 +252,7 @@ int RunUnusableFolderChild(int argc, char *argv[])
     if (how == QLatin1String("full") || how == QLatin1String("read-only") || nearlyFull) {
         const bool readOnly = how == QLatin1String("read-only");
         // A nearly full disk holds a data folder a first run made, as a user's would.
-        if (!PrivateFileSystem(owner, nearlyFull ? "size=64m,mode=0755" : "size=256k,mode=0755", readOnly) ||
+        if (!PrivateFileSystem(owner, nearlyFull ? "size=16m,mode=0755" : "size=256k,mode=0755", readOnly) ||
             (nearlyFull && !FirstRun(argc, argv)) || (!readOnly && !Fill(owner)) ||
             (nearlyFull && !Free(owner, 100 * 1024))) {
             std::printf("skip\n");
