@@ -633,7 +633,8 @@ double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout,
             }
         }
     }
-    if (best < 2)
+    // The page's own scale wherever it lines up as many: a few patches a pixel off do not make a sheet's scale.
+    if (best < 2 || bestScale == 1.0)
         return 1.0;
     // The line through the patches that the best scale and move put on their cells.
     double n = 0, sumCell = 0, sumAt = 0, sumCellCell = 0, sumCellAt = 0;

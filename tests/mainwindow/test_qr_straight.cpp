@@ -384,6 +384,20 @@ class TestQrStraight : public QObject
         QVERIFY2(o.own == patches, qPrintable(QStringLiteral("largest dE76 %1").arg(o.largest)));
     }
 
+    // One row under each error handling.
+    static void handlings(const char *sheet)
+    {
+        QTest::addColumn<int>("errorHandling");
+        QTest::addRow("%s, pause", sheet) << 0;
+        QTest::addRow("%s, continue", sheet) << 1;
+    }
+
+    void fineGridOffScaleMeasured(const TestChart &chart, const QString &percent)
+    {
+        QFETCH(int, errorHandling);
+        MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling), PatchCount(chart));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -436,36 +450,13 @@ private slots:
 
     // A fine grid a percent off in scale across an A3 page: its far patches lie more than a third of a pitch from
     // where the page's scale puts them, so only a grid fitted to the sheet's own pitch reads each inside its patch.
-    // The A3 sheets are slow under the sanitizers: the 7.5 mm grid here, the 9 mm one in a function of its own.
-    void fineGridOffScaleMeasured_data()
-    {
-        QTest::addColumn<QString>("percent");
-        QTest::addColumn<int>("errorHandling");
-        for (const char *percent : {"99%", "101%"})
-            for (int handling : {0, 1})
-                QTest::addRow("FINEGRID at %s, %s", percent, handling == 0 ? "pause" : "continue")
-                    << QString::fromLatin1(percent) << handling;
-    }
-    void fineGridOffScaleMeasured()
-    {
-        QFETCH(QString, percent);
-        QFETCH(int, errorHandling);
-        const TestChart chart = FineGrid();
-        MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling), PatchCount(chart));
-    }
-    void nineMillimetreGridOffScaleMeasured_data()
-    {
-        QTest::addColumn<int>("errorHandling");
-        QTest::newRow("GRIDNINE at 101%, pause") << 0;
-        QTest::newRow("GRIDNINE at 101%, continue") << 1;
-    }
-    void nineMillimetreGridOffScaleMeasured()
-    {
-        QFETCH(int, errorHandling);
-        const TestChart chart = NineMillimetreGrid();
-        MeasuredWhole(Feed(chart, Scaled(PagePixels(chart.page), QStringLiteral("101%")), errorHandling),
-                      PatchCount(chart));
-    }
+    // An A3 sheet takes tens of seconds under the sanitizers on a busy machine: two to a function.
+    void fineGridShrunkMeasured_data() { handlings("FINEGRID at 99%"); }
+    void fineGridShrunkMeasured() { fineGridOffScaleMeasured(FineGrid(), QStringLiteral("99%")); }
+    void fineGridGrownMeasured_data() { handlings("FINEGRID at 101%"); }
+    void fineGridGrownMeasured() { fineGridOffScaleMeasured(FineGrid(), QStringLiteral("101%")); }
+    void nineMillimetreGridGrownMeasured_data() { handlings("GRIDNINE at 101%"); }
+    void nineMillimetreGridGrownMeasured() { fineGridOffScaleMeasured(NineMillimetreGrid(), QStringLiteral("101%")); }
 
     // A moved sheet whose pale edge line leaves its place open to the patches is placed by its code's corner.
     void paleEdgedMovedSheetsPlaced_data()
