@@ -278,8 +278,30 @@ bool FinderAcross(const SheetImage& sheet, int x, int y, double module)
     return FinderRuns(runs, &across) && std::fabs(across - module) <= module / 2;
 }
 
-// Whether the sheet shows the finder patterns of a QR code: two or more, alike in module and lying as a code's
-// corners lie (at least 14 modules apart), each crossed by several lines both ways.
+// Between two marks of a code runs its timing line, one module in from the marks' inner edge toward the third:
+// dark and light by turns, module by module. True when it does along the arm from `corner` to `along`.
+template <typename Mark>
+bool TimingAlternates(const SheetImage& sheet, const Mark& corner, const Mark& along, const Mark& third)
+{
+    const double m = corner.module;
+    const double length = std::hypot(along.x - corner.x, along.y - corner.y);
+    const double ux = (along.x - corner.x) / length, uy = (along.y - corner.y) / length;
+    const double across = std::hypot(third.x - corner.x, third.y - corner.y);
+    const double vx = (third.x - corner.x) / across, vy = (third.y - corner.y) / across;
+    int samples = 0, alternating = 0;
+    for (double k = 4.5; k <= length / m - 4.5; k += 1.0) {
+        const int x = int(std::lround(corner.x + (ux * k + vx * 3) * m));
+        const int y = int(std::lround(corner.y + (uy * k + vy * 3) * m));
+        if (x < 0 || y < 0 || x >= sheet.width || y >= sheet.height)
+            return false;
+        ++samples;
+        alternating += Dark(sheet, x, y) == (int(std::lround(k - 0.5)) % 2 == 0);
+    }
+    return samples >= 5 && alternating * 10 >= samples * 9;
+}
+
+// Whether the sheet shows the finder patterns of a QR code: three, alike in module and lying as a code's corners lie
+// (at least 14 modules apart), each crossed by several lines both ways, a timing line between two of them.
 bool ShowsFinderPatterns(const SheetImage& sheet)
 {
     struct Finder {
@@ -315,14 +337,28 @@ bool ShowsFinderPatterns(const SheetImage& sheet)
                 ++near->hits;
         }
     }
-    const auto crossed = [](const Finder& f) { return f.hits >= std::max(2.0, f.module); };
-    for (size_t a = 0; a < finders.size(); ++a) {
-        for (size_t b = a + 1; b < finders.size(); ++b) {
-            const Finder &f = finders[a], &g = finders[b];
-            const double distance = std::hypot(f.x - g.x, f.y - g.y);
-            if (crossed(f) && crossed(g) && std::fabs(f.module - g.module) <= 0.4 * f.module &&
-                distance >= 14 * f.module && distance <= 200 * f.module)
-                return true;
+    // A code's three marks lie at the corners of a square: two equal arms at a right angle from one of them.
+    std::vector<Finder> marks;
+    for (const Finder& f : finders) {
+        if (f.hits >= std::max(2.0, f.module))
+            marks.push_back(f);
+    }
+    if (marks.size() > 64)
+        return false; // a picture full of such patterns is no code
+    const auto alike = [](const Finder& a, const Finder& b) { return std::fabs(a.module - b.module) <= 0.4 * a.module; };
+    for (const Finder& corner : marks) {
+        for (const Finder& a : marks) {
+            for (const Finder& b : marks) {
+                if (&a == &corner || &b == &corner || &a >= &b || !alike(corner, a) || !alike(corner, b))
+                    continue;
+                const double ax = a.x - corner.x, ay = a.y - corner.y, bx = b.x - corner.x, by = b.y - corner.y;
+                const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+                if (la < 14 * corner.module || la > 200 * corner.module || std::fabs(la - lb) > 0.1 * la)
+                    continue;
+                if (std::fabs(ax * bx + ay * by) <= 0.1 * la * lb &&
+                    (TimingAlternates(sheet, corner, a, b) || TimingAlternates(sheet, corner, b, a)))
+                    return true;
+            }
         }
     }
     return false;
