@@ -469,6 +469,8 @@ int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLa
     const auto fits = [](int result) {
         return result == CCheckChartCoordinate::Same || result == CCheckChartCoordinate::RowsColumnsSwapped;
     };
+    // While a run of the selected chart is open, a sheet of it is the run's next page; any other starts a run.
+    const bool runOpen = !m_dataBuffer->IsFirstSheet() && m_readBarcodes.isEmpty();
     for (const ChartDesigData &record : *GetDesignationCharts()) {
         const bool isSelected = record.ID == m_selectedChartId;
         if (record.JobNumber == 0 && !isSelected)
@@ -476,8 +478,10 @@ int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLa
         ChartDefinitionDataSheets chart;
         if (m_documentData->ReadDesignationChart(record.ID, &chart) == 0 && chart.Barcode == 0 &&
             chart.SheetCount > 0 && chart.Sheets) {
+            const unsigned next = m_dataBuffer->GetCurrentChartPageIndex();
+            const int page = isSelected && runOpen && next < unsigned(chart.SheetCount) ? int(next) : 0;
             const Candidate candidate{record.ID, record.ChartName,
-                                      CCheckChartCoordinate(found, chart.Sheets[0]).CheckCoordinate()};
+                                      CCheckChartCoordinate(found, chart.Sheets[page]).CheckCoordinate()};
             const bool ofSize = std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
                                 std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack;
             if (isSelected)
@@ -509,6 +513,8 @@ int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLa
     }
     if (fits(*outcome))
         *outcome = CCheckChartCoordinate::Same;
+    if (id == m_selectedChartId && runOpen)
+        return 0;
     if (id != m_selectedChartId || !m_readBarcodes.isEmpty())
         ClearPendingMeasurement();
     return SelectChartAndWait(id) == 0 ? 0 : kNoChartWithoutCode;

@@ -178,7 +178,7 @@ void TestMessages::translatedAndRebuilt()
     BuildMessageTables();
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(ErrorMessageTable().size(), 65);
+    QCOMPARE(ErrorMessageTable().size(), 66);
     QCOMPARE(FindMessageRecord(3).text, QStringLiteral("<QObject>Failed to load the file."));
     QCOMPARE(FindMatchingWarningRecord(4).message.left(9), QStringLiteral("<QObject>"));
     QCOMPARE(FindRecognitionErrorRecord(11).advice.left(9), QStringLiteral("<QObject>"));
@@ -186,7 +186,7 @@ void TestMessages::translatedAndRebuilt()
 
     // Built again without the translator: replaced, not appended.
     BuildMessageTables();
-    QCOMPARE(ErrorMessageTable().size(), 65);
+    QCOMPARE(ErrorMessageTable().size(), 66);
     QCOMPARE(MatchingWarningTable().size(), 3);
     QCOMPARE(RecognitionErrorTable().size(), 11);
     QCOMPARE(FindMessageRecord(3).text, QStringLiteral("Failed to load the file."));

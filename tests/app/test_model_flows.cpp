@@ -2,6 +2,7 @@
 // bounds, chart selection by job and by size, QR codes, stopping, automatic export and paper white.
 
 #include "modelfixture.h"
+#include "swappedfolder.h"
 #include "../files/refusedwrites.h"
 
 #include "app/datafolder.h"
@@ -600,26 +601,14 @@ private slots:
     void storeRefusedOnASwappedFolderSaysWhy()
     {
         QVERIFY(PrepareRegisteredRun(1) > 0);
-        const QString held = QDir::cleanPath(AppDataDir());
-        const QString away = held + QStringLiteral(".away");
-        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        QVERIFY(lock >= 0);
-        QStringList notes;
-        DataFolder::Hold(held, lock);
-        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
-        const auto putBack = qScopeGuard([&] {
-            DataFolder::SetNotifier(DataFolder::Notifier());
-            DataFolder::Release();
-            ::close(lock);
-            QDir(held).removeRecursively();
-            QDir().rename(away, held);
-        });
+        SwappedDataFolder folder(AppDataDir());
+        QVERIFY(folder.IsHeld());
         // Swapped as the measurement is about to be stored, after the sheet was placed.
         bool swapped = false;
         DataFolder::SetCheckHookForTesting([&](const QString &target, DataFolder::CheckPoint point) {
             if (swapped || point != DataFolder::CheckPoint::Before || !target.endsWith(QStringLiteral(".vrmeas")))
                 return;
-            swapped = QDir().rename(held, away) && QDir().mkpath(held);
+            swapped = folder.Swap();
         });
         const auto noHook = qScopeGuard([] { DataFolder::SetCheckHookForTesting(DataFolder::CheckHook()); });
         MeasurePage(0);
@@ -628,7 +617,7 @@ private slots:
         QVERIFY2(window->details.value(0).endsWith(
                      QStringLiteral(": the data folder was replaced by another folder while Varemo ran")),
                  qPrintable(window->details.value(0)));
-        QCOMPARE(notes.size(), 1);
+        QCOMPARE(folder.notes.size(), 1);
     }
 
     void scannedBarcodes_data()

@@ -406,7 +406,9 @@ void TestOrloController::captureResultBarcodes_data()
     QTest::addColumn<QString>("expected"); // log line that must follow, or "stop"
     QTest::newRow("refused QR stops") << "Orlo" << false << true << 1 << "stop";
     QTest::newRow("QR of the run") << "Orlo" << true << true << 0 << "Orlo_StartPatchRecognition(7,1,layout";
-    QTest::newRow("no QR code, designation tree") << "" << true << true << 1 << "Orlo_StartPatchRecognition(7,1,layout";
+    // Without a code, the grid is looked for first, with no layout: it decides which chart the sheet is.
+    QTest::newRow("no QR code, designation tree") << "" << true << true << 1
+                                                  << "Orlo_StartPatchRecognition(0,1,null,0,null)";
     QTest::newRow("no QR code, recognition tree") << "" << true << true << 0
                                                   << "Orlo_StartPatchRecognition(0,1,null,0,null)";
     QTest::newRow("QR not taken, recognition tree") << "Orlo" << true << false << 0

@@ -208,10 +208,18 @@ private slots:
                 for (int c = 0; c < kColumns; ++c)
                     points.push_back({g.LeftTopX + c * g.PatchWidthGap + g.PatchWidth / 2,
                                       g.LeftTopY + r * g.PatchHeightGap + g.PatchHeight / 2, 0, r, c});
-            OrloSim_SetNextRecognition(0, &layout, points.data(), int(points.size()));
+            OrloSim_ClearCallLog();
             QCOMPARE(OrloSim_InsertSheet(&blank), 0);
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            // Both looks at the sheet find the page's grid: the first, without a layout, tells which chart it is.
+            int armed = -1;
+            do {
+                const int looks =
+                    int(QString::fromUtf8(OrloSim_CallLog()).count(QStringLiteral("Orlo_StartPatchRecognition(")));
+                if (looks < 2 && looks != armed) {
+                    OrloSim_SetNextRecognition(0, &layout, points.data(), int(points.size()));
+                    armed = looks;
+                }
+            } while (OrloSim_DeliverOne() > 0);
             QCOMPARE(f.window->errors, QList<int>{});
             QVERIFY(buffer->SheetCount > p);
             QCOMPARE(buffer->Sheets[p].MeasuredCount, kRows * kColumns);

@@ -2,6 +2,7 @@
 // delete scanner jobs, renames, context menus, column visibility, new items, a chart found by its QR code, and
 // deletions. Boxes and menus go to a scripted presenter; the scanner is the simulated one in manual delivery.
 #include "tests/app/modelfixture.h"
+#include "tests/app/swappedfolder.h"
 
 #include "app/constants.h"
 #include "app/datafolder.h"
@@ -1023,22 +1024,9 @@ private slots:
     // refuses says so, with the reason, and the list keeps what it showed.
     void refusedRenameAndDeleteAreSaid()
     {
-        const QString held = QDir::cleanPath(AppDataDir());
-        const QString away = held + QStringLiteral(".away");
-        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        QVERIFY(lock >= 0);
-        QStringList notes;
-        DataFolder::Hold(held, lock);
-        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
-        const auto putBack = qScopeGuard([&] {
-            DataFolder::SetNotifier(DataFolder::Notifier());
-            DataFolder::Release();
-            ::close(lock);
-            QDir(held).removeRecursively();
-            QDir().rename(away, held);
-        });
-        QVERIFY(QDir().rename(held, away));
-        QVERIFY(QDir().mkpath(held));
+        SwappedDataFolder folder(AppDataDir());
+        QVERIFY(folder.IsHeld());
+        QVERIFY(folder.Swap());
         const QString replaced = QStringLiteral("the data folder was replaced by another folder while Varemo ran");
 
         QTreeWidgetItem *measure = MeasureItem(m_ids.completeMeasure);
@@ -1057,7 +1045,7 @@ private slots:
         QVERIFY(RecognitionItem(m_ids.recognition));
         QVERIFY2(m_script->Calls().last().informativeText.contains(replaced),
                  qPrintable(m_script->Calls().last().informativeText));
-        QCOMPARE(notes.size(), 1);
+        QCOMPARE(folder.notes.size(), 1);
     }
 };
 

@@ -2,6 +2,7 @@
 // around a measurement's result, the upload of the model's result file to a printer (through a fake uploader)
 // and the main window's hand-over to the density window and back.
 #include "tests/app/modelfixture.h"
+#include "tests/app/swappedfolder.h"
 #include "tests/gui/programfixture.h"
 #include "tests/mainwindow/densityaccess.h"
 
@@ -691,32 +692,20 @@ private slots:
     {
         SetSaveKind(1, {Printer(QStringLiteral("Local"), kPrinterAddress)});
         Access::UseTemplate(m_window.get(), kScannerTemplate, 0);
-        const QString held = m_dir->path();
         const QString path = ResultFile(QStringLiteral("P0001_Cyan.txt"));
-        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        QVERIFY(lock >= 0);
-        QStringList notes;
-        DataFolder::Hold(held, lock);
-        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
-        const QString away = held + QStringLiteral(".away");
-        const auto release = qScopeGuard([&] {
-            DataFolder::SetNotifier(DataFolder::Notifier());
-            DataFolder::Release();
-            ::close(lock);
-            QDir(held).removeRecursively();
-            QDir().rename(away, held);
-        });
+        SwappedDataFolder folder(m_dir->path());
+        QVERIFY(folder.IsHeld());
         m_window->MeasureDataPrinterSave(kPrinterAddress, path);
-        QVERIFY(QDir().rename(held, away));
-        QVERIFY(QDir().mkpath(held));
+        QVERIFY(folder.Swap());
         QFile other(path);
         QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another folder's file\n") > 0);
         other.close();
 
         emit m_uploads.made.at(0)->Finished(0, 0, QString());
         QVERIFY(QFile::exists(path));
-        QCOMPARE(notes.size(), 1);
-        QVERIFY2(notes.at(0).contains(QStringLiteral("was replaced by another folder")), qPrintable(notes.at(0)));
+        QCOMPARE(folder.notes.size(), 1);
+        QVERIFY2(folder.notes.at(0).contains(QStringLiteral("was replaced by another folder")),
+                 qPrintable(folder.notes.at(0)));
         QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
     }
 

@@ -2,6 +2,7 @@
 // second-stage questions, register from recognition, save as XML and as TIFF pages, export of measurement data.
 // Every box, file dialog and nested dialog is answered by a scripted presenter.
 #include "tests/app/modelfixture.h"
+#include "tests/app/swappedfolder.h"
 
 #include "app/constants.h"
 #include "app/datafolder.h"
@@ -683,22 +684,9 @@ private slots:
     // the list shows and says that it could not be read and why, not that it is damaged; nothing is written.
     void saveXmlOfAChartNotRead()
     {
-        const QString held = QDir::cleanPath(AppDataDir());
-        const QString away = held + QStringLiteral(".away");
-        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        QVERIFY(lock >= 0);
-        QStringList notes;
-        DataFolder::Hold(held, lock);
-        DataFolder::SetNotifier([&notes](const QString &text) { notes << text; });
-        const auto putBack = qScopeGuard([&] {
-            DataFolder::SetNotifier(DataFolder::Notifier());
-            DataFolder::Release();
-            ::close(lock);
-            QDir(held).removeRecursively();
-            QDir().rename(away, held);
-        });
-        QVERIFY(QDir().rename(held, away));
-        QVERIFY(QDir().mkpath(held));
+        SwappedDataFolder folder(AppDataDir());
+        QVERIFY(folder.IsHeld());
+        QVERIFY(folder.Swap());
         Designation()->setCurrentItem(FindChart(m_ids.qrChart));
         QCOMPARE(m_model->GetChartDefinition()->SheetCount, 0);
 
@@ -712,7 +700,7 @@ private slots:
         QCOMPARE(calls.last().informativeText,
                  QStringLiteral("QRChart: the data folder was replaced by another folder while Varemo ran"));
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(notes.size(), 1);
+        QCOMPARE(folder.notes.size(), 1);
     }
 
     void saveXml()

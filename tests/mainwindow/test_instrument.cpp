@@ -178,18 +178,30 @@ class TestInstrument : public QObject
             for (int c = 0; c < layout.areaCounts[0][1]; ++c)
                 points.push_back({g.LeftTopX + c * g.PatchWidthGap + g.PatchWidth / 2,
                                   g.LeftTopY + r * g.PatchHeightGap + g.PatchHeight / 2, 0, r, c});
-        OrloSim_SetNextRecognition(resultCode, &layout, points.data(), int(points.size()));
         const OrloSimSheet blank = {2000, 2000, 0, nullptr, nullptr, nullptr, 0, 0, 0};
+        OrloSim_ClearCallLog();
         if (OrloSim_InsertSheet(&blank) != 0)
             return false;
+        // The scanner looks at a sheet without a code twice: first for its grid alone, which tells the chart it
+        // is, then measuring it against that chart's layout, which reports resultCode.
+        const auto deliver = [&] {
+            int armed = -1;
+            do {
+                const int looks = CountCalls(QString::fromUtf8(OrloSim_CallLog()),
+                                             QStringLiteral("Orlo_StartPatchRecognition("));
+                if (looks < 2 && looks != armed) {
+                    OrloSim_SetNextRecognition(looks == 0 ? 0 : resultCode, &layout, points.data(),
+                                               int(points.size()));
+                    armed = looks;
+                }
+            } while (OrloSim_DeliverOne() > 0);
+        };
         if (script) {
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            deliver();
         } else {
             // Whatever the run reports would otherwise wait in a real box.
             ScriptedPresenter quiet;
-            while (OrloSim_DeliverPending() > 0) {
-            }
+            deliver();
             if (!quiet.Problems().isEmpty())
                 qWarning("%s", qPrintable(quiet.Problems()));
         }

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -820,8 +821,14 @@ private slots:
         CVCMainWindow window(f.model.get());
         window.show();
         window.resize(1280, 720);
+        // Passed over as a run does, through the model, whose kept list the count shows.
+        SheetInfoRecord code{};
+        std::memcpy(code.ChartCode, "ABCDEFGHIJKLMNOP", sizeof code.ChartCode);
+        code.SheetNumber = 12;
+        code.SheetCount = 12;
+        CModelAccess::OrloHost(*f.model)->SetSheetCode(&code);
         for (int n = 0; n < 12; ++n)
-            window.SheetPassedOver(longest, QStringLiteral("ABCDEFGHIJKLMNOP"), 12, 12);
+            CModelAccess::OrloHost(*f.model)->PassOverSheet(longest);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(window.width(), 1280);
