@@ -30,21 +30,21 @@ const OrloSimArea kGrid5x6{5, 6, 1500, 1500, 1000, 1000, 1200, 1200};
 const OrloSimArea kGrid2x3{2, 3, 1500, 1500, 1000, 1000, 1200, 1200};
 constexpr int kCodeX = 12000, kCodeY = 2000; // the code's place as the chart gives it
 
-struct ChartSpec {
+struct ChartPlan {
     QString name;
     QVector<QVector<OrloSimArea>> pages;
     int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
     bool code;
 };
 
-void MakeChart(ChartDefinitionDataSheets *chart, const ChartSpec &spec)
+void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
 {
-    MakePrintableChart(chart, spec.name, spec.pages, spec.code ? 1 : 0);
+    MakePrintableChart(chart, plan.name, plan.pages, plan.code ? 1 : 0);
     for (int p = 0; p < chart->SheetCount; ++p) {
         chart->Sheets[p].BarcodeLeftTopX = kCodeX;
         chart->Sheets[p].BarcodeLeftTopY = kCodeY;
         for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
-            const PatchInkSet inks = PatchInks(p, k + spec.inkShift);
+            const PatchInkSet inks = PatchInks(p, k + plan.inkShift);
             float *v = chart->Sheets[p].Patches[k].ColorValue;
             v[0] = inks.c * 100.0f;
             v[1] = inks.m * 100.0f;
@@ -82,12 +82,12 @@ struct Charts {
     std::map<QString, QString> pages; // the page writer's file of each
     std::map<QString, int> ids;
 
-    bool Add(MainWindowRun &run, const ChartSpec &spec, bool listed, bool ticked)
+    bool Add(MainWindowRun &run, const ChartPlan &plan, bool listed, bool ticked)
     {
-        ChartDefinitionDataSheets &chart = charts[spec.name].chart;
-        MakeChart(&chart, spec);
+        ChartDefinitionDataSheets &chart = charts[plan.name].chart;
+        MakeChart(&chart, plan);
         QString failure;
-        pages[spec.name] = ExportPages(run.model, &chart, dir, &failure);
+        pages[plan.name] = ExportPages(run.model, &chart, dir, &failure);
         if (!failure.isEmpty()) {
             QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
             return false;
@@ -96,12 +96,12 @@ struct Charts {
             return true;
         if (run.model->CreateDesignationChart(&chart) != 0)
             return false;
-        ids[spec.name] = run.model->GetDesignationCharts()->last().ID;
+        ids[plan.name] = run.model->GetDesignationCharts()->last().ID;
         if (!run.f.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
             return false;
         DeliverAll();
         if (ticked)
-            Check(run.model, *run.window, ids[spec.name]);
+            Check(run.model, *run.window, ids[plan.name]);
         return !QTest::currentTestFailed();
     }
 
@@ -471,15 +471,15 @@ private:
         QVERIFY(run.Open(errorHandling));
         CModel *model = run.model;
         Charts charts;
-        const std::map<QString, ChartSpec> specs{
+        const std::map<QString, ChartPlan> plans{
             {"FOUR", {"FOUR", {{kGrid4x6}}, 0, false}},
             {"FOURTWIN", {"FOURTWIN", {{kGrid4x6}}, 0, false}},
             {"FIVE", {"FIVE", {{kGrid5x6}}, 11, false}},
         };
-        QVERIFY(charts.Add(run, specs.at("FOUR"), ticked.contains("FOUR"), ticked.contains("FOUR")));
+        QVERIFY(charts.Add(run, plans.at("FOUR"), ticked.contains("FOUR"), ticked.contains("FOUR")));
         for (const QString &name : ticked) {
             if (name != QLatin1String("FOUR"))
-                QVERIFY(charts.Add(run, specs.at(name), true, true));
+                QVERIFY(charts.Add(run, plans.at(name), true, true));
         }
         if (noneSelected)
             QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, 0, 0), 0);
