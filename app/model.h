@@ -124,6 +124,7 @@ public:
         RefusedUnlistedChart,     // its QR code is the program's own and names a chart of neither list
         RefusedUnregisteredChart, // the same, naming a density chart of the list that is no job at the scanner
         RefusedUnreadableChart,   // the file of the density chart its code names cannot be read
+        RefusedChartsAlike,       // its code fits more than one density chart of the template alike
     };
 
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);

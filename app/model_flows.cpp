@@ -579,8 +579,19 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         }
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
-        const int named = m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
-                                                                     m_densityTemplateIndex);
+        const QList<int> fitting = m_documentData->DensityChartsForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                                              m_densityTemplateIndex);
+        if (fitting.size() > 1) {
+            // Which of two charts the code fits alike it is would be a guess; the list's order is none.
+            QStringList names;
+            for (int id : fitting) {
+                if (const DensityBalanceData *chart = m_documentData->FindDensityChart(id))
+                    names << chart->ChartName;
+            }
+            emit NoDensityChartForSheet(RefusedChartsAlike, names.join(QStringLiteral(", ")));
+            return kSheetRefusedAndSaid;
+        }
+        const int named = fitting.value(0);
         if (named != 0) {
             // A chart whose file cannot be read would only fail the measurement later, without saying why.
             if (RefuseUnreadableDensityChart(named))
