@@ -612,6 +612,13 @@ private slots:
             QCOMPARE(announced.at(0).at(0).toInt(), numbers.at(found));
         else
             QCOMPARE(f.store.DensityChartsForRecognition(code, 3), numbers);
+        // The size pick's list holds the whole name by the same rule: every chart of the template here.
+        QList<int> ofTemplate;
+        for (int i = 0; i < numbers.size(); ++i) {
+            if (templates.at(i) == 3)
+                ofTemplate << numbers.at(i);
+        }
+        QCOMPARE(f.store.FindDensityChartsForTemplate({{QStringLiteral("5A1"), code}}, 3), ofTemplate);
     }
 
     void combine()
