@@ -35,7 +35,6 @@ const char kDefaultGroup[] = "Data";
 constexpr int kNumberWidth = 5;
 constexpr int kRecognitionFolderNumber = 0;
 constexpr int kUniqueNameLimit = 599;
-constexpr int kChartCodeLength = 16;
 constexpr int kLengthUnitMm = 0;
 constexpr int kLengthUnitInch = 1;
 
@@ -1332,21 +1331,24 @@ bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &re
 
 bool CDocumentData::FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber)
 {
-    const int number = DensityChartForRecognition(result, templateNumber);
-    if (number != 0)
-        emit FindDensityChartFound(number);
-    return number != 0;
+    // Two charts the code fits alike are not told apart by their order in the list.
+    const QList<int> numbers = DensityChartsForRecognition(result, templateNumber);
+    if (numbers.size() != 1)
+        return false;
+    emit FindDensityChartFound(numbers.first());
+    return true;
 }
 
-int CDocumentData::DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const
+QList<int> CDocumentData::DensityChartsForRecognition(const SheetInfoRecord &result, int templateNumber) const
 {
-    const QString code = SheetChartCode(result);
+    // The code holds the first word of the name as the page writer cuts a name: by its bytes, not its characters.
+    QList<int> numbers;
     for (const DensityBalanceData &chart : m_densityCharts) {
-        if (chart.ChartName.section(QLatin1Char(' '), 0, 0).left(kChartCodeLength) == code &&
+        if (CodeHoldsName(result, chart.ChartName.section(QLatin1Char(' '), 0, 0)) &&
             chart.ChartPatchCount == result.PatchCount && chart.Template == templateNumber)
-            return chart.ID;
+            numbers << chart.ID;
     }
-    return 0;
+    return numbers;
 }
 
 QList<int> CDocumentData::FindDensityChartsForTemplate(const QList<BarcodeEntry> &entries, int templateNumber) const
@@ -1356,7 +1358,7 @@ QList<int> CDocumentData::FindDensityChartsForTemplate(const QList<BarcodeEntry>
         if (chart.Template != templateNumber)
             continue;
         for (const BarcodeEntry &entry : entries) {
-            if (chart.ChartName == SheetChartCode(entry.Record) && chart.ChartPatchCount == entry.Record.PatchCount) {
+            if (CodeHoldsName(entry.Record, chart.ChartName) && chart.ChartPatchCount == entry.Record.PatchCount) {
                 numbers.append(chart.ID);
                 break;
             }

@@ -155,9 +155,11 @@ public:
     // The chart's code (its name upper-cased, cut as a QR record holds it) and page count are the record's.
     bool IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record);
     bool HasDesignationChartNamedBy(const SheetInfoRecord &record);
+    // Announces the one density chart of the template whose name's first word the code holds and whose patch
+    // count is the page's; false where none is, or more than one.
     bool FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber);
-    // The density chart that FindDensityChartForRecognition announces, found without a word; 0 when none.
-    int DensityChartForRecognition(const SheetInfoRecord &result, int templateNumber) const;
+    // Every such chart, found without a word.
+    QList<int> DensityChartsForRecognition(const SheetInfoRecord &result, int templateNumber) const;
     QList<int> FindDensityChartsForTemplate(const QList<BarcodeEntry> &entries, int templateNumber) const;
 
     int CombineRecognitionMeasures(const QList<int> &numbers);

@@ -124,6 +124,7 @@ public:
         RefusedUnlistedChart,     // its QR code is the program's own and names a chart of neither list
         RefusedUnregisteredChart, // the same, naming a density chart of the list that is no job at the scanner
         RefusedUnreadableChart,   // the file of the density chart its code names cannot be read
+        RefusedChartsAlike,       // its code fits more than one density chart of the template alike
     };
 
     CModel(CLanguage *language, QStringList *arguments, QObject *parent = nullptr);
@@ -614,6 +615,15 @@ private:
     void SetSheetCode(const SheetInfoRecord *record);
     int HandleScannedBarcode(const SheetInfoRecord &record);
     int PlaceJobSheet(const SheetInfoRecord &record);
+    // The found-by-code and job ends of taking a sheet, once its chart is known (0: none of the list).
+    int TakeSheetOfChart(const SheetInfoRecord &record, int chartId);
+    int PlaceSheetOfChart(const SheetInfoRecord &record, int chartId);
+    // Charts whose pages the code fits alike: the scanner recognises the sheet against each one's colours.
+    int AskColoursOfSheet(const QList<int> &ids, bool jobSheet);
+    QList<int> ColourCandidates() const { return m_colourCandidates; }
+    int ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info);
+    // The candidates whose colours the sheet shows: the one that alone does is the sheet's chart.
+    int ChooseChartByColours(const QList<int> &passed);
     // The message for a code whose chart or page the list does not hold as the code describes it.
     int SheetRefusalFor(const SheetInfoRecord &record);
     void RefuseSheet(int result, int message);
@@ -740,5 +750,7 @@ private:
     // The QR record of the sheet being taken, when one was read.
     std::optional<SheetInfoRecord> m_sheetCode;
     QStringList m_sheetFits; // the charts the sheet being taken fits alike
+    QList<int> m_colourCandidates; // the charts of one code and grid the sheet's colours decide between
+    bool m_colourJobSheet = false; // they came as a job's sheet
     std::unique_ptr<CPassedOverSheets> m_passedOverSheets; // read at the first need
 };

@@ -567,30 +567,9 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     if (m_appStatus == 0) {
         // Two charts whose names agree as far as the code holds them are not told apart by the list's order.
         const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
-        if (fitting.size() > 1) {
-            ClearPendingMeasurement();
-            return SheetFitsCharts(fitting);
-        }
-        if (!m_readBarcodes.isEmpty()) {
-            if (IsBarcodeOfCurrentRun(record)) {
-                if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record)) {
-                    ClearPendingMeasurement();
-                    return kSheetPageNotOfChartMessage;
-                }
-                // The controller starts the recognition of this sheet once the record is accepted.
-                m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
-                m_readBarcodes.append(record);
-                return 0;
-            }
-            ClearPendingMeasurement();
-        }
-        // A code that names no chart of the list is not measured as whichever chart happens to be selected.
-        if (!m_documentData->FindDesignationChartForRecognition(record))
-            return SheetRefusalFor(record);
-        if (ResumeWaitingRun(record))
-            m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
-        m_readBarcodes.append(record);
-        return 0;
+        if (fitting.size() > 1)
+            return AskColoursOfSheet(fitting, false);
+        return TakeSheetOfChart(record, fitting.value(0));
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
         // The program's own code names its chart by name; a ticked chart's sheet came as the scanner's job.
@@ -600,8 +579,19 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
         }
         // A printer's print names its preset chart by its device code: the chart comes from "Barcode.lst",
         // not from the code's own chart-code field.
-        const int named = m_documentData->DensityChartForRecognition(m_resourceData->GetBarcodeRecord(record),
-                                                                     m_densityTemplateIndex);
+        const QList<int> fitting = m_documentData->DensityChartsForRecognition(m_resourceData->GetBarcodeRecord(record),
+                                                                              m_densityTemplateIndex);
+        if (fitting.size() > 1) {
+            // Which of two charts the code fits alike it is would be a guess; the list's order is none.
+            QStringList names;
+            for (int id : fitting) {
+                if (const DensityBalanceData *chart = m_documentData->FindDensityChart(id))
+                    names << chart->ChartName;
+            }
+            emit NoDensityChartForSheet(RefusedChartsAlike, names.join(QStringLiteral(", ")));
+            return kSheetRefusedAndSaid;
+        }
+        const int named = fitting.value(0);
         if (named != 0) {
             // A chart whose file cannot be read would only fail the measurement later, without saying why.
             if (RefuseUnreadableDensityChart(named))
@@ -624,6 +614,32 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     return kSheetRefusedAndSaid;
 }
 
+int CModel::TakeSheetOfChart(const SheetInfoRecord &record, int chartId)
+{
+    if (!m_readBarcodes.isEmpty()) {
+        // Twins of one code share it: the sheet is of the run only when it is of the run's chart.
+        if (IsBarcodeOfCurrentRun(record) && (chartId == 0 || chartId == m_selectedChartId)) {
+            if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record)) {
+                ClearPendingMeasurement();
+                return kSheetPageNotOfChartMessage;
+            }
+            // The controller starts the recognition of this sheet once the record is accepted.
+            m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
+            m_readBarcodes.append(record);
+            return 0;
+        }
+        ClearPendingMeasurement();
+    }
+    // A code that names no chart of the list is not measured as whichever chart happens to be selected.
+    if (chartId == 0)
+        return SheetRefusalFor(record);
+    FindDesignationChart(chartId, record.SheetNumber - 1);
+    if (ResumeWaitingRun(record))
+        m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
+    m_readBarcodes.append(record);
+    return 0;
+}
+
 int CModel::PlaceJobSheet(const SheetInfoRecord &record)
 {
     // The density sheet's text names the print ID and the printer that its measurement goes to.
@@ -636,9 +652,14 @@ int CModel::PlaceJobSheet(const SheetInfoRecord &record)
     // the chart selected, before anything of the sheet is stored under it.
     const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
     if (fitting.size() > 1)
-        return SheetFitsCharts(fitting);
-    if (fitting.size() == 1)
-        SelectChartOfSheet(fitting.first());
+        return AskColoursOfSheet(fitting, true);
+    return PlaceSheetOfChart(record, fitting.value(0));
+}
+
+int CModel::PlaceSheetOfChart(const SheetInfoRecord &record, int chartId)
+{
+    if (chartId != 0)
+        SelectChartOfSheet(chartId);
     if (!m_documentData->IsDesignationChartNamedBy(m_selectedChartId, record))
         return SheetRefusalFor(record);
     if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record))
@@ -657,6 +678,43 @@ int CModel::PlaceJobSheet(const SheetInfoRecord &record)
     m_dataBuffer->SetCurrentChartPageIndex(unsigned(record.SheetNumber - 1));
     m_readBarcodes.append(record);
     return 0;
+}
+
+int CModel::AskColoursOfSheet(const QList<int> &ids, bool jobSheet)
+{
+    m_colourCandidates = ids;
+    m_colourJobSheet = jobSheet;
+    return kSheetToTellByColours;
+}
+
+int CModel::ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info)
+{
+    const ChartDesigData *record = m_documentData->FindDesignationChart(id);
+    if (!m_colourCandidates.contains(id) || !record)
+        return kSelectionNotTaken;
+    const int result = m_documentData->ReadDesignationChart(id, chart);
+    if (result != 0)
+        return result;
+    info->JobNumber = record->JobNumber;
+    info->SheetCount = chart->SheetCount;
+    info->Unit = chart->UNIT;
+    info->Recog = chart->Recog;
+    info->Diameter = chart->Diameter;
+    info->Barcode = chart->Barcode;
+    return 0;
+}
+
+int CModel::ChooseChartByColours(const QList<int> &passed)
+{
+    const QList<int> candidates = m_colourCandidates;
+    m_colourCandidates.clear();
+    // The scanner's colour check is the judgement: a chart is the sheet's only where its colours alone pass.
+    if (passed.size() == 1 && candidates.contains(passed.first()) && m_sheetCode)
+        return m_colourJobSheet ? PlaceSheetOfChart(*m_sheetCode, passed.first())
+                                : TakeSheetOfChart(*m_sheetCode, passed.first());
+    if (!m_colourJobSheet)
+        ClearPendingMeasurement();
+    return SheetFitsCharts(candidates);
 }
 
 void CModel::SetRunAside()
@@ -696,6 +754,7 @@ bool CModel::ResumeWaitingRun(const SheetInfoRecord &record)
 void CModel::SetSheetCode(const SheetInfoRecord *record)
 {
     m_sheetFits.clear();
+    m_colourCandidates.clear();
     if (record)
         m_sheetCode = *record;
     else

@@ -157,6 +157,12 @@ public:
     int HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }
     bool HasReadBarcodes() override { return m_model.HasReadBarcodes(); }
     int PlaceJobSheet(const SheetInfoRecord &record) override { return m_model.PlaceJobSheet(record); }
+    QList<int> GetColourCandidates() override { return m_model.ColourCandidates(); }
+    int ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info) override
+    {
+        return m_model.ReadCandidateChart(id, chart, info);
+    }
+    int ChooseChartByColours(const QList<int> &passed) override { return m_model.ChooseChartByColours(passed); }
     void RefuseSheet(int result, int message) override { m_model.RefuseSheet(result, message); }
     void PassOverSheet(const QString &reason) override { m_model.PassOverSheet(reason); }
     int SelectDensityChartForScannedChart(unsigned width, unsigned height, const QString &code) override

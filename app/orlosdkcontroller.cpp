@@ -277,6 +277,7 @@ int COrloSDKController::CaptureResult(int value, int *message)
     host->SetSheetCode(nullptr);
     m_findingGrid = false;
     m_gridOutcome = 0;
+    m_trial = -1;
     if (value != 0) {
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;
@@ -287,7 +288,10 @@ int COrloSDKController::CaptureResult(int value, int *message)
         if ((state == 0 || state == 7 || state == 8) && ReadCaptureText(&text) == 0 && text.status == 0) {
             const SheetInfoRecord record = SheetRecordOf(text);
             host->SetSheetCode(&record);
-            if (RefusedSheet(host->PlaceJobSheet(record)))
+            const int verdict = host->PlaceJobSheet(record);
+            if (verdict == kSheetToTellByColours)
+                return TellChartByColours(record.SheetNumber - 1);
+            if (RefusedSheet(verdict))
                 return 0;
         }
     } else {
@@ -299,7 +303,10 @@ int COrloSDKController::CaptureResult(int value, int *message)
         if (text.status == 0) {
             const SheetInfoRecord record = SheetRecordOf(text);
             host->SetSheetCode(&record);
-            if (RefusedSheet(host->HandleScannedBarcode(record)))
+            const int verdict = host->HandleScannedBarcode(record);
+            if (verdict == kSheetToTellByColours)
+                return TellChartByColours(record.SheetNumber - 1);
+            if (RefusedSheet(verdict))
                 return 0;
             if (host->HasReadBarcodes()) {
                 if (m_selectBySize) {

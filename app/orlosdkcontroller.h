@@ -206,6 +206,11 @@ private:
     // A sheet without a readable code: the scanner first finds the grid on it, by which the chart is chosen.
     int FindGridOfSheet();
     int ChooseChartByGrid(const OrloLayoutRecord &found);
+    // A sheet whose code fits charts of one grid alike: recognised against each one's colours in turn, the
+    // chart whose colours alone pass is the sheet's.
+    int TellChartByColours(int pageIndex);
+    int StartColourTrial();
+    int ColourTrialResult(int code);
     int UnmatchedColourStop(int mode, int option, bool secondVariant);
     int LowReliabilityCheck(int code, const OrloLayoutRecord &layout);
     int PatchData(int count, int *message);
@@ -244,6 +249,12 @@ private:
     // by it, which the check against the chart's layout keeps.
     bool m_findingGrid = false;
     int m_gridOutcome = 0;
+    // The charts a sheet's colours decide between, the one being tried (-1: none), the page the code names and
+    // the charts whose colours passed so far.
+    QList<int> m_colourTrials;
+    int m_trial = -1;
+    int m_trialPage = 0;
+    QList<int> m_coloursPassed;
     COrloEventPump m_pump;
     COrloColourCalculator m_calculator;
 };

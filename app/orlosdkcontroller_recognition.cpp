@@ -6,6 +6,7 @@
 #include "app/checkchartcoordinate.h"
 #include "app/messagetables.h"
 #include "app/orlobuilders.h"
+#include "app/recordhelpers.h"
 #include "app/unithelpers.h"
 
 #include <algorithm>
@@ -165,6 +166,8 @@ int COrloSDKController::RecognitionResult(int *message)
         layout.areaGeometry[a][0] = std::max(0, layout.areaGeometry[a][0]);
         layout.areaGeometry[a][1] = std::max(0, layout.areaGeometry[a][1]);
     }
+    if (m_trial >= 0)
+        return ColourTrialResult(code);
     if (m_findingGrid)
         return ChooseChartByGrid(layout);
     m_points.assign(size_t(layout.patchCount), OrloMeasurePoint{});
@@ -204,6 +207,58 @@ int COrloSDKController::ChooseChartByGrid(const OrloLayoutRecord &found)
         return 0;
     }
     m_gridOutcome = outcome;
+    m_registeredChart = 1;
+    return StartRecognition(m_registeredChart);
+}
+
+int COrloSDKController::TellChartByColours(int pageIndex)
+{
+    m_colourTrials = m_host->GetColourCandidates();
+    m_coloursPassed.clear();
+    m_trialPage = pageIndex;
+    m_trial = 0;
+    if (m_stopped) {
+        m_trial = -1;
+        return 0;
+    }
+    return StartColourTrial();
+}
+
+int COrloSDKController::StartColourTrial()
+{
+    // A candidate that cannot be read cannot be ruled out either: the colours then single out none.
+    ChartDefinitionDataSheets chart;
+    OrloSelectedChart info;
+    const int id = m_colourTrials.value(m_trial);
+    if (id == 0 || m_host->ReadCandidateChart(id, &chart, &info) != 0 || !chart.Sheets || m_trialPage < 0 ||
+        m_trialPage >= chart.SheetCount) {
+        ClearChartDefinitionData(&chart);
+        m_coloursPassed = m_colourTrials;
+        m_trial = int(m_colourTrials.size()) - 1;
+        return ColourTrialResult(-1);
+    }
+    const int result = Recognise(info.JobNumber, m_trialPage + 1, chart.Sheets[m_trialPage], info.Recog, true);
+    ClearChartDefinitionData(&chart);
+    if (result != 0)
+        m_trial = -1;
+    return result;
+}
+
+int COrloSDKController::ColourTrialResult(int code)
+{
+    // The scanner's own colour check is the judgement.
+    if (code == 0)
+        m_coloursPassed << m_colourTrials.value(m_trial);
+    if (m_stopped) {
+        m_trial = -1;
+        return 0;
+    }
+    if (++m_trial < m_colourTrials.size())
+        return StartColourTrial();
+    m_trial = -1;
+    if (RefusedSheet(m_host->ChooseChartByColours(m_coloursPassed)))
+        return 0;
+    // Recognised once more, as the chart chosen: what is stored is its recognition, under its IDs.
     m_registeredChart = 1;
     return StartRecognition(m_registeredChart);
 }

@@ -9,12 +9,15 @@
 
 #include "OrloSDK.h"
 
+#include <QList>
 #include <QString>
 
 struct EnvironLightData;
 
 // A sheet the model refused and has said why itself (the density window's box).
 constexpr int kSheetRefusedAndSaid = -1;
+// A sheet whose code fits more than one chart of one grid: its colours decide which, if any, it is.
+constexpr int kSheetToTellByColours = -2;
 
 // The chart selected for a run, as far as the scanner needs it.
 struct OrloSelectedChart {
@@ -84,6 +87,13 @@ public:
     // as a read record, a designation sheet's placed as the page of the selected chart it names (a page stored
     // already ends the run). The same answers as HandleScannedBarcode.
     virtual int PlaceJobSheet(const SheetInfoRecord &record) = 0;
+    // After kSheetToTellByColours: the charts the code fits alike, and each one read whole with what the scanner
+    // needs of it (0, else a result code).
+    virtual QList<int> GetColourCandidates() = 0;
+    virtual int ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info) = 0;
+    // The candidates whose colours passed the scanner's check: where one alone did, the sheet is taken as its page
+    // (0); else the number of the message that says why it is not measured.
+    virtual int ChooseChartByColours(const QList<int> &passed) = 0;
     // A sheet not measured, with the message that says why: a box, or under "Continue measurement" the run stops
     // the sheet, goes on and names it.
     virtual void RefuseSheet(int result, int message) = 0;

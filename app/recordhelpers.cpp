@@ -283,7 +283,12 @@ QString SheetChartCode(const SheetInfoRecord &record)
 
 bool CodeNamesChart(const SheetInfoRecord &record, const QString &chartName, int sheetCount)
 {
-    return sheetCount == record.SheetCount && NameInCode(chartName) == CodeBytes(record);
+    return sheetCount == record.SheetCount && CodeHoldsName(record, chartName);
+}
+
+bool CodeHoldsName(const SheetInfoRecord &record, const QString &name)
+{
+    return NameInCode(name) == CodeBytes(record);
 }
 
 void FillSheetInfoRecord(SheetInfoRecord *record, const ChartDefinitionDataSheets &chart, int sheetIndex)

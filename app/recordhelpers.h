@@ -55,6 +55,8 @@ QString SheetChartCode(const SheetInfoRecord &record);
 // Whether a sheet's code names the chart of this name and page count, by the bytes the page writer put in the
 // code: a name longer than the code's field in its encoding is cut there, even inside a character.
 bool CodeNamesChart(const SheetInfoRecord &record, const QString &chartName, int sheetCount);
+// The same for the name alone, whatever the record's page count.
+bool CodeHoldsName(const SheetInfoRecord &record, const QString &name);
 
 // Equal area, row and column.
 bool IsSamePatchPosition(const ChartDefinitionData::PatchColor &a, const ChartDefinitionData::PatchColor &b);

@@ -166,6 +166,9 @@ public:
     int HandleScannedBarcode(const SheetInfoRecord &) override { return 0; }
     bool HasReadBarcodes() override { return false; }
     int PlaceJobSheet(const SheetInfoRecord &) override { return 0; }
+    QList<int> GetColourCandidates() override { return {}; }
+    int ReadCandidateChart(int, ChartDefinitionDataSheets *, OrloSelectedChart *) override { return 1; }
+    int ChooseChartByColours(const QList<int> &) override { return 1; }
     void RefuseSheet(int, int) override {}
     void PassOverSheet(const QString &) override {}
     void RefuseDensitySheetWithoutCode() override {}

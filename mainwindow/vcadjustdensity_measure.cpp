@@ -248,6 +248,13 @@ void CVCAdjustDensity::NoDensityChartForSheet(int reason, const QString &chart, 
         advice = tr("Restore the file from a backup, or delete the chart in the Chart List and add it again from "
                     "its file with Add Chart; then tick it and insert the sheet again.");
         break;
+    case CModel::RefusedChartsAlike:
+        text = tr("The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: "
+                  "which of them it is would be a guess.")
+                   .arg(chart);
+        advice = tr("Rename the charts in the Chart List so that the first words of their names differ within "
+                    "their first 16 characters, then insert the sheet again.");
+        break;
     case CModel::RefusedNoOnePageChart:
         text = tr("No density chart of one page that the QR code names could be read. The sheet was not measured.");
         advice = tr("Check the sheet's density chart in the Chart List, then insert the sheet again.");

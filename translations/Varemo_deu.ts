@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Stellen Sie die Datei aus einer Sicherung wieder her, oder löschen Sie das Chart in der Chartliste und fügen Sie es mit „Chart hinzufügen“ erneut aus seiner Datei hinzu; haken Sie es dann an und legen Sie das Blatt erneut ein.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>Der QR-Code passt gleichermaßen zu den Dichtecharts %1 der Chartliste, daher wurde das Blatt nicht gemessen: welches es ist, wäre geraten.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Benennen Sie die Charts in der Chartliste so um, dass sich die ersten Wörter ihrer Namen in den ersten 16 Zeichen unterscheiden, und legen Sie das Blatt erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

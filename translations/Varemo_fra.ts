@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Restaurez le fichier à partir d&apos;une sauvegarde, ou supprimez la charte dans la liste des chartes et ajoutez-la de nouveau à partir de son fichier avec Ajouter une charte&#xa0;; puis cochez-la et insérez de nouveau la feuille.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>Le code QR correspond également aux chartes de densité %1 de la liste des chartes, la feuille n&apos;a donc pas été mesurée&#xa0;: choisir l&apos;une d&apos;elles serait une supposition.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Renommez les chartes dans la liste des chartes de sorte que les premiers mots de leurs noms diffèrent dans leurs 16 premiers caractères, puis insérez de nouveau la feuille.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Ripristinare il file da un backup, oppure eliminare la tabella nell&apos;elenco tabelle e aggiungerla di nuovo dal suo file con Aggiungi tabella; quindi spuntarla e inserire di nuovo il foglio.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>Il codice QR corrisponde allo stesso modo alle tabelle di densità %1 dell&apos;elenco tabelle, quindi il foglio non è stato misurato: sceglierne una sarebbe un’ipotesi.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Rinominare le tabelle nell&apos;elenco tabelle in modo che le prime parole dei loro nomi differiscano nei primi 16 caratteri, quindi inserire di nuovo il foglio.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

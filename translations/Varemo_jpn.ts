@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>バックアップからファイルを復元するか、チャート一覧でチャートを削除し、「チャートの追加」でそのファイルから追加し直してください。その後チェックを入れ、シートをもう一度挿入してください。</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>QRコードはチャート一覧の濃度チャート %1 に同じように当てはまるため、シートは測定されませんでした。どのチャートかを決めると推測になります。</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>チャート一覧でチャートの名前を変更し、名前の最初の語が先頭16文字以内で異なるようにしてから、シートをもう一度挿入してください。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

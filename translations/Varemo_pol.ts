@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Przywróć plik z kopii zapasowej albo usuń tablicę z listy tablic i dodaj ją ponownie z jej pliku za pomocą Dodaj tablicę, a następnie zaznacz ją i włóż arkusz ponownie.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>Kod QR pasuje jednakowo do tablic gęstości %1 z listy tablic, więc arkusz nie został zmierzony: wybór jednej z nich byłby zgadywaniem.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Zmień nazwy tablic na liście tablic tak, aby pierwsze słowa ich nazw różniły się w pierwszych 16 znakach, a następnie włóż arkusz ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Restaure o ficheiro a partir de uma cópia de segurança, ou elimine a carta na lista de cartas e adicione-a novamente a partir do seu ficheiro com Adicionar carta; depois marque-a e insira a folha novamente.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>O código QR corresponde igualmente às cartas de densidade %1 da lista de cartas, por isso a folha não foi medida: escolher uma delas seria um palpite.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Mude o nome das cartas na lista de cartas de modo que as primeiras palavras dos seus nomes difiram nos primeiros 16 caracteres e insira a folha novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Восстановите файл из резервной копии или удалите шкалу из списка шкал и снова добавьте её из файла кнопкой «Добавить шкалу»; затем отметьте её и вставьте лист ещё раз.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>QR-код одинаково подходит к шкалам плотностей %1 из списка шкал, поэтому лист не измерен: выбор одной из них был бы догадкой.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Переименуйте шкалы в списке шкал так, чтобы первые слова их имён различались в первых 16 символах, затем вставьте лист ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>Restaure el archivo desde una copia de seguridad, o elimine la carta en la lista de cartas y vuelva a añadirla desde su archivo con Añadir carta; después márquela y vuelva a insertar la hoja.</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>El código QR corresponde por igual a las cartas de densidad %1 de la lista de cartas, por lo que la hoja no se ha medido: elegir una sería una suposición.</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>Cambie el nombre de las cartas en la lista de cartas para que las primeras palabras de sus nombres difieran en los primeros 16 caracteres y vuelva a insertar la hoja.</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

@@ -1175,6 +1175,14 @@
         <source>Restore the file from a backup, or delete the chart in the Chart List and add it again from its file with Add Chart; then tick it and insert the sheet again.</source>
         <translation>请从备份恢复该文件，或在色卡列表中删除该色卡，再用“添加色卡”从其文件重新添加；然后勾选它并重新插入该纸张。</translation>
     </message>
+    <message>
+        <source>The QR code fits the density charts %1 of the Chart List alike, so the sheet was not measured: which of them it is would be a guess.</source>
+        <translation>二维码同样符合色卡列表中的密度色卡 %1，因此该纸张未被测量：选择其中之一只是猜测。</translation>
+    </message>
+    <message>
+        <source>Rename the charts in the Chart List so that the first words of their names differ within their first 16 characters, then insert the sheet again.</source>
+        <translation>请在色卡列表中重命名这些色卡，使其名称的第一个词在前16个字符内不同，然后重新插入该纸张。</translation>
+    </message>
 </context>
 <context>
     <name>CVCConnectSetting</name>

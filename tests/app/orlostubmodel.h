@@ -175,6 +175,9 @@ public:
                  .arg(QString::fromLatin1(record.ChartCode, int(strnlen(record.ChartCode, 16)))));
         return 0;
     }
+    QList<int> GetColourCandidates() override { return {}; }
+    int ReadCandidateChart(int, ChartDefinitionDataSheets *, OrloSelectedChart *) override { return 10036; }
+    int ChooseChartByColours(const QList<int> &) override { return 65; }
     void RefuseSheet(int result, int message) override
     {
         Note(QStringLiteral("RefuseSheet(%1,%2)").arg(result).arg(message));

@@ -567,6 +567,60 @@ private slots:
         QVERIFY(f.store.FindDensityChartsForTemplate(entries, 2).isEmpty());
     }
 
+    // A density chart's code holds the first word of its name as the page writer cuts a name (upper-cased, 16
+    // bytes, inside a character where it must); two charts whose first words agree that far are not told apart by
+    // the list's order.
+    void densityChartByCode_data()
+    {
+        QTest::addColumn<QStringList>("names");   // density charts of 4 patches
+        QTest::addColumn<QList<int>>("templates"); // each one's template
+        QTest::addColumn<QString>("coded");       // the name the code was written for
+        QTest::addColumn<int>("found");           // the index of the chart announced under template 3, -1: none
+        QTest::newRow("Japanese first word of 27 bytes")
+            << QStringList{QString::fromUtf8("濃度チャート第二版 A3")} << QList<int>{3}
+            << QString::fromUtf8("濃度チャート第二版") << 0;
+        QTest::newRow("accented first word")
+            << QStringList{QString::fromUtf8("Densité-Contrôle-Été 2026")} << QList<int>{3}
+            << QString::fromUtf8("Densité-Contrôle-Été") << 0;
+        QTest::newRow("two charts of one 16-byte code")
+            << QStringList{"DENSITYCHART2026A", "DENSITYCHART2026B"} << QList<int>{3, 3} << "DENSITYCHART2026B"
+            << -1;
+        QTest::newRow("two of one code, one of another template")
+            << QStringList{"DENSITYCHART2026A", "DENSITYCHART2026B"} << QList<int>{4, 3} << "DENSITYCHART2026A"
+            << 1;
+    }
+    void densityChartByCode()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, templates);
+        QFETCH(QString, coded);
+        QFETCH(int, found);
+        Fixture f;
+        QList<int> numbers;
+        for (int i = 0; i < names.size(); ++i) {
+            ChartDefinitionDataSheets density = MakeChart(1);
+            ChartGuard g{&density};
+            QCOMPARE(f.store.CreateDensityChart(templates.at(i), 0, &density), kDocumentOk);
+            numbers << f.store.GetDensityCharts()->last().ID;
+            QCOMPARE(f.store.RenameDensityChart(numbers.last(), names.at(i)), kDocumentOk);
+        }
+        const SheetInfoRecord code = RecognitionResult(coded.toUpper().toUtf8().constData(), 1, 1, 2, 2);
+        QSignalSpy announced(&f.store, &CDocumentData::FindDensityChartFound);
+        QCOMPARE(f.store.FindDensityChartForRecognition(code, 3), found >= 0);
+        QCOMPARE(announced.count(), found >= 0 ? 1 : 0);
+        if (found >= 0)
+            QCOMPARE(announced.at(0).at(0).toInt(), numbers.at(found));
+        else
+            QCOMPARE(f.store.DensityChartsForRecognition(code, 3), numbers);
+        // The size pick's list holds the whole name by the same rule: every chart of the template here.
+        QList<int> ofTemplate;
+        for (int i = 0; i < numbers.size(); ++i) {
+            if (templates.at(i) == 3)
+                ofTemplate << numbers.at(i);
+        }
+        QCOMPARE(f.store.FindDensityChartsForTemplate({{QStringLiteral("5A1"), code}}, 3), ofTemplate);
+    }
+
     void combine()
     {
         Fixture f;

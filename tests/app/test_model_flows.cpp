@@ -685,27 +685,35 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("refusal"); // 0: none
+        QTest::addColumn<QString>("copy"); // a one-page chart of 506 patches added under the preset's template
         QTest::newRow("7, printer's code names the preset")
-            << 7 << QByteArray("0115") << QByteArray("P0A1 127.0.0.1") << QByteArray() << -1 << true << true << 0;
+            << 7 << QByteArray("0115") << QByteArray("P0A1 127.0.0.1") << QByteArray() << -1 << true << true << 0
+            << QString();
         QTest::newRow("8, printer's code names the preset")
-            << 8 << QByteArray("0115") << QByteArray("P0A1") << QByteArray("NODENSITY") << -1 << true << true << 0;
+            << 8 << QByteArray("0115") << QByteArray("P0A1") << QByteArray("NODENSITY") << -1 << true << true << 0
+            << QString();
         QTest::newRow("7, printer's code of another template")
-            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << 0 << true << false << 0;
+            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << 0 << true << false << 0 << QString();
+        QTest::newRow("7, printer's code names the preset and a copy of its first word alike")
+            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << -1 << false << false
+            << int(CModel::RefusedChartsAlike) << "A4_1 copy";
+        QTest::newRow("7, printer's code names the preset, a chart of a longer first word beside it")
+            << 7 << QByteArray("0115") << QByteArray("P0A1") << QByteArray() << -1 << true << true << 0 << "A4_10";
         QTest::newRow("7, own chart code names the unticked preset")
             << 7 << QByteArray("0000") << QByteArray("P0A1") << QByteArray("A4_1") << -1 << false << false
-            << int(CModel::RefusedUnregisteredChart);
+            << int(CModel::RefusedUnregisteredChart) << QString();
         QTest::newRow("7, own chart code names the preset of another template")
             << 7 << QByteArray("0000") << QByteArray() << QByteArray("A4_1") << 0 << false << false
-            << int(CModel::RefusedNoTemplateChart);
+            << int(CModel::RefusedNoTemplateChart) << QString();
         QTest::newRow("8, own code of no chart, template second number 0")
             << 8 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 0 << false << false
-            << int(CModel::RefusedUnlistedChart);
+            << int(CModel::RefusedUnlistedChart) << QString();
         QTest::newRow("7, own code of no chart, template second number 1")
             << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 4 << false << false
-            << int(CModel::RefusedUnlistedChart);
+            << int(CModel::RefusedUnlistedChart) << QString();
         QTest::newRow("7, own code of no chart, no template second number")
             << 7 << QByteArray("0000") << QByteArray() << QByteArray("NODENSITY") << 99 << false << false
-            << int(CModel::RefusedUnlistedChart);
+            << int(CModel::RefusedUnlistedChart) << QString();
     }
     void scannedBarcodesForDensity()
     {
@@ -717,6 +725,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(bool, found);
         QFETCH(int, refusal);
+        QFETCH(QString, copy);
         // The installed preset "A4_1" of 506 patches under template 7; none under the other templates used here.
         constexpr int kPresetTemplate = 7;
         int presetId = 0;
@@ -730,6 +739,15 @@ private slots:
         QVERIFY(presetId > 0);
         if (templateIndex < 0)
             templateIndex = kPresetTemplate;
+        if (!copy.isEmpty()) {
+            ChartDefinitionDataSheets chart;
+            MakeChart(&chart, 1, 22, 23);
+            const int created = model->CreateDensityChart(kPresetTemplate, 0, &chart);
+            ClearChartDefinitionData(&chart);
+            QCOMPARE(created, 0);
+            model->SelectFileID(CModel::KindDensityChart, model->GetDensityCharts()->last().ID, 0);
+            QCOMPARE(model->RenameDensityChart(copy), 0);
+        }
         SheetInfoRecord record;
         std::memset(&record, 0, sizeof record);
         std::memcpy(record.ModelText, "Orlo", 4);
@@ -750,6 +768,9 @@ private slots:
         QCOMPARE(refused.size(), accepted ? 0 : 1);
         if (!accepted)
             QCOMPARE(refused.at(0).at(0).toInt(), refusal);
+        // Both charts the code fits are named.
+        if (refusal == CModel::RefusedChartsAlike)
+            QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("A4_1, ") + copy);
         if (found)
             QCOMPARE(foundSpy.at(0).at(0).toInt(), presetId);
         if (accepted)

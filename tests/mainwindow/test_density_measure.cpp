@@ -58,6 +58,12 @@ const QString kNoOnePageText =
     QStringLiteral("No density chart of one page that the QR code names could be read. The sheet was not measured.");
 const QString kNoOnePageAdvice =
     QStringLiteral("Check the sheet's density chart in the Chart List, then insert the sheet again.");
+const QString kChartsAlikeText = QStringLiteral("The QR code fits the density charts A4_1, A4_1 copy of the Chart "
+                                                 "List alike, so the sheet was not measured: which of them it is "
+                                                 "would be a guess.");
+const QString kChartsAlikeAdvice = QStringLiteral("Rename the charts in the Chart List so that the first words of "
+                                                  "their names differ within their first 16 characters, then insert "
+                                                  "the sheet again.");
 const QString kUnlistedText = QStringLiteral("The QR code names the chart \"NOWHERE\", which is neither in the Chart "
                                              "List nor in the main window's list. The sheet was not measured.");
 const QString kUnlistedAdvice = QStringLiteral("If it is a density chart, add its definition with Add Chart, tick it "
@@ -767,6 +773,8 @@ private slots:
         QTest::newRow("no readable one-page chart")
             << int(CModel::RefusedNoOnePageChart) << kNoOnePageText << kNoOnePageAdvice;
         QTest::newRow("no QR code read") << int(CModel::RefusedNoQrCode) << kNoQrCodeText << kNoQrCodeAdvice;
+        QTest::newRow("two density charts of the code alike")
+            << int(CModel::RefusedChartsAlike) << kChartsAlikeText << kChartsAlikeAdvice;
     }
     void sheetWithoutDensityChartWords()
     {
@@ -786,7 +794,7 @@ private slots:
             QCOMPARE(box->informativeText(), advice);
             QVERIFY2(IsTopModal(box), qPrintable(WindowsOnTopBesides(box).join(QLatin1Char(' '))));
         });
-        emit m_model->NoDensityChartForSheet(reason);
+        emit m_model->NoDensityChartForSheet(reason, QStringLiteral("A4_1, A4_1 copy"));
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
     }
 

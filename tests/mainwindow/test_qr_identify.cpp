@@ -35,6 +35,7 @@ struct ChartPlan {
     QVector<QVector<OrloSimArea>> pages;
     int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
     bool code;
+    int cyanNudge = 0; // 1/255 steps of cyan added to every patch
 };
 
 void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
@@ -46,7 +47,7 @@ void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
         for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
             const PatchInkSet inks = PatchInks(p, k + plan.inkShift);
             float *v = chart->Sheets[p].Patches[k].ColorValue;
-            v[0] = inks.c * 100.0f;
+            v[0] = std::min(inks.c + float(plan.cyanNudge) / 255.0f, 1.0f) * 100.0f;
             v[1] = inks.m * 100.0f;
             v[2] = inks.y * 100.0f;
             v[3] = inks.k * 100.0f;
@@ -191,9 +192,11 @@ private slots:
     void initTestCase() { BuildMessageTables(); }
 
     // Two charts of the list whose names agree in the bytes the code holds (16, upper-cased; cut inside a
-    // character too): the code fits both, and what else the sheet shows (one grid, other colours) leaves which
-    // of them it is a guess. Neither is stored, however the charts are fed or found; the box or the list names
-    // both. Where the charts' pages differ in their grid, the grid tells them apart and each is stored whole.
+    // character too), of one grid: the sheet's colours tell which it is, where one chart's colours alone pass the
+    // scanner's colour check, and each sheet is stored whole under its own chart, however the charts are fed or
+    // found. Where both charts' colours pass (colours a few percent apart), or neither's (a third chart of the
+    // code that the list lacks), which it is would be a guess: nothing is stored, and the box or the list names
+    // both.
     void oneCodeTwoCharts_data()
     {
         OneCodeColumns();
@@ -202,16 +205,24 @@ private slots:
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
             QTest::addRow("one 16-byte code, %s", mode)
-                << proof << false << true << QStringList{"1 1", "0 1"} << handling << false;
+                << proof << false << true << QStringList{"1 1", "0 1"} << handling << false << true;
             QTest::addRow("one 16-byte code, found by the code, %s", mode)
-                << proof << false << false << QStringList{"1 1", "0 1"} << handling << false;
+                << proof << false << false << QStringList{"1 1", "0 1"} << handling << false << true;
             QTest::addRow("names cut inside a character, %s", mode)
-                << cut << false << true << QStringList{"1 1", "0 1"} << handling << false;
+                << cut << false << true << QStringList{"1 1", "0 1"} << handling << false << true;
+            QTest::addRow("colours too close to tell, %s", mode)
+                << proof << false << true << QStringList{"1 1", "0 1"} << handling << true << false;
+            QTest::addRow("colours too close to tell, found by the code, %s", mode)
+                << proof << false << false << QStringList{"0 1"} << handling << true << false;
+            QTest::addRow("a third chart of the code, in no list, %s", mode)
+                << (proof + QStringList{"PROOF-COATED-2026-C"}) << false << true << QStringList{"2 1"} << handling
+                << false << false;
         }
     }
     void oneCodeTwoCharts() { FeedChartsOfOneCode(); }
 
-    // The same for two-page charts fed interleaved; and charts of one code whose pages have other grids.
+    // The same for two-page charts fed interleaved, each page told by its colours; and charts of one code whose
+    // pages have other grids, told apart by the grid.
     void oneCodeTwoPageChartsOrOtherGrids_data()
     {
         OneCodeColumns();
@@ -220,9 +231,9 @@ private slots:
         for (int handling : {0, 1}) {
             const char *mode = handling == 0 ? "pause" : "continue";
             QTest::addRow("two accented two-page charts interleaved, %s", mode)
-                << accented << false << true << QStringList{"0 1", "1 1", "0 2", "1 2"} << handling << false;
+                << accented << false << true << QStringList{"0 1", "1 1", "0 2", "1 2"} << handling << false << true;
             QTest::addRow("one code, other grids, %s", mode)
-                << proof << true << true << QStringList{"1 1", "0 1"} << handling << true;
+                << proof << true << true << QStringList{"1 1", "0 1"} << handling << false << true;
         }
     }
     void oneCodeTwoPageChartsOrOtherGrids() { FeedChartsOfOneCode(); }
@@ -377,11 +388,12 @@ private slots:
 private:
     static void OneCodeColumns()
     {
-        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("names"); // a third is in no list
         QTest::addColumn<bool>("otherGrids"); // the second chart's pages have another grid
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QStringList>("fed"); // "<chart index> <page>"
         QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("closeColours"); // the second chart's colours 3 % of cyan from the first's
         QTest::addColumn<bool>("stored");
     }
 
@@ -392,19 +404,22 @@ private:
         QFETCH(bool, ticked);
         QFETCH(QStringList, fed);
         QFETCH(int, errorHandling);
+        QFETCH(bool, closeColours);
         QFETCH(bool, stored);
         MainWindowRun run;
         QVERIFY(run.Open(errorHandling));
         CModel *model = run.model;
         Charts charts;
         const bool twoPages = fed.size() == 4;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < names.size(); ++i) {
             QVector<QVector<OrloSimArea>> pages{{kGrid4x6}};
             if (otherGrids && i == 1)
                 pages = {{kGrid2x3}};
             if (twoPages)
                 pages << QVector<OrloSimArea>{kGrid2x3};
-            QVERIFY(charts.Add(run, {names.at(i), pages, 17 * i, true}, true, ticked));
+            ChartPlan plan{names.at(i), pages, closeColours ? 0 : 17 * i, true};
+            plan.cyanNudge = closeColours ? 8 * i : 0;
+            QVERIFY(charts.Add(run, plan, i < 2, ticked && i < 2));
         }
         // The names agree as far as the code holds them.
         SheetInfoRecord codes[2];
@@ -435,7 +450,14 @@ private:
               qPrintable(measured.join(QStringLiteral(", "))), largest, qlonglong(passedOver.size()),
               qlonglong(script.Calls().size()));
         if (stored) {
-            QCOMPARE(measured.size(), 2);
+            // Each chart once, whole, every patch at its own place.
+            QStringList whole;
+            for (const QString &name : names.mid(0, 2))
+                whole << QStringLiteral("%1 %2").arg(name).arg(charts.charts[name].chart.ChartPatchCount);
+            QStringList sorted = measured;
+            sorted.sort();
+            whole.sort();
+            QCOMPARE(sorted, whole);
             QVERIFY2(largest <= 1e-3, qPrintable(QString::number(largest)));
             QVERIFY(passedOver.isEmpty());
             return;
