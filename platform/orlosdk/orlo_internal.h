@@ -84,7 +84,8 @@ void FindPatches(const SheetImage& sheet, const QrRead& qr, OrloLayoutRecord& la
 // Patch finder for a recognition against a registered layout: that layout and its points when the sheet shows
 // it (every patch found lies on its grid, each of its areas with at least one), else what the finder sees, as
 // FindPatches. A sheet whose QR code was read is the chart the code names wherever it lies on the picture: its
-// grid is first looked for where its patches place it, and the layout given there.
+// grid is first looked for where its patches place it, and the layout given there; where neither its patches nor
+// its code place it for sure, its layout comes with no patch and no point.
 void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayoutRecord& registered,
                       OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points);
 // Points at the patch centres of a known layout, in area, row, column order.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace orlosim {
@@ -558,8 +559,12 @@ constexpr double kScaleReach = 0.015;
 // The scale of one axis of the sheet against the registered grid's (x when `across`), about the page's top left
 // corner: the scale at which the most found patches of their area's size line up on the grid's cells within the
 // alignment tolerance of one move near `expected`, fitted to those patches by least squares. 1 where the patches do
-// not tell it apart from 1: a grid only a pixel longer or shorter over its whole length is the page's.
-double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, bool across, int expected)
+// not tell it apart from 1: a grid only a pixel longer or shorter over its whole length is the page's. None where
+// the sheet's scale lies so far beyond the reach that at the nearest scale within it no one move lines up every
+// patch within the alignment tolerance: the grid's cells drift off the patches along it, and a grid so placed fits
+// a place a pitch away about as well as its own.
+std::optional<double> AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout, bool across,
+                                int expected)
 {
     struct Edges {
         double origin, pitch; // pixels
@@ -567,7 +572,7 @@ double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout,
         std::vector<int> found; // leading edges of the found patches of the area's size
     };
     std::vector<Edges> lines;
-    double extent = 0;
+    double extent = 0, nearest = INT_MAX;
     const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
     for (int a = 0; a < areas; ++a) {
         const int rows = layout.areaCounts[a][0], columns = layout.areaCounts[a][1];
@@ -585,6 +590,7 @@ double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout,
         if (line.found.empty())
             continue;
         extent = std::max(extent, line.origin + (count - 1) * line.pitch);
+        nearest = std::min(nearest, line.origin);
         lines.push_back(std::move(line));
     }
     if (lines.empty() || extent < 1)
@@ -651,7 +657,10 @@ double AxisScale(const std::vector<Rect>& rects, const OrloLayoutRecord& layout,
     const double spread = n * sumCellCell - sumCell * sumCell;
     if (n < 2 || spread <= 0)
         return 1.0;
-    const double scale = std::clamp((n * sumCellAt - sumCell * sumAt) / spread, 1.0 - kScaleReach, 1.0 + kScaleReach);
+    const double fitted = (n * sumCellAt - sumCell * sumAt) / spread;
+    const double scale = std::clamp(fitted, 1.0 - kScaleReach, 1.0 + kScaleReach);
+    if (std::abs(fitted - scale) * (extent - std::clamp(nearest, 0.0, extent)) > 2 * kAlignPx)
+        return std::nullopt;
     return std::abs(scale - 1.0) * extent <= 1.0 ? 1.0 : scale;
 }
 
@@ -684,16 +693,19 @@ OrloLayoutRecord ScaledLayout(const OrloLayoutRecord& registered, double scaleX,
 // pitch away as well (an edge line near the paper's colour, a scale a little off), or none near the middle, the
 // code's corner, printed at a known place beside the grid, tells which: the patches place the grid within half a
 // pitch of where the code puts it. Placed in part when the code places it but some of its cells lie beyond the
-// picture; not placed at all when neither settles it.
-enum class Placement { None, Placed, InPart, Ambiguous };
+// picture; not placed at all when neither settles it, or the sheet lies further off in scale than one may.
+enum class Placement { None, Placed, InPart };
 
 Placement PlaceLayout(const SheetImage& sheet, const QrRead& qr, const std::vector<Rect>& rects,
                       const OrloLayoutRecord& page, OrloLayoutRecord& placed)
 {
     // A sheet printed or scanned a little off in scale keeps its grid's shape: its pitch is found from the sheet.
-    const double scaleX = AxisScale(rects, page, true, (sheet.width - PxOf(page.width)) / 2);
-    const double scaleY = AxisScale(rects, page, false, (sheet.height - PxOf(page.height)) / 2);
-    const OrloLayoutRecord registered = ScaledLayout(page, scaleX, scaleY);
+    // Further off, neither the patches nor the code place it for sure.
+    const std::optional<double> scaleX = AxisScale(rects, page, true, (sheet.width - PxOf(page.width)) / 2);
+    const std::optional<double> scaleY = AxisScale(rects, page, false, (sheet.height - PxOf(page.height)) / 2);
+    if (!scaleX || !scaleY)
+        return Placement::None;
+    const OrloLayoutRecord registered = ScaledLayout(page, *scaleX, *scaleY);
     const int expectedX = (sheet.width - PxOf(registered.width)) / 2;
     const int expectedY = (sheet.height - PxOf(registered.height)) / 2;
     int moveX = 0, moveY = 0;
@@ -706,16 +718,15 @@ Placement PlaceLayout(const SheetImage& sheet, const QrRead& qr, const std::vect
         if (ShowsLayout(rects, placed) && OnPicture(sheet, placed))
             return Placement::Placed;
     }
-    const Placement unsettled = found && !one ? Placement::Ambiguous : Placement::None;
     int codeX = 0, codeY = 0;
     if (!qr.hasCorners || !CodeOnPage(registered, codeX, codeY))
-        return unsettled;
+        return Placement::None;
     const int pageX = qr.cornerX[0] - codeX, pageY = qr.cornerY[0] - codeY;
     if (!GridMove(rects, registered, pageX, pageY, AnchorReach(registered), moveX, moveY, field))
-        return unsettled;
+        return Placement::None;
     placed = Moved(registered, moveX, moveY);
     if (!ShowsLayout(rects, placed))
-        return unsettled;
+        return Placement::None;
     return OnPicture(sheet, placed) ? Placement::Placed : Placement::InPart;
 }
 
@@ -738,6 +749,20 @@ void CellsOnPicture(const SheetImage& sheet, OrloLayoutRecord& layout, std::vect
         ++layout.areaCounts[p.area][2];
         ++layout.patchCount;
     }
+}
+
+// A sheet whose code names the chart but whose grid is not placed for sure: the chart's areas with no patch
+// counted and no measure point, so that the program sees the page is not whole and nothing of it is read under an
+// ID that may be a neighbour's. The finder's own rows and columns would count from the first line it sees, which
+// on a sheet with a pale edge line is the chart's second.
+void Unplaced(const OrloLayoutRecord& registered, OrloLayoutRecord& layout, std::vector<OrloMeasurePoint>& points)
+{
+    layout = registered;
+    const int areas = std::clamp(layout.areaCount, 0, ORLO_MAX_AREAS);
+    for (int a = 0; a < areas; ++a)
+        layout.areaCounts[a][2] = 0;
+    layout.patchCount = 0;
+    points.clear();
 }
 
 // The layout record and the measure points of the areas found on the sheet.
@@ -800,8 +825,12 @@ void RecognisePatches(const SheetImage& sheet, const QrRead& qr, const OrloLayou
         CellsOnPicture(sheet, layout, points);
         return;
     }
-    // A grid that fits one pitch away as well is not guessed: the sheet is described as it is found.
-    if (placement == Placement::None && ShowsLayout(rects, registered)) {
+    // A grid that fits one pitch away as well, or lies further off in scale than a sheet may, is not guessed.
+    if (qr.found) {
+        Unplaced(registered, layout, points);
+        return;
+    }
+    if (ShowsLayout(rects, registered)) {
         taken(registered);
         return;
     }

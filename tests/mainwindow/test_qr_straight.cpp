@@ -355,8 +355,8 @@ class TestQrStraight : public QObject
 
     static void Note(const Outcome &o, int patches)
     {
-        qInfo("%s: %s, %d of %d patches under their own IDs, largest dE76 %.2f; told: %s", QTest::currentDataTag(),
-              o.stored > 0 ? "stored" : "not stored", o.own, patches, o.stored > 0 ? o.largest : 0.0,
+        qInfo("%s: %d patches stored, %d of %d under their own IDs, largest dE76 %.2f; told: %s",
+              QTest::currentDataTag(), o.stored, o.own, patches, o.stored > 0 ? o.largest : 0.0,
               qPrintable(o.said.isEmpty() && o.passedOver.isEmpty()
                              ? QStringLiteral("nothing")
                              : (o.said + QStringList{o.passedOver}).join(QStringLiteral(" | ")).trimmed()));
@@ -457,6 +457,69 @@ private slots:
     void fineGridGrownMeasured() { fineGridOffScaleMeasured(FineGrid(), QStringLiteral("101%")); }
     void nineMillimetreGridGrownMeasured_data() { handlings("GRIDNINE at 101%"); }
     void nineMillimetreGridGrownMeasured() { fineGridOffScaleMeasured(NineMillimetreGrid(), QStringLiteral("101%")); }
+
+    // Further off in scale than a printer or scanner takes a sheet, a grid's far patches lie a place or more from
+    // where its page puts them, and where its first line is pale the finder's first line is the chart's second: the
+    // sheet is measured whole with each patch under its own ID, or refused as a layout that is not the chart's
+    // (not as other colours), and "Measurement" at the warning stores no patch under a neighbour's ID.
+    void offScaleSheetsExactOrRefused_data()
+    {
+        QTest::addColumn<TestChart>("chart");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<int>("errorHandling");
+        QTest::addColumn<bool>("measure"); // "Measurement" pressed at a warning
+        enum Run { Pause, PauseMeasured, Continue };
+        const struct {
+            TestChart plan;
+            const char *percent;
+            QVector<int> runs;
+        } rows[] = {{FineGrid(), "97%", {Pause, PauseMeasured, Continue}},
+                    {FineGrid(), "98.2%", {Continue}},
+                    {FineGrid(), "103%", {PauseMeasured, Continue}},
+                    {NineMillimetreGrid(), "103%", {PauseMeasured, Continue}},
+                    {LinearisationStrip(), "98%", {Pause, Continue}},
+                    {WhiteFirstColumn(), "90%", {PauseMeasured, Continue}},
+                    {SubstrateRow(), "106%", {PauseMeasured}}};
+        const char *const names[] = {"pause", "pause, measured at the warning", "continue"};
+        for (const auto &row : rows)
+            for (const int run : row.runs)
+                QTest::addRow("%s at %s, %s", row.plan.name, row.percent, names[run])
+                    << row.plan << QString::fromLatin1(row.percent) << (run == Continue ? 1 : 0)
+                    << (run == PauseMeasured);
+    }
+    void offScaleSheetsExactOrRefused()
+    {
+        QFETCH(TestChart, chart);
+        QFETCH(QString, percent);
+        QFETCH(int, errorHandling);
+        QFETCH(bool, measure);
+        const Outcome o = Feed(chart, Scaled(PagePixels(chart.page), percent), errorHandling, measure);
+        if (o.said.isEmpty() && o.passedOver.isEmpty()) {
+            MeasuredWhole(o, PatchCount(chart));
+            return;
+        }
+        Note(o, PatchCount(chart));
+        const int rowsColumnsDiffer = 2, patchCountDiffers = 4;
+        if (errorHandling == 0) {
+            const QStringList layoutWarnings{FindMatchingWarningRecord(rowsColumnsDiffer).message,
+                                             FindMatchingWarningRecord(patchCountDiffers).message};
+            QVERIFY2(layoutWarnings.contains(o.said.value(0)), qPrintable(o.said.join(QStringLiteral(" | "))));
+        } else {
+            QVERIFY2(o.said.isEmpty(), qPrintable(o.said.join(QStringLiteral(" | "))));
+            QVERIFY2(o.passedOver.contains(UnattendedMatchingText(rowsColumnsDiffer)) ||
+                         o.passedOver.contains(UnattendedMatchingText(patchCountDiffers)),
+                     qPrintable(o.passedOver));
+        }
+        if (!measure) {
+            QCOMPARE(o.stored, 0);
+            return;
+        }
+        QVERIFY2(o.own == o.stored, qPrintable(QStringLiteral("%1 of %2 stored patches under another patch's ID, "
+                                                              "largest dE76 %3")
+                                                   .arg(o.stored - o.own)
+                                                   .arg(o.stored)
+                                                   .arg(o.largest)));
+    }
 
     // A moved sheet whose pale edge line leaves its place open to the patches is placed by its code's corner.
     void paleEdgedMovedSheetsPlaced_data()
