@@ -29,7 +29,7 @@ struct Rect {
 
 int ColourDistance(const uint8_t* a, const uint8_t* b)
 {
-    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    return std::max(std::abs(a[0] - b[0]), std::max(std::abs(a[1] - b[1]), std::abs(a[2] - b[2])));
 }
 
 void PaperColour(const SheetImage& s, uint8_t paper[3])
@@ -75,29 +75,43 @@ std::vector<Rect> FindRects(const SheetImage& s, const QrRead& qr, const uint8_t
             if (visited[at(sx, sy)] || ColourDistance(pixel(sx, sy), paper) <= kPaperTolerance)
                 continue;
             const uint8_t* seed = pixel(sx, sy);
+            // A pixel of the patch: not taken yet, near the seed's colour and off the paper's.
+            const auto joins = [&](int x, int y) {
+                if (visited[at(x, y)])
+                    return false;
+                const uint8_t* p = pixel(x, y);
+                return ColourDistance(p, seed) <= kColourTolerance && ColourDistance(p, paper) > kPaperTolerance;
+            };
             int x0 = sx, x1 = sx, y0 = sy, y1 = sy;
             long long count = 0;
+            // Filled a run of a row at a time (the pixels taken are the same in any order): each run is taken
+            // whole, and one pixel of each run above and below it is noted for its own run.
             visited[at(sx, sy)] = 1;
             stack.assign(1, {sx, sy});
             while (!stack.empty()) {
                 const auto [x, y] = stack.back();
                 stack.pop_back();
-                ++count;
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
+                int left = x, right = x;
+                while (left > bx && joins(left - 1, y))
+                    visited[at(--left, y)] = 1;
+                while (right + 1 < bx + w && joins(right + 1, y))
+                    visited[at(++right, y)] = 1;
+                count += right - left + 1;
+                x0 = std::min(x0, left);
+                x1 = std::max(x1, right);
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y);
-                const int nx[4] = {x - 1, x + 1, x, x};
-                const int ny[4] = {y, y, y - 1, y + 1};
-                for (int k = 0; k < 4; ++k) {
-                    if (nx[k] < bx || ny[k] < by || nx[k] >= bx + w || ny[k] >= by + h)
+                for (const int ny : {y - 1, y + 1}) {
+                    if (ny < by || ny >= by + h)
                         continue;
-                    const uint8_t* p = pixel(nx[k], ny[k]);
-                    if (visited[at(nx[k], ny[k])] || ColourDistance(p, seed) > kColourTolerance ||
-                        ColourDistance(p, paper) <= kPaperTolerance)
-                        continue;
-                    visited[at(nx[k], ny[k])] = 1;
-                    stack.push_back({nx[k], ny[k]});
+                    for (int nx = left; nx <= right; ++nx) {
+                        if (!joins(nx, ny))
+                            continue;
+                        visited[at(nx, ny)] = 1;
+                        stack.push_back({nx, ny});
+                        while (nx + 1 <= right && joins(nx + 1, ny))
+                            ++nx;
+                    }
                 }
             }
             const int rw = x1 - x0 + 1, rh = y1 - y0 + 1;

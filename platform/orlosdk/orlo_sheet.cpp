@@ -240,10 +240,15 @@ bool TakeIn(const SourceSize& src, int stride, bool cmyk, SheetImage& out, ReadR
             return false;
         last = sy;
         for (int x = 0; x < w; ++x) {
-            if (cmyk)
+            // A chart's rows are runs of one colour: a pixel with the inks of the one before takes its colour.
+            if (cmyk && !look && x > 0 && std::memcmp(row + from[x], row + from[x - 1], 4) == 0) {
+                std::memcpy(&out.ink[(at + x) * 4], &out.ink[(at + x - 1) * 4], 4);
+                std::memcpy(&out.rgb[(at + x) * 3], &out.rgb[(at + x - 1) * 3], 3);
+            } else if (cmyk) {
                 SetFromCmyk(out, at + x, row + from[x]);
-            else
+            } else {
                 SetFromRgb(out, at + x, row + from[x]);
+            }
             if (look)
                 look->Paint(row + from[x], &out.rgb[(at + x) * 3]);
             for (size_t k = 0; k < spots; ++k)
@@ -483,9 +488,18 @@ bool RenderSheet(const OrloSimSheet& sheet, SheetImage& out)
                 const int left = area.left + c * area.pitchX, top = area.top + r * area.pitchY;
                 const int x0 = std::max(0, MmToPx(left)), x1 = std::min(w, MmToPx(left + area.patchWidth));
                 const int y0 = std::max(0, MmToPx(top)), y1 = std::min(h, MmToPx(top + area.patchHeight));
-                for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x)
-                        SetFromCmyk(out, static_cast<size_t>(y) * w + x, cmyk);
+                if (x0 >= x1 || y0 >= y1)
+                    continue;
+                // The patch's first pixel is worked out, the others copy it.
+                const size_t first = static_cast<size_t>(y0) * w + x0;
+                SetFromCmyk(out, first, cmyk);
+                for (int y = y0; y < y1; ++y) {
+                    for (int x = y == y0 ? x0 + 1 : x0; x < x1; ++x) {
+                        const size_t i = static_cast<size_t>(y) * w + x;
+                        std::memcpy(&out.ink[i * 4], &out.ink[first * 4], 4);
+                        std::memcpy(&out.rgb[i * 3], &out.rgb[first * 3], 3);
+                    }
+                }
             }
         }
     }

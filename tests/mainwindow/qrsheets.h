@@ -81,10 +81,14 @@ inline QString ExportPages(CModel *model, ChartDefinitionDataSheets *chart, cons
 }
 
 // Page p of the exported pages turned into the sheet at `sheet` by ImageMagick's arguments: the sheet's path, or
-// an empty path and what failed.
+// an empty path and what failed. Without arguments the sheet is the page itself, as the page writer wrote it (the
+// tool's copy would hold the same pixels and cost a full page's reading and writing).
 inline QString SheetOfPage(CModel *model, const QString &pages, int p, const QStringList &change, const QString &sheet,
                            QString *failure)
 {
+    failure->clear();
+    if (change.isEmpty())
+        return model->ChartImagePageFileName(pages, p);
     *failure = RunImageMagick(QStringList{model->ChartImagePageFileName(pages, p)} + change +
                               QStringList{QStringLiteral("-alpha"), QStringLiteral("off"), sheet});
     return failure->isEmpty() ? sheet : QString();

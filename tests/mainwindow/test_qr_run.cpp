@@ -142,20 +142,16 @@ void MakeNightChart(ChartDefinitionDataSheets *chart, const NightChart &night)
     }
 }
 
-// Every page of a chart as the program's page writer makes it, turned into a sheet by ImageMagick: the sheets'
-// paths in page order, or none and what failed.
+// Every page of a chart as the program's page writer makes it, each a sheet as it is: the sheets' paths in page
+// order, or none and what failed.
 QStringList WritePages(CModel *model, ChartDefinitionDataSheets *chart, const QTemporaryDir &dir, QString *failure)
 {
     const QString pages = ExportPages(model, chart, dir, failure);
     if (pages.isEmpty())
         return {};
     QStringList sheets;
-    for (int p = 0; p < chart->SheetCount; ++p) {
-        sheets << SheetOfPage(model, pages, p, {},
-                              dir.filePath(QStringLiteral("%1-sheet%2.tif").arg(chart->ChartName).arg(p + 1)), failure);
-        if (!failure->isEmpty())
-            return {};
-    }
+    for (int p = 0; p < chart->SheetCount; ++p)
+        sheets << model->ChartImagePageFileName(pages, p);
     return sheets;
 }
 
@@ -314,10 +310,16 @@ public:
     void ShowRecord(QWidget *, const RecordBox &box) override { boxes.append(box); }
 };
 
+// The night's sheets, which the cases only read: written by the page writer once a program, by the first case
+// that needs them.
+struct NightSheets {
+    QTemporaryDir dir;
+    std::map<QString, QStringList> sheets;
+};
+
 // The charts of the night, their pages as the page writer makes them, those of the list stored and ticked.
 struct NightFixture {
     bool tick = true; // else the charts are only in the list, found by their code
-    QTemporaryDir dir;
     std::map<QString, ChartCopy> charts;
     std::map<QString, QStringList> sheets;
     std::map<QString, int> ids;
@@ -328,12 +330,17 @@ struct NightFixture {
             const QString name = QLatin1String(night.name);
             ChartDefinitionDataSheets &chart = charts[name].chart;
             MakeNightChart(&chart, night);
-            QString failure;
-            sheets[name] = WritePages(f.model.get(), &chart, dir, &failure);
-            if (!failure.isEmpty()) {
-                QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-                return false;
+            static NightSheets written;
+            if (!written.sheets.count(name)) {
+                QString failure;
+                const QStringList pages = WritePages(f.model.get(), &chart, written.dir, &failure);
+                if (!failure.isEmpty()) {
+                    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+                    return false;
+                }
+                written.sheets[name] = pages;
             }
+            sheets[name] = written.sheets[name];
             if (!night.listed)
                 continue;
             if (f.model->CreateDesignationChart(&chart) != 0)
