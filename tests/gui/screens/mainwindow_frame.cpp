@@ -3,7 +3,7 @@
 // its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
 // after a window's first show that names forty damaged charts and charts a newer version wrote, on the screen.
 // After the data list, three sheets an unattended run passed over: the status bar's count and last reason, and
-// their list opened from the count.
+// their list opened from the count; then the box for a sheet whose code fits two charts of the list alike.
 #include "screenshooter.h"
 #include "steplimit.h"
 #include "windowshots.h"
@@ -14,11 +14,13 @@
 #include "app/documentdata.h"
 #include "app/messagetables.h"
 #include "app/model.h"
+#include "app/recordhelpers.h"
 #include "app/records.h"
 #include "app/startup.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/widgethelpers.h"
 #include "chart/vcgraphicsview.h"
+#include "app/orlosdkcontroller.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcprogressmessage.h"
 #include "mainwindow/vcstartupscreen.h"
@@ -635,6 +637,70 @@ bool PassedOverList(ScreenShooter &shooter)
     return shown ? ok : ScreenFailed(screen + QStringLiteral(": the count opened no list"));
 }
 
+// A sheet whose code fits two charts of the list alike, as an attended run meets it: the box says so and names
+// both charts, whose names agree in the 16 characters a code holds. The charts go again after the shot.
+bool ChartsAlike(ScreenShooter &shooter)
+{
+    const QString screen = QStringLiteral("passover_03_charts_alike");
+    CModel *model = shooter.Model();
+    CDocumentData *store = CModelAccess::DocumentData(*model);
+    const QStringList names{QStringLiteral("PRESS-PROOF-2025-MATT"), QStringLiteral("PRESS-PROOF-2025-GLOSS")};
+    int seeded = 0;
+    for (const ChartDesigData &chart : *store->GetDesignationCharts()) {
+        if (chart.ChartName == QLatin1String("QRChart"))
+            seeded = chart.ID;
+    }
+    SheetInfoRecord code{};
+    QList<int> made;
+    for (const QString &name : names) {
+        ChartDefinitionDataSheets chart;
+        InitChartDefinitionData(&chart);
+        const bool read = seeded != 0 && store->ReadDesignationChart(seeded, &chart) == kDocumentOk;
+        chart.ChartName = name;
+        const bool added = read && store->CreateDesignationChart(&chart) == kDocumentOk;
+        if (added) {
+            made << store->GetDesignationCharts()->last().ID;
+            FillSheetInfoRecord(&code, chart, 0);
+        }
+        ClearChartDefinitionData(&chart);
+        if (!added)
+            return ScreenFailed(screen + QStringLiteral(": the chart %1 was not added").arg(name));
+    }
+    COrloSDKHost *host = CModelAccess::OrloHost(*model);
+    host->SetSheetCode(&code);
+    const int refusal = host->HandleScannedBarcode(code);
+    bool ok = false;
+    bool shown = false;
+    if (refusal != kSheetFitsChartsMessage) {
+        ok = ScreenFailed(screen + QStringLiteral(": the code was answered with %1").arg(refusal));
+    } else {
+        QObject guard;
+        WhenShown(&guard, [] { return QApplication::activeModalWidget(); }, [&](QWidget *modal) {
+            shown = true;
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                ok = ScreenFailed(screen + QStringLiteral(": another window opened"));
+                ForceEndModal(modal);
+                return;
+            }
+            ok = ShootShownDialog(shooter, box, screen, [&](QDialog *) {
+                if (box->text() != FindMessageRecord(kSheetFitsChartsMessage).text)
+                    return ScreenFailed(screen + QStringLiteral(": the box says \"%1\"").arg(box->text()));
+                if (!box->informativeText().contains(names.at(0)) || !box->informativeText().contains(names.at(1)))
+                    return ScreenFailed(screen + QStringLiteral(": the box names \"%1\"").arg(box->informativeText()));
+                return true;
+            });
+        });
+        host->RefuseSheet(COrloSDKController::kSheetNotOfList, kSheetFitsChartsMessage);
+        if (!shown)
+            ok = ScreenFailed(screen + QStringLiteral(": no box came"));
+    }
+    host->SetSheetCode(nullptr);
+    for (int id : made)
+        store->DeleteDesignationChart(id);
+    return ok;
+}
+
 // The second window shows what the first one stored at its close.
 bool ShootRestored(ScreenShooter &shooter, CVCMainWindow *second, const QSize &size, const QString &screen)
 {
@@ -769,7 +835,7 @@ bool FilesAtStart(ScreenShooter &shooter)
 const ScreenEntry kEntry("mainwindow_frame", kStepArguments, Splash, [](ScreenShooter &shooter) {
     return FirstShow(shooter) && About(shooter) && Connected(shooter) && Prescanning(shooter) &&
            CoverOpen(shooter) && DataList(shooter) && PassedOverStatus(shooter) && PassedOverList(shooter) &&
-           Restored(shooter) && FilesAtStart(shooter);
+           ChartsAlike(shooter) && Restored(shooter) && FilesAtStart(shooter);
 });
 
 } // namespace
