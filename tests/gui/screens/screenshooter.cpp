@@ -320,21 +320,29 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     if (m_dryRun)
         return WriteWindowsSize(sizeFile, nullptr) || ScreenFailed(screen + QStringLiteral(": cannot write its size"));
 
-    // A window the window manager has not framed and placed yet would be shot without its title bar.
+    // A window the window manager has not framed and placed yet would be shot without its title bar. What was seen
+    // last is the failure once the step is over its limit: its windows are ended meanwhile.
     HangGuard guard;
     QStringList untitled;
-    while (!(untitled = WindowsWithoutTitleBar()).isEmpty() && !guard.Over())
+    while (!(untitled = WindowsWithoutTitleBar()).isEmpty()) {
         QTest::qWait(kTitleBarPollMs);
-    for (const QString &window : untitled)
-        ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
-    if (!untitled.isEmpty())
-        return false;
+        if (guard.Over()) {
+            for (const QString &window : untitled)
+                ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
+            return false;
+        }
+    }
 
     // Taken again while the screen still shows a window other than it draws: the screen catches up with the
     // windows (an expose reaches the window behind a box that moved), a window that never paints stays.
     const QString file = m_outDir + QLatin1Char('/') + screen + QStringLiteral(".png");
-    guard.Restart();
+    QStringList unpainted;
     for (;;) {
+        if (guard.Over()) {
+            for (const QString &problem : unpainted)
+                ScreenFailed(screen + QStringLiteral(": ") + problem);
+            return false;
+        }
         SyncWithScreen();
         QProcess import;
         import.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -347,15 +355,10 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
             return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
         // Asked after the picture: a window that moved in between differs from it, and the picture is taken again.
         const QList<QPair<QWidget *, ServerPlace>> onServer = WindowsOnServer();
-        const QStringList unpainted = UnpaintedWindows(picture, onServer);
+        unpainted = UnpaintedWindows(picture, onServer);
         if (unpainted.isEmpty()) {
             return WriteWindowsSize(sizeFile, &onServer) ||
                    ScreenFailed(screen + QStringLiteral(": cannot write its size"));
-        }
-        if (guard.Over()) {
-            for (const QString &problem : unpainted)
-                ScreenFailed(screen + QStringLiteral(": ") + problem);
-            return false;
         }
         QTest::qWait(kSettlePollMs);
     }
