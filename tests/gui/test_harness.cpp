@@ -1,7 +1,9 @@
 // The scripted presenter and the modal runner: expected calls are answered, unexpected ones are recorded and
-// answered safely, and no modal loop is left running.
+// answered safely, and no modal loop is left running. A walk's waits end only when their state comes or the step
+// goes over its limit.
 #include "modalrunner.h"
 #include "scriptedpresenter.h"
+#include "steplimit.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -264,6 +266,44 @@ private slots:
         script.ExpectUrl(QUrl(QStringLiteral("file:///manual.pdf")), false);
         QVERIFY(!CUiPresenter::Current().OpenUrl(QUrl(QStringLiteral("file:///manual.pdf"))));
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
+    }
+
+    // A state that takes many passes of the event loop to come (a slow program) is waited for as long as the step
+    // runs; progress keeps a step going past its limit; a state that never comes fails the step, naming it. The
+    // passes are counted, each at least the wait's 10 ms: the lateness is what is tested.
+    void waitsEndOnlyAtTheStepLimit_data()
+    {
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<int>("passes"); // until the state comes; 0: never
+        QTest::addColumn<bool>("progress");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("late, within the limit") << 10000 << 50 << false << true << QString();
+        QTest::newRow("never") << 1000 << 0 << false << false
+                               << QStringLiteral("step wait did not end within 1 s, waiting for the state");
+        QTest::newRow("past the limit, getting on") << 2000 << 300 << true << true << QString();
+        QTest::newRow("past the limit, standing still")
+            << 2000 << 300 << false << false << QStringLiteral("step wait did not end within 2 s, waiting for the state");
+    }
+    void waitsEndOnlyAtTheStepLimit()
+    {
+        QFETCH(int, limitMs);
+        QFETCH(int, passes);
+        QFETCH(bool, progress);
+        QFETCH(bool, held);
+        QFETCH(QString, failure);
+        QString failed;
+        StepLimit limit([&failed](const QString &what) { failed = what; }, limitMs);
+        limit.Start(QStringLiteral("wait"));
+        int passed = 0;
+        const bool came = WaitForState([&] { return passes > 0 && ++passed >= passes; }, QStringLiteral("the state"),
+                                       progress ? std::function<qint64()>([&passed] { return qint64(passed); })
+                                                : std::function<qint64()>());
+        // Before the limit's second run, which ends a walk that does not unwind.
+        limit.Stop();
+        QCOMPARE(came, held);
+        QCOMPARE(failed, failure);
+        QVERIFY(!StepLimit::Running());
     }
 };
 

@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -64,8 +63,7 @@ namespace {
 
 // The display state of a patch drawn with its measured colour.
 constexpr int kPatchMeasured = 2;
-// How long a menu or dialog a step opens may take to come, and how often it is looked for meanwhile.
-constexpr qint64 kOnScreenMs = 60000;
+// How often a menu or dialog a step opens is looked for while it comes; only the step's limit ends the looking.
 constexpr int kPollMs = 10;
 
 template <typename T>
@@ -96,7 +94,6 @@ public:
     explicit ModalSteps(QList<Answer> answers) : m_state(std::make_shared<State>())
     {
         m_state->answers = std::move(answers);
-        m_state->sinceLast.start();
         Schedule(m_state);
     }
     ~ModalSteps() { m_state->stopped = true; }
@@ -121,7 +118,7 @@ private:
     struct State {
         QList<Answer> answers;
         int next = 0;
-        QElapsedTimer sinceLast; // since the last dialog came, or since the start
+        HangGuard sinceLast; // since the last dialog came, or since the start
         bool stopped = false;
         QString problem;
         QStringList seen;
@@ -147,12 +144,12 @@ private:
             old = old || (seen && seen == modal);
         // Answered once on screen: a window manager that maps it after the answer would move the focus after it.
         if (!modal || old || !modal->windowHandle() || !modal->windowHandle()->isExposed()) {
-            // Bounded on the clock: a busy event loop runs many passes before a dialog comes.
-            if (!state->sinceLast.hasExpired(kOnScreenMs))
+            // However many passes a busy event loop runs before a dialog comes, up to the hang guard.
+            if (!state->sinceLast.Over())
                 Schedule(state);
             return;
         }
-        state->sinceLast.start();
+        state->sinceLast.Restart();
         state->answered << QPointer<QWidget>(modal);
         auto *box = qobject_cast<QMessageBox *>(modal);
         state->seen << (box ? box->text() : modal->metaObject()->className());
@@ -256,8 +253,7 @@ int ZoomToLimit(QPushButton *button, QSlider *slider)
 QString PopupPick(const std::function<void()> &open, const QStringList &path)
 {
     auto outcome = std::make_shared<QString>(QStringLiteral("no menu came"));
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
+    auto guard = std::make_shared<HangGuard>();
     auto onScreen = std::make_shared<PopupOnScreen>();
     auto poll = std::make_shared<std::function<void()>>();
     const auto again = [poll] {
@@ -266,11 +262,11 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
                 (*poll)();
         });
     };
-    *poll = [poll, clock, outcome, path, again, onScreen] {
-        // Waited for on the clock: a busy event loop runs many passes before a menu is mapped.
+    *poll = [poll, guard, outcome, path, again, onScreen] {
+        // Waited for up to the hang guard: a busy event loop runs many passes before a menu is mapped.
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!(*onScreen)(menu)) {
-            if (!clock->hasExpired(kOnScreenMs)) {
+            if (!guard->Over()) {
                 again();
                 return;
             }
@@ -312,7 +308,8 @@ QString PopupPick(const std::function<void()> &open, const QStringList &path)
             QTest::keyClick(menu, Qt::Key_Right);
             QMenu *sub = entry->menu();
             PopupOnScreen subOnScreen;
-            if (!QTest::qWaitFor([sub, &subOnScreen] { return subOnScreen(sub); }, kOnScreenMs)) {
+            if (!WaitForState([sub, &subOnScreen] { return subOnScreen(sub); },
+                              QStringLiteral("submenu \"%1\"").arg(steps.at(level)))) {
                 *result = QStringLiteral("submenu \"%1\" did not open").arg(steps.at(level));
                 top->close();
                 return;
@@ -335,7 +332,7 @@ QString ItemMenu(QTreeWidget *tree, QTreeWidgetItem *item, const QStringList &pa
     // The window has the keyboard, as after the user's click, so that it takes it back when the menu closes.
     if (UnderWindowManager()) {
         tree->window()->activateWindow();
-        if (!QTest::qWaitFor([tree] { return HasKeyboard(tree); }, kOnScreenMs))
+        if (!WaitForState([tree] { return HasKeyboard(tree); }, QStringLiteral("the keyboard")))
             return QStringLiteral("the window of \"%1\" did not get the keyboard").arg(tree->objectName());
     }
     const auto pick = [&] {
@@ -460,7 +457,7 @@ private:
             return;
         const QString screen = m_prescanShot;
         m_prescanShot.clear();
-        if (m_run.ProgramMode() && !QTest::qWaitForWindowExposed(ShownProgressBox(), 10000))
+        if (m_run.ProgramMode() && !WaitForExposed(ShownProgressBox()))
             Keep(QStringLiteral("the progress box was not exposed"));
         else
             Keep(m_run.Shoot(screen));
@@ -1220,7 +1217,9 @@ Tool RunTool(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     Tool tool;
-    if (!process.waitForStarted(10000) || !process.waitForFinished(30000)) {
+    // However long a busy machine takes, up to the hang guard.
+    WaitForState([&process] { return process.state() == QProcess::NotRunning; }, program);
+    if (process.state() != QProcess::NotRunning || process.error() == QProcess::FailedToStart) {
         process.kill();
         process.waitForFinished();
         tool.out = QStringLiteral("%1 did not run").arg(program);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QJsonArray>
@@ -207,17 +208,20 @@ void TypeInto(QWidget *dialog, const char *name, const QString &text)
 class PrinterPage
 {
 public:
-    // Waits until the page says it is ready or ends, within waitMs: Python alone takes seconds to start on a loaded
-    // machine.
-    QString Start(const QString &report, int waitMs)
+    // Waits until the page says it is ready or ends, however long Python takes to start on a loaded machine.
+    QString Start(const QString &report)
     {
         m_report = report;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral(VAREMO_PRINTER_SERVER), QStringLiteral("sentence0"), report});
-        if (!QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
-                             waitMs))
-            return QStringLiteral("the printer page did not say it was ready within %1 s").arg(waitMs / 1000);
+        if (!WaitForState([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                          QStringLiteral("the printer page's \"ready\"")))
+            return QStringLiteral("the printer page did not say it was ready");
+        if (!m_process.canReadLine())
+            return QStringLiteral("the printer page ended: %1")
+                .arg(QString::fromLocal8Bit(m_process.readAllStandardOutput() + m_process.readAllStandardError())
+                         .trimmed());
         const QByteArray said = m_process.readLine().trimmed();
         bool ok = false;
         const quint16 port = said.startsWith("ready ") ? said.mid(6).toUShort(&ok) : 0;
@@ -230,6 +234,8 @@ public:
         });
         return QString();
     }
+    // What the page has received so far: it rewrites its record with each request.
+    qint64 Received() const { return QFileInfo(m_report).size(); }
     void Pause(bool paused)
     {
         if (m_process.state() == QProcess::Running)
@@ -242,7 +248,8 @@ public:
             return;
         Pause(false);
         m_process.kill();
-        m_process.waitForFinished(10000);
+        WaitForState([this] { return m_process.state() == QProcess::NotRunning; },
+                     QStringLiteral("the printer page's end"));
     }
     ~PrinterPage()
     {
@@ -323,6 +330,15 @@ QStringList ResultFilesInDataFolder()
     return QDir(AppDataDir()).entryList({QStringLiteral("*.txt"), QStringLiteral("*.mdz")}, QDir::Files);
 }
 
+// Runs the tool to its end, however long a busy machine takes; false when it did not end well.
+bool RanWell(QProcess &process)
+{
+    WaitForState([&process] { return process.state() == QProcess::NotRunning; },
+                 process.program() + QStringLiteral("'s end"));
+    return process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 // The QR text on a print, read by zbarimg as any reader would; empty when none was read. zbarimg takes the page
 // as grey through ImageMagick, which mistakes the inks of a CMYK page: it reads an sRGB copy.
 QByteArray QrTextOf(const QString &path)
@@ -332,11 +348,11 @@ QByteArray QrTextOf(const QString &path)
     convert.start(QStringLiteral("convert"),
                   {path, QStringLiteral("-colorspace"), QStringLiteral("sRGB"), QStringLiteral("-depth"),
                    QStringLiteral("8"), copy});
-    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
+    if (!RanWell(convert))
         return QByteArray();
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), copy});
-    const bool read = zbar.waitForFinished(60000) && zbar.exitCode() == 0;
+    const bool read = RanWell(zbar);
     QFile::remove(copy);
     return read ? zbar.readAllStandardOutput().trimmed() : QByteArray();
 }
@@ -498,7 +514,7 @@ void RunDensity(WorkflowRun &run)
                        ? QString()
                        : QStringLiteral("the print's QR code reads \"%1\"").arg(QString::fromLatin1(code)));
         auto *progress = Named<QProgressBar>(density, "progressMeasurement");
-        WF_DO(run, printer.Start(run.OutDir() + QStringLiteral("/printer_server.json"), run.WaitMs()));
+        WF_DO(run, printer.Start(run.OutDir() + QStringLiteral("/printer_server.json")));
         // The page answers only after the picture of the upload.
         if (run.ProgramMode())
             printer.Pause(true);
@@ -514,16 +530,19 @@ void RunDensity(WorkflowRun &run)
                 measuringShot = run.Shoot(QStringLiteral("density_02_measuring"));
             });
         WF_DO(run, run.FeedSheet(printed));
-        WF_WAIT(run, chartItem->childCount() == 1 && VisibleBox(density, Sending()));
+        // The sheet measured further is headway, however slowly a loaded machine gets on.
+        const auto measured = [progress] { return qint64(progress->value()); };
+        WF_WAIT_PROGRESS(run, chartItem->childCount() == 1 && VisibleBox(density, Sending()), measured);
         QObject::disconnect(half);
         WF_DO(run, measuringShot);
         WF_VERIFY(run, halfColoured.first > 0 && halfColoured.first < halfColoured.second);
         if (run.ProgramMode()) {
-            WF_VERIFY(run, QTest::qWaitForWindowExposed(VisibleBox(density, Sending()), run.WaitMs()));
+            WF_VERIFY(run, WaitForExposed(VisibleBox(density, Sending())));
             WF_DO(run, run.Shoot(QStringLiteral("density_03_sending")));
             printer.Pause(false);
         }
-        WF_WAIT(run, !VisibleBox(density, Sending()) && !printer.Uploaded(kResultName).isEmpty());
+        WF_WAIT_PROGRESS(run, !VisibleBox(density, Sending()) && !printer.Uploaded(kResultName).isEmpty(),
+                         [&printer] { return printer.Received(); });
         WF_WAIT(run, list->isEnabled());
         uploaded = printer.Uploaded(kResultName);
         WF_VERIFY(run, !QFile::exists(AppDataDir() + QLatin1Char('/') + kResultName));

@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -53,8 +52,7 @@ using Access = CVCAdjustDensityAccess;
 constexpr int kBrisaModelCode = 100;
 constexpr int kPatchCount = 8;
 constexpr int kShotAfterPresses = 4;
-// How long a menu may take to come on screen, and how often it is looked for meanwhile.
-constexpr qint64 kMenuWaitMs = 60000;
+// How often a menu is looked for while it comes; only the step's limit ends the looking.
 constexpr int kMenuPollMs = 10;
 const char kChartFile[] = VAREMO_WORKFLOW_DATA "/handheld_chart.csv";
 const char kChartName[] = "handheld_chart";
@@ -164,14 +162,13 @@ QString ChooseMenuEntry(QPushButton *button, const QString &entryText)
         return QStringLiteral("\"%1\" has no menu").arg(button->text());
     auto outcome = std::make_shared<QString>(QStringLiteral("the menu of \"%1\" did not open").arg(button->text()));
     // The menu runs its own loop inside the click; the poll answers it from there once it is on screen, looking
-    // again until the bound (on the clock: a busy event loop runs many passes before a menu is mapped).
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
+    // again up to the hang guard (a busy event loop runs many passes before a menu is mapped).
+    auto guard = std::make_shared<HangGuard>();
     auto poll = std::make_shared<std::function<void()>>();
     auto onScreen = std::make_shared<PopupOnScreen>();
-    *poll = [poll, clock, menu, entryText, outcome, onScreen] {
+    *poll = [poll, guard, menu, entryText, outcome, onScreen] {
         if (!(*onScreen)(menu)) {
-            if (!clock->hasExpired(kMenuWaitMs))
+            if (!guard->Over())
                 QTimer::singleShot(kMenuPollMs, menu, [poll] {
                     if (*poll)
                         (*poll)();

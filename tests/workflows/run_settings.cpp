@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -79,8 +78,7 @@ const simprint::Inks kClickedInks = [] {
 }();
 const char *const kUserIlluminant = "UserIlluminant1";
 constexpr int kUserIlluminantBit = 15;
-// How long a box may take to come on screen, and how often it is looked for meanwhile.
-constexpr qint64 kBoxWaitMs = 60000;
+// How often a box is looked for while it comes; only the step's limit ends the looking.
 constexpr int kBoxPollMs = 10;
 
 template <typename T>
@@ -144,25 +142,24 @@ public:
         std::weak_ptr<State> weak = m_state;
         QPointer<QWidget> guardUnder(under);
         auto poll = std::make_shared<std::function<void()>>();
-        QElapsedTimer clock;
-        clock.start();
+        const auto guard = std::make_shared<HangGuard>();
         const auto again = [poll] {
             QTimer::singleShot(kBoxPollMs, qApp, [poll] {
                 if (*poll)
                     (*poll)();
             });
         };
-        *poll = [weak, poll, guardUnder, kind, again, clock] {
+        *poll = [weak, poll, guardUnder, kind, again, guard] {
             const std::shared_ptr<State> state = weak.lock();
             if (!state || state->done) {
                 *poll = nullptr;
                 return;
             }
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            // Answered once on screen, and looked for on the clock: a busy event loop runs many passes before a
-            // box is mapped.
+            // Answered once on screen, and looked for up to the hang guard: a busy event loop runs many passes
+            // before a box is mapped.
             if (!box || box == guardUnder || !box->windowHandle() || !box->windowHandle()->isExposed()) {
-                if (kind == Watch || !clock.hasExpired(kBoxWaitMs))
+                if (kind == Watch || !guard->Over())
                     again();
                 else
                     *poll = nullptr;

@@ -48,7 +48,7 @@ QString ExitProblem(int code)
     return code == 0 ? QString() : QStringLiteral("exit code %1").arg(code);
 }
 
-// The program started again by the user while this one runs: it must hand over and end within 10 s, and this
+// The program started again by the user while this one runs: it must hand over and end, and this
 // window come to the front.
 QString StartSecondProgram(WorkflowRun &run, CVCMainWindow *window)
 {
@@ -59,12 +59,14 @@ QString StartSecondProgram(WorkflowRun &run, CVCMainWindow *window)
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedChannels);
     second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Varemo"), QStringList());
-    if (!second.waitForStarted(10000))
+    if (!run.WaitFor([&second] { return second.state() != QProcess::Starting; }, QStringLiteral("the second start")) ||
+        second.state() != QProcess::Running)
         return QStringLiteral("the second program did not start");
-    if (!run.WaitFor([&second] { return second.state() == QProcess::NotRunning; })) {
+    if (!run.WaitFor([&second] { return second.state() == QProcess::NotRunning; },
+                     QStringLiteral("the second program's end"))) {
         second.kill();
         second.waitForFinished();
-        return QStringLiteral("the second program did not end within %1 s").arg(run.WaitMs() / 1000);
+        return QStringLiteral("the second program did not end");
     }
     if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
         return QStringLiteral("the second program ended with %1").arg(second.exitCode());

@@ -7,8 +7,8 @@
 #include "tests/gui/textfit.h"
 
 #include <QApplication>
-
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -41,6 +41,16 @@ private slots:
     void settings() { Play("settings", RunSettings); }
     void density() { Play("density", RunDensity); }
     void handheld() { Play("handheld", RunHandheld); }
+
+    // A state that comes later than a wait once gave itself (30 s), as on a loaded machine, is still waited for:
+    // only a step's limit ends a wait. The lateness is what is tested, so it is a time.
+    void waitsAsLongAsTheStateTakes()
+    {
+        WorkflowRun run(QStringLiteral("late"));
+        bool came = false;
+        QTimer::singleShot(35000, [&came] { came = true; });
+        QVERIFY(run.WaitFor([&came] { return came; }));
+    }
 };
 
 VAREMO_PROGRAM_TEST_MAIN(TestWorkflows)

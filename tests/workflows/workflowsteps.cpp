@@ -27,7 +27,6 @@
 #include <QTreeWidget>
 #include <QDir>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
@@ -76,26 +75,20 @@ QString SimulatorPath(const char *variable, const QString &inDataFolder)
     return base + QStringLiteral("/VELMAR OSTRAND/Varemo/") + inDataFolder;
 }
 
-// Waits for the windows themselves (a menu opening, a dock settling), and in the QTest flow for the program; a
-// busy machine can take many seconds.
-constexpr int kWorkflowWaitMs = 30000;
-
-// How long a dialog or menu a step opens may take to come, and how often it is looked for meanwhile: on the clock,
-// since a busy event loop runs many passes before a window is mapped.
-constexpr qint64 kOnScreenMs = 60000;
+// How often a dialog or menu a step opens is looked for while it comes; a busy machine takes as long as it takes,
+// and only the step's limit ends the looking.
 constexpr int kPollMs = 10;
 
-// Calls tick from whichever event loop runs (a modal dialog's or a menu's included) until it returns true or
-// kOnScreenMs went by. Owned by the step that waits, so nothing is left queued when a loop ends early.
+// Calls tick from whichever event loop runs (a modal dialog's or a menu's included) until it returns true or the
+// hang guard is over. Owned by the step that waits, so nothing is left queued when a loop ends early.
 class Poller
 {
 public:
     explicit Poller(std::function<bool()> tick) : m_tick(std::move(tick))
     {
-        m_clock.start();
         m_timer.setInterval(kPollMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_tick() || m_clock.hasExpired(kOnScreenMs))
+            if (m_tick() || m_guard.Over())
                 m_timer.stop();
         });
         m_timer.start();
@@ -104,7 +97,7 @@ public:
 private:
     std::function<bool()> m_tick;
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    HangGuard m_guard;
 };
 
 } // namespace
@@ -174,21 +167,17 @@ void WorkflowRun::OverLimit(const QString &what)
     std::fprintf(stderr, "%s\n", qPrintable(failure));
 }
 
-int WorkflowRun::WaitMs() const
-{
-    return ProgramMode() ? 60000 : kWorkflowWaitMs;
-}
-
-bool WorkflowRun::WaitFor(const std::function<bool()> &condition)
+bool WorkflowRun::WaitFor(const std::function<bool()> &condition, const QString &what,
+                          const std::function<qint64()> &progress)
 {
     const bool manual = !ProgramMode();
-    return QTest::qWaitFor(
+    return WaitForState(
         [&] {
             if (manual)
                 OrloSim_DeliverPending();
             return condition();
         },
-        WaitMs());
+        what, progress);
 }
 
 QString WorkflowRun::Shoot(const QString &screen)
@@ -294,7 +283,7 @@ QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actio
         return QStringLiteral("menu \"%1\" not on the menu bar").arg(title);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     PopupOnScreen onScreen;
-    if (!QTest::qWaitFor([menu, &onScreen] { return onScreen(menu); }, kOnScreenMs))
+    if (!WaitForState([menu, &onScreen] { return onScreen(menu); }, QStringLiteral("menu \"%1\"").arg(title)))
         return QStringLiteral("menu \"%1\" did not open").arg(title);
     QAction *entry = nullptr;
     for (QAction *action : menu->actions()) {
@@ -384,8 +373,9 @@ QString DragDockOnto(QMainWindow *window, QDockWidget *dock, QDockWidget *target
         QApplication::sendEvent(dock, &move);
     }
     QTest::mouseRelease(dock, Qt::LeftButton, Qt::NoModifier, dock->mapFromGlobal(goal));
-    const bool tabbed = QTest::qWaitFor(
-        [&] { return window->tabifiedDockWidgets(target).contains(dock) && !dock->isFloating(); }, kWorkflowWaitMs);
+    const bool tabbed =
+        WaitForState([&] { return window->tabifiedDockWidgets(target).contains(dock) && !dock->isFloating(); },
+                     QStringLiteral("dock \"%1\" tabbed").arg(dock->windowTitle()));
     return tabbed
                ? QString()
                : QStringLiteral("dock \"%1\" not tabbed with \"%2\"").arg(dock->windowTitle(), target->windowTitle());
@@ -438,7 +428,7 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
         return false;
     };
     int presses = 0;
-    const bool closed = QTest::qWaitFor(
+    const bool closed = WaitForState(
         [&] {
             if (!dialog->isVisible())
                 return true;
@@ -463,7 +453,7 @@ QString AnswerFileDialog(QWidget *modal, const QString &path, const QString &fil
             accept->click();
             return !dialog->isVisible();
         },
-        kOnScreenMs);
+        QStringLiteral("the file dialog to take \"%1\"").arg(path));
     if (closed)
         return QString();
     if (presses == 0)

@@ -56,10 +56,16 @@ class QTreeWidgetItem;
             return;                                                                                                    \
         }                                                                                                              \
     } while (false)
-// Waits, bounded, until cond holds (see WorkflowRun::WaitFor).
+// Waits until cond holds, with the step's limit as the only bound (see WorkflowRun::WaitFor).
 #define WF_WAIT(run, cond)                                                                                             \
-    WF_DO(run, (run).WaitFor([&] { return static_cast<bool>(cond); }) ? QString()                                    \
-                                                                      : QStringLiteral("timed out waiting for " #cond))
+    WF_DO(run, (run).WaitFor([&] { return static_cast<bool>(cond); }, QStringLiteral(#cond))                         \
+                   ? QString()                                                                                         \
+                   : QStringLiteral("gave up waiting for " #cond))
+// The same while progress, a count that grows as the program works towards cond, keeps the step's clock going.
+#define WF_WAIT_PROGRESS(run, cond, progress)                                                                          \
+    WF_DO(run, (run).WaitFor([&] { return static_cast<bool>(cond); }, QStringLiteral(#cond), (progress))             \
+                   ? QString()                                                                                         \
+                   : QStringLiteral("gave up waiting for " #cond))
 // After a call that takes the run: stops here when it failed.
 #define WF_CHECK(run)                                                                                                  \
     do {                                                                                                               \
@@ -99,11 +105,13 @@ public:
 
     // True in the screenshot entries: sheets go through the feeder folder, presses through the trigger file.
     bool ProgramMode() const { return static_cast<bool>(m_shoot); }
-    // 60 s where the feeder is polled on the clock, 30 s in the QTest flow.
-    int WaitMs() const;
-    // Waits until condition holds or WaitMs passes; in manual delivery every pass also delivers the scanner's
-    // pending events, as its worker thread would.
-    bool WaitFor(const std::function<bool()> &condition);
+    // Waits until condition holds, however long a busy machine takes, with no clock of its own: only the step's
+    // limit ends a wait that hangs (false, the step's failure naming what). progress, when given, is a count that
+    // grows while the program works towards the state (a sheet measured further, an upload arriving); each rise
+    // starts the step's clock again. In manual delivery every pass also delivers the scanner's pending events, as
+    // its worker thread would.
+    bool WaitFor(const std::function<bool()> &condition, const QString &what = QString(),
+                 const std::function<qint64()> &progress = nullptr);
     // A picture named <run>_<NN>_<step> in the entry's folder; nothing in the QTest flow. Returns a problem text.
     QString Shoot(const QString &screen);
     // Set before Start: the splash is shot under this name before it hands over.

@@ -4,6 +4,7 @@
 // The two dialogs run their own modal loops (the real presenter); each is shot and closed from a zero-time
 // timer posted before its loop starts.
 #include "screenshooter.h"
+#include "steplimit.h"
 #include "viewprobe.h"
 
 #include "app/model.h"
@@ -251,7 +252,7 @@ bool PatchArea(ScreenShooter &shooter)
     bool layoutShot = false;
     PostDialogStep<CVCAddMeasurePoint>(
         [&shooter, view, &layoutShot](CVCAddMeasurePoint *points) {
-            if (!QTest::qWaitForWindowExposed(points))
+            if (!WaitForExposed(points))
                 return ScreenFailed(QStringLiteral("the row and column dialog not exposed"));
             points->findChild<QSpinBox *>(QStringLiteral("spinRow"))->setValue(kNewRows);
             points->findChild<QSpinBox *>(QStringLiteral("spinColumn"))->setValue(kNewColumns);
@@ -261,7 +262,7 @@ bool PatchArea(ScreenShooter &shooter)
             PostDialogStep<CVCModifyChart>(
                 [&shooter](CVCModifyChart *layout) {
                     auto *chartView = layout->findChild<CVCEditChartGraphicsView *>(QStringLiteral("graphicsView"));
-                    if (!chartView || !QTest::qWaitForWindowExposed(layout))
+                    if (!chartView || !WaitForExposed(layout))
                         return ScreenFailed(QStringLiteral("the layout dialog not shown"));
                     return shooter.Capture(QStringLiteral("patcharea_modify_chart"), {chartView}) && ClickOk(layout);
                 },

@@ -312,7 +312,7 @@ bool Prescanning(ScreenShooter &shooter, const Scene &scene)
     if (InsertPresetSheet(model, scene.scannerChart) != 0)
         return ScreenFailed(screen + QStringLiteral(": the sheet was not fed"));
     if (!DeliverUntil([progress] { return progress->isVisible(); }) ||
-        !QTest::qWaitForWindowExposed(progress, kExposeTimeoutMs))
+        !WaitForExposed(progress))
         return ScreenFailed(screen + QStringLiteral(": the progress box is not shown"));
     PlaceOver(progress, window);
     if (model->GetOrloDeviceState() != kPrescanning || Child<QDockWidget>(window, "dockChartList")->isEnabled())
@@ -409,7 +409,7 @@ bool Sending(ScreenShooter &shooter, Scene *scene)
     QMessageBox *notice = NoticeBox(window);
     if (scene->uploads.hosts != QStringList{QString::fromLatin1(kPrinterAddress)} || !notice)
         return ScreenFailed(screen + QStringLiteral(": no upload to the printer is shown"));
-    if (!QTest::qWaitForWindowExposed(notice, kExposeTimeoutMs))
+    if (!WaitForExposed(notice))
         return ScreenFailed(screen + QStringLiteral(": the notice is not exposed"));
     PlaceOver(notice, window);
     const bool ok = shooter.Capture(screen, ShownViews(window));

@@ -34,7 +34,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -221,7 +220,7 @@ bool ChartFitted(ScreenShooter &shooter, const Documents &docs)
     QObject guard;
     WhenShown(&guard, [] { return QApplication::activePopupWidget(); }, [&](QWidget *popup) {
         shown = true;
-        ok = QTest::qWaitForWindowExposed(popup, kExposeTimeoutMs) && shooter.Capture(screen, ShownViews(window));
+        ok = WaitForExposed(popup) && shooter.Capture(screen, ShownViews(window));
         QTest::keyClick(popup, Qt::Key_Escape);
     });
     page->showMenu();
@@ -354,7 +353,7 @@ DialogScript FilterListOpen(const QString &screen, QFileDialog::AcceptMode mode,
             return ScreenFailed(screen + QStringLiteral(": the dialog has no filter list"));
         combo->showPopup();
         QWidget *list = combo->view()->window();
-        return QTest::qWaitFor([list] { return list->isVisible(); }, kExposeTimeoutMs) ||
+        return WaitForState([list] { return list->isVisible(); }) ||
                ScreenFailed(screen + QStringLiteral(": the filter list did not open"));
     };
 }

@@ -3,7 +3,7 @@
 // its menus, editor and refusals; the window as a second one finds it after the first was closed; and the box
 // after a window's first show that names forty damaged charts and charts a newer version wrote, on the screen.
 // After the data list, three sheets an unattended run passed over: the status bar's count and last reason, and
-// their list opened from the count.
+// their list opened from the count; then the box for a sheet whose code fits two charts of the list alike.
 #include "screenshooter.h"
 #include "steplimit.h"
 #include "windowshots.h"
@@ -14,11 +14,13 @@
 #include "app/documentdata.h"
 #include "app/messagetables.h"
 #include "app/model.h"
+#include "app/recordhelpers.h"
 #include "app/records.h"
 #include "app/startup.h"
 #include "app/widgets/conditiontree.h"
 #include "app/widgets/widgethelpers.h"
 #include "chart/vcgraphicsview.h"
+#include "app/orlosdkcontroller.h"
 #include "mainwindow/vcmainwindow.h"
 #include "mainwindow/vcprogressmessage.h"
 #include "mainwindow/vcstartupscreen.h"
@@ -30,7 +32,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,7 +79,7 @@ bool Splash(ScreenShooter &shooter)
     }
     if (!splash || !splash->isVisible())
         return ScreenFailed(screen + QStringLiteral(": no splash on screen"));
-    if (!QTest::qWaitForWindowExposed(splash, kExposeTimeoutMs))
+    if (!WaitForExposed(splash))
         return ScreenFailed(screen + QStringLiteral(": the splash is not exposed"));
     bool version = false;
     for (QLabel *label : splash->findChildren<QLabel *>())
@@ -160,8 +161,7 @@ bool Connected(ScreenShooter &shooter)
     auto *bar = Child<QMenuBar>(window, "menuBar");
     auto *menu = Child<QMenu>(window, "menuOrlo");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kExposeTimeoutMs) ||
-        !QTest::qWaitForWindowExposed(menu, kExposeTimeoutMs))
+    if (!WaitForState([menu] { return menu->isVisible(); }) || !WaitForExposed(menu))
         return ScreenFailed(screen + QStringLiteral(": the Instrument menu did not open"));
     menu->setActiveAction(disconnect);
     const bool ok = shooter.Capture(screen, ShownViews(window));
@@ -180,7 +180,7 @@ bool Prescanning(ScreenShooter &shooter)
         return ScreenFailed(screen + QStringLiteral(": the main window is not the program's status"));
     model->SetOrloStatus(kPrescanning);
     auto *progress = window->findChild<CVCProgressMessage *>();
-    if (!progress || !progress->isVisible() || !QTest::qWaitForWindowExposed(progress, kExposeTimeoutMs))
+    if (!progress || !progress->isVisible() || !WaitForExposed(progress))
         return ScreenFailed(screen + QStringLiteral(": the progress box is not shown"));
     // A window manager places the box over its window; Xvfb has none and leaves it in the screen's corner,
     // over the tool bar.
@@ -334,8 +334,7 @@ bool ChartMenu(ScreenShooter &shooter, const SeededStore &ids)
             ok = ScreenFailed(screen + QStringLiteral(": the chart menu has no Measurement Area"));
         } else {
             menu->setActiveAction(area);
-            if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, kExposeTimeoutMs) ||
-                !QTest::qWaitForWindowExposed(submenu, kExposeTimeoutMs))
+            if (!WaitForState([submenu] { return submenu->isVisible(); }) || !WaitForExposed(submenu))
                 ok = ScreenFailed(screen + QStringLiteral(": the Measurement Area submenu did not open"));
             else if (!MenuEntry(submenu, QStringLiteral("1x1"))->isChecked())
                 ok = ScreenFailed(screen + QStringLiteral(": the chart's mode is not checked"));
@@ -363,7 +362,7 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
     // into once the keyboard is back from the menu.
     if (UnderWindowManager()) {
         window->activateWindow();
-        if (!QTest::qWaitFor([window] { return HasKeyboard(window); }, kExposeTimeoutMs))
+        if (!WaitForState([window] { return HasKeyboard(window); }))
             return ScreenFailed(screen + QStringLiteral(": the main window did not get the keyboard"));
     }
     WhenShown(&guard, OpenPopup, [&](QWidget *popup) {
@@ -375,12 +374,10 @@ bool Rename(ScreenShooter &shooter, const SeededStore &ids)
         return ScreenFailed(screen + QStringLiteral(": Edit Name was not chosen"));
     QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit *>();
     if (!editor ||
-        !QTest::qWaitFor(
-            [editor, window] {
-                return editor && editor->isVisible() &&
-                       (!UnderWindowManager() || (editor->hasFocus() && HasKeyboard(window)));
-            },
-            kExposeTimeoutMs) ||
+        !WaitForState([editor, window] {
+            return editor && editor->isVisible() &&
+                   (!UnderWindowManager() || (editor->hasFocus() && HasKeyboard(window)));
+        }) ||
         editor->text() != name)
         return ScreenFailed(screen + QStringLiteral(": no editor on the chart's name"));
     // A name being typed shows the editor for what it is; Escape drops it.
@@ -447,8 +444,8 @@ bool SettingsCombo(ScreenShooter &shooter)
         return ScreenFailed(screen + QStringLiteral(": the row opened no combo"));
     combo->showPopup();
     QWidget *list = combo->view()->window();
-    bool ok = (QTest::qWaitFor([list] { return list->isVisible(); }, kExposeTimeoutMs) &&
-               QTest::qWaitForWindowExposed(list, kExposeTimeoutMs)) ||
+    bool ok = (WaitForState([list] { return list->isVisible(); }) &&
+               WaitForExposed(list)) ||
               ScreenFailed(screen + QStringLiteral(": the combo's list did not open"));
     ok = ok && shooter.Capture(screen, ShownViews(window));
     combo->hidePopup();
@@ -564,7 +561,7 @@ bool PassedOverStatus(ScreenShooter &shooter)
         return count->isVisible() && reason->isVisible() && reason->width() > 0 &&
                reason->height() >= reason->heightForWidth(reason->width());
     };
-    if (!QTest::qWaitFor(laidOut, kExposeTimeoutMs))
+    if (!WaitForState(laidOut))
         return ScreenFailed(screen + QStringLiteral(": the reason is not given its lines"));
     if (reason->geometry().intersects(count->geometry()))
         return ScreenFailed(screen + QStringLiteral(": the reason lies over the count"));
@@ -625,7 +622,7 @@ bool PassedOverList(ScreenShooter &shooter)
                 under = shooter.PlaceOnScreen(window).frame;
                 return !list.isEmpty() && under.contains(list.center());
             };
-            if (!QTest::qWaitFor(over, kExposeTimeoutMs))
+            if (!WaitForState(over))
                 return ScreenFailed(screen + QStringLiteral(": the list did not open over the window (the list at "
                                                             "%1, the window at %2)")
                                                  .arg(PlaceText(list), PlaceText(under)));
@@ -640,13 +637,77 @@ bool PassedOverList(ScreenShooter &shooter)
     return shown ? ok : ScreenFailed(screen + QStringLiteral(": the count opened no list"));
 }
 
+// A sheet whose code fits two charts of the list alike, as an attended run meets it: the box says so and names
+// both charts, whose names agree in the 16 characters a code holds. The charts go again after the shot.
+bool ChartsAlike(ScreenShooter &shooter)
+{
+    const QString screen = QStringLiteral("passover_03_charts_alike");
+    CModel *model = shooter.Model();
+    CDocumentData *store = CModelAccess::DocumentData(*model);
+    const QStringList names{QStringLiteral("PRESS-PROOF-2025-MATT"), QStringLiteral("PRESS-PROOF-2025-GLOSS")};
+    int seeded = 0;
+    for (const ChartDesigData &chart : *store->GetDesignationCharts()) {
+        if (chart.ChartName == QLatin1String("QRChart"))
+            seeded = chart.ID;
+    }
+    SheetInfoRecord code{};
+    QList<int> made;
+    for (const QString &name : names) {
+        ChartDefinitionDataSheets chart;
+        InitChartDefinitionData(&chart);
+        const bool read = seeded != 0 && store->ReadDesignationChart(seeded, &chart) == kDocumentOk;
+        chart.ChartName = name;
+        const bool added = read && store->CreateDesignationChart(&chart) == kDocumentOk;
+        if (added) {
+            made << store->GetDesignationCharts()->last().ID;
+            FillSheetInfoRecord(&code, chart, 0);
+        }
+        ClearChartDefinitionData(&chart);
+        if (!added)
+            return ScreenFailed(screen + QStringLiteral(": the chart %1 was not added").arg(name));
+    }
+    COrloSDKHost *host = CModelAccess::OrloHost(*model);
+    host->SetSheetCode(&code);
+    const int refusal = host->HandleScannedBarcode(code);
+    bool ok = false;
+    bool shown = false;
+    if (refusal != kSheetFitsChartsMessage) {
+        ok = ScreenFailed(screen + QStringLiteral(": the code was answered with %1").arg(refusal));
+    } else {
+        QObject guard;
+        WhenShown(&guard, [] { return QApplication::activeModalWidget(); }, [&](QWidget *modal) {
+            shown = true;
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                ok = ScreenFailed(screen + QStringLiteral(": another window opened"));
+                ForceEndModal(modal);
+                return;
+            }
+            ok = ShootShownDialog(shooter, box, screen, [&](QDialog *) {
+                if (box->text() != FindMessageRecord(kSheetFitsChartsMessage).text)
+                    return ScreenFailed(screen + QStringLiteral(": the box says \"%1\"").arg(box->text()));
+                if (!box->informativeText().contains(names.at(0)) || !box->informativeText().contains(names.at(1)))
+                    return ScreenFailed(screen + QStringLiteral(": the box names \"%1\"").arg(box->informativeText()));
+                return true;
+            });
+        });
+        host->RefuseSheet(COrloSDKController::kSheetNotOfList, kSheetFitsChartsMessage);
+        if (!shown)
+            ok = ScreenFailed(screen + QStringLiteral(": no box came"));
+    }
+    host->SetSheetCode(nullptr);
+    for (int id : made)
+        store->DeleteDesignationChart(id);
+    return ok;
+}
+
 // The second window shows what the first one stored at its close.
 bool ShootRestored(ScreenShooter &shooter, CVCMainWindow *second, const QSize &size, const QString &screen)
 {
     if (second->RestoreWindowState() != 0)
         return ScreenFailed(screen + QStringLiteral(": the documents were not read"));
     second->show();
-    if (!QTest::qWaitForWindowExposed(second, kExposeTimeoutMs))
+    if (!WaitForExposed(second))
         return ScreenFailed(screen + QStringLiteral(": the second window is not exposed"));
     if (Child<QStatusBar>(second, "statusBar")->isVisible())
         return ScreenFailed(screen + QStringLiteral(": the status bar is back"));
@@ -751,7 +812,7 @@ bool FilesAtStart(ScreenShooter &shooter)
                     return !place.frame.isEmpty() && area.contains(place.frame) && !button.isEmpty() &&
                            area.contains(button);
                 };
-                if (!QTest::qWaitFor(onScreen, kExposeTimeoutMs))
+                if (!WaitForState(onScreen))
                     ok = ScreenFailed(screen + QStringLiteral(": the box (%1) or its OK button (%2) is not on the %3 "
                                                               "screen")
                                                    .arg(PlaceText(place.frame), PlaceText(button), PlaceText(area)));
@@ -763,7 +824,7 @@ bool FilesAtStart(ScreenShooter &shooter)
         });
         if (window.RestoreWindowState() != 0)
             ok = ScreenFailed(screen + QStringLiteral(": the documents were not read"));
-        else if (shooter.Show(&window) && !QTest::qWaitFor([&shown] { return shown; }, kExposeTimeoutMs))
+        else if (shooter.Show(&window) && !WaitForState([&shown] { return shown; }))
             ok = ScreenFailed(screen + QStringLiteral(": no box after the first show"));
         window.close();
     }
@@ -774,7 +835,7 @@ bool FilesAtStart(ScreenShooter &shooter)
 const ScreenEntry kEntry("mainwindow_frame", kStepArguments, Splash, [](ScreenShooter &shooter) {
     return FirstShow(shooter) && About(shooter) && Connected(shooter) && Prescanning(shooter) &&
            CoverOpen(shooter) && DataList(shooter) && PassedOverStatus(shooter) && PassedOverList(shooter) &&
-           Restored(shooter) && FilesAtStart(shooter);
+           ChartsAlike(shooter) && Restored(shooter) && FilesAtStart(shooter);
 });
 
 } // namespace

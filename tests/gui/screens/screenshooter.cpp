@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,13 +34,8 @@
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 60000;
-constexpr int kPaintTimeoutMs = 60000;
-constexpr int kCaptureTimeoutMs = 60000;
-// Bounds for the screen to catch up with the windows: a window manager framing and placing a window, an expose
-// repainting what a moved box uncovered.
-constexpr int kSettleTimeoutMs = 20000;
-constexpr int kRetakeTimeoutMs = 15000;
+// The screen catches up with the windows (a window manager framing and placing a window, an expose repainting what
+// a moved box uncovered) as fast as a busy machine lets it: it is looked at again until the step's limit.
 constexpr int kSettlePollMs = 50;
 // Each look at the title bars asks the X server through two processes per window.
 constexpr int kTitleBarPollMs = 250;
@@ -78,96 +72,6 @@ bool StaysAbove(const QWidget *window, const QWidget *below)
         }
     }
     return false;
-}
-
-bool SamePixel(QRgb a, QRgb b)
-{
-    constexpr int kSlack = 16;
-    return qAbs(qRed(a) - qRed(b)) <= kSlack && qAbs(qGreen(a) - qGreen(b)) <= kSlack &&
-           qAbs(qBlue(a) - qBlue(b)) <= kSlack;
-}
-
-// The squares of the window's own part of the screen where the picture shows other than the window draws: more
-// than an eighth of a square's pixels differ. A caret or a glyph is smaller than that; a box's stale copy, or a
-// frame whose inside shows what lay behind it, covers many squares.
-int SquaresNotAsDrawn(const QImage &picture, const QImage &drawn, const QRegion &own, const QPoint &origin)
-{
-    constexpr int kSquare = 16;
-    int squares = 0;
-    for (int top = 0; top < drawn.height(); top += kSquare) {
-        for (int left = 0; left < drawn.width(); left += kSquare) {
-            const QRegion part = own & QRect(origin + QPoint(left, top), QSize(kSquare, kSquare));
-            int pixels = 0;
-            int differ = 0;
-            for (const QRect &rect : part) {
-                for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                    const auto *shown = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-                    const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y - origin.y()));
-                    for (int x = rect.left(); x <= rect.right(); ++x) {
-                        ++pixels;
-                        differ += SamePixel(shown[x], line[x - origin.x()]) ? 0 : 1;
-                    }
-                }
-            }
-            if (pixels >= kSquare * kSquare / 4 && differ * 8 > pixels)
-                ++squares;
-        }
-    }
-    return squares;
-}
-
-// What the X server says of a window: the tool's output, or an empty text when it could not ask.
-QString AskServer(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(kCaptureTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Where the X server shows a window, in screen coordinates: its own area and, around it, the frame a window
-// manager put there (none without one). Qt's own geometry is not asked: under a window manager it can keep a
-// place or frame margins it read before the window manager framed and placed the window.
-struct ServerPlace {
-    bool shown = false; // mapped and viewable, as the server says
-    QRect own;
-    QRect frame;
-};
-
-ServerPlace PlaceOnServer(const QWidget *window)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\\s*(-?\\d+)\\s*$"),
-        QRegularExpression::MultilineOption);
-    static const QRegularExpression viewable(QStringLiteral("^\\s*Map State:\\s*IsViewable\\s*$"),
-                                             QRegularExpression::MultilineOption);
-    static const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
-    ServerPlace place;
-    const QString id = QString::number(window->winId());
-    const QString info = AskServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    QMap<QString, int> values;
-    for (auto it = number.globalMatch(info); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        values.insert(match.captured(1), match.captured(2).toInt());
-    }
-    if (values.size() != 4 || !viewable.match(info).hasMatch())
-        return place;
-    place.shown = true;
-    place.own = QRect(values.value(QStringLiteral("Absolute upper-left X")),
-                      values.value(QStringLiteral("Absolute upper-left Y")), values.value(QStringLiteral("Width")),
-                      values.value(QStringLiteral("Height")));
-    place.frame = place.own;
-    if (UnderWindowManager()) {
-        // left, right, top, bottom
-        const QRegularExpressionMatch frame = extents.match(
-            AskServer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
-        if (frame.hasMatch())
-            place.frame = place.own.marginsAdded(QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
-                                                          frame.captured(2).toInt(), frame.captured(4).toInt()));
-    }
-    return place;
 }
 
 // The windows a picture of the screen shows, with their places as the X server has them.
@@ -359,7 +263,7 @@ bool ScreenShooter::Show(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window, kExposeTimeoutMs))
+    if (!WaitForExposed(window))
         return ScreenFailed(QStringLiteral("window not exposed"));
     return true;
 }
@@ -400,7 +304,7 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
         });
         views[i]->viewport()->update();
     }
-    const bool done = QTest::qWaitFor([&painted] { return !painted.contains(false); }, kPaintTimeoutMs);
+    const bool done = WaitForState([&painted] { return !painted.contains(false); }, QStringLiteral("views painted"));
     for (const QMetaObject::Connection &c : connections)
         QObject::disconnect(c);
     if (!done)
@@ -416,27 +320,34 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
     if (m_dryRun)
         return WriteWindowsSize(sizeFile, nullptr) || ScreenFailed(screen + QStringLiteral(": cannot write its size"));
 
-    // A window the window manager has not framed and placed yet would be shot without its title bar.
-    QElapsedTimer clock;
-    clock.start();
+    // A window the window manager has not framed and placed yet would be shot without its title bar. What was seen
+    // last is the failure once the step is over its limit: its windows are ended meanwhile.
+    HangGuard guard;
     QStringList untitled;
-    while (!(untitled = WindowsWithoutTitleBar()).isEmpty() && !clock.hasExpired(kSettleTimeoutMs))
+    while (!(untitled = WindowsWithoutTitleBar()).isEmpty()) {
         QTest::qWait(kTitleBarPollMs);
-    for (const QString &window : untitled)
-        ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
-    if (!untitled.isEmpty())
-        return false;
+        if (guard.Over()) {
+            for (const QString &window : untitled)
+                ScreenFailed(screen + QStringLiteral(": the window ") + window + QStringLiteral(" shows no title bar"));
+            return false;
+        }
+    }
 
     // Taken again while the screen still shows a window other than it draws: the screen catches up with the
     // windows (an expose reaches the window behind a box that moved), a window that never paints stays.
     const QString file = m_outDir + QLatin1Char('/') + screen + QStringLiteral(".png");
-    clock.start();
+    QStringList unpainted;
     for (;;) {
+        if (guard.Over()) {
+            for (const QString &problem : unpainted)
+                ScreenFailed(screen + QStringLiteral(": ") + problem);
+            return false;
+        }
         SyncWithScreen();
         QProcess import;
         import.setProcessChannelMode(QProcess::ForwardedChannels);
         import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
-        if (!import.waitForFinished(kCaptureTimeoutMs) || import.exitStatus() != QProcess::NormalExit ||
+        if (!import.waitForFinished(StepLimit::DefaultLimitMs()) || import.exitStatus() != QProcess::NormalExit ||
             import.exitCode() != 0)
             return ScreenFailed(screen + QStringLiteral(": import failed"));
         const QImage picture(file);
@@ -444,15 +355,10 @@ bool ScreenShooter::Capture(const QString &screen, const QList<CVCGraphicsView *
             return ScreenFailed(screen + QStringLiteral(": the picture cannot be read back"));
         // Asked after the picture: a window that moved in between differs from it, and the picture is taken again.
         const QList<QPair<QWidget *, ServerPlace>> onServer = WindowsOnServer();
-        const QStringList unpainted = UnpaintedWindows(picture, onServer);
+        unpainted = UnpaintedWindows(picture, onServer);
         if (unpainted.isEmpty()) {
             return WriteWindowsSize(sizeFile, &onServer) ||
                    ScreenFailed(screen + QStringLiteral(": cannot write its size"));
-        }
-        if (clock.hasExpired(kRetakeTimeoutMs)) {
-            for (const QString &problem : unpainted)
-                ScreenFailed(screen + QStringLiteral(": ") + problem);
-            return false;
         }
         QTest::qWait(kSettlePollMs);
     }
@@ -465,7 +371,7 @@ bool ShootShownDialog(ScreenShooter &shooter, QDialog *dialog, const QString &sc
     bool ok = false;
     if (!shooter.StartStep(what))
         ok = false;
-    else if (!QTest::qWaitForWindowExposed(dialog, kExposeTimeoutMs))
+    else if (!WaitForExposed(dialog))
         ok = ScreenFailed(what + QStringLiteral(": dialog not exposed"));
     else
         ok = (!script || script(dialog)) && (screen.isEmpty() || shooter.Capture(screen, {}));

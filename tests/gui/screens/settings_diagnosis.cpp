@@ -4,6 +4,7 @@
 // measurement nested in the one that opens it), is shot from inside it and closed with Escape; the standard
 // values are kept with OK, as the later diagnosis needs them.
 #include "screenshooter.h"
+#include "steplimit.h"
 
 #include "app/diagnosedata.h"
 #include "app/model.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 60000;
 constexpr int kRed = 6;
 constexpr float kRedLightnessShift = 1.5f; // above RED's dL* and dE00 defaults, below its dE*ab one
 const char kEntryName[] = "settings_diagnosis";
@@ -47,7 +47,7 @@ bool RunTileMeasurement(QDialog *owner, const char *button, const DialogScript &
     bool shown = false;
     QTimer::singleShot(0, tile, [&] {
         shown = true;
-        ok = QTest::qWaitForWindowExposed(tile, kExposeTimeoutMs) ? script(tile)
+        ok = WaitForExposed(tile) ? script(tile)
                                                                   : ScreenFailed(QStringLiteral("tile: not exposed"));
         if (tile->isVisible()) {
             if (ok)

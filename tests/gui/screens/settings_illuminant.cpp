@@ -3,6 +3,7 @@
 // simulated bus's default instrument, the handheld the simulated one. Each dialog runs its real modal loop, is
 // shot from inside it and closed with Escape.
 #include "screenshooter.h"
+#include "steplimit.h"
 
 #include "app/model.h"
 #include "app/tanosdkcontroller.h"
@@ -28,7 +29,6 @@ using namespace QtCharts;
 
 namespace {
 
-constexpr int kExposeTimeoutMs = 60000;
 constexpr const char *kReminderTimeFormat = "yyyy/MM/dd hh:mm:ss";
 
 QTreeWidget *Tree(QDialog *dialog, const char *name)
@@ -46,10 +46,10 @@ bool CheckPlot(QDialog *dialog, const QString &screen)
         return ScreenFailed(screen + QStringLiteral(": the spectrum is not plotted over 300-780 nm"));
     // The chart lays out its axes in a later pass: the plot area shrinks once their labels and titles have room.
     QChart *chart = view->chart();
-    const bool laidOut = QTest::qWaitFor([chart] {
+    const bool laidOut = WaitForState([chart] {
         const QRectF area = chart->plotArea();
         return area.left() > chart->margins().left() + 20 && area.bottom() < chart->size().height() - 20;
-    }, kExposeTimeoutMs);
+    });
     if (!laidOut)
         return ScreenFailed(screen + QStringLiteral(": the chart's axes are not laid out"));
     return true;

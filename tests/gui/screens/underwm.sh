@@ -12,12 +12,14 @@ ready="$(mktemp -d)"
 trap 'rm -rf "$ready"' EXIT
 openbox --sm-disable --startup "touch $ready/up" &
 manager=$!
-for ((i = 0; i < 200; ++i)); do
-  [[ -e "$ready/up" ]] && break
+# However long a busy machine takes to start it; only a hang, the length of a walk's step limit, ends the wait.
+guard="${VAREMO_STEP_LIMIT_S:-180}"
+until [[ -e "$ready/up" ]]; do
   kill -0 "$manager" 2>/dev/null || { echo "$0: openbox did not start" >&2; exit 1; }
+  ((SECONDS < guard)) ||
+    { echo "$0: openbox did not say it was ready within $guard s" >&2; kill "$manager"; exit 1; }
   sleep 0.05
 done
-[[ -e "$ready/up" ]] || { echo "$0: openbox did not say it was ready within 10 s" >&2; kill "$manager"; exit 1; }
 # The walk waits for each window's title bar under it.
 VAREMO_WINDOW_MANAGER="$wm" "$@"
 status=$?

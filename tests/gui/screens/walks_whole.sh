@@ -55,7 +55,8 @@ done
 
 # Each dialog draws itself only into a picture of itself: the screen keeps the one black and shows through the other's
 # frame what lies behind it. Both shots must fail, without a window manager and under it, where the window manager
-# frames and places the dialog.
+# frames and places the dialog. A shot is taken again until the step's limit, however slowly the screen catches up
+# on a busy machine: a shorter limit than a walk's ends these sooner.
 mkdir -p "$work/home"
 for manager in "" "${wm[@]:1}"; do
   under=()
@@ -64,7 +65,7 @@ for manager in "" "${wm[@]:1}"; do
   for entry in unpainted_dialog see_through_dialog; do
     (cd "$(dirname "$failing")" &&
       env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM HOME="$work/home" \
-        VEX_HID_BACKEND=sim timeout -k 10 300 xvfb-run -a -f "$work/$entry.xauth" \
+        VEX_HID_BACKEND=sim VAREMO_STEP_LIMIT_S=60 timeout -k 10 300 xvfb-run -a -f "$work/$entry.xauth" \
         -s "-screen 0 1366x768x24 -dpi 96" "${under[@]}" \
         "$failing" --entry "$entry" --out "$work/$entry") >"$work/$entry.log" 2>&1
     status=$?

@@ -4,9 +4,9 @@
 
 #include "chart/vcgraphicsview.h"
 #include "onscreen.h"
+#include "steplimit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +19,6 @@
 
 namespace WindowShots {
 
-constexpr int kExposeTimeoutMs = 60000;
 constexpr int kPollMs = 10;
 
 template <typename T>
@@ -40,21 +39,20 @@ inline QList<CVCGraphicsView *> ShownViews(QWidget *window)
 }
 
 // Runs step once find returns a widget on screen, polling from whatever event loop runs meanwhile (a menu's or
-// a box's); gives up after the expose timeout. The poll ends with guard, so a step never outlives its screen.
+// a box's); gives up once the hang guard is over. The poll ends with guard, so a step never outlives its screen.
 // On screen is exposed, not only shown, and for a menu holding the keyboard (PopupOnScreen).
 inline void WhenShown(QObject *guard, const std::function<QWidget *()> &find,
                       const std::function<void(QWidget *)> &step)
 {
     auto *timer = new QTimer(guard);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
+    auto hang = std::make_shared<HangGuard>();
     auto popupOnScreen = std::make_shared<PopupOnScreen>();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, step, popupOnScreen] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, hang, find, step, popupOnScreen] {
         QWidget *widget = find();
         const bool shown = widget && widget->isVisible() && widget->windowHandle() &&
                            widget->windowHandle()->isExposed() &&
                            (widget->windowType() != Qt::Popup || (*popupOnScreen)(widget));
-        if (!shown && !clock->hasExpired(kExposeTimeoutMs))
+        if (!shown && !hang->Over())
             return;
         timer->stop();
         timer->deleteLater();
