@@ -637,8 +637,8 @@ bool PassedOverList(ScreenShooter &shooter)
     return shown ? ok : ScreenFailed(screen + QStringLiteral(": the count opened no list"));
 }
 
-// A sheet whose code fits two charts of the list alike, as an attended run meets it: the box says so and names
-// both charts, whose names agree in the 16 characters a code holds. The charts go again after the shot.
+// A sheet whose code fits two charts of the list alike, grid and colours, as an attended run meets it: the box
+// says so and names both charts, whose names agree in the 16 characters a code holds. The charts go again after the shot.
 bool ChartsAlike(ScreenShooter &shooter)
 {
     const QString screen = QStringLiteral("passover_03_charts_alike");
@@ -668,7 +668,10 @@ bool ChartsAlike(ScreenShooter &shooter)
     }
     COrloSDKHost *host = CModelAccess::OrloHost(*model);
     host->SetSheetCode(&code);
-    const int refusal = host->HandleScannedBarcode(code);
+    // The two are copies of one chart: the colours of the sheet pass for both, so they decide nothing.
+    int refusal = host->HandleScannedBarcode(code);
+    if (refusal == kSheetToTellByColours)
+        refusal = host->ChooseChartByColours(host->GetColourCandidates());
     bool ok = false;
     bool shown = false;
     if (refusal != kSheetFitsChartsMessage) {
