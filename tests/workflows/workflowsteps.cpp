@@ -283,7 +283,14 @@ QString TriggerMenu(QMainWindow *window, const char *menuName, const char *actio
         return QStringLiteral("menu \"%1\" not on the menu bar").arg(title);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
     PopupOnScreen onScreen;
-    if (!WaitForState([menu, &onScreen] { return onScreen(menu); }, QStringLiteral("menu \"%1\"").arg(title)))
+    // A click a busy window manager lets pass, or a popup it closes again, leaves the menu shut with no popup
+    // open: the bar is clicked again then, never while the menu or another popup is up.
+    const auto opened = [&] {
+        if (!menu->isVisible() && !QApplication::activePopupWidget())
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
+        return onScreen(menu);
+    };
+    if (!WaitForState(opened, QStringLiteral("menu \"%1\"").arg(title)))
         return QStringLiteral("menu \"%1\" did not open").arg(title);
     QAction *entry = nullptr;
     for (QAction *action : menu->actions()) {
