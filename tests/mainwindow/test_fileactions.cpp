@@ -75,6 +75,9 @@ int EditorMode(const QDialog *dialog)
     return save && saveAs ? 0 : save ? 1 : 2;
 }
 
+// What is tried at the Data List's limit of 600 charts.
+enum class AtLimit { NewChart, Open, Modify };
+
 } // namespace
 
 class TestFileActions : public QObject
@@ -237,12 +240,6 @@ private slots:
         QCOMPARE(seen.mode, 2);
         QCOMPARE(seen.status, int(CModel::StatusChartEdit));
         QCOMPARE(m_model->GetOperationState(), int(CModel::StatusMainWindow));
-
-        FillCharts(600);
-        ExpectMessages({53});
-        m_window->actionFileNewChartTriggered();
-        QCOMPARE(Messages(), QList<int>{53});
-        QCOMPARE(Count(ScriptedPresenter::Kind::Dialog), 1);
     }
 
     // Menu, tool-bar and context-menu entries each start their own workflow; the file dialogs are cancelled.
@@ -503,18 +500,53 @@ private slots:
         QCOMPARE(box.informativeText, QDir::toNativeSeparators(refused) + QStringLiteral(": ") + reason);
     }
 
-    void openLimits()
+    // The Data List's 600 charts: filling them is most of this program's time, so each action is a row of its own
+    // and the rows fall into different parts.
+    void chartLimit_data()
     {
-        // The 600th chart is made and the limit is reported at once.
-        FillCharts(599);
-        ExpectOpen(DataFile("chart_list.csv"), 1);
-        ExpectMessages({53});
-        m_window->actionFileOpenTriggered();
-        QCOMPARE(ChartCount(), 600);
-        QCOMPARE(Messages(), QList<int>{53});
-        ExpectMessages({53});
-        m_window->actionFileOpenTriggered();
-        QCOMPARE(Messages(), (QList<int>{53, 53}));
+        QTest::addColumn<int>("action");
+        QTest::newRow("new chart refused") << int(AtLimit::NewChart);
+        QTest::newRow("open makes the 600th and says so") << int(AtLimit::Open);
+        QTest::newRow("edit offers only Save") << int(AtLimit::Modify);
+    }
+
+    void chartLimit()
+    {
+        QFETCH(int, action);
+        switch (AtLimit(action)) {
+        case AtLimit::NewChart:
+            FillCharts(600);
+            ExpectMessages({53});
+            m_window->actionFileNewChartTriggered();
+            QCOMPARE(Messages(), QList<int>{53});
+            QCOMPARE(Count(ScriptedPresenter::Kind::Dialog), 0);
+            break;
+        case AtLimit::Open:
+            FillCharts(599);
+            ExpectOpen(DataFile("chart_list.csv"), 1);
+            ExpectMessages({53});
+            m_window->actionFileOpenTriggered();
+            QCOMPARE(ChartCount(), 600);
+            QCOMPARE(Messages(), QList<int>{53});
+            ExpectMessages({53});
+            m_window->actionFileOpenTriggered();
+            QCOMPARE(Messages(), (QList<int>{53, 53}));
+            break;
+        case AtLimit::Modify: {
+            ChartGuard plain;
+            MakeChart(&plain.chart, 1, 2, 2);
+            QCOMPARE(m_model->CreateDesignationChart(&plain.chart), 0);
+            const int id = LastChartId();
+            FillCharts(600);
+            EditorSeen full;
+            ExpectEditor(&full, false);
+            Designation()->setCurrentItem(FindChart(id));
+            m_window->actionModifyDesignationTriggered();
+            QCOMPARE(full.mode, 1);
+            QVERIFY(Messages().isEmpty());
+            break;
+        }
+        }
     }
 
     void openTooManyPatches()
@@ -615,15 +647,6 @@ private slots:
         Designation()->setCurrentItem(FindMeasure(m_ids.completeMeasure));
         m_window->actionModifyDesignationTriggered();
         QCOMPARE(over.imageWidth, 16);
-
-        // At the limit only Save is offered.
-        FillCharts(600);
-        EditorSeen full;
-        ExpectEditor(&full, false);
-        Designation()->setCurrentItem(FindChart(plain));
-        m_window->actionModifyDesignationTriggered();
-        QCOMPARE(full.mode, 1);
-        QVERIFY(Messages().isEmpty());
     }
 
     void modifyRefused()
