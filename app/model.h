@@ -582,6 +582,8 @@ private:
 
     // Selection and the buffer's run position, as the chart scanner asks for them.
     bool GetSelectedChart(OrloSelectedChart *out);
+    // What the scanner needs of a chart, for the selected one and for a candidate alike.
+    static void DescribeForScanner(const ChartDefinitionDataSheets &chart, int jobNumber, OrloSelectedChart *out);
     // A shallow copy of the current sheet (its arrays stay the buffer's).
     // The current sheet, read-only, where it lies in the buffer.
     int GetCurrentSheet(const ChartDefinitionData::Sheet **sheet);

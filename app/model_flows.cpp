@@ -695,12 +695,7 @@ int CModel::ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSel
     const int result = m_documentData->ReadDesignationChart(id, chart);
     if (result != 0)
         return result;
-    info->JobNumber = record->JobNumber;
-    info->SheetCount = chart->SheetCount;
-    info->Unit = chart->UNIT;
-    info->Recog = chart->Recog;
-    info->Diameter = chart->Diameter;
-    info->Barcode = chart->Barcode;
+    DescribeForScanner(*chart, record->JobNumber, info);
     return 0;
 }
 

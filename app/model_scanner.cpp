@@ -300,15 +300,19 @@ bool CModel::GetSelectedChart(OrloSelectedChart *out)
             return false;
         job = record->JobNumber;
     }
-    if (out) {
-        out->JobNumber = job;
-        out->SheetCount = chart->SheetCount;
-        out->Unit = chart->UNIT;
-        out->Recog = chart->Recog;
-        out->Diameter = chart->Diameter;
-        out->Barcode = chart->Barcode;
-    }
+    if (out)
+        DescribeForScanner(*chart, job, out);
     return true;
+}
+
+void CModel::DescribeForScanner(const ChartDefinitionDataSheets &chart, int jobNumber, OrloSelectedChart *out)
+{
+    out->JobNumber = jobNumber;
+    out->SheetCount = chart.SheetCount;
+    out->Unit = chart.UNIT;
+    out->Recog = chart.Recog;
+    out->Diameter = chart.Diameter;
+    out->Barcode = chart.Barcode;
 }
 
 // ---- Jobs ---------------------------------------------------------------------------------------------------------

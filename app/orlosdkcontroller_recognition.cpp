@@ -213,14 +213,12 @@ int COrloSDKController::ChooseChartByGrid(const OrloLayoutRecord &found)
 
 int COrloSDKController::TellChartByColours(int pageIndex)
 {
+    if (m_stopped)
+        return 0;
     m_colourTrials = m_host->GetColourCandidates();
     m_coloursPassed.clear();
     m_trialPage = pageIndex;
     m_trial = 0;
-    if (m_stopped) {
-        m_trial = -1;
-        return 0;
-    }
     return StartColourTrial();
 }
 
