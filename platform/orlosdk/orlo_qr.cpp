@@ -254,10 +254,17 @@ bool Dark(const SheetImage& sheet, int x, int y)
     return sheet.grey[static_cast<size_t>(y) * sheet.width + x] < 128;
 }
 
+bool Inside(const SheetImage& sheet, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < sheet.width && y < sheet.height;
+}
+
 // The runs of a column crossed at (x, y), y inside the dark middle: true when they fit a finder pattern whose
 // module is about `module` wide.
 bool FinderAcross(const SheetImage& sheet, int x, int y, double module)
 {
+    if (!Inside(sheet, x, y) || !Dark(sheet, x, y))
+        return false;
     int runs[5] = {};
     int up = y;
     for (int k = 2; k >= 0; --k) {
@@ -278,39 +285,117 @@ bool FinderAcross(const SheetImage& sheet, int x, int y, double module)
     return FinderRuns(runs, &across) && std::fabs(across - module) <= module / 2;
 }
 
-// Between two marks of a code runs its timing line, one module in from the marks' inner edge toward the third:
-// dark and light by turns, module by module. True when it does along the arm from `corner` to `along`.
-template <typename Mark>
-bool TimingAlternates(const SheetImage& sheet, const Mark& corner, const Mark& along, const Mark& third)
+// A finder pattern: its centre and module in pixels.
+struct Mark {
+    double x, y, module;
+};
+
+// A mark's module grid, 7 x 7 modules: ring, light ring, 3 x 3 core, each module's middle as it should be, and
+// the module around it light (the code's separator and quiet zone) wherever the picture shows it. Lines crossing
+// the middle fit 1:1:3:1:1 also where a stripe cut its corners off, and patches met by chance fit it one way.
+bool WholeMark(const SheetImage& sheet, const Mark& f)
 {
-    const double m = corner.module;
-    const double length = std::hypot(along.x - corner.x, along.y - corner.y);
-    const double ux = (along.x - corner.x) / length, uy = (along.y - corner.y) / length;
-    const double across = std::hypot(third.x - corner.x, third.y - corner.y);
-    const double vx = (third.x - corner.x) / across, vy = (third.y - corner.y) / across;
-    int samples = 0, alternating = 0;
-    for (double k = 4.5; k <= length / m - 4.5; k += 1.0) {
-        const int x = int(std::lround(corner.x + (ux * k + vx * 3) * m));
-        const int y = int(std::lround(corner.y + (uy * k + vy * 3) * m));
-        if (x < 0 || y < 0 || x >= sheet.width || y >= sheet.height)
-            return false;
-        ++samples;
-        alternating += Dark(sheet, x, y) == (int(std::lround(k - 0.5)) % 2 == 0);
+    int around = 0, light = 0;
+    for (int j = -4; j <= 4; ++j) {
+        for (int i = -4; i <= 4; ++i) {
+            const int ring = std::max(std::abs(i), std::abs(j));
+            const int x = int(std::lround(f.x + i * f.module)), y = int(std::lround(f.y + j * f.module));
+            if (ring == 4) {
+                if (Inside(sheet, x, y)) {
+                    ++around;
+                    light += !Dark(sheet, x, y);
+                }
+            } else if (!Inside(sheet, x, y) || Dark(sheet, x, y) != (ring != 2)) {
+                return false;
+            }
+        }
     }
-    return samples >= 5 && alternating * 10 >= samples * 9;
+    return light * 10 >= around * 9;
 }
 
-// Whether the sheet shows the finder patterns of a QR code: three, alike in module and lying as a code's corners lie
-// (at least 14 modules apart), each crossed by several lines both ways, a timing line between two of them.
-bool ShowsFinderPatterns(const SheetImage& sheet)
+// Beside a code's mark, on the sides where the code lies, its modules begin a module beyond the separator:
+// format, timing and data modules, dark and light about alike, each module even in shade and often unlike its
+// neighbours. True when a block of 6 x 7 modules on the side (dx, dy) of the mark looks so; paper, patches and
+// pictures are even over many modules or not even within one.
+bool FieldBeside(const SheetImage& sheet, const Mark& f, int dx, int dy)
 {
-    struct Finder {
-        double x, y, module;
-        int hits;
+    constexpr int kDepth = 6, kWidth = 7;
+    int shade[kDepth][kWidth]; // 0 light, 1 dark, -1 uneven
+    int even = 0, dark = 0;
+    const double e = 0.3 * f.module;
+    for (int a = 0; a < kDepth; ++a) {
+        for (int c = 0; c < kWidth; ++c) {
+            const double u = 5 + a, v = c - 3;
+            const double cx = f.x + (dx * u + (dx == 0 ? v : 0)) * f.module;
+            const double cy = f.y + (dy * u + (dy == 0 ? v : 0)) * f.module;
+            const double offsets[5][2] = {{0, 0}, {-e, -e}, {e, -e}, {-e, e}, {e, e}};
+            int darkSamples = 0;
+            for (const auto& o : offsets) {
+                const int x = int(std::lround(cx + o[0])), y = int(std::lround(cy + o[1]));
+                if (!Inside(sheet, x, y))
+                    return false;
+                darkSamples += Dark(sheet, x, y);
+            }
+            shade[a][c] = darkSamples == 0 ? 0 : darkSamples == 5 ? 1 : -1;
+            even += shade[a][c] >= 0;
+            dark += shade[a][c] == 1;
+        }
+    }
+    int pairs = 0, changes = 0;
+    for (int a = 0; a < kDepth; ++a) {
+        for (int c = 0; c < kWidth; ++c) {
+            if (shade[a][c] < 0)
+                continue;
+            if (a + 1 < kDepth && shade[a + 1][c] >= 0) {
+                ++pairs;
+                changes += shade[a + 1][c] != shade[a][c];
+            }
+            if (c + 1 < kWidth && shade[a][c + 1] >= 0) {
+                ++pairs;
+                changes += shade[a][c + 1] != shade[a][c];
+            }
+        }
+    }
+    constexpr int kCells = kDepth * kWidth;
+    return even * 5 >= kCells * 4 && dark * 5 >= even && dark * 5 <= even * 4 && changes * 4 >= pairs;
+}
+
+// Two marks of one code: alike in module, as far apart as two corners of a QR code (versions 1 to 40) along
+// its side or across it, and lying as the marks' own module grids run.
+bool CornerMarks(const Mark& a, const Mark& b)
+{
+    if (std::fabs(a.module - b.module) > 0.25 * std::max(a.module, b.module))
+        return false;
+    const double m = (a.module + b.module) / 2;
+    const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y), d = std::hypot(dx, dy);
+    const bool side = std::min(dx, dy) <= 0.1 * d;
+    const bool diagonal = std::fabs(dx - dy) <= 0.1 * d;
+    const double span = side ? d / m : d / m / std::sqrt(2.0); // modules between the marks' middles
+    return (side || diagonal) && span >= 13 && span <= 180;
+}
+
+// Whether the sheet shows a QR code, whole or in part, by its finder patterns (marks): two of one code, or one
+// with the code's modules beside it. A code crossed by a stripe or a line, blurred, partly covered or cut at the
+// picture's edge keeps one of them.
+bool ShowsQrCode(const SheetImage& sheet)
+{
+    // Every row is scanned for lines crossing a mark's middle (1:1:3:1:1), each confirmed by its column; the
+    // lines hitting one mark are gathered, and its middle is the middle of the rows that hit it.
+    struct Hits {
+        double sumX, sumModule;
+        int count, firstY, lastY;
     };
-    std::vector<Finder> finders;
+    constexpr size_t kMostHits = 4096; // a picture with more such lines is no code
+    std::vector<Hits> hits;
+    std::vector<size_t> open; // gathered up to a row or two above
     std::vector<int> starts;
     for (int y = 0; y < sheet.height; ++y) {
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [&](size_t i) {
+                                      const Hits& h = hits[i];
+                                      return y - h.lastY > std::max(2.0, h.sumModule / h.count / 2);
+                                  }),
+                   open.end());
         starts.clear();
         for (int x = 0; x < sheet.width; ++x) {
             if (x == 0 || Dark(sheet, x, y) != Dark(sheet, x - 1, y))
@@ -325,40 +410,59 @@ bool ShowsFinderPatterns(const SheetImage& sheet)
             double module = 0;
             if (!FinderRuns(runs, &module))
                 continue;
-            const int cx = (starts[i + 2] + starts[i + 3]) / 2;
-            if (!FinderAcross(sheet, cx, y, module))
+            const double cx = (starts[i + 2] + starts[i + 3] - 1) / 2.0;
+            if (!FinderAcross(sheet, int(std::lround(cx)), y, module))
                 continue;
-            const auto near = std::find_if(finders.begin(), finders.end(), [&](const Finder& f) {
-                return std::fabs(f.x - cx) <= 2 * module && std::fabs(f.y - y) <= 4 * module;
+            const auto near = std::find_if(open.begin(), open.end(), [&](size_t k) {
+                return std::fabs(hits[k].sumX / hits[k].count - cx) <= 2 * module;
             });
-            if (near == finders.end())
-                finders.push_back({double(cx), double(y), module, 1});
-            else
-                ++near->hits;
+            if (near != open.end()) {
+                Hits& h = hits[*near];
+                h.sumX += cx;
+                h.sumModule += module;
+                ++h.count;
+                h.lastY = y;
+            } else {
+                if (hits.size() >= kMostHits)
+                    return false;
+                open.push_back(hits.size());
+                hits.push_back({cx, module, 1, y, y});
+            }
         }
     }
-    // A code's three marks lie at the corners of a square: two equal arms at a right angle from one of them.
-    std::vector<Finder> marks;
-    for (const Finder& f : finders) {
-        if (f.hits >= std::max(2.0, f.module))
-            marks.push_back(f);
-    }
-    if (marks.size() > 64)
-        return false; // a picture full of such patterns is no code
-    const auto alike = [](const Finder& a, const Finder& b) { return std::fabs(a.module - b.module) <= 0.4 * a.module; };
-    for (const Finder& corner : marks) {
-        for (const Finder& a : marks) {
-            for (const Finder& b : marks) {
-                if (&a == &corner || &b == &corner || &a >= &b || !alike(corner, a) || !alike(corner, b))
-                    continue;
-                const double ax = a.x - corner.x, ay = a.y - corner.y, bx = b.x - corner.x, by = b.y - corner.y;
-                const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-                if (la < 14 * corner.module || la > 200 * corner.module || std::fabs(la - lb) > 0.1 * la)
-                    continue;
-                if (std::fabs(ax * bx + ay * by) <= 0.1 * la * lb &&
-                    (TimingAlternates(sheet, corner, a, b) || TimingAlternates(sheet, corner, b, a)))
-                    return true;
+    // A mark is crossed by lines through its 3-module middle both ways: its middle is the middle of the rows and of
+    // the columns that do.
+    std::vector<Mark> marks;
+    for (const Hits& h : hits) {
+        const double module = h.sumModule / h.count;
+        if (h.count < std::max(2.0, module))
+            continue;
+        const int y = int(std::lround((h.firstY + h.lastY) / 2.0));
+        const double x0 = h.sumX / h.count;
+        int first = -1, last = -1;
+        for (int x = int(x0 - 2 * module); x <= int(x0 + 2 * module) + 1; ++x) {
+            if (FinderAcross(sheet, x, y, module)) {
+                first = first < 0 ? x : first;
+                last = x;
             }
+        }
+        if (first < 0)
+            continue;
+        const Mark mark{(first + last) / 2.0, (h.firstY + h.lastY) / 2.0, module};
+        if (WholeMark(sheet, mark))
+            marks.push_back(mark);
+        if (marks.size() > 64)
+            return false; // a picture full of such patterns is no code
+    }
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) {
+            if (CornerMarks(marks[i], marks[j]))
+                return true;
+        }
+        constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& side : kSides) {
+            if (FieldBeside(sheet, marks[i], side[0], side[1]))
+                return true;
         }
     }
     return false;
@@ -407,7 +511,7 @@ QrRead DecodeQr(const SheetImage& sheet)
     zbar_image_destroy(image);
     zbar_image_scanner_destroy(scanner);
     // A code crossed by a stripe or partly covered still shows where it is: it is not a sheet without a code.
-    result.undecodable = !result.found && ShowsFinderPatterns(sheet);
+    result.undecodable = !result.found && ShowsQrCode(sheet);
     return result;
 }
 

@@ -786,8 +786,8 @@ int Orlo_GetCaptureResult(int32_t* width, int32_t* height, int32_t* bitsPerPixel
         } else if (sim.qr.found) {
             text->status = 0;
             std::memcpy(text->record, sim.record, sizeof text->record);
-        } else if (sim.qr.undecodable) {
-            text->status = ORLO_CAPTURE_CODE_UNREADABLE;
+        } else {
+            text->status = sim.qr.undecodable ? ORLO_CAPTURE_CODE_UNREADABLE : 1;
         }
     }
     return 0;
