@@ -1319,26 +1319,6 @@ QList<int> CDocumentData::DesignationChartsFittingCode(const SheetInfoRecord &re
     return numbers;
 }
 
-bool CDocumentData::FindDesignationChartForRecognition(const SheetInfoRecord &result)
-{
-    // Two charts the code fits alike are not told apart by their order in the list.
-    const QList<int> numbers = DesignationChartsFittingCode(result);
-    if (numbers.size() != 1)
-        return false;
-    emit FindDesignationChartFound(numbers.first(), result.SheetNumber - 1);
-    return true;
-}
-
-bool CDocumentData::FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber)
-{
-    // Two charts the code fits alike are not told apart by their order in the list.
-    const QList<int> numbers = DensityChartsForRecognition(result, templateNumber);
-    if (numbers.size() != 1)
-        return false;
-    emit FindDensityChartFound(numbers.first());
-    return true;
-}
-
 QList<int> CDocumentData::DensityChartsForRecognition(const SheetInfoRecord &result, int templateNumber) const
 {
     // The code holds the first word of the name as the page writer cuts a name: by its bytes, not its characters.

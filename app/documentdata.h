@@ -150,15 +150,12 @@ public:
     // The charts of the list whose name and page count the code carries and whose page has the code's areas and
     // patches.
     QList<int> DesignationChartsFittingCode(const SheetInfoRecord &result);
-    bool FindDesignationChartForRecognition(const SheetInfoRecord &result);
     bool SheetMatchesChart(int chartNumber, int pageIndex, const SheetInfoRecord &result);
     // The chart's code (its name upper-cased, cut as a QR record holds it) and page count are the record's.
     bool IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record);
     bool HasDesignationChartNamedBy(const SheetInfoRecord &record);
-    // Announces the one density chart of the template whose name's first word the code holds and whose patch
-    // count is the page's; false where none is, or more than one.
-    bool FindDensityChartForRecognition(const SheetInfoRecord &result, int templateNumber);
-    // Every such chart, found without a word.
+    // The density charts of the template whose name's first word the code holds and whose patch count is the
+    // page's.
     QList<int> DensityChartsForRecognition(const SheetInfoRecord &result, int templateNumber) const;
     QList<int> FindDensityChartsForTemplate(const QList<BarcodeEntry> &entries, int templateNumber) const;
 
@@ -197,14 +194,12 @@ public:
 signals:
     void CreateDesignationChartFinished(ChartDesigData *record);
     void UpdateDesignationChartFinished(ChartDesigData *record);
-    void FindDesignationChartFound(int chartNumber, int pageIndex);
     void CreateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void UpdateDesignationMeasureFinished(ChartDesigMeasureData *record);
     void CreateRecognitionMeasureFinished(ChartRecogData *record);
     void UpdateRecognitionMeasureFinished(ChartRecogData *record);
     void CreateDensityChartFinished(DensityBalanceData *record);
     void UpdateDensityChartFinished(DensityBalanceData *record);
-    void FindDensityChartFound(int chartNumber);
     void CreateDensityMeasureFinished(ChartDesigMeasureData *record);
     void UpdateDensityMeasureFinished(ChartDesigMeasureData *record);
     void ReadDesignationChartFinished(QList<ChartDesigData> charts, QList<ChartDesigMeasureData> measures);

@@ -84,7 +84,6 @@ CModel::CModel(CLanguage *language, QStringList *arguments, QObject *parent)
     connect(m_applicationData, &CApplicationData::CurrentUserEnvironmentChanged, this,
             &CModel::CurrentUserEnvironmentChanged);
     connect(m_applicationData, &CApplicationData::UpdateDatalistColumn, this, &CModel::UpdateDatalistColumn);
-    connect(m_documentData, &CDocumentData::FindDesignationChartFound, this, &CModel::FindDesignationChart);
     connect(m_documentData, &CDocumentData::CreateDesignationChartFinished, this,
             &CModel::CreateDesignationChartFinished);
     connect(m_documentData, &CDocumentData::UpdateDesignationChartFinished, this,
@@ -99,7 +98,6 @@ CModel::CModel(CLanguage *language, QStringList *arguments, QObject *parent)
             &CModel::UpdateRecognitionMeasureFinished);
     connect(m_documentData, &CDocumentData::CreateDensityChartFinished, this, &CModel::CreateDensityChartFinished);
     connect(m_documentData, &CDocumentData::UpdateDensityChartFinished, this, &CModel::UpdateDensityChartFinished);
-    connect(m_documentData, &CDocumentData::FindDensityChartFound, this, &CModel::FindDensityChartFound);
     connect(m_documentData, &CDocumentData::CreateDensityMeasureFinished, this,
             &CModel::CreateDensityMeasureFinished);
     connect(m_documentData, &CDocumentData::UpdateDensityMeasureFinished, this,

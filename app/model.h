@@ -23,6 +23,11 @@
 #include <optional>
 #include <vector>
 
+namespace SheetIdentity {
+struct Decision;
+struct FoundPatches;
+} // namespace SheetIdentity
+
 class CApplicationData;
 class CDataBuffer;
 class CDiagnoseData;
@@ -101,8 +106,6 @@ public:
         kNoBarcodeEntries = 10047,
         kNoDensityCharts = 10048,
         kNoOneSheetChart = 10049,
-        kNoChartWithoutCode = 10050, // a sheet without a code that no chart without a code can be
-        kChartsFitAlike = 10051,     // a sheet without a code whose grid more than one such chart has
         kDataFileMissing = 70001,
     };
 
@@ -607,10 +610,10 @@ private:
     int SelectChartOfSheet(int id);
     // Selects the chart (a density chart in the density window) and waits for the window to take it.
     int SelectChartAndWait(int id);
-    // A sheet without a readable code, of width x height hundredths of a millimetre, on which the scanner found
-    // the grid `found`: selects the chart without a code it is (0), *outcome the layout comparison's answer for
-    // it; kChartsFitAlike, naming them, or kNoChartWithoutCode when none is selected.
-    int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found, int *outcome);
+    // A sheet without a readable code with the patches the scanner found on it: the ticked or selected charts
+    // without a code judged by their own layouts (SheetIdentity), the one it is selected, its run open or waiting
+    // placed at the page the sheet is; the decision says which, or why none (the charts alike named).
+    SheetIdentity::Decision SelectChartWithoutCode(const SheetIdentity::FoundPatches &found);
     // The message for a sheet that fits the charts alike, which a box or the passed-over list names.
     int SheetFitsCharts(const QList<int> &ids);
     QString SheetFitsText() const;
@@ -746,8 +749,11 @@ private:
     std::optional<DensityRunResult> m_densityRunResult;
     struct WaitingRun {
         int measurementId = 0;
-        QList<SheetInfoRecord> records; // those of its stored pages, in scanning order
+        int pages = 0;                  // stored
+        QList<SheetInfoRecord> records; // those of its stored pages, in scanning order; none without a code
     };
+    // The selected chart's waiting run goes on with the sheet taken: the pages it stored, then this one.
+    bool ResumeRun(const WaitingRun &run);
     QHash<int, WaitingRun> m_waitingRuns; // by chart
     // The QR record of the sheet being taken, when one was read.
     std::optional<SheetInfoRecord> m_sheetCode;

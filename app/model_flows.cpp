@@ -16,6 +16,7 @@
 #include "app/recordhelpers.h"
 #include "app/refusalreasons.h"
 #include "app/resourcedata.h"
+#include "app/sheetidentity.h"
 #include "app/storeconventions.h"
 #include "app/tanosdkcontroller.h"
 #include "app/texthelpers.h"
@@ -449,28 +450,17 @@ int CModel::SelectChartAndWait(int id)
     return kSelectionNotTaken;
 }
 
-int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found,
-                                   int *outcome)
+SheetIdentity::Decision CModel::SelectChartWithoutCode(const SheetIdentity::FoundPatches &found)
 {
-    // A sheet without a code is the chart without a code whose grid the scanner found on it: the selected one
-    // where it fits (the user's word among charts alike), else the one ticked chart of the sheet's size that fits.
-    // Where none fits, the chart it can only be is measured against its layout, whose box says the grid differs.
+    using SheetIdentity::Decision;
     constexpr qint64 kSizeSlack = 300; // 3 mm of a feed's trim and scan
-    *outcome = CCheckChartCoordinate::Same;
     if (m_appStatus != 0)
-        return kNoChartWithoutCode;
-    struct Candidate {
-        int id;
-        QString name;
-        int outcome;
-    };
-    QList<Candidate> candidates;
-    std::optional<Candidate> selected;
-    const auto fits = [](int result) {
-        return result == CCheckChartCoordinate::Same || result == CCheckChartCoordinate::RowsColumnsSwapped;
-    };
-    // While a run of the selected chart is open, a sheet of it is the run's next page; any other starts a run.
+        return Decision();
+    // While a run of the selected chart is open, a sheet of it is the run's next page; a chart whose run waits
+    // aside is tried at its next page, then at its first (a new run); any other at its first.
     const bool runOpen = !m_dataBuffer->IsFirstSheet() && m_readBarcodes.isEmpty();
+    QList<SheetIdentity::Candidate> candidates;
+    QHash<int, bool> atWaitingPage;
     for (const ChartDesigData &record : *GetDesignationCharts()) {
         const bool isSelected = record.ID == m_selectedChartId;
         if (record.JobNumber == 0 && !isSelected)
@@ -478,46 +468,52 @@ int CModel::SelectChartWithoutCode(unsigned width, unsigned height, const OrloLa
         ChartDefinitionDataSheets chart;
         if (m_documentData->ReadDesignationChart(record.ID, &chart) == 0 && chart.Barcode == 0 &&
             chart.SheetCount > 0 && chart.Sheets) {
-            const unsigned next = m_dataBuffer->GetCurrentChartPageIndex();
-            const int page = isSelected && runOpen && next < unsigned(chart.SheetCount) ? int(next) : 0;
-            const Candidate candidate{record.ID, record.ChartName,
-                                      CCheckChartCoordinate(found, chart.Sheets[page]).CheckCoordinate()};
-            const bool ofSize = std::llabs(qint64(chart.Sheets[0].Width) - width) <= kSizeSlack &&
-                                std::llabs(qint64(chart.Sheets[0].Height) - height) <= kSizeSlack;
-            if (isSelected)
-                selected = candidate;
-            else if (ofSize)
+            const bool ofSize = std::llabs(qint64(chart.Sheets[0].Width) - found.width) <= kSizeSlack &&
+                                std::llabs(qint64(chart.Sheets[0].Height) - found.height) <= kSizeSlack;
+            if (isSelected || ofSize) {
+                const auto judged = [&](int page) {
+                    return SheetIdentity::Candidate{
+                        record.ID, record.ChartName, isSelected, SheetIdentity::FitOnPage(found, chart.Sheets[page]),
+                        CCheckChartCoordinate(found.grid, chart.Sheets[page]).CheckCoordinate()};
+                };
+                const unsigned next = m_dataBuffer->GetCurrentChartPageIndex();
+                const auto waiting = m_waitingRuns.constFind(record.ID);
+                SheetIdentity::Candidate candidate = judged(0);
+                if (isSelected && runOpen) {
+                    if (next < unsigned(chart.SheetCount))
+                        candidate = judged(int(next));
+                } else if (waiting != m_waitingRuns.constEnd() && waiting->records.isEmpty() &&
+                           waiting->pages > 0 && waiting->pages < chart.SheetCount) {
+                    const SheetIdentity::Candidate atNext = judged(waiting->pages);
+                    if (atNext.fit == SheetIdentity::Fit::Own) {
+                        candidate = atNext;
+                        atWaitingPage.insert(record.ID, true);
+                    }
+                }
                 candidates << candidate;
+            }
         }
         ClearChartDefinitionData(&chart);
     }
-    QList<Candidate> fitting;
-    for (const Candidate &candidate : qAsConst(candidates)) {
-        if (fits(candidate.outcome))
-            fitting << candidate;
-    }
-    int id = 0;
-    if (selected && (fits(selected->outcome) || fitting.isEmpty())) {
-        id = selected->id;
-        *outcome = selected->outcome;
-    } else if (fitting.size() == 1 || (fitting.isEmpty() && candidates.size() == 1)) {
-        const Candidate &only = fitting.isEmpty() ? candidates.first() : fitting.first();
-        id = only.id;
-        *outcome = only.outcome;
-    } else if (fitting.size() > 1) {
-        for (const Candidate &candidate : qAsConst(fitting))
-            m_sheetFits << candidate.name;
-        return kChartsFitAlike;
-    } else {
-        return kNoChartWithoutCode;
-    }
-    if (fits(*outcome))
-        *outcome = CCheckChartCoordinate::Same;
-    if (id == m_selectedChartId && runOpen)
-        return 0;
-    if (id != m_selectedChartId || !m_readBarcodes.isEmpty())
+    Decision decision = SheetIdentity::ChooseWithoutCode(candidates);
+    m_sheetFits = decision.names;
+    if (decision.verdict != Decision::Take || (decision.id == m_selectedChartId && runOpen))
+        return decision;
+    if (decision.id != m_selectedChartId || !m_readBarcodes.isEmpty() || !m_dataBuffer->IsFirstSheet())
         ClearPendingMeasurement();
-    return SelectChartAndWait(id) == 0 ? 0 : kNoChartWithoutCode;
+    if (SelectChartAndWait(decision.id) != 0) {
+        decision = Decision();
+        return decision;
+    }
+    if (atWaitingPage.value(decision.id)) {
+        const auto waiting = m_waitingRuns.find(decision.id);
+        if (waiting != m_waitingRuns.end()) {
+            const WaitingRun run = waiting.value();
+            m_waitingRuns.erase(waiting);
+            ResumeRun(run);
+        }
+    }
+    return decision;
 }
 
 int CModel::SheetFitsCharts(const QList<int> &ids)
@@ -616,6 +612,9 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 
 int CModel::TakeSheetOfChart(const SheetInfoRecord &record, int chartId)
 {
+    // An open run without codes waits aside for its next page.
+    if (m_readBarcodes.isEmpty() && !m_dataBuffer->IsFirstSheet())
+        ClearPendingMeasurement();
     if (!m_readBarcodes.isEmpty()) {
         // Twins of one code share it: the sheet is of the run only when it is of the run's chart.
         if (IsBarcodeOfCurrentRun(record) && (chartId == 0 || chartId == m_selectedChartId)) {
@@ -716,10 +715,13 @@ void CModel::SetRunAside()
 {
     // The pages stored so far are in the run's document; the run takes up its missing pages when they come.
     const unsigned stored = m_dataBuffer->GetCurrentSheetIndex();
+    // A run without codes holds none; one with codes holds one a page.
+    const bool coded = !m_readBarcodes.isEmpty();
     if (m_appStatus != 0 || stored == 0 || m_dataBuffer->IsAllSheetsMeasured() ||
-        unsigned(m_readBarcodes.size()) < stored || m_selectedChartId < 1 || IsChartRegistrationRun())
+        (coded && unsigned(m_readBarcodes.size()) < stored) || m_selectedChartId < 1 || IsChartRegistrationRun())
         return;
-    m_waitingRuns.insert(m_selectedChartId, WaitingRun{m_newMeasurementId, m_readBarcodes.mid(0, int(stored))});
+    m_waitingRuns.insert(m_selectedChartId,
+                         WaitingRun{m_newMeasurementId, int(stored), m_readBarcodes.mid(0, coded ? int(stored) : 0)});
 }
 
 bool CModel::ResumeWaitingRun(const SheetInfoRecord &record)
@@ -734,11 +736,16 @@ bool CModel::ResumeWaitingRun(const SheetInfoRecord &record)
         if (read.SheetNumber == record.SheetNumber)
             return false;
     }
+    return !run.records.isEmpty() && ResumeRun(run);
+}
+
+bool CModel::ResumeRun(const WaitingRun &run)
+{
     const ChartDesigMeasureData *measurement = m_documentData->FindDesignationMeasure(run.measurementId);
     const ChartDefinitionDataSheets *chart = m_dataBuffer->GetChartDefinition();
-    if (!measurement || measurement->ChartID != m_selectedChartId || chart->SheetCount <= run.records.size())
+    if (!measurement || measurement->ChartID != m_selectedChartId || run.pages < 1 || chart->SheetCount <= run.pages)
         return false;
-    m_dataBuffer->ResumeRun(unsigned(run.records.size()));
+    m_dataBuffer->ResumeRun(unsigned(run.pages));
     m_readBarcodes = run.records;
     m_newMeasurementId = run.measurementId;
     m_selectedFileId = run.measurementId;
@@ -804,7 +811,8 @@ void CModel::ClearPendingMeasurement()
     if (m_keepRunAcrossStop)
         return;
     SetRunAside();
-    if (!m_readBarcodes.isEmpty()) {
+    // A run with codes or without: the next sheet does not join it where it stands.
+    if (!m_readBarcodes.isEmpty() || !m_dataBuffer->IsFirstSheet()) {
         if (!m_dataBuffer->IsFirstSheet())
             emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
         m_dataBuffer->ResetPosition();

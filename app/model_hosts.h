@@ -142,16 +142,9 @@ public:
 
     // Measurement flows.
     int SelectChartFromJobNumber(int job) override { return m_model.SelectChartFromJobNumber(job); }
-    int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found, int *outcome) override
+    SheetIdentity::Decision SelectChartWithoutCode(const SheetIdentity::FoundPatches &found) override
     {
-        switch (m_model.SelectChartWithoutCode(width, height, found, outcome)) {
-        case 0:
-            return 0;
-        case CModel::kChartsFitAlike:
-            return kSheetFitsChartsMessage;
-        default:
-            return kQrCodeUnreadMessage;
-        }
+        return m_model.SelectChartWithoutCode(found);
     }
     void SetSheetCode(const SheetInfoRecord *record) override { m_model.SetSheetCode(record); }
     int HandleScannedBarcode(const SheetInfoRecord &record) override { return m_model.HandleScannedBarcode(record); }

@@ -269,15 +269,15 @@ int COrloSDKController::ReadCaptureText(OrloCaptureText *text)
 int COrloSDKController::CaptureResult(int value, int *message)
 {
     COrloSDKHost *host = m_host;
+    // Whatever the sheet before was, this one is named only by its own code.
+    host->SetSheetCode(nullptr);
     int result = ReadCapturedImage();
     if (result != 0) {
         *message = 27;
         return result;
     }
-    host->SetSheetCode(nullptr);
-    m_findingGrid = false;
-    m_gridOutcome = 0;
-    m_trial = -1;
+    m_stage = Stage::Sheet;
+    m_identityOutcome = 0;
     if (value != 0) {
         host->SelectChartFromJobNumber(value);
         m_registeredChart = 1;

@@ -15,6 +15,7 @@
 #include "app/orlosdkhost.h"
 #include "app/records.h"
 #include "app/settingrecords.h"
+#include "app/sheetidentity.h"
 
 #include "OrloSDK.h"
 
@@ -200,17 +201,21 @@ private:
     int ReadCapturedImage();
     // The captured sheet's QR text; its status is 0 only for a code of ours.
     int ReadCaptureText(OrloCaptureText *text);
-    int Recognise(int job, int page, const ChartDefinitionData::Sheet &sheet, int mode, bool passLayout);
+    // A recognition against the sheet's layout with its own colour list, or with `colours` in its place.
+    int Recognise(int job, int page, const ChartDefinitionData::Sheet &sheet, int mode, bool passLayout,
+                  const SheetIdentity::ColourList *colours = nullptr);
     int RecognitionResult(int *message);
     int LayoutCheck(int mode, const OrloLayoutRecord &layout);
-    // A sheet without a readable code: the scanner first finds the grid on it, by which the chart is chosen.
+    // A sheet without a readable code: the scanner first finds the patches on it, by which the chart is chosen.
     int FindGridOfSheet();
     int ChooseChartByGrid(const OrloLayoutRecord &found);
-    // A sheet whose code fits charts of one grid alike: recognised against each one's colours in turn, the
-    // chart whose colours alone pass is the sheet's.
+    // A sheet whose code fits charts of one grid alike: recognised against each one's colours in turn
+    // (SheetIdentity::ColourTrials), the chart that alone passes all of its trials is the sheet's.
     int TellChartByColours(int pageIndex);
     int StartColourTrial();
     int ColourTrialResult(int code);
+    // What is being recognised: the sheet as its chart, the patches of a sheet without a code, or a colour trial.
+    enum class Stage { Sheet, FindingGrid, ColourTrial };
     int UnmatchedColourStop(int mode, int option, bool secondVariant);
     int LowReliabilityCheck(int code, const OrloLayoutRecord &layout);
     int PatchData(int count, int *message);
@@ -245,16 +250,17 @@ private:
     // The measure points of the page being measured, in the order the instrument measures them.
     std::vector<OrloMeasurePoint> m_points;
     bool m_swapped = false;
-    // The grid of a sheet without a code is being found; then the layout comparison's answer for the chart chosen
-    // by it, which the check against the chart's layout keeps.
-    bool m_findingGrid = false;
-    int m_gridOutcome = 0;
-    // The charts a sheet's colours decide between, the one being tried (-1: none), the page the code names and
-    // the charts whose colours passed so far.
-    QList<int> m_colourTrials;
-    int m_trial = -1;
+    Stage m_stage = Stage::Sheet;
+    // The layout warning the identity of a sheet without a code gave the chart it took (Same: none), which the
+    // check against the chart's layout keeps.
+    int m_identityOutcome = 0;
+    // The charts a sheet's colours decide between, the page the code names, the trials, the one being run and
+    // whether each chart has passed all of its trials so far.
+    QList<int> m_trialCharts;
     int m_trialPage = 0;
-    QList<int> m_coloursPassed;
+    std::vector<SheetIdentity::ColourTrial> m_trials;
+    size_t m_trialIndex = 0;
+    QList<bool> m_trialPassed;
     COrloEventPump m_pump;
     COrloColourCalculator m_calculator;
 };

@@ -10,6 +10,7 @@
 #include "app/unithelpers.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 
@@ -100,13 +101,18 @@ int COrloSDKController::StartRecognition(int flag)
 }
 
 int COrloSDKController::Recognise(int job, int page, const ChartDefinitionData::Sheet &sheet, int mode,
-                                  bool passLayout)
+                                  bool passLayout, const SheetIdentity::ColourList *list)
 {
     OrloLayoutRecord layout;
     std::vector<unsigned char> enlarged;
     BuildLayoutRecord(sheet, &layout, &enlarged);
     OrloColorCheckBuffer colours;
-    BuildColorCheckList(sheet, Environment().Inks, &colours);
+    if (list) {
+        colours.Reset(list->flag, int(list->entries.size()));
+        std::copy(list->entries.begin(), list->entries.end(), colours.Entries());
+    } else {
+        BuildColorCheckList(sheet, Environment().Inks, &colours);
+    }
     const OrloLayoutRecord *given = passLayout && layout.areaCount > 0 ? &layout : nullptr;
     const int r = Orlo_StartPatchRecognition(job, page, given, mode, colours.IsEmpty() ? nullptr : colours.List());
     if (r == kLibraryRefused)
@@ -166,9 +172,10 @@ int COrloSDKController::RecognitionResult(int *message)
         layout.areaGeometry[a][0] = std::max(0, layout.areaGeometry[a][0]);
         layout.areaGeometry[a][1] = std::max(0, layout.areaGeometry[a][1]);
     }
-    if (m_trial >= 0)
+    const Stage stage = std::exchange(m_stage, Stage::Sheet);
+    if (stage == Stage::ColourTrial)
         return ColourTrialResult(code);
-    if (m_findingGrid)
+    if (stage == Stage::FindingGrid)
         return ChooseChartByGrid(layout);
     m_points.assign(size_t(layout.patchCount), OrloMeasurePoint{});
     int count = 0;
@@ -184,29 +191,40 @@ int COrloSDKController::RecognitionResult(int *message)
 
 int COrloSDKController::FindGridOfSheet()
 {
-    m_findingGrid = true;
+    m_stage = Stage::FindingGrid;
     const int r = Orlo_StartPatchRecognition(0, 1, nullptr, 0, nullptr);
     if (r == 0)
         return 0;
-    m_findingGrid = false;
+    m_stage = Stage::Sheet;
     return r == kLibraryRefused ? kRecognitionRefused : kRecognitionStartFailed;
 }
 
-int COrloSDKController::ChooseChartByGrid(const OrloLayoutRecord &found)
+int COrloSDKController::ChooseChartByGrid(const OrloLayoutRecord &grid)
 {
     COrloSDKHost *host = m_host;
-    m_findingGrid = false;
     if (m_stopped)
         return 0;
-    const unsigned width = unsigned(PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi));
-    const unsigned height = unsigned(PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi));
-    int outcome = CCheckChartCoordinate::Same;
-    const int refusal = host->SelectChartWithoutCode(width, height, found, &outcome);
-    if (refusal != 0) {
-        host->RefuseSheet(refusal == kQrCodeUnreadMessage ? kQrCodeUnread : kSheetNotOfList, refusal);
+    SheetIdentity::FoundPatches found;
+    found.width = PixelsToUnitFixed(kUnitMm, m_imageWidth, kImageDpi);
+    found.height = PixelsToUnitFixed(kUnitMm, m_imageHeight, kImageDpi);
+    found.grid = grid;
+    found.points.assign(size_t(std::max(0, grid.patchCount)), OrloMeasurePoint{});
+    int count = 0;
+    if (GetMeasurePoints(found.points.data(), grid.patchCount, &count) != 0)
+        return kMeasurePointsFailed;
+    found.points.resize(size_t(count));
+    const SheetIdentity::Decision decision = host->SelectChartWithoutCode(found);
+    switch (decision.verdict) {
+    case SheetIdentity::Decision::Take:
+        break;
+    case SheetIdentity::Decision::Alike:
+        host->RefuseSheet(kSheetNotOfList, kSheetFitsChartsMessage);
+        return 0;
+    case SheetIdentity::Decision::NoChart:
+        host->RefuseSheet(kQrCodeUnread, kQrCodeUnreadMessage);
         return 0;
     }
-    m_gridOutcome = outcome;
+    m_identityOutcome = decision.outcome;
     m_registeredChart = 1;
     return StartRecognition(m_registeredChart);
 }
@@ -215,46 +233,100 @@ int COrloSDKController::TellChartByColours(int pageIndex)
 {
     if (m_stopped)
         return 0;
-    m_colourTrials = m_host->GetColourCandidates();
-    m_coloursPassed.clear();
+    m_trialCharts = m_host->GetColourCandidates();
     m_trialPage = pageIndex;
-    m_trial = 0;
+    m_trials.clear();
+    m_trialIndex = 0;
+    m_trialPassed.clear();
+    // A candidate that cannot be read cannot be ruled out either: the colours then single out none.
+    QList<SheetIdentity::ColourList> lists;
+    bool allRead = true;
+    for (int id : qAsConst(m_trialCharts)) {
+        ChartDefinitionDataSheets chart;
+        OrloSelectedChart info;
+        SheetIdentity::ColourList list;
+        if (id != 0 && m_host->ReadCandidateChart(id, &chart, &info) == 0 && chart.Sheets && m_trialPage >= 0 &&
+            m_trialPage < chart.SheetCount) {
+            OrloColorCheckBuffer colours;
+            BuildColorCheckList(chart.Sheets[m_trialPage], Environment().Inks, &colours);
+            if (!colours.IsEmpty()) {
+                list.flag = colours.List()->flag;
+                list.entries.assign(colours.Entries(), colours.Entries() + colours.List()->count);
+            }
+        } else {
+            allRead = false;
+        }
+        ClearChartDefinitionData(&chart);
+        lists << list;
+        m_trialPassed << true;
+    }
+    if (!allRead || m_trialCharts.size() < 2) {
+        m_trialIndex = 0;
+        return ColourTrialResult(-1);
+    }
+    m_trials = SheetIdentity::ColourTrials(lists);
     return StartColourTrial();
 }
 
 int COrloSDKController::StartColourTrial()
 {
-    // A candidate that cannot be read cannot be ruled out either: the colours then single out none.
+    // A chart that failed a trial has no more of them; one that no sheet can pass is out without a recognition.
+    while (m_trialIndex < m_trials.size()) {
+        const SheetIdentity::ColourTrial &trial = m_trials[m_trialIndex];
+        if (!m_trialPassed.value(trial.candidate))
+            ++m_trialIndex;
+        else if (trial.cannotPass)
+            m_trialPassed[trial.candidate] = false;
+        else
+            break;
+    }
+    if (m_trialIndex >= m_trials.size())
+        return ColourTrialResult(-1);
+    const SheetIdentity::ColourTrial &trial = m_trials[m_trialIndex];
     ChartDefinitionDataSheets chart;
     OrloSelectedChart info;
-    const int id = m_colourTrials.value(m_trial);
-    if (id == 0 || m_host->ReadCandidateChart(id, &chart, &info) != 0 || !chart.Sheets || m_trialPage < 0 ||
+    if (m_host->ReadCandidateChart(m_trialCharts.value(trial.candidate), &chart, &info) != 0 || !chart.Sheets ||
         m_trialPage >= chart.SheetCount) {
         ClearChartDefinitionData(&chart);
-        m_coloursPassed = m_colourTrials;
-        m_trial = int(m_colourTrials.size()) - 1;
+        m_trials.clear();
+        m_trialPassed = QList<bool>();
+        for (int i = 0; i < m_trialCharts.size(); ++i)
+            m_trialPassed << true;
         return ColourTrialResult(-1);
     }
-    const int result = Recognise(info.JobNumber, m_trialPage + 1, chart.Sheets[m_trialPage], info.Recog, true);
+    m_stage = Stage::ColourTrial;
+    const int result =
+        Recognise(info.JobNumber, m_trialPage + 1, chart.Sheets[m_trialPage], info.Recog, true, &trial.list);
     ClearChartDefinitionData(&chart);
     if (result != 0)
-        m_trial = -1;
+        m_stage = Stage::Sheet;
     return result;
 }
 
 int COrloSDKController::ColourTrialResult(int code)
 {
-    // The scanner's own colour check is the judgement.
-    if (code == 0)
-        m_coloursPassed << m_colourTrials.value(m_trial);
+    // The scanner's colour check judges each trial; -1: no trial runs (any more).
+    if (code != -1) {
+        const SheetIdentity::ColourTrial &trial = m_trials[m_trialIndex];
+        if (code != 0)
+            m_trialPassed[trial.candidate] = false;
+        ++m_trialIndex;
+        if (m_stopped)
+            return 0;
+        if (m_trialIndex < m_trials.size())
+            return StartColourTrial();
+    }
     if (m_stopped) {
-        m_trial = -1;
+        m_trials.clear();
         return 0;
     }
-    if (++m_trial < m_colourTrials.size())
-        return StartColourTrial();
-    m_trial = -1;
-    if (RefusedSheet(m_host->ChooseChartByColours(m_coloursPassed)))
+    QList<int> passed;
+    for (int i = 0; i < m_trialCharts.size(); ++i) {
+        if (m_trialPassed.value(i))
+            passed << m_trialCharts.at(i);
+    }
+    m_trials.clear();
+    if (RefusedSheet(m_host->ChooseChartByColours(passed)))
         return 0;
     // Recognised once more, as the chart chosen: what is stored is its recognition, under its IDs.
     m_registeredChart = 1;
@@ -320,10 +392,10 @@ int COrloSDKController::LayoutCheck(int mode, const OrloLayoutRecord &layout)
             option = chart.Diameter;
     }
     int outcome = CCheckChartCoordinate(layout, *sheet).CheckCoordinate();
-    // A grid that the scanner fits to the chart's layout may still be another: the grid found before says so.
-    if (m_gridOutcome != CCheckChartCoordinate::Same)
-        outcome = m_gridOutcome;
-    m_gridOutcome = CCheckChartCoordinate::Same;
+    // A grid that the scanner fits to the chart's layout may still be another: the sheet's identity says so.
+    if (m_identityOutcome != CCheckChartCoordinate::Same)
+        outcome = m_identityOutcome;
+    m_identityOutcome = CCheckChartCoordinate::Same;
     // Asked only where the answer matters: the scanner's state is one more call to it.
     const auto unattended = [this] { return GetDeviceState() != 0; };
     if (outcome == CCheckChartCoordinate::RowsColumnsSwapped && unattended()) {

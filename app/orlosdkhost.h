@@ -6,6 +6,7 @@
 #include "app/databuffer.h"
 #include "app/records.h"
 #include "app/settingrecords.h"
+#include "app/sheetidentity.h"
 
 #include "OrloSDK.h"
 
@@ -72,11 +73,9 @@ public:
 
     // Measurement flows.
     virtual int SelectChartFromJobNumber(int job) = 0;
-    // A sheet of which no code was read, of width x height hundredths of a millimetre, on which the scanner found
-    // the grid `found`: the chart without a code it is is selected (0), *outcome the layout comparison's answer
-    // for it (CCheckChartCoordinate); else nothing is, and the number of the message that says why.
-    virtual int SelectChartWithoutCode(unsigned width, unsigned height, const OrloLayoutRecord &found,
-                                       int *outcome) = 0;
+    // A sheet of which no code was read, with the patches the scanner found on it: the chart without a code it is
+    // is selected and its run placed at the page the sheet is; the decision says which, or why none.
+    virtual SheetIdentity::Decision SelectChartWithoutCode(const SheetIdentity::FoundPatches &found) = 0;
     // The QR record of the sheet being taken, or none when its code was not read; what a pass-over names.
     virtual void SetSheetCode(const SheetInfoRecord *record) = 0;
     // What the model makes of a sheet's QR record: 0 when the sheet is measured, kSheetRefusedAndSaid when it is

@@ -162,7 +162,7 @@ public:
     void SetChartRowsColumnsSwapped(bool swapped) override { buffer.SetRowsColumnsSwapped(swapped); }
     int SelectChartFromJobNumber(int) override { return 0; }
     void SetSheetCode(const SheetInfoRecord *) override {}
-    int SelectChartWithoutCode(unsigned, unsigned, const OrloLayoutRecord &, int *) override { return 1; }
+    SheetIdentity::Decision SelectChartWithoutCode(const SheetIdentity::FoundPatches &) override { return {}; }
     int HandleScannedBarcode(const SheetInfoRecord &) override { return 0; }
     bool HasReadBarcodes() override { return false; }
     int PlaceJobSheet(const SheetInfoRecord &) override { return 0; }

@@ -161,7 +161,7 @@ public:
         return 0;
     }
     void SetSheetCode(const SheetInfoRecord *) override {}
-    int SelectChartWithoutCode(unsigned, unsigned, const OrloLayoutRecord &, int *) override { return 62; }
+    SheetIdentity::Decision SelectChartWithoutCode(const SheetIdentity::FoundPatches &) override { return {}; }
     int HandleScannedBarcode(const SheetInfoRecord &record) override
     {
         Note(QStringLiteral("HandleScannedBarcode(%1)")

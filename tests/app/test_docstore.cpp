@@ -531,35 +531,25 @@ private slots:
     {
         Fixture f;
         const int chart = f.CreateChart(QStringLiteral("MyChart"), 2);
-        QSignalSpy found(&f.store, &CDocumentData::FindDesignationChartFound);
-        QVERIFY(f.store.FindDesignationChartForRecognition(RecognitionResult("MYCHART", 2, 2, 2, 2)));
-        QCOMPARE(found.count(), 1);
-        QCOMPARE(found.at(0).at(0).toInt(), chart);
-        QCOMPARE(found.at(0).at(1).toInt(), 1);
+        QCOMPARE(f.store.DesignationChartsFittingCode(RecognitionResult("MYCHART", 2, 2, 2, 2)), QList<int>{chart});
         SheetInfoRecord other = RecognitionResult("MYCHART", 2, 2, 2, 2);
         other.Areas[0].ColumnCount = 3;
-        QVERIFY(!f.store.FindDesignationChartForRecognition(other));
-        QVERIFY(!f.store.FindDesignationChartForRecognition(RecognitionResult("MYCHART", 3, 2, 2, 2)));
-        QVERIFY(!f.store.FindDesignationChartForRecognition(RecognitionResult("MYCHART", 2, 3, 2, 2)));
-        QCOMPARE(found.count(), 1);
+        QVERIFY(f.store.DesignationChartsFittingCode(other).isEmpty());
+        QVERIFY(f.store.DesignationChartsFittingCode(RecognitionResult("MYCHART", 3, 2, 2, 2)).isEmpty());
+        QVERIFY(f.store.DesignationChartsFittingCode(RecognitionResult("MYCHART", 2, 3, 2, 2)).isEmpty());
         // The page writer cuts a name at the code's 16 bytes, inside a character where it must: a Japanese one.
         const int japanese = f.CreateChart(QStringLiteral("色見本チャート第二版"), 2);
-        QVERIFY(f.store.FindDesignationChartForRecognition(RecognitionResult("色見本チャート第二版", 2, 1, 2, 2)));
-        QCOMPARE(found.count(), 2);
-        QCOMPARE(found.at(1).at(0).toInt(), japanese);
+        QCOMPARE(f.store.DesignationChartsFittingCode(RecognitionResult("色見本チャート第二版", 2, 1, 2, 2)),
+                 QList<int>{japanese});
 
         ChartDefinitionDataSheets density = MakeChart(1);
         ChartGuard g{&density};
         QCOMPARE(f.store.CreateDensityChart(3, 0, &density), kDocumentOk);
         const int number = f.store.GetDensityCharts()->last().ID;
         QCOMPARE(f.store.RenameDensityChart(number, QStringLiteral("CODE1 rest")), kDocumentOk);
-        QSignalSpy densityFound(&f.store, &CDocumentData::FindDensityChartFound);
-        QVERIFY(!f.store.FindDensityChartForRecognition(RecognitionResult("CODE1", 1, 1, 2, 2), 4));
-        QVERIFY(!f.store.FindDensityChartForRecognition(RecognitionResult("CODE1", 1, 1, 2, 3), 3));
-        QCOMPARE(densityFound.count(), 0);
-        QVERIFY(f.store.FindDensityChartForRecognition(RecognitionResult("CODE1", 1, 1, 2, 2), 3));
-        QCOMPARE(densityFound.count(), 1);
-        QCOMPARE(densityFound.at(0).at(0).toInt(), number);
+        QVERIFY(f.store.DensityChartsForRecognition(RecognitionResult("CODE1", 1, 1, 2, 2), 4).isEmpty());
+        QVERIFY(f.store.DensityChartsForRecognition(RecognitionResult("CODE1", 1, 1, 2, 3), 3).isEmpty());
+        QCOMPARE(f.store.DensityChartsForRecognition(RecognitionResult("CODE1", 1, 1, 2, 2), 3), QList<int>{number});
 
         QCOMPARE(f.store.RenameDensityChart(number, QStringLiteral("CODE1")), kDocumentOk);
         const QList<BarcodeEntry> entries{{QStringLiteral("5A1"), RecognitionResult("CODE1", 1, 1, 2, 2)}};
@@ -575,7 +565,7 @@ private slots:
         QTest::addColumn<QStringList>("names");   // density charts of 4 patches
         QTest::addColumn<QList<int>>("templates"); // each one's template
         QTest::addColumn<QString>("coded");       // the name the code was written for
-        QTest::addColumn<int>("found");           // the index of the chart announced under template 3, -1: none
+        QTest::addColumn<int>("found");           // the index of the one chart found under template 3, -1: not one
         QTest::newRow("Japanese first word of 27 bytes")
             << QStringList{QString::fromUtf8("濃度チャート第二版 A3")} << QList<int>{3}
             << QString::fromUtf8("濃度チャート第二版") << 0;
@@ -605,13 +595,7 @@ private slots:
             QCOMPARE(f.store.RenameDensityChart(numbers.last(), names.at(i)), kDocumentOk);
         }
         const SheetInfoRecord code = RecognitionResult(coded.toUpper().toUtf8().constData(), 1, 1, 2, 2);
-        QSignalSpy announced(&f.store, &CDocumentData::FindDensityChartFound);
-        QCOMPARE(f.store.FindDensityChartForRecognition(code, 3), found >= 0);
-        QCOMPARE(announced.count(), found >= 0 ? 1 : 0);
-        if (found >= 0)
-            QCOMPARE(announced.at(0).at(0).toInt(), numbers.at(found));
-        else
-            QCOMPARE(f.store.DensityChartsForRecognition(code, 3), numbers);
+        QCOMPARE(f.store.DensityChartsForRecognition(code, 3), found >= 0 ? QList<int>{numbers.at(found)} : numbers);
         // The size pick's list holds the whole name by the same rule: every chart of the template here.
         QList<int> ofTemplate;
         for (int i = 0; i < numbers.size(); ++i) {

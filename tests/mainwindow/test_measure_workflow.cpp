@@ -102,7 +102,8 @@ private slots:
         while (OrloSim_DeliverPending() > 0) {
         }
 
-        // The scanner sees the 10 rows as two areas of 5; its points are the chart's own patch centres.
+        // The scanner sees the 10 rows as two areas of 5, the second a row lower than the chart has it: no layout of
+        // the chart.
         OrloLayoutRecord layout;
         BuildLayoutRecord(sheet, &layout, nullptr);
         const ChartDefinitionData::AreaPlacement &g = sheet.Placements[0];
@@ -111,7 +112,7 @@ private slots:
             layout.areaCounts[a][0] = 5;
             layout.areaCounts[a][1] = 10;
             layout.areaCounts[a][2] = 50;
-            const int32_t geometry[6] = {g.LeftTopX, g.LeftTopY + 5 * a * g.PatchHeightGap, g.PatchWidth,
+            const int32_t geometry[6] = {g.LeftTopX, g.LeftTopY + 6 * a * g.PatchHeightGap, g.PatchWidth,
                                          g.PatchHeight, g.PatchWidthGap, g.PatchHeightGap};
             std::copy(geometry, geometry + 6, layout.areaGeometry[a]);
         }
@@ -119,7 +120,8 @@ private slots:
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c)
                 points.push_back({g.LeftTopX + c * g.PatchWidthGap + g.PatchWidth / 2,
-                                  g.LeftTopY + r * g.PatchHeightGap + g.PatchHeight / 2, 0, r, c});
+                                  g.LeftTopY + (r < 5 ? r : r + 1) * g.PatchHeightGap + g.PatchHeight / 2, r / 5,
+                                  r % 5, c});
         OrloSim_SetNextRecognition(0, &layout, points.data(), int(points.size()));
         // The warning waits for the user only while the scanner reports no run of its own.
         OrloSim_ForceStatus(0, -1, -1, -1);

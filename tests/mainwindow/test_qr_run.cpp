@@ -1255,21 +1255,23 @@ private slots:
     // A sheet of the checked chart fed end over end without a QR code: the scanner cannot tell which way it lies,
     // so the program's own checks stop it. With the grid in the middle of the page the turned sheet shows the
     // chart's own layout and only the colours differ; off the middle the layout differs too, which the layout
-    // comparison tells when the chart carries no colours. Either way the program warns and stores nothing while
-    // the user decides, and nothing once the user cancels.
+    // comparison tells, with colours or without: the patches found lie where the chart's lie only turned. Either way
+    // the program warns and stores nothing while the user decides, and nothing once the user cancels.
     void turnedSheetWithoutQrWaitsAtWarning_data()
     {
         QTest::addColumn<OrloSimArea>("area");
         QTest::addColumn<bool>("colours");
+        QTest::addColumn<bool>("colourBox"); // else the layout box
         const OrloSimArea middle{2, 3, 8300, 6400, 1000, 1000, 1200, 1200};
-        QTest::newRow("grid in the middle, colours") << middle << true;
-        QTest::newRow("grid off the middle, colours") << kPages.at(0).at(0) << true;
-        QTest::newRow("grid off the middle, no colours") << kPages.at(0).at(0) << false;
+        QTest::newRow("grid in the middle, colours") << middle << true << true;
+        QTest::newRow("grid off the middle, colours") << kPages.at(0).at(0) << true << false;
+        QTest::newRow("grid off the middle, no colours") << kPages.at(0).at(0) << false << false;
     }
     void turnedSheetWithoutQrWaitsAtWarning()
     {
         QFETCH(OrloSimArea, area);
         QFETCH(bool, colours);
+        QFETCH(bool, colourBox);
         MainWindowRun run;
         QVERIFY(run.Open());
         CModel *model = run.model;
@@ -1296,7 +1298,7 @@ private slots:
         const OrloSimSheet turned = {sheet.Width, sheet.Height, 1, &turnedArea, inks.data(), nullptr, 0, 0, 0};
 
         ScriptedPresenter script;
-        CancelAtWarning warning{colours};
+        CancelAtWarning warning{colourBox};
         warning.Expect(script, model);
         QSignalSpy display(model, &CModel::SetPatchColorDisplay);
         OrloSim_ClearCallLog();
