@@ -1295,12 +1295,6 @@ bool CDocumentData::SheetMatchesChart(int chartNumber, int pageIndex, const Shee
     return matches;
 }
 
-bool CDocumentData::IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record)
-{
-    const ChartDesigData *chart = FindDesignationChart(chartNumber);
-    return chart && CodeNamesChart(record, chart->ChartName, chart->SheetCount);
-}
-
 bool CDocumentData::HasDesignationChartNamedBy(const SheetInfoRecord &record)
 {
     return std::any_of(m_charts.cbegin(), m_charts.cend(), [&record](const ChartDesigData &chart) {

@@ -151,8 +151,8 @@ public:
     // patches.
     QList<int> DesignationChartsFittingCode(const SheetInfoRecord &result);
     bool SheetMatchesChart(int chartNumber, int pageIndex, const SheetInfoRecord &result);
-    // The chart's code (its name upper-cased, cut as a QR record holds it) and page count are the record's.
-    bool IsDesignationChartNamedBy(int chartNumber, const SheetInfoRecord &record);
+    // A chart of the list whose code (its name upper-cased, cut as a QR record holds it) and page count are the
+    // record's.
     bool HasDesignationChartNamedBy(const SheetInfoRecord &record);
     // The density charts of the template whose name's first word the code holds and whose patch count is the
     // page's.

@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace SheetIdentity {
+struct CodedDecision;
+struct CodedSheet;
 struct Decision;
 struct FoundPatches;
 } // namespace SheetIdentity
@@ -486,7 +488,6 @@ public:
                                  const Setting::MeasureConditionSetting &conditions);
     // The path with the condition's name before the extension.
     QString BuildMeasurementFileName(const QString &path, int conditionId) const;
-    bool IsBarcodeOfCurrentRun(const SheetInfoRecord &record) const;
     bool IsBarcodeSheetRead(int sheetNumber) const;
     bool HasReadBarcodes() { return !m_readBarcodes.isEmpty(); }
     // The sheets unattended runs passed over, oldest first, those of earlier sessions too (as the data folder's
@@ -620,17 +621,17 @@ private:
     void SetSheetCode(const SheetInfoRecord *record);
     int HandleScannedBarcode(const SheetInfoRecord &record);
     int PlaceJobSheet(const SheetInfoRecord &record);
-    // The found-by-code and job ends of taking a sheet, once its chart is known (0: none of the list).
-    int TakeSheetOfChart(const SheetInfoRecord &record, int chartId);
-    int PlaceSheetOfChart(const SheetInfoRecord &record, int chartId);
-    // Charts whose pages the code fits alike: the scanner recognises the sheet against each one's colours.
-    int AskColoursOfSheet(const QList<int> &ids, bool jobSheet);
+    // What the list and the open run make of a code that the charts `fitting` fit.
+    SheetIdentity::CodedSheet CodedSheetOf(const SheetInfoRecord &record, const QList<int> &fitting) const;
+    // Acts on the decision for a sheet whose code was read, found by its code or as a job's sheet (its chart
+    // selected by the job): 0 once it is taken as its chart's page, kSheetToTellByColours, or the number of the
+    // message that says why not.
+    int TakeCodedSheet(const SheetInfoRecord &record, const SheetIdentity::CodedDecision &decision, bool jobSheet);
+    // The charts whose pages the code fits alike, which the scanner recognises the sheet against by colours.
     QList<int> ColourCandidates() const { return m_colourCandidates; }
     int ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info);
-    // The candidates whose colours the sheet shows: the one that alone does is the sheet's chart.
+    // The candidates whose colour trials the sheet passed: the one that alone did is the sheet's chart.
     int ChooseChartByColours(const QList<int> &passed);
-    // The message for a code whose chart or page the list does not hold as the code describes it.
-    int SheetRefusalFor(const SheetInfoRecord &record);
     void RefuseSheet(int result, int message);
     // Under "Continue measurement": the run goes on past a sheet it does not measure; the window names it.
     void PassOverSheet(const QString &reason);

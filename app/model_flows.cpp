@@ -541,31 +541,22 @@ bool CModel::IsBarcodeSheetRead(int sheetNumber) const
     return false;
 }
 
-bool CModel::IsBarcodeOfCurrentRun(const SheetInfoRecord &record) const
+SheetIdentity::CodedSheet CModel::CodedSheetOf(const SheetInfoRecord &record, const QList<int> &fitting) const
 {
-    if (m_readBarcodes.isEmpty())
-        return false;
-    const SheetInfoRecord &first = m_readBarcodes.first();
-    return std::memcmp(first.ChartCode, record.ChartCode, sizeof(record.ChartCode)) == 0 &&
-           first.SheetCount == record.SheetCount && !IsBarcodeSheetRead(record.SheetNumber);
-}
-
-int CModel::SheetRefusalFor(const SheetInfoRecord &record)
-{
-    // A code whose chart is in the list by its name and page count, but whose page that chart does not have as
-    // the code describes it, is told apart from a chart the list does not hold at all.
-    return m_documentData->HasDesignationChartNamedBy(record) ? kSheetPageNotOfChartMessage
-                                                             : kSheetChartNotListedMessage;
+    SheetIdentity::CodedSheet sheet;
+    sheet.fitting = fitting;
+    sheet.named = m_documentData->HasDesignationChartNamedBy(record);
+    sheet.selected = m_selectedChartId;
+    sheet.runOpen = !m_readBarcodes.isEmpty();
+    sheet.pageInRun = IsBarcodeSheetRead(record.SheetNumber);
+    return sheet;
 }
 
 int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 {
     if (m_appStatus == 0) {
-        // Two charts whose names agree as far as the code holds them are not told apart by the list's order.
-        const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
-        if (fitting.size() > 1)
-            return AskColoursOfSheet(fitting, false);
-        return TakeSheetOfChart(record, fitting.value(0));
+        const SheetIdentity::CodedSheet sheet = CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
+        return TakeCodedSheet(record, SheetIdentity::DecideCoded(sheet), false);
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
         // The program's own code names its chart by name; a ticked chart's sheet came as the scanner's job.
@@ -610,35 +601,6 @@ int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
     return kSheetRefusedAndSaid;
 }
 
-int CModel::TakeSheetOfChart(const SheetInfoRecord &record, int chartId)
-{
-    // An open run without codes waits aside for its next page.
-    if (m_readBarcodes.isEmpty() && !m_dataBuffer->IsFirstSheet())
-        ClearPendingMeasurement();
-    if (!m_readBarcodes.isEmpty()) {
-        // Twins of one code share it: the sheet is of the run only when it is of the run's chart.
-        if (IsBarcodeOfCurrentRun(record) && (chartId == 0 || chartId == m_selectedChartId)) {
-            if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record)) {
-                ClearPendingMeasurement();
-                return kSheetPageNotOfChartMessage;
-            }
-            // The controller starts the recognition of this sheet once the record is accepted.
-            m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
-            m_readBarcodes.append(record);
-            return 0;
-        }
-        ClearPendingMeasurement();
-    }
-    // A code that names no chart of the list is not measured as whichever chart happens to be selected.
-    if (chartId == 0)
-        return SheetRefusalFor(record);
-    FindDesignationChart(chartId, record.SheetNumber - 1);
-    if (ResumeWaitingRun(record))
-        m_dataBuffer->SetCurrentChartPageIndex(unsigned(qMax(record.SheetNumber - 1, 0)));
-    m_readBarcodes.append(record);
-    return 0;
-}
-
 int CModel::PlaceJobSheet(const SheetInfoRecord &record)
 {
     // The density sheet's text names the print ID and the printer that its measurement goes to.
@@ -647,43 +609,43 @@ int CModel::PlaceJobSheet(const SheetInfoRecord &record)
     if (m_appStatus != 0)
         return 0;
     // The scanner takes a job by the chart code and page count alone, the first job of that code: the chart is the
-    // one chart of the list whose page has the code's areas and patches, and that chart is checked here, against
-    // the chart selected, before anything of the sheet is stored under it.
-    const QList<int> fitting = m_documentData->DesignationChartsFittingCode(record);
-    if (fitting.size() > 1)
-        return AskColoursOfSheet(fitting, true);
-    return PlaceSheetOfChart(record, fitting.value(0));
+    // one chart of the list whose page has the code's areas and patches.
+    const SheetIdentity::CodedSheet sheet = CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
+    return TakeCodedSheet(record, SheetIdentity::DecideCoded(sheet), true);
 }
 
-int CModel::PlaceSheetOfChart(const SheetInfoRecord &record, int chartId)
+int CModel::TakeCodedSheet(const SheetInfoRecord &record, const SheetIdentity::CodedDecision &decision, bool jobSheet)
 {
-    if (chartId != 0)
-        SelectChartOfSheet(chartId);
-    if (!m_documentData->IsDesignationChartNamedBy(m_selectedChartId, record))
-        return SheetRefusalFor(record);
-    if (!m_documentData->SheetMatchesChart(m_selectedChartId, record.SheetNumber - 1, record))
-        return kSheetPageNotOfChartMessage;
-    // A feeder brings a chart's pages in any order: each sheet is measured as the page its code names, and the
-    // pages are put in order when the run is complete. A page the run has stored already begins a new run, so
-    // that no page is stored twice; the run before stays, marked as incomplete.
-    if (IsBarcodeSheetRead(record.SheetNumber)) {
-        if (!m_dataBuffer->IsFirstSheet())
-            emit SetDesignationMeasureItemBackColor(m_newMeasurementId);
-        m_readBarcodes.clear();
-        EndRun();
+    using SheetIdentity::CodedDecision;
+    switch (decision.verdict) {
+    case CodedDecision::TellByColours:
+        m_colourCandidates = decision.candidates;
+        m_colourJobSheet = jobSheet;
+        return kSheetToTellByColours;
+    case CodedDecision::Refuse:
+        ClearPendingMeasurement();
+        return decision.message == kSheetFitsChartsMessage ? SheetFitsCharts(decision.candidates) : decision.message;
+    case CodedDecision::Take:
+        break;
     }
-    if (m_readBarcodes.isEmpty() && m_dataBuffer->IsFirstSheet())
+    const unsigned page = unsigned(qMax(record.SheetNumber - 1, 0));
+    if (!decision.continueRun) {
+        // The open run waits aside for its missing pages (incomplete where it holds this one already); the sheet's
+        // chart takes up its own waiting run, unless that holds this page too.
+        ClearPendingMeasurement();
+        if (jobSheet) {
+            // Where the window did not take the job's chart, the chart selected is not the sheet's.
+            if (SelectChartAndWait(decision.id) != 0 || m_selectedChartId != decision.id)
+                return SheetIdentity::DecideCoded(CodedSheetOf(record, {})).message;
+        } else {
+            // A window that cannot show the chart stops the run itself.
+            FindDesignationChart(decision.id, int(page));
+        }
         ResumeWaitingRun(record);
-    m_dataBuffer->SetCurrentChartPageIndex(unsigned(record.SheetNumber - 1));
+    }
+    m_dataBuffer->SetCurrentChartPageIndex(page);
     m_readBarcodes.append(record);
     return 0;
-}
-
-int CModel::AskColoursOfSheet(const QList<int> &ids, bool jobSheet)
-{
-    m_colourCandidates = ids;
-    m_colourJobSheet = jobSheet;
-    return kSheetToTellByColours;
 }
 
 int CModel::ReadCandidateChart(int id, ChartDefinitionDataSheets *chart, OrloSelectedChart *info)
@@ -702,13 +664,10 @@ int CModel::ChooseChartByColours(const QList<int> &passed)
 {
     const QList<int> candidates = m_colourCandidates;
     m_colourCandidates.clear();
-    // The scanner's colour check is the judgement: a chart is the sheet's only where its colours alone pass.
-    if (passed.size() == 1 && candidates.contains(passed.first()) && m_sheetCode)
-        return m_colourJobSheet ? PlaceSheetOfChart(*m_sheetCode, passed.first())
-                                : TakeSheetOfChart(*m_sheetCode, passed.first());
-    if (!m_colourJobSheet)
-        ClearPendingMeasurement();
-    return SheetFitsCharts(candidates);
+    if (!m_sheetCode)
+        return SheetFitsCharts(candidates);
+    return TakeCodedSheet(*m_sheetCode, SheetIdentity::DecideByColours(CodedSheetOf(*m_sheetCode, candidates), passed),
+                          m_colourJobSheet);
 }
 
 void CModel::SetRunAside()

@@ -1,6 +1,7 @@
 #include "app/sheetidentity.h"
 
 #include "app/checkchartcoordinate.h"
+#include "app/messagetables.h"
 
 #include <QHash>
 
@@ -224,6 +225,39 @@ Decision ChooseWithoutCode(const QList<Candidate> &candidates)
     }
     if (candidates.size() == 1)
         return warned(candidates.first());
+    return decision;
+}
+
+CodedDecision DecideCoded(const CodedSheet &sheet)
+{
+    CodedDecision decision;
+    if (sheet.fitting.size() > 1) {
+        decision.verdict = CodedDecision::TellByColours;
+        decision.candidates = sheet.fitting;
+        return decision;
+    }
+    if (sheet.fitting.isEmpty()) {
+        decision.message = sheet.named ? kSheetPageNotOfChartMessage : kSheetChartNotListedMessage;
+        return decision;
+    }
+    decision.verdict = CodedDecision::Take;
+    decision.id = sheet.fitting.first();
+    // A feeder brings a chart's pages in any order; a page the run holds already begins a new run, so that no
+    // page is stored twice.
+    decision.continueRun = decision.id == sheet.selected && sheet.runOpen && !sheet.pageInRun;
+    return decision;
+}
+
+CodedDecision DecideByColours(const CodedSheet &sheet, const QList<int> &passed)
+{
+    if (passed.size() == 1 && sheet.fitting.contains(passed.first())) {
+        CodedSheet told = sheet;
+        told.fitting = passed;
+        return DecideCoded(told);
+    }
+    CodedDecision decision;
+    decision.candidates = sheet.fitting;
+    decision.message = kSheetFitsChartsMessage;
     return decision;
 }
 

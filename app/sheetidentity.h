@@ -59,6 +59,37 @@ struct Decision {
 // nothing fits, the selected chart (or the only candidate) takes the sheet for its layout warning.
 Decision ChooseWithoutCode(const QList<Candidate> &candidates);
 
+// ---- Sheets whose code was read -------------------------------------------------------------------------------
+
+// What the list and the run make of a code: the charts whose name, page count and page (its areas and patches)
+// the code fits, whether any chart carries its name and page count, and the selected chart's open run of pages
+// with codes.
+struct CodedSheet {
+    QList<int> fitting;
+    bool named = false;
+    int selected = 0;
+    bool runOpen = false;
+    bool pageInRun = false; // the open run holds the page the code names
+};
+
+struct CodedDecision {
+    enum Verdict { Take, TellByColours, Refuse };
+    Verdict verdict = Refuse;
+    int id = 0;
+    // The sheet is the open run's next page; else that run waits aside and the sheet's chart takes it up, or
+    // begins a new run where it holds this page already.
+    bool continueRun = false;
+    QList<int> candidates; // the charts the colours tell between, or that it fits alike
+    int message = 0;       // why it is refused
+};
+
+// A sheet is measured only as the one chart and page its code names: charts that the code fits alike are told
+// by the sheet's colours; a code that no chart fits is refused, as naming no chart of the list or no page of it.
+CodedDecision DecideCoded(const CodedSheet &sheet);
+// After the colour trials among sheet.fitting: the one chart that passed them is the sheet's; none or several,
+// which one it is would be a guess.
+CodedDecision DecideByColours(const CodedSheet &sheet, const QList<int> &passed);
+
 // ---- Charts of one code and grid, told by the sheet's colours ---------------------------------------------------
 
 // A candidate's colour-check list as the scanner takes it.

@@ -3,6 +3,7 @@
 // windows and verdicts are worked out by hand from them.
 
 #include "app/checkchartcoordinate.h"
+#include "app/messagetables.h"
 #include "app/recordhelpers.h"
 #include "app/sheetidentity.h"
 
@@ -282,6 +283,70 @@ private slots:
         }
         if (verdict == Decision::Alike)
             QCOMPARE(decision.names, (QStringList{"CHART1", "CHART2"}));
+    }
+
+    // A sheet whose code was read is its one fitting chart's page, the open run's next where the run is of that
+    // chart and lacks the page; charts it fits alike go to the colours; none, a refusal that says why.
+    void decideCoded_data()
+    {
+        QTest::addColumn<QList<int>>("fitting");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("runOpen");
+        QTest::addColumn<bool>("pageInRun");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("continueRun");
+        QTest::addColumn<int>("message");
+        const int take = CodedDecision::Take, colours = CodedDecision::TellByColours, refuse = CodedDecision::Refuse;
+        QTest::newRow("its chart, no run") << QList<int>{7} << true << 0 << false << false << take << 7 << false << 0;
+        QTest::newRow("the open run's next page") << QList<int>{7} << true << 7 << true << false << take << 7 << true
+                                                  << 0;
+        QTest::newRow("a page the run holds: a new run") << QList<int>{7} << true << 7 << true << true << take << 7
+                                                         << false << 0;
+        QTest::newRow("another chart's run open") << QList<int>{7} << true << 3 << true << false << take << 7 << false
+                                                  << 0;
+        QTest::newRow("two charts of one code") << QList<int>{7, 8} << true << 7 << true << false << colours << 0
+                                                << false << 0;
+        QTest::newRow("a chart of the name without the page")
+            << QList<int>{} << true << 7 << true << false << refuse << 0 << false << kSheetPageNotOfChartMessage;
+        QTest::newRow("no chart of the name") << QList<int>{} << false << 0 << false << false << refuse << 0 << false
+                                              << kSheetChartNotListedMessage;
+    }
+    void decideCoded()
+    {
+        QFETCH(QList<int>, fitting);
+        QFETCH(bool, named);
+        QFETCH(int, selected);
+        QFETCH(bool, runOpen);
+        QFETCH(bool, pageInRun);
+        QFETCH(int, verdict);
+        QFETCH(int, id);
+        QFETCH(bool, continueRun);
+        QFETCH(int, message);
+        const CodedDecision decision = DecideCoded({fitting, named, selected, runOpen, pageInRun});
+        QCOMPARE(int(decision.verdict), verdict);
+        QCOMPARE(decision.id, id);
+        QCOMPARE(decision.continueRun, continueRun);
+        QCOMPARE(decision.message, message);
+        if (verdict == CodedDecision::TellByColours)
+            QCOMPARE(decision.candidates, fitting);
+    }
+
+    // After the colours: the one candidate that passed is taken as any sheet of its code; none, several or one
+    // that was no candidate is a guess, refused naming the candidates.
+    void decideByColours()
+    {
+        const CodedSheet sheet{{7, 8}, true, 0, false, false};
+        const CodedDecision taken = DecideByColours(sheet, {8});
+        QCOMPARE(taken.verdict, CodedDecision::Take);
+        QCOMPARE(taken.id, 8);
+        for (const QList<int> &passed : {QList<int>{}, QList<int>{7, 8}, QList<int>{9}}) {
+            const CodedDecision refused = DecideByColours(sheet, passed);
+            QCOMPARE(refused.verdict, CodedDecision::Refuse);
+            QCOMPARE(refused.message, kSheetFitsChartsMessage);
+            QCOMPARE(refused.candidates, (QList<int>{7, 8}));
+        }
     }
 
     // Twins that differ on one patch, A C65 M40 Y40 and B C90 M50 Y50: each differing ink of A's trial is held
