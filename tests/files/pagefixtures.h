@@ -6,12 +6,19 @@
 #include "app/recordhelpers.h"
 #include "app/resourcedata.h"
 #include "app/settingrecords.h"
+#include "app/storeconventions.h"
+#include "files/outputimage.h"
 
 #include <OrloSDK.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QVector>
+#include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 class PageHost : public TestHost
@@ -99,4 +106,37 @@ inline void MakeChart(ChartDefinitionDataSheets *chart, const QVector<PageLayout
         FillPage(&chart->Sheets[i], pages[i]);
         chart->ChartPatchCount += chart->Sheets[i].PatchCount;
     }
+}
+
+// Millimetres at the pages' 300 dpi.
+inline int Px(double mm) { return int(std::lround(mm / 25.4 * 300)); }
+
+// The chart of one page written by the program's page writer to path: the page's file, or empty (the test failed).
+inline QString WriteFirstPage(PageHost& host, const PageLayout& layout, int barcode, const QString& path,
+                              ChartDefinitionDataSheets* chart)
+{
+    ClearChartDefinitionData(chart);
+    MakeChart(chart, {layout}, barcode);
+    COutputImage writer(&host);
+    if (writer.Output(path, chart, 0) != 0) {
+        QTest::qFail("the page writer failed", __FILE__, __LINE__);
+        return QString();
+    }
+    return COutputImage::PageFileName(path, 0);
+}
+
+// Runs a QtTest object whose pages the page writer makes; `name` is the application's, for its data folder.
+template <class Test>
+int ExecWithPageWriter(int argc, char** argv, const char* name)
+{
+    // The page writer leaves the QR picture in the per-user data folder: a temporary one.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    COutputImage::InitializeImageLibrary(argv[0]);
+    QCoreApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("VaremoTest"));
+    app.setApplicationName(QString::fromLatin1(name));
+    QDir().mkpath(AppDataDir());
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

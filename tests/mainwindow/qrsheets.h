@@ -7,11 +7,14 @@
 
 #include "app/constants.h"
 #include "app/orlosdkcontroller.h"
+#include "app/messagetables.h"
 #include "mainwindow/vcmainwindow.h"
+#include "scriptedpresenter.h"
 
 #include "simprint.h"
 #include "vexcolor.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,9 +23,15 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -257,6 +266,199 @@ inline double StoredDeltaE(CModel *model, int p, const ChartDefinitionData::Patc
     for (int c = 0; c < 3; ++c)
         sum += double(stored[c] - printed[c]) * (stored[c] - printed[c]);
     return std::sqrt(sum);
+}
+
+// 200 x 150 mm pages of 10 mm patches at a 12 mm pitch; the code at the top right, clear of the patches.
+inline constexpr OrloSimArea kGrid4x6{4, 6, 1500, 1500, 1000, 1000, 1200, 1200};
+inline constexpr OrloSimArea kGrid5x6{5, 6, 1500, 1500, 1000, 1000, 1200, 1200};
+inline constexpr OrloSimArea kGrid2x3{2, 3, 1500, 1500, 1000, 1000, 1200, 1200};
+inline constexpr int kCodeX = 12000, kCodeY = 2000; // the code's place as the chart gives it
+
+// A patch whose inks the chart gives in place of PatchInks', in 1/255 steps (so that the page holds them exactly).
+struct Cell {
+    int row, column;
+    int c, m, y, k;
+};
+
+// A chart made from PatchInks, so that each case names only what sets its charts apart.
+struct ChartPlan {
+    QString name;
+    QVector<QVector<OrloSimArea>> pages;
+    int inkShift; // patch k of page p is printed with the inks of PatchInks(p, k + inkShift)
+    bool code;
+    QVector<Cell> cells = {}; // on every page
+    int cyanNudge = 0;        // 1/255 steps of cyan added to every other patch
+};
+
+inline void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
+{
+    MakePrintableChart(chart, plan.name, plan.pages, plan.code ? 1 : 0);
+    for (int p = 0; p < chart->SheetCount; ++p) {
+        ChartDefinitionData::Sheet &sheet = chart->Sheets[p];
+        sheet.BarcodeLeftTopX = kCodeX;
+        sheet.BarcodeLeftTopY = kCodeY;
+        for (int k = 0; k < sheet.PatchCount; ++k) {
+            ChartDefinitionData::PatchColor &patch = sheet.Patches[k];
+            const PatchInkSet inks = PatchInks(p, k + plan.inkShift);
+            std::array<float, 4> v{std::min(inks.c + float(plan.cyanNudge) / 255.0f, 1.0f), inks.m, inks.y, inks.k};
+            for (const Cell &cell : plan.cells) {
+                if (cell.row == patch.Row && cell.column == patch.Column)
+                    v = {cell.c / 255.0f, cell.m / 255.0f, cell.y / 255.0f, cell.k / 255.0f};
+            }
+            for (int i = 0; i < 4; ++i)
+                patch.ColorValue[i] = v[size_t(i)] * 100.0f;
+        }
+    }
+}
+
+// Notes each sheet the model passes over: its reason, or with `whose` "<chart> <page>/<pages> <reason>" for the
+// cases that check under which chart and page the list names it.
+inline void NotePassedOver(CModel *model, QStringList *list, bool whose = false)
+{
+    QObject::connect(model, &CModel::SheetPassedOver, model,
+                     [list, whose](const QString &reason, const QString &chart, int page, int pages) {
+                         *list << (whose ? QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason)
+                                         : reason);
+                     });
+}
+
+// How far a stored patch of the selected measurement, on page p, lies from the colour it should have.
+using PatchDeltaE = std::function<double(CModel *, int p, const ChartDefinitionData::PatchColor &)>;
+
+// The largest difference between the patches of the measurement, at their own places, and the chart's own inks
+// printed (or what `deltaE` holds them against, as a drifted press printed them).
+inline double LargestDeltaE(CModel *model, int measurementId, int chartId, const ChartDefinitionDataSheets &chart,
+                            const PatchDeltaE &deltaE = StoredDeltaE)
+{
+    if (model->SelectFileID(CModel::KindDesignationMeasure, measurementId, chartId) != 0)
+        return 1e9;
+    double largest = 0;
+    for (int p = 0; p < chart.SheetCount; ++p) {
+        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k)
+            largest = std::max(largest, deltaE(model, p, chart.Sheets[p].Patches[k]));
+    }
+    return largest;
+}
+
+// The charts of a case: made, their pages written by the page writer, those of the list stored and ticked.
+struct Charts {
+    QTemporaryDir dir;
+    std::map<QString, ChartCopy> charts;
+    std::map<QString, QString> pages; // the page writer's file of each
+    std::map<QString, int> ids;
+
+    bool Add(MainWindowRun &run, const ChartPlan &plan, bool listed, bool ticked = true)
+    {
+        MakeChart(&charts[plan.name].chart, plan);
+        return Keep(run, plan.name, listed, ticked);
+    }
+
+    // The chart the test made in charts[name]: its pages written, and stored and ticked as asked.
+    bool Keep(MainWindowRun &run, const QString &name, bool listed, bool ticked = true)
+    {
+        if (QTest::currentTestFailed())
+            return false;
+        ChartDefinitionDataSheets &chart = charts[name].chart;
+        // A file name of the test's own, whatever letters the chart's name has: ImageMagick is handed it.
+        const QString path = dir.filePath(QStringLiteral("chart%1.tif").arg(pages.size()));
+        if (run.model->ExportChartImage(path, &chart) != 0) {
+            QTest::qFail("the page writer failed", __FILE__, __LINE__);
+            return false;
+        }
+        pages[name] = path;
+        if (!listed)
+            return true;
+        if (run.model->CreateDesignationChart(&chart) != 0)
+            return false;
+        ids[name] = run.model->GetDesignationCharts()->last().ID;
+        if (!run.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
+            return false;
+        DeliverAll();
+        if (ticked)
+            Check(run.model, *run.window, ids[name]);
+        return !QTest::currentTestFailed();
+    }
+
+    // Page p of the chart as a sheet, changed by ImageMagick's arguments: its path, or empty. Unchanged, the page
+    // as the page writer wrote it.
+    QString Sheet(CModel *model, const QString &name, int p = 0, const QStringList &change = {})
+    {
+        QString failure;
+        const QString sheet = QStringLiteral("%1-%2-%3.tif")
+                                  .arg(QFileInfo(pages[name]).completeBaseName())
+                                  .arg(p + 1)
+                                  .arg(qHash(change.join(QLatin1Char(' '))));
+        const QString path = SheetOfPage(model, pages[name], p, change, dir.filePath(sheet), &failure);
+        if (!failure.isEmpty())
+            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        return path;
+    }
+};
+
+// The measurements stored, as "<chart> <patches>", and the largest difference of each against its own chart.
+inline QStringList Stored(CModel *model, Charts &charts, double *largest, const PatchDeltaE &deltaE = StoredDeltaE)
+{
+    QStringList stored;
+    *largest = 0;
+    const QList<ChartDesigMeasureData> measurements = *model->GetDesignationMeasurements();
+    for (const ChartDesigMeasureData &m : measurements) {
+        for (const auto &[name, id] : charts.ids) {
+            if (id != m.ChartID)
+                continue;
+            stored << QStringLiteral("%1 %2").arg(name).arg(m.RecordCount);
+            *largest = std::max(*largest, LargestDeltaE(model, m.ID, id, charts.charts[name].chart, deltaE));
+        }
+    }
+    return stored;
+}
+
+// The layout comparison's box, answered with Cancel as the user does; *came set when it showed.
+inline void CancelLayoutBox(ScriptedPresenter &script, bool *came = nullptr)
+{
+    script.ExpectDialog(QStringLiteral("QMessageBox"), [came](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QStringList layoutTexts;
+        for (int code = 2; code <= 4; ++code)
+            layoutTexts << FindMatchingWarningRecord(code).message;
+        QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
+        if (came)
+            *came = true;
+        box->button(QMessageBox::Cancel)->click();
+    });
+}
+
+// ImageMagick's arguments that draw on the page made RGB (the fill colours of a CMYK page are the separations').
+inline QStringList Drawn(const QString &colour, const QString &primitive)
+{
+    return {QStringLiteral("-colorspace"), QStringLiteral("sRGB"), QStringLiteral("-fill"), colour,
+            QStringLiteral("-draw"), primitive};
+}
+
+// A filled rectangle, in pixels at 300 dpi.
+inline QStringList Rectangle(const QString &colour, const QRect &r)
+{
+    return Drawn(colour,
+                 QStringLiteral("rectangle %1,%2 %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()));
+}
+
+// Where the code's modules lie on the page (300 dpi), as ImageMagick finds the dark of the page right of the
+// patches: a null rectangle when it cannot tell.
+inline QRect CodeOnPage(const QString &page, int fromX)
+{
+    QProcess process;
+    process.start(QStringLiteral("convert"),
+                  {page, QStringLiteral("-crop"), QStringLiteral("4000x900+%1+0").arg(fromX), QStringLiteral("+repage"),
+                   QStringLiteral("-colorspace"), QStringLiteral("gray"), QStringLiteral("-fuzz"),
+                   QStringLiteral("20%"), QStringLiteral("-format"), QStringLiteral("%@"), QStringLiteral("info:")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {};
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"))
+            .match(QString::fromLatin1(process.readAllStandardOutput()).trimmed());
+    if (!m.hasMatch())
+        return {};
+    return QRect(fromX + m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
 }
 
 } // namespace qrsheets

@@ -16,8 +16,6 @@
 
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <map>
@@ -26,49 +24,13 @@ using namespace qrsheets;
 
 namespace {
 
-// 200 x 150 mm pages of 10 mm patches at a 12 mm pitch; the code at the top right, clear of the patches.
-const OrloSimArea kGrid4x6{4, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-const OrloSimArea kGrid5x6{5, 6, 1500, 1500, 1000, 1000, 1200, 1200};
+// kGrid4x6 turned.
 const OrloSimArea kGrid6x4{6, 4, 1500, 1500, 1000, 1000, 1200, 1200};
-constexpr int kCodeX = 12000, kCodeY = 2000;
 
-// A patch whose inks the chart gives in place of PatchInks', in 1/255 steps (so that the page holds them exactly).
-struct Cell {
-    int row, column;
-    int c, m, y, k;
-};
 constexpr int kPercent10 = 26, kPercent5 = 13, kPercent25 = 64; // 10.2 %, 5.1 %, 25.1 %
-
-struct ChartPlan {
-    QString name;
-    OrloSimArea grid;
-    int inkShift; // the other patches: patch k printed with the inks of PatchInks(0, k + inkShift)
-    bool code;
-    QVector<Cell> cells;
-};
 
 // PatchInks(0, k) for k below 38 has some ink above 18 %: clearly seen, never pale.
 constexpr int kFirstPalePatchInks = 38;
-
-void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
-{
-    MakePrintableChart(chart, plan.name, {{plan.grid}}, plan.code ? 1 : 0);
-    ChartDefinitionData::Sheet &sheet = chart->Sheets[0];
-    sheet.BarcodeLeftTopX = kCodeX;
-    sheet.BarcodeLeftTopY = kCodeY;
-    QVERIFY(sheet.PatchCount + plan.inkShift <= kFirstPalePatchInks);
-    for (int k = 0; k < sheet.PatchCount; ++k) {
-        ChartDefinitionData::PatchColor &patch = sheet.Patches[k];
-        const PatchInkSet inks = PatchInks(0, k + plan.inkShift);
-        std::array<float, 4> v{inks.c, inks.m, inks.y, inks.k};
-        for (const Cell &cell : plan.cells) {
-            if (cell.row == patch.Row && cell.column == patch.Column)
-                v = {cell.c / 255.0f, cell.m / 255.0f, cell.y / 255.0f, cell.k / 255.0f};
-        }
-        for (int i = 0; i < 4; ++i)
-            patch.ColorValue[i] = v[size_t(i)] * 100.0f;
-    }
-}
 
 // The cells of a whole row or column in one colour.
 QVector<Cell> Row(int row, int columns, int c, int m, int y, int k)
@@ -103,125 +65,40 @@ ChartPlan Plan(const QString &name)
 {
     const std::map<QString, ChartPlan> plans{
         // Ordinary colours throughout.
-        {"FOUR", {"FOUR", kGrid4x6, 0, false, {}}},
-        {"SIXFOUR", {"SIXFOUR", kGrid6x4, 7, false, {}}},
+        {"FOUR", {"FOUR", {{kGrid4x6}}, 0, false, {}}},
+        {"SIXFOUR", {"SIXFOUR", {{kGrid6x4}}, 7, false, {}}},
         // The charts as print shops make them, on the 4 x 6 grid.
-        {"WHITEFIRST", {"WHITEFIRST", kGrid4x6, 0, false, {{0, 0, 0, 0, 0, 0}}}},
-        {"WHITEMIDDLE", {"WHITEMIDDLE", kGrid4x6, 0, false, {{2, 3, 0, 0, 0, 0}}}},
-        {"CYANRAMP", {"CYANRAMP", kGrid4x6, 0, false, Ramp(0, 0)}},
-        {"BLACKRAMP", {"BLACKRAMP", kGrid4x6, 0, false, Ramp(3, 3)}},
-        {"WHITEFIRSTCOLUMN", {"WHITEFIRSTCOLUMN", kGrid4x6, 0, false, Column(0, 4)}},
-        {"WHITELASTCOLUMN", {"WHITELASTCOLUMN", kGrid4x6, 0, false, Column(5, 4)}},
-        {"SUBSTRATETOP", {"SUBSTRATETOP", kGrid4x6, 0, false, Row(0, 6, 0, 0, 0, 0)}},
-        {"SUBSTRATEBOTTOM", {"SUBSTRATEBOTTOM", kGrid4x6, 0, false, Row(3, 6, 0, 0, 0, 0)}},
-        {"PALETINT", {"PALETINT", kGrid4x6, 0, false, {{3, 5, kPercent5, kPercent5, kPercent5, 0}}}},
-        {"WHITECORNERS", {"WHITECORNERS", kGrid4x6, 0, false, {{0, 0, 0, 0, 0, 0}, {3, 5, 0, 0, 0, 0}}}},
-        {"WHITECOLUMNCODED", {"WHITECOLUMNCODED", kGrid4x6, 0, true, Column(0, 4)}},
+        {"WHITEFIRST", {"WHITEFIRST", {{kGrid4x6}}, 0, false, {{0, 0, 0, 0, 0, 0}}}},
+        {"WHITEMIDDLE", {"WHITEMIDDLE", {{kGrid4x6}}, 0, false, {{2, 3, 0, 0, 0, 0}}}},
+        {"CYANRAMP", {"CYANRAMP", {{kGrid4x6}}, 0, false, Ramp(0, 0)}},
+        {"BLACKRAMP", {"BLACKRAMP", {{kGrid4x6}}, 0, false, Ramp(3, 3)}},
+        {"WHITEFIRSTCOLUMN", {"WHITEFIRSTCOLUMN", {{kGrid4x6}}, 0, false, Column(0, 4)}},
+        {"WHITELASTCOLUMN", {"WHITELASTCOLUMN", {{kGrid4x6}}, 0, false, Column(5, 4)}},
+        {"SUBSTRATETOP", {"SUBSTRATETOP", {{kGrid4x6}}, 0, false, Row(0, 6, 0, 0, 0, 0)}},
+        {"SUBSTRATEBOTTOM", {"SUBSTRATEBOTTOM", {{kGrid4x6}}, 0, false, Row(3, 6, 0, 0, 0, 0)}},
+        {"PALETINT", {"PALETINT", {{kGrid4x6}}, 0, false, {{3, 5, kPercent5, kPercent5, kPercent5, 0}}}},
+        {"WHITECORNERS", {"WHITECORNERS", {{kGrid4x6}}, 0, false, {{0, 0, 0, 0, 0, 0}, {3, 5, 0, 0, 0, 0}}}},
+        {"WHITECOLUMNCODED", {"WHITECOLUMNCODED", {{kGrid4x6}}, 0, true, Column(0, 4)}},
         // FOUR's colours with a fifth row below: a light C25 M25 tint the scanner sees, or paper white.
-        {"FIVETINT", {"FIVETINT", kGrid5x6, 0, false, Row(4, 6, kPercent25, kPercent25, 0, 0)}},
-        {"FIVESUBSTRATE", {"FIVESUBSTRATE", kGrid5x6, 0, false, Row(4, 6, 0, 0, 0, 0)}},
+        {"FIVETINT", {"FIVETINT", {{kGrid5x6}}, 0, false, Row(4, 6, kPercent25, kPercent25, 0, 0)}},
+        {"FIVESUBSTRATE", {"FIVESUBSTRATE", {{kGrid5x6}}, 0, false, Row(4, 6, 0, 0, 0, 0)}},
         // A chart with a code and the same chart without one.
-        {"CODED", {"CODED", kGrid4x6, 0, true, {}}},
-        {"PLAIN", {"PLAIN", kGrid4x6, 0, false, {}}},
+        {"CODED", {"CODED", {{kGrid4x6}}, 0, true, {}}},
+        {"PLAIN", {"PLAIN", {{kGrid4x6}}, 0, false, {}}},
     };
     return plans.at(name);
 }
 
-// Notes "<reason>" of each sheet the model passes over.
-void ListPassedOver(CModel *model, QStringList *list)
+// A chart of the table, made and kept as Charts::Add does once its own inks are checked never pale: only the cells
+// it names may show paper.
+bool AddChart(MainWindowRun &run, Charts &charts, const QString &name, bool listed)
 {
-    QObject::connect(model, &CModel::SheetPassedOver, model,
-                     [list](const QString &reason, const QString &, int, int) { *list << reason; });
-}
-
-// The largest CIE 1976 difference between the patches of the measurement, at their own places, and the chart's
-// own inks printed.
-double LargestDeltaE(CModel *model, int measurementId, int chartId, const ChartDefinitionDataSheets &chart)
-{
-    if (model->SelectFileID(CModel::KindDesignationMeasure, measurementId, chartId) != 0)
-        return 1e9;
-    double largest = 0;
-    for (int p = 0; p < chart.SheetCount; ++p) {
-        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k)
-            largest = std::max(largest, StoredDeltaE(model, p, chart.Sheets[p].Patches[k]));
-    }
-    return largest;
-}
-
-// The charts of a case: made, their pages written by the page writer, those of the list stored and ticked.
-struct Charts {
-    QTemporaryDir dir;
-    std::map<QString, ChartCopy> charts;
-    std::map<QString, QString> pages; // the page writer's file of each
-    std::map<QString, int> ids;
-
-    bool Add(MainWindowRun &run, const ChartPlan &plan, bool listed)
-    {
-        ChartDefinitionDataSheets &chart = charts[plan.name].chart;
-        MakeChart(&chart, plan);
-        if (QTest::currentTestFailed())
-            return false;
-        QString failure;
-        pages[plan.name] = ExportPages(run.model, &chart, dir, &failure);
-        if (!failure.isEmpty()) {
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-            return false;
-        }
-        if (!listed)
-            return true;
-        if (run.model->CreateDesignationChart(&chart) != 0)
-            return false;
-        ids[plan.name] = run.model->GetDesignationCharts()->last().ID;
-        if (!run.f.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
-            return false;
-        DeliverAll();
-        Check(run.model, *run.window, ids[plan.name]);
-        return !QTest::currentTestFailed();
-    }
-
-    // The chart's page as a sheet, changed by ImageMagick's arguments: its path, or empty.
-    QString Sheet(CModel *model, const QString &name, const QStringList &change = {})
-    {
-        QString failure;
-        const QString path = SheetOfPage(
-            model, pages[name], 0, change,
-            dir.filePath(QStringLiteral("%1-%2.tif").arg(name).arg(qHash(change.join(QLatin1Char(' '))))), &failure);
-        if (!failure.isEmpty())
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-        return path;
-    }
-};
-
-// The measurements stored, as "<chart> <patches>", and the largest ΔE76 of each against its own chart.
-QStringList Stored(CModel *model, Charts &charts, double *largest)
-{
-    QStringList stored;
-    *largest = 0;
-    const QList<ChartDesigMeasureData> measurements = *model->GetDesignationMeasurements();
-    for (const ChartDesigMeasureData &m : measurements) {
-        for (const auto &[name, id] : charts.ids) {
-            if (id != m.ChartID)
-                continue;
-            stored << QStringLiteral("%1 %2").arg(name).arg(m.RecordCount);
-            *largest = std::max(*largest, LargestDeltaE(model, m.ID, id, charts.charts[name].chart));
-        }
-    }
-    return stored;
-}
-
-// The layout comparison's box, answered with Cancel as the user does.
-void CancelLayoutBox(ScriptedPresenter &script, bool *came)
-{
-    script.ExpectDialog(QStringLiteral("QMessageBox"), [came](QDialog *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        QVERIFY(box);
-        QStringList layoutTexts;
-        for (int code = 2; code <= 4; ++code)
-            layoutTexts << FindMatchingWarningRecord(code).message;
-        QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
-        *came = true;
-        box->button(QMessageBox::Cancel)->click();
-    });
+    const ChartPlan plan = Plan(name);
+    const OrloSimArea &grid = plan.pages.at(0).at(0);
+    if (!QTest::qVerify(grid.rows * grid.columns + plan.inkShift <= kFirstPalePatchInks,
+                        "grid.rows * grid.columns + plan.inkShift <= kFirstPalePatchInks", "", __FILE__, __LINE__))
+        return false;
+    return charts.Add(run, plan, listed);
 }
 
 // The boxes the window shows, for the log: the presenter's record boxes as "<text> <informative text>", and the
@@ -249,37 +126,6 @@ struct ShownBoxes : QObject {
         return boxes.join(QStringLiteral(" | "));
     }
 };
-
-// ImageMagick's arguments that draw on the page made RGB (the fill colours of a CMYK page are the separations').
-QStringList Drawn(const QString &colour, const QString &primitive)
-{
-    return {QStringLiteral("-colorspace"), QStringLiteral("sRGB"), QStringLiteral("-fill"), colour,
-            QStringLiteral("-draw"), primitive};
-}
-QStringList Rectangle(const QString &colour, const QRect &r)
-{
-    return Drawn(colour,
-                 QStringLiteral("rectangle %1,%2 %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()));
-}
-
-// Where the code's modules lie on the page (300 dpi), as ImageMagick finds the dark of the page right of the
-// patches: a null rectangle when it cannot tell.
-QRect CodeOnPage(const QString &page, int fromX)
-{
-    QProcess process;
-    process.start(QStringLiteral("convert"),
-                  {page, QStringLiteral("-crop"), QStringLiteral("4000x900+%1+0").arg(fromX), QStringLiteral("+repage"),
-                   QStringLiteral("-colorspace"), QStringLiteral("gray"), QStringLiteral("-fuzz"),
-                   QStringLiteral("20%"), QStringLiteral("-format"), QStringLiteral("%@"), QStringLiteral("info:")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return {};
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"))
-            .match(QString::fromLatin1(process.readAllStandardOutput()).trimmed());
-    if (!m.hasMatch())
-        return {};
-    return QRect(fromX + m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-}
 
 // What zbar's reader (zbarimg, the decoder the scanner reads codes with) decodes in the code's place on a picture,
 // made grey by ImageMagick: its text, empty when it finds none; nullopt without the tool.
@@ -441,8 +287,8 @@ private slots:
         QVERIFY(run.Open(errorHandling));
         CModel *model = run.model;
         Charts charts;
-        QVERIFY(charts.Add(run, Plan(QStringLiteral("CODED")), true));
-        QVERIFY(charts.Add(run, Plan(QStringLiteral("PLAIN")), true));
+        QVERIFY(AddChart(run, charts, QStringLiteral("CODED"), true));
+        QVERIFY(AddChart(run, charts, QStringLiteral("PLAIN"), true));
         QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, charts.ids["PLAIN"], charts.ids["PLAIN"]), 0);
 
         // The code lies right of the patches, which end 85 mm from the left.
@@ -451,7 +297,7 @@ private slots:
         QVERIFY2(code.width() > 100 && std::abs(code.width() - code.height()) <= 2,
                  qPrintable(QStringLiteral("%1x%2+%3+%4").arg(code.width()).arg(code.height()).arg(code.x()).arg(
                      code.y())));
-        const QString damaged = charts.Sheet(model, QStringLiteral("CODED"), Damage(damage, code));
+        const QString damaged = charts.Sheet(model, QStringLiteral("CODED"), 0, Damage(damage, code));
         QVERIFY(!damaged.isEmpty());
         // The damage is what stops the code: zbar decodes it on the page, and finds none on the sheet.
         if (const std::optional<QString> onPage = ZbarReading(page, code, charts.dir)) {
@@ -466,7 +312,7 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(unread);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         QCOMPARE(FeedFile(damaged), 0);
         run.window->hide();
         double largest = 0;
@@ -501,9 +347,9 @@ private:
         CModel *model = run.model;
         Charts charts;
         for (const QString &name : ticked)
-            QVERIFY(charts.Add(run, Plan(name), true));
+            QVERIFY(AddChart(run, charts, name, true));
         if (!ticked.contains(sheet))
-            QVERIFY(charts.Add(run, Plan(sheet), false));
+            QVERIFY(AddChart(run, charts, sheet, false));
         const int selected = noneSelected ? 0 : charts.ids[ticked.last()];
         QCOMPARE(model->SelectFileID(CModel::KindDesignationChart, selected, selected), 0);
         const QString path = charts.Sheet(model, sheet);
@@ -516,7 +362,7 @@ private:
         if (errorHandling == 0 && layout)
             CancelLayoutBox(script, &layoutBox);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         QCOMPARE(FeedFile(path), 0);
         run.window->hide();
         double largest = 0;

@@ -13,8 +13,6 @@
 #include "mainwindow/vcmainwindow.h"
 #include "scriptedpresenter.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 
 #include <map>
@@ -23,23 +21,10 @@ using namespace qrsheets;
 
 namespace {
 
-// 200 x 150 mm pages; the code at the top right, clear of the patches.
-const OrloSimArea kGrid4x6{4, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-const OrloSimArea kGrid5x6{5, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-const OrloSimArea kGrid2x3{2, 3, 1500, 1500, 1000, 1000, 1200, 1200};
-constexpr int kCodeX = 12000, kCodeY = 2000; // the code's place as the chart gives it
-
 // "Measurement failed.": the bare message says nothing of the sheet.
 constexpr int kMeasurementFailedMessage = 24;
 // "Failed to get the chart image.": the capture's picture could not be had.
 constexpr int kChartImageMessage = 27;
-
-struct ChartPlan {
-    QString name;
-    QVector<QVector<OrloSimArea>> pages;
-    int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
-    bool code;
-};
 
 // The charts of these runs. PLAIN2's pages have other grids, so that its second page fits only its own layout;
 // LOOSE is a chart without a code in no list, of PLAIN2's first grid.
@@ -59,32 +44,6 @@ const ChartPlan &Plan(const QString &name)
     qFatal("no chart %s", qPrintable(name));
 }
 
-void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
-{
-    MakePrintableChart(chart, plan.name, plan.pages, plan.code ? 1 : 0);
-    for (int p = 0; p < chart->SheetCount; ++p) {
-        chart->Sheets[p].BarcodeLeftTopX = kCodeX;
-        chart->Sheets[p].BarcodeLeftTopY = kCodeY;
-        for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
-            const PatchInkSet inks = PatchInks(p, k + plan.inkShift);
-            float *v = chart->Sheets[p].Patches[k].ColorValue;
-            v[0] = inks.c * 100.0f;
-            v[1] = inks.m * 100.0f;
-            v[2] = inks.y * 100.0f;
-            v[3] = inks.k * 100.0f;
-        }
-    }
-}
-
-// Notes "<chart> <page>/<pages> <reason>" of each sheet the model passes over.
-void ListPassedOver(CModel *model, QStringList *list)
-{
-    QObject::connect(model, &CModel::SheetPassedOver, model,
-                     [list](const QString &reason, const QString &chart, int page, int pages) {
-                         *list << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
-                     });
-}
-
 // A reason as the tables name it: "layout" for the layout comparison's, "image" for the capture's picture.
 QString ReasonKind(const QString &reason)
 {
@@ -95,39 +54,6 @@ QString ReasonKind(const QString &reason)
         return QStringLiteral("image");
     return reason;
 }
-
-// The charts of a case: made, their pages written by the page writer, those of the list stored and ticked.
-struct Charts {
-    QTemporaryDir dir;
-    std::map<QString, ChartCopy> charts;
-    std::map<QString, QString> pages; // the page writer's file of each
-    std::map<QString, int> ids;
-
-    bool Add(MainWindowRun &run, const ChartPlan &plan, bool ticked)
-    {
-        ChartDefinitionDataSheets &chart = charts[plan.name].chart;
-        MakeChart(&chart, plan);
-        QString failure;
-        pages[plan.name] = ExportPages(run.model, &chart, dir, &failure);
-        if (!failure.isEmpty()) {
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-            return false;
-        }
-        if (!ticked)
-            return true;
-        if (run.model->CreateDesignationChart(&chart) != 0)
-            return false;
-        ids[plan.name] = run.model->GetDesignationCharts()->last().ID;
-        if (!run.f.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
-            return false;
-        DeliverAll();
-        Check(run.model, *run.window, ids[plan.name]);
-        return !QTest::currentTestFailed();
-    }
-
-    // Page p of the chart as the page writer wrote it.
-    QString Sheet(CModel *model, const QString &name, int p) { return model->ChartImagePageFileName(pages[name], p); }
-};
 
 // The charts listed, each made and ticked in turn; the last is selected.
 bool MakeCharts(MainWindowRun &run, Charts &charts, const QStringList &ticked, const QStringList &loose)
@@ -147,7 +73,7 @@ bool MakeCharts(MainWindowRun &run, Charts &charts, const QStringList &ticked, c
 // The measurements stored, as "<chart> <page>:<patches measured>,..." in the order stored, with the largest CIE
 // 1976 difference between a stored patch, at its own place on the page it is stored as, and the colour of that
 // patch's own C, M, Y, K as the simulated press prints them; and which of them are marked incomplete.
-QStringList Stored(CModel *model, CVCMainWindow &window, Charts &charts, double *largest, QStringList *incomplete)
+QStringList StoredPages(CModel *model, CVCMainWindow &window, Charts &charts, double *largest, QStringList *incomplete)
 {
     QStringList stored;
     *largest = 0;
@@ -180,20 +106,6 @@ QStringList Stored(CModel *model, CVCMainWindow &window, Charts &charts, double 
             *incomplete << name;
     }
     return stored;
-}
-
-// The layout comparison's box, answered with Cancel as the user does.
-void CancelLayoutBox(ScriptedPresenter &script)
-{
-    script.ExpectDialog(QStringLiteral("QMessageBox"), [](QDialog *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        QVERIFY(box);
-        QStringList layoutTexts;
-        for (int code = 2; code <= 4; ++code)
-            layoutTexts << FindMatchingWarningRecord(code).message;
-        QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
-        box->button(QMessageBox::Cancel)->click();
-    });
 }
 
 // A sheet fed: "<chart> <page>", or "<chart> <page> no image" for one whose captured picture the scanner cannot
@@ -266,7 +178,7 @@ private slots:
 
         ScriptedPresenter script;
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver, true);
         for (const QString &text : fed) {
             const FedSheet sheet = ParseSheet(text);
             QCOMPARE(FeedFile(charts.Sheet(model, sheet.chart, sheet.page)), 0);
@@ -275,7 +187,7 @@ private slots:
         const QStringList said = Said(script, passedOver);
         double largest = 0;
         QStringList incomplete;
-        QStringList measured = Stored(model, *run.window, charts, &largest, &incomplete);
+        QStringList measured = StoredPages(model, *run.window, charts, &largest, &incomplete);
         qInfo("%s: stored [%s], incomplete [%s], largest dE76 %.2f, said [%s]", QTest::currentDataTag(),
               qPrintable(measured.join(QStringLiteral("; "))), qPrintable(incomplete.join(QStringLiteral(", "))),
               largest, qPrintable(said.join(QStringLiteral(" || "))));
@@ -339,7 +251,7 @@ private slots:
             }
         }
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver, true);
         // Every chart fed here has one page: a sheet that leaves no measurement behind was refused, and under
         // "Continue measurement" the scanner is told to feed the next sheet as it stops.
         QStringList feedsLost;
@@ -359,7 +271,7 @@ private slots:
         const QStringList said = Said(script, passedOver);
         double largest = 0;
         QStringList incomplete;
-        QStringList measured = Stored(model, *run.window, charts, &largest, &incomplete);
+        QStringList measured = StoredPages(model, *run.window, charts, &largest, &incomplete);
         qInfo("%s: stored [%s], incomplete [%s], largest dE76 %.2f, said [%s], feed lost [%s]",
               QTest::currentDataTag(), qPrintable(measured.join(QStringLiteral("; "))),
               qPrintable(incomplete.join(QStringLiteral(", "))), largest,

@@ -12,177 +12,11 @@
 #include "mainwindow/vcmainwindow.h"
 #include "scriptedpresenter.h"
 
-#include <QMessageBox>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QPushButton>
 #include <QtTest>
 
 #include <map>
 
 using namespace qrsheets;
-
-namespace {
-
-// 200 x 150 mm pages; the code at the top right, clear of the patches.
-const OrloSimArea kGrid4x6{4, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-const OrloSimArea kGrid5x6{5, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-const OrloSimArea kGrid2x3{2, 3, 1500, 1500, 1000, 1000, 1200, 1200};
-constexpr int kCodeX = 12000, kCodeY = 2000; // the code's place as the chart gives it
-
-struct ChartPlan {
-    QString name;
-    QVector<QVector<OrloSimArea>> pages;
-    int inkShift; // patch k is printed with the inks of PatchInks(page, k + inkShift)
-    bool code;
-    int cyanNudge = 0; // 1/255 steps of cyan added to every patch
-};
-
-void MakeChart(ChartDefinitionDataSheets *chart, const ChartPlan &plan)
-{
-    MakePrintableChart(chart, plan.name, plan.pages, plan.code ? 1 : 0);
-    for (int p = 0; p < chart->SheetCount; ++p) {
-        chart->Sheets[p].BarcodeLeftTopX = kCodeX;
-        chart->Sheets[p].BarcodeLeftTopY = kCodeY;
-        for (int k = 0; k < chart->Sheets[p].PatchCount; ++k) {
-            const PatchInkSet inks = PatchInks(p, k + plan.inkShift);
-            float *v = chart->Sheets[p].Patches[k].ColorValue;
-            v[0] = std::min(inks.c + float(plan.cyanNudge) / 255.0f, 1.0f) * 100.0f;
-            v[1] = inks.m * 100.0f;
-            v[2] = inks.y * 100.0f;
-            v[3] = inks.k * 100.0f;
-        }
-    }
-}
-
-// Notes "<reason>" of each sheet the model passes over.
-void ListPassedOver(CModel *model, QStringList *list)
-{
-    QObject::connect(model, &CModel::SheetPassedOver, model,
-                     [list](const QString &reason, const QString &, int, int) { *list << reason; });
-}
-
-// The largest CIE 1976 difference between the patches of the measurement, at their own places, and the chart's
-// own inks printed.
-double LargestDeltaE(CModel *model, int measurementId, int chartId, const ChartDefinitionDataSheets &chart)
-{
-    if (model->SelectFileID(CModel::KindDesignationMeasure, measurementId, chartId) != 0)
-        return 1e9;
-    double largest = 0;
-    for (int p = 0; p < chart.SheetCount; ++p) {
-        for (int k = 0; k < chart.Sheets[p].PatchCount; ++k)
-            largest = std::max(largest, StoredDeltaE(model, p, chart.Sheets[p].Patches[k]));
-    }
-    return largest;
-}
-
-// The charts of a case: made, their pages written by the page writer, those of the list stored and ticked.
-struct Charts {
-    QTemporaryDir dir;
-    std::map<QString, ChartCopy> charts;
-    std::map<QString, QString> pages; // the page writer's file of each
-    std::map<QString, int> ids;
-
-    bool Add(MainWindowRun &run, const ChartPlan &plan, bool listed, bool ticked)
-    {
-        ChartDefinitionDataSheets &chart = charts[plan.name].chart;
-        MakeChart(&chart, plan);
-        QString failure;
-        pages[plan.name] = ExportPages(run.model, &chart, dir, &failure);
-        if (!failure.isEmpty()) {
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-            return false;
-        }
-        if (!listed)
-            return true;
-        if (run.model->CreateDesignationChart(&chart) != 0)
-            return false;
-        ids[plan.name] = run.model->GetDesignationCharts()->last().ID;
-        if (!run.f.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
-            return false;
-        DeliverAll();
-        if (ticked)
-            Check(run.model, *run.window, ids[plan.name]);
-        return !QTest::currentTestFailed();
-    }
-
-    // Page p of the chart as a sheet, changed by ImageMagick's arguments: its path, or empty.
-    QString Sheet(CModel *model, const QString &name, int p, const QStringList &change = {})
-    {
-        QString failure;
-        const QString path = SheetOfPage(model, pages[name], p, change,
-                                         dir.filePath(QStringLiteral("%1-%2-%3.tif")
-                                                          .arg(ids.count(name) ? ids[name] : 0)
-                                                          .arg(p + 1)
-                                                          .arg(qHash(change.join(QLatin1Char(' '))))),
-                                         &failure);
-        if (!failure.isEmpty())
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-        return path;
-    }
-};
-
-// The measurements stored, as "<chart> <patches>", and the largest ΔE76 of each against its own chart.
-QStringList Stored(CModel *model, Charts &charts, double *largest)
-{
-    QStringList stored;
-    *largest = 0;
-    const QList<ChartDesigMeasureData> measurements = *model->GetDesignationMeasurements();
-    for (const ChartDesigMeasureData &m : measurements) {
-        for (const auto &[name, id] : charts.ids) {
-            if (id != m.ChartID)
-                continue;
-            stored << QStringLiteral("%1 %2").arg(name).arg(m.RecordCount);
-            *largest = std::max(*largest, LargestDeltaE(model, m.ID, id, charts.charts[name].chart));
-        }
-    }
-    return stored;
-}
-
-// The layout comparison's box, answered with Cancel as the user does.
-void CancelLayoutBox(ScriptedPresenter &script, bool *came)
-{
-    script.ExpectDialog(QStringLiteral("QMessageBox"), [came](QDialog *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        QVERIFY(box);
-        QStringList layoutTexts;
-        for (int code = 2; code <= 4; ++code)
-            layoutTexts << FindMatchingWarningRecord(code).message;
-        QVERIFY2(layoutTexts.contains(box->text()), qPrintable(box->text()));
-        *came = true;
-        box->button(QMessageBox::Cancel)->click();
-    });
-}
-
-// ImageMagick's arguments that draw a filled rectangle (pixels at 300 dpi) in the colour given, on the page made
-// RGB (the fill colours of a CMYK page are the separations').
-QStringList Rectangle(const QString &colour, const QRect &r)
-{
-    return {QStringLiteral("-colorspace"), QStringLiteral("sRGB"), QStringLiteral("-fill"), colour,
-            QStringLiteral("-draw"),
-            QStringLiteral("rectangle %1,%2 %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())};
-}
-
-// Where the code's modules lie on the page (300 dpi), as ImageMagick finds the dark of the page right of the
-// patches: a null rectangle when it cannot tell.
-QRect CodeOnPage(const QString &page, int fromX)
-{
-    QProcess process;
-    process.start(QStringLiteral("convert"),
-                  {page, QStringLiteral("-crop"), QStringLiteral("4000x900+%1+0").arg(fromX), QStringLiteral("+repage"),
-                   QStringLiteral("-colorspace"), QStringLiteral("gray"), QStringLiteral("-fuzz"),
-                   QStringLiteral("20%"), QStringLiteral("-format"), QStringLiteral("%@"), QStringLiteral("info:")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return {};
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"))
-            .match(QString::fromLatin1(process.readAllStandardOutput()).trimmed());
-    if (!m.hasMatch())
-        return {};
-    return QRect(fromX + m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-}
-
-} // namespace
 
 class TestQrIdentify : public QObject
 {
@@ -323,7 +157,7 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(unread);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         if (runOpen)
             QCOMPARE(FeedFile(charts.Sheet(model, QStringLiteral("OPEN"), 0)), 0);
         QCOMPARE(FeedFile(damaged), 0);
@@ -374,7 +208,7 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(refused);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         QCOMPARE(FeedFile(sheet), 0);
         run.window->hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));
@@ -435,7 +269,7 @@ private:
                 script.ExpectRecord(alike);
         }
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         for (const QString &sheet : fed) {
             const QString name = names.at(sheet.section(QLatin1Char(' '), 0, 0).toInt());
             const QString path = charts.Sheet(model, name, sheet.section(QLatin1Char(' '), 1, 1).toInt() - 1);
@@ -519,7 +353,7 @@ private:
         if (errorHandling == 0 && expected == QLatin1String("alike"))
             script.ExpectRecord(FindMessageRecord(kSheetFitsChartsMessage).text);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver);
         QCOMPARE(FeedFile(sheet), 0);
         run.window->hide();
         QVERIFY2(script.Done(), qPrintable(script.Problems()));

@@ -195,15 +195,6 @@ int FeedSheet(const OrloSimSheet &sheet)
     return result;
 }
 
-// Notes "<chart> <page>/<pages> <reason>" of each sheet the model passes over.
-void ListPassedOver(CModel *model, QStringList *list)
-{
-    QObject::connect(model, &CModel::SheetPassedOver, model,
-                     [list](const QString &reason, const QString &chart, int page, int pages) {
-                         *list << QStringLiteral("%1 %2/%3 %4").arg(chart).arg(page).arg(pages).arg(reason);
-                     });
-}
-
 // The chart's patches with no colour to compare: only the layout tells the sheet from another.
 void TakeOffColours(ChartDefinitionData::Sheet &sheet)
 {
@@ -627,7 +618,7 @@ private slots:
                 expectedPassedOver << sheet.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + text;
         }
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver, true);
         for (const QString &sheet : fed)
             QVERIFY(night.Feed(sheet));
         window.hide();
@@ -894,7 +885,7 @@ private slots:
         if (errorHandling == 0)
             script.ExpectRecord(text);
         QStringList passedOver;
-        ListPassedOver(model, &passedOver);
+        NotePassedOver(model, &passedOver, true);
         if (freeform) {
             QCOMPARE(FeedSheet({20000, 15000, 0, nullptr, nullptr, nullptr, 0, 0, 0}), 0);
         } else if (fault == 0) {

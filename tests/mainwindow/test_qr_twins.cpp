@@ -27,10 +27,6 @@ struct Cmyk {
 
 bool operator==(const Cmyk &a, const Cmyk &b) { return a.c == b.c && a.m == b.m && a.y == b.y && a.k == b.k; }
 
-// 200 x 150 mm page; the code at the top right, clear of the patches.
-const OrloSimArea kGrid4x6{4, 6, 1500, 1500, 1000, 1000, 1200, 1200};
-constexpr int kCodeX = 12000, kCodeY = 2000;
-
 // Where the twins differ: three patches of the 24, apart on the grid (row * 6 + column). Three are more than the
 // tenth of the patches the scanner's colour check lets differ, so each twin's check refuses the other's page.
 constexpr int kDiffering[] = {3, 10, 20};
@@ -105,11 +101,11 @@ std::array<float, 2> GainedCyan(float percent, double gain)
     return {float(std::min(255.0, std::floor(v)) / 255.0), float(std::min(255.0, std::ceil(v)) / 255.0)};
 }
 
-// The CIE 1976 difference between a stored patch and its own inks as the drifted sheet printed them.
-double DriftedDeltaE(CModel *model, const ChartDefinitionData::PatchColor &patch, double gain)
+// The CIE 1976 difference between a stored patch on page p and its own inks as the drifted sheet printed them.
+double DriftedDeltaE(CModel *model, int p, const ChartDefinitionData::PatchColor &patch, double gain)
 {
     Lab stored;
-    if (!StoredLab(model, 0, patch.Area, patch.Row, patch.Column, &stored))
+    if (!StoredLab(model, p, patch.Area, patch.Row, patch.Column, &stored))
         return 1e9;
     const float *v = patch.ColorValue;
     double nearest = 1e9;
@@ -125,72 +121,12 @@ double DriftedDeltaE(CModel *model, const ChartDefinitionData::PatchColor &patch
     return nearest;
 }
 
-// The twins of a case, and a third page when the sheet is of neither: made, their pages written by the page writer,
-// those of the list stored and ticked.
-struct Twins {
-    QTemporaryDir dir;
-    std::map<QString, ChartCopy> charts;
-    std::map<QString, QString> pages; // the page writer's file of each
-    std::map<QString, int> ids;
-
-    bool Add(MainWindowRun &run, const QString &name, const Cmyk &differing, bool listed)
-    {
-        ChartDefinitionDataSheets &chart = charts[name].chart;
-        MakeTwin(&chart, name, differing);
-        // A file name of the test's own: ImageMagick is handed it.
-        const QString path = dir.filePath(QStringLiteral("chart%1.tif").arg(pages.size()));
-        if (run.model->ExportChartImage(path, &chart) != 0) {
-            QTest::qFail("the page writer failed", __FILE__, __LINE__);
-            return false;
-        }
-        pages[name] = path;
-        if (!listed)
-            return true;
-        if (run.model->CreateDesignationChart(&chart) != 0)
-            return false;
-        ids[name] = run.model->GetDesignationCharts()->last().ID;
-        if (!run.model->IsOrloConnected() && run.f.ConnectUsb() != 0)
-            return false;
-        DeliverAll();
-        Check(run.model, *run.window, ids[name]);
-        return !QTest::currentTestFailed();
-    }
-
-    // The chart's page as a sheet, its cyan multiplied by `gain`: its path, or empty.
-    QString Sheet(CModel *model, const QString &name, double gain)
-    {
-        QString failure;
-        const QString path = SheetOfPage(model, pages[name], 0, gain == 1.0 ? QStringList() : CyanGain(gain),
-                                         dir.filePath(QStringLiteral("sheet.tif")), &failure);
-        if (!failure.isEmpty())
-            QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-        return path;
-    }
-
-    // The measurements stored, as "<chart> <patches>", and the largest ΔE76 of their patches against their own
-    // chart's inks as the sheet printed them.
-    QStringList Stored(CModel *model, double gain, double *largest)
-    {
-        QStringList stored;
-        *largest = 0;
-        const QList<ChartDesigMeasureData> measurements = *model->GetDesignationMeasurements();
-        for (const ChartDesigMeasureData &m : measurements) {
-            for (const auto &[name, id] : ids) {
-                if (id != m.ChartID)
-                    continue;
-                stored << QStringLiteral("%1 %2").arg(name).arg(m.RecordCount);
-                if (model->SelectFileID(CModel::KindDesignationMeasure, m.ID, id) != 0) {
-                    *largest = 1e9;
-                    continue;
-                }
-                const ChartDefinitionData::Sheet &sheet = charts[name].chart.Sheets[0];
-                for (int k = 0; k < sheet.PatchCount; ++k)
-                    *largest = std::max(*largest, DriftedDeltaE(model, sheet.Patches[k], gain));
-            }
-        }
-        return stored;
-    }
-};
+// A twin made and kept with the charts of the case.
+bool AddTwin(MainWindowRun &run, Charts &twins, const QString &name, const Cmyk &differing, bool listed)
+{
+    MakeTwin(&twins.charts[name].chart, name, differing);
+    return twins.Keep(run, name, listed);
+}
 
 } // namespace
 
@@ -256,12 +192,12 @@ private slots:
         MainWindowRun run;
         QVERIFY(run.Open(errorHandling));
         CModel *model = run.model;
-        Twins twins;
-        QVERIFY(twins.Add(run, kNameA, a, true));
-        QVERIFY(twins.Add(run, kNameB, b, bListed));
+        Charts twins;
+        QVERIFY(AddTwin(run, twins, kNameA, a, true));
+        QVERIFY(AddTwin(run, twins, kNameB, b, bListed));
         const QString name = printed == a ? kNameA : printed == b ? kNameB : kNameOther;
         if (name == kNameOther)
-            QVERIFY(twins.Add(run, kNameOther, printed, false));
+            QVERIFY(AddTwin(run, twins, kNameOther, printed, false));
 
         // One code: the names' first 16 bytes, the last one inside a character.
         for (const QString &twin : {kNameA, kNameB}) {
@@ -270,7 +206,7 @@ private slots:
             QCOMPARE(QByteArray(code.ChartCode, sizeof code.ChartCode), kNameA.toUtf8().left(16));
         }
 
-        const QString sheet = twins.Sheet(model, name, gain);
+        const QString sheet = twins.Sheet(model, name, 0, gain == 1.0 ? QStringList() : CyanGain(gain));
         QVERIFY(!sheet.isEmpty());
         // The drift as the sheet holds it: still CMYK, the differing patch's cyan the page's multiplied.
         const std::array<float, 2> cyan = GainedCyan(OnStep(printed.c), gain);
@@ -286,8 +222,7 @@ private slots:
         if (errorHandling == 0 && expected == QLatin1String("colour"))
             script.ExpectRecord(FindRecognitionErrorRecord(1).message); // the patch colours do not match
         QStringList passedOver;
-        QObject::connect(model, &CModel::SheetPassedOver, model,
-                         [&passedOver](const QString &reason, const QString &, int, int) { passedOver << reason; });
+        NotePassedOver(model, &passedOver);
         QCOMPARE(FeedFile(sheet), 0);
         if (expected == QLatin1String("colour")) {
             // The warning leaves the choice to the window's Measurement and Cancel: the user cancels.
@@ -297,7 +232,11 @@ private slots:
         }
         run.window->hide();
         double largest = 0;
-        const QStringList measured = twins.Stored(model, gain, &largest);
+        // Against their own chart's inks as the drifted sheet printed them.
+        const QStringList measured =
+            Stored(model, twins, &largest, [gain](CModel *m, int p, const ChartDefinitionData::PatchColor &patch) {
+                return DriftedDeltaE(m, p, patch, gain);
+            });
         QStringList said = passedOver;
         for (const ScriptedPresenter::Call &call : script.Calls())
             said << call.text + QStringLiteral(" / ") + call.informativeText;

@@ -4,7 +4,10 @@
 #include "OrloSim.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QVector>
+#include <QtTest>
 
 #include <algorithm>
 #include <atomic>
@@ -42,6 +45,43 @@ struct EventLog {
         return c;
     }
 };
+
+// Each test starts from a fresh simulator that delivers events only when asked, with nothing recorded.
+inline void ResetScanner()
+{
+    OrloSim_Reset();
+    OrloSim_SetDelivery(OrloSim_Manual);
+    EventLog::events().clear();
+    EventLog::reaction() = nullptr;
+}
+
+// Connects the simulated scanner over USB, its events to the log.
+inline void ConnectScanner()
+{
+    QCOMPARE(Orlo_RegisterDeviceEventHandler(&EventLog::Handler), 0);
+    OrloDeviceEntry device{};
+    device.kind = 1;
+    QCOMPARE(Orlo_Connect(&device, "test"), 0);
+    OrloSim_DeliverPending();
+}
+
+// Connects, feeds the sheet in a picture file and captures it.
+inline void CaptureSheetFile(const QString& path)
+{
+    ConnectScanner();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(OrloSim_InsertSheetFile(path.toLocal8Bit().constData()), 0);
+    QCOMPARE(Orlo_StartCapture(), 0);
+    OrloSim_DeliverPending();
+}
+
+// A picture file in dir named after the current row, so that a failing row leaves its own sheet behind.
+inline QString RowFile(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("%1.tif").arg(
+        QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
+}
 
 // A sheet record as the program writes it: "Orlo" and "0000" preset.
 inline QByteArray MakeSheetRecord(const char* chartCode, int sheets, int sheetNumber, const QVector<int>& areaTriples,

@@ -95,11 +95,9 @@ private:
 
     void connectManual()
     {
-        QCOMPARE(Orlo_RegisterDeviceEventHandler(&EventLog::Handler), 0);
-        OrloDeviceEntry rec{};
-        rec.kind = 1;
-        QCOMPARE(Orlo_Connect(&rec, "test"), 0);
-        OrloSim_DeliverPending();
+        ConnectScanner();
+        if (QTest::currentTestFailed())
+            return;
         EventLog::events().clear();
     }
 
@@ -134,13 +132,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        OrloSim_Reset();
-        OrloSim_SetDelivery(OrloSim_Manual);
-        EventLog::events().clear();
-        EventLog::reaction() = nullptr;
-    }
+    void init() { ResetScanner(); }
 
     void cleanupTestCase() { OrloSim_Reset(); }
 

@@ -10,7 +10,6 @@
 #include "files/outputimage.h"
 #include "tests/files/pagefixtures.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,9 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// Millimetres at the pages' 300 dpi.
-int Px(double mm) { return int(std::lround(mm / 25.4 * 300)); }
 
 // 120 x 80 mm, 5 x 6 patches of 8 mm at a 10 mm pitch, the QR code right of them.
 PageLayout CodedPage()
@@ -162,16 +158,7 @@ class TestOrloDamaged : public QObject
     // The status the scanner gives the captured sheet of this page file, and its capture text.
     int captureStatus(const QString& path, OrloCaptureText* captured = nullptr)
     {
-        [&] {
-            QCOMPARE(Orlo_RegisterDeviceEventHandler(&EventLog::Handler), 0);
-            OrloDeviceEntry device{};
-            device.kind = 1;
-            QCOMPARE(Orlo_Connect(&device, "test"), 0);
-            OrloSim_DeliverPending();
-            QCOMPARE(OrloSim_InsertSheetFile(path.toLocal8Bit().constData()), 0);
-            QCOMPARE(Orlo_StartCapture(), 0);
-            OrloSim_DeliverPending();
-        }();
+        CaptureSheetFile(path);
         OrloCaptureText text{};
         text.status = 1; // as the program presets it: the scanner leaves it so for a sheet without a code
         if (!QTest::currentTestFailed() && Orlo_GetCaptureResult(nullptr, nullptr, nullptr, &text, nullptr) != 0)
@@ -183,8 +170,7 @@ class TestOrloDamaged : public QObject
 
     QString write(const Magick::Image& picture)
     {
-        const QString path = m_dir.filePath(QStringLiteral("%1.tif").arg(
-            QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
+        const QString path = RowFile(m_dir);
         Magick::Image copy = picture;
         copy.write(path.toStdString());
         return path;
@@ -194,15 +180,10 @@ class TestOrloDamaged : public QObject
     bool writePage(const PageLayout& layout, int barcode, const QString& name, ChartDefinitionDataSheets& chart,
                    Magick::Image& page)
     {
-        ClearChartDefinitionData(&chart);
-        MakeChart(&chart, {layout}, barcode);
-        COutputImage writer(&m_host);
-        const QString path = m_dir.filePath(name);
-        if (writer.Output(path, &chart, 0) != 0) {
-            QTest::qFail("the page writer failed", __FILE__, __LINE__);
+        const QString written = WriteFirstPage(m_host, layout, barcode, m_dir.filePath(name), &chart);
+        if (written.isEmpty())
             return false;
-        }
-        page.read(COutputImage::PageFileName(path, 0).toStdString());
+        page.read(written.toStdString());
         return true;
     }
 
@@ -264,13 +245,7 @@ private slots:
         Magick::ResourceLimits::thread(1);
     }
 
-    void init()
-    {
-        OrloSim_Reset();
-        OrloSim_SetDelivery(OrloSim_Manual);
-        EventLog::events().clear();
-        EventLog::reaction() = nullptr;
-    }
+    void init() { ResetScanner(); }
 
     void cleanupTestCase() { OrloSim_Reset(); }
 
@@ -396,15 +371,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The page writer leaves the QR picture in the per-user data folder: a temporary one.
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    COutputImage::InitializeImageLibrary(argv[0]);
-    QCoreApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("VaremoTest"));
-    app.setApplicationName(QStringLiteral("platform_orlosdk_damaged"));
-    QDir().mkpath(AppDataDir());
-    TestOrloDamaged test;
-    return QTest::qExec(&test, argc, argv);
+    return ExecWithPageWriter<TestOrloDamaged>(argc, argv, "platform_orlosdk_damaged");
 }
 #include "tst_orlosdk_damaged.moc"

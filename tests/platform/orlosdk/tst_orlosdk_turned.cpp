@@ -13,7 +13,6 @@
 #include "tests/files/pagefixtures.h"
 
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,9 +135,6 @@ PageLayout OuterStripPage()
 
 enum Page { SmallRgb, SmallCmyk, A4Rgb, EdgeNear, OuterStrip, PageCount };
 
-// Millimetres at the pages' 300 dpi.
-int Px(double mm) { return int(std::lround(mm / 25.4 * 300)); }
-
 // A change of a page as a feeder and a scanner make it, done by ImageMagick in this process on the page read once.
 struct Change {
     enum Kind { Rotate, Distort, Shift, Shave, CropLeftTop, DistortShift };
@@ -245,14 +241,9 @@ class TestOrloTurned : public QObject
         std::vector<unsigned char> enlarged;
         BuildLayoutRecord(chart.Sheets[0], &layout, &enlarged);
 
-        QCOMPARE(Orlo_RegisterDeviceEventHandler(&EventLog::Handler), 0);
-        OrloDeviceEntry device{};
-        device.kind = 1;
-        QCOMPARE(Orlo_Connect(&device, "test"), 0);
-        OrloSim_DeliverPending();
-        QCOMPARE(OrloSim_InsertSheetFile(path.toLocal8Bit().constData()), 0);
-        QCOMPARE(Orlo_StartCapture(), 0);
-        OrloSim_DeliverPending();
+        CaptureSheetFile(path);
+        if (QTest::currentTestFailed())
+            return;
         OrloCaptureText text{};
         QCOMPARE(Orlo_GetCaptureResult(nullptr, nullptr, nullptr, &text, nullptr), 0);
         QCOMPARE(QByteArray(text.record + 8, 8), QByteArray("PAGETEST"));
@@ -325,15 +316,10 @@ class TestOrloTurned : public QObject
                                                OuterStripPage()};
         const char* names[PageCount] = {"rgb.tif", "cmyk.tif", "a4.tif", "letter.tif", "strip.tif"};
         ChartDefinitionDataSheets& chart = m_charts[page].chart;
-        ClearChartDefinitionData(&chart);
-        MakeChart(&chart, {layouts[page]}, 1);
-        COutputImage writer(&m_host);
-        const QString path = m_dir.filePath(QString::fromLatin1(names[page]));
-        if (writer.Output(path, &chart, 0) != 0) {
-            QTest::qFail("the page writer failed", __FILE__, __LINE__);
+        const QString written =
+            WriteFirstPage(m_host, layouts[page], 1, m_dir.filePath(QString::fromLatin1(names[page])), &chart);
+        if (written.isEmpty())
             return false;
-        }
-        const QString written = COutputImage::PageFileName(path, 0);
         try {
             m_pages[page].read(written.toStdString());
         } catch (const Magick::Exception& e) {
@@ -346,9 +332,7 @@ class TestOrloTurned : public QObject
         recognise(written, chart, found, points);
         if (!QTest::currentTestFailed())
             measure(chart, points, upright);
-        OrloSim_Reset();
-        OrloSim_SetDelivery(OrloSim_Manual);
-        EventLog::events().clear();
+        ResetScanner();
         if (QTest::currentTestFailed())
             return false;
         if (upright.size() != chart.Sheets[0].PatchCount) {
@@ -364,8 +348,7 @@ class TestOrloTurned : public QObject
     {
         if (!preparePage(page))
             return QString();
-        const QString path = m_dir.filePath(QStringLiteral("%1.tif").arg(
-            QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")));
+        const QString path = RowFile(m_dir);
         Magick::Image changed;
         const QString failure = Changed(m_pages[page], change, page == SmallCmyk, changed);
         if (!failure.isEmpty()) {
@@ -406,13 +389,7 @@ private slots:
         Magick::ResourceLimits::thread(1);
     }
 
-    void init()
-    {
-        OrloSim_Reset();
-        OrloSim_SetDelivery(OrloSim_Manual);
-        EventLog::events().clear();
-        EventLog::reaction() = nullptr;
-    }
+    void init() { ResetScanner(); }
 
     void cleanupTestCase() { OrloSim_Reset(); }
 
@@ -553,15 +530,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The page writer leaves the QR picture in the per-user data folder: a temporary one.
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    COutputImage::InitializeImageLibrary(argv[0]);
-    QCoreApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("VaremoTest"));
-    app.setApplicationName(QStringLiteral("platform_orlosdk_turned"));
-    QDir().mkpath(AppDataDir());
-    TestOrloTurned test;
-    return QTest::qExec(&test, argc, argv);
+    return ExecWithPageWriter<TestOrloTurned>(argc, argv, "platform_orlosdk_turned");
 }
 #include "tst_orlosdk_turned.moc"
