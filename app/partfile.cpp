@@ -105,17 +105,6 @@ QString NotAFileReason(const QString &target)
     return QString();
 }
 
-// A file-size limit (ulimit -f) ends a process that writes past it unless the signal is ignored; ignored, the
-// write fails with EFBIG and is refused like any other. Checked at every write, as a handler set elsewhere is
-// kept.
-void KeepFileSizeSignalFromEnding()
-{
-    struct sigaction current {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
-        !(current.sa_flags & SA_SIGINFO))
-        std::signal(SIGXFSZ, SIG_IGN);
-}
-
 // The temporaries that writes killed in an earlier run left in a folder go at the first write into it in this
 // run; later failures remove their own.
 void SweepFolderOnce(const QString &folder)
@@ -153,6 +142,14 @@ bool RemoveIfStale(const QByteArray &path)
 }
 
 } // namespace
+
+void KeepFileSizeSignalFromEnding()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+        !(current.sa_flags & SA_SIGINFO))
+        std::signal(SIGXFSZ, SIG_IGN);
+}
 
 PartFile::PartFile(const QString &target) : m_target(target) {}
 

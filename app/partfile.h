@@ -92,6 +92,11 @@ private:
 // every name without the writer's own prefix.
 int RemoveStalePartFiles(const QString &folder);
 
+// A file-size limit (ulimit -f) ends a process that writes past it unless the signal is ignored; ignored, the write
+// fails with EFBIG and is refused like any other. Done at the start, before anything is written (standard error
+// too), and at every write, as a handler set elsewhere is kept.
+void KeepFileSizeSignalFromEnding();
+
 // Writes what fill puts into the open temporary (false: it failed) to path through a PartFile: 0; openFailure
 // when no temporary file can be made or an existing file may not be written; writeFailure when filling, flushing,
 // syncing or replacing fails. On failure the old file stays and *failure, when given, says why as

@@ -374,6 +374,7 @@ void TellUnusableDataFolder(const QString &folder, const QString &reason, int er
 
 void SetProgramIdentity()
 {
+    KeepFileSizeSignalFromEnding();
     QCoreApplication::setApplicationName(QStringLiteral("Varemo"));
     QCoreApplication::setOrganizationName(QStringLiteral("VELMAR OSTRAND"));
 }
@@ -480,6 +481,9 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
         std::fflush(stderr);
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
+        // A quit signal while the notice was up (a logout, a closed terminal) ends the start, as at the lock's box.
+        if (quitSignals.Received())
+            code = quitSignals.ExitCode();
     }
     SetUiLanguage(QString());
     return code;

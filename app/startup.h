@@ -18,7 +18,7 @@ using StartupErrorPresenter = std::function<void(int message, const ErrorMessage
 using StartupStepHook = std::function<void(int step)>;
 
 // Names the program and its maker, which name its per-user folders; before the application object, since that
-// object locks the data folder.
+// object locks the data folder. First of all, a file-size limit is made to fail a write rather than end the program.
 void SetProgramIdentity();
 
 // Tells the user of a start that did not get its data folder to itself, in a box and on standard error, and gives

@@ -244,6 +244,22 @@ bool FirstRun(int argc, char *argv[])
 // grow, "small-limit" with none beyond 100 KiB, "small-disk" and "no-room" as the system would count a disk with
 // 100 KiB or 4 bytes free, "full", "nearly-full" (100 KiB free) and "read-only" on a file system of their own (a
 // line "skip" where none can be made).
+// The scripted boxes, with SIGTERM raised while a warning is up where asked.
+class SignalAtWarning : public ScriptedPresenter
+{
+public:
+    explicit SignalAtWarning(bool raiseSignal) : m_raise(raiseSignal) {}
+    void Warn(QWidget *parent, const QString &text, const QString &informativeText) override
+    {
+        ScriptedPresenter::Warn(parent, text, informativeText);
+        if (m_raise)
+            raise(SIGTERM);
+    }
+
+private:
+    bool m_raise;
+};
+
 int RunUnusableFolderChild(int argc, char *argv[])
 {
     const QString how = QString::fromLocal8Bit(argv[3]);
@@ -275,7 +291,8 @@ int RunUnusableFolderChild(int argc, char *argv[])
     QtSingleApplication app(QStringLiteral("VaremoStartupTest"), argc, argv);
     int code = 0;
     {
-        ScriptedPresenter script;
+        // "signal": a quit signal comes while the notice is up, as at a logout.
+        SignalAtWarning script(argc > 4 && std::strcmp(argv[4], "signal") == 0);
         script.ExpectWarn(QString());
         code = ReportUnusableDataFolder(app, QString::fromLocal8Bit(argv[2]));
         for (const ScriptedPresenter::Call &call : script.Calls())
@@ -769,6 +786,56 @@ private slots:
         }
     }
 
+    // A quit signal while the notice of a folder it cannot write all of is up (a logout, a closed terminal) ends
+    // the start with the signal's code, as at the lock's box: no window opens after it.
+    void quitSignalAtTheStartNotice()
+    {
+        UserFolders folders;
+        const QString folder = folders.root.path() + QStringLiteral("/data/VELMAR OSTRAND/Varemo");
+        QVERIFY(QDir().mkpath(folder));
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kUnusableFolderChild), QCoreApplication::applicationDirPath(),
+                            QStringLiteral("small-disk"), QStringLiteral("signal")});
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 128 + SIGTERM);
+        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot write all of its data folder")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("run ")), qPrintable(shown));
+    }
+
+    // A file-size limit set before the start (ulimit -f) with standard error going to a file, as a desktop
+    // session's log: the start's notice cannot be written there, and the start still says its box and ends with
+    // its own code, not killed by the limit's signal.
+    void fileSizeLimitBeforeTheStart()
+    {
+        UserFolders folders;
+        const QString folder = folders.root.path() + QStringLiteral("/data/VELMAR OSTRAND/Varemo");
+        QVERIFY(QDir().mkpath(folder));
+        QTemporaryDir logs;
+        QVERIFY(logs.isValid());
+        const QString log = logs.filePath(QStringLiteral("session.log"));
+        QProcess child;
+        child.setProgram(QStringLiteral("/bin/sh"));
+        child.setArguments({QStringLiteral("-c"), QStringLiteral("ulimit -f 0 && exec \"$0\" \"$@\" 2>\"$LOG\""),
+                            QCoreApplication::applicationFilePath(), QString::fromLatin1(kUnusableFolderChild),
+                            QCoreApplication::applicationDirPath(), QStringLiteral("set-before")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LOG"), log);
+        child.setProcessEnvironment(environment);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 255);
+        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot use its data folder")) &&
+                     shown.contains(QStringLiteral("the file would be larger than this user may write")),
+                 qPrintable(shown));
+        QCOMPARE(QFileInfo(log).size(), 0);
+    }
+
     // The box that tells of a data folder gone while the program runs waits for the box open then to close, so
     // that it never comes up beneath it.
     void dataFolderBoxAfterAnOpenBox()
@@ -917,7 +984,7 @@ int main(int argc, char *argv[])
         return RunFullDiskChild(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], kDataFolderChild) == 0)
         return RunDataFolderChild(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], kUnusableFolderChild) == 0)
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], kUnusableFolderChild) == 0)
         return RunUnusableFolderChild(argc, argv);
     // A data root of our own, so the single-instance channel never meets a running program.
     QTemporaryDir home;
