@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -22,6 +24,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace orlosim;
@@ -59,6 +66,29 @@ struct FileStamp {
     bool operator==(const FileStamp& o) const { return size == o.size && modified == o.modified; }
 };
 
+// Renames without replacing a file that took the target's name meanwhile. False with ec set when it stayed.
+bool RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    ec.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        ec.assign(errno, std::generic_category());
+        return false;
+    }
+    // A file system without the flag: a second name, then the first one goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        ec.assign(errno, std::generic_category());
+        return false;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        ec.assign(errno, std::generic_category());
+        ::unlink(to.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Moves a file into dir under its name, numbering the name rather than replacing an earlier file. Returns where
 // it went, empty when it stayed.
 fs::path MoveInto(const fs::path& file, const fs::path& dir, const fs::path& name)
@@ -67,13 +97,47 @@ fs::path MoveInto(const fs::path& file, const fs::path& dir, const fs::path& nam
     fs::create_directories(dir, ec);
     fs::path target = dir / name;
     for (int n = 1; n < 1000; ++n) {
-        if (!fs::exists(target, ec) && !ec) {
-            fs::rename(file, target, ec);
-            return ec ? fs::path() : target;
-        }
+        if (RenameNoReplace(file, target, ec))
+            return target;
+        if (ec != std::errc::file_exists)
+            return fs::path();
         target = dir / (name.stem().string() + "-" + std::to_string(n) + name.extension().string());
     }
     return fs::path();
+}
+
+bool IsPageName(const fs::path& name)
+{
+    const std::string text = name.string();
+    if (text.empty() || text.front() == '.' || name.has_parent_path())
+        return false;
+    std::string ext = name.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".tif" || ext == ".tiff" || ext == ".png";
+}
+
+// A sheet in taken/ that a run holds and has not measured: beside it the link ".<taken name>.held", pointing
+// where it came from, and the run keeps a lock on the sheet's file. A kill leaves the link and drops the lock,
+// so the next start knows the sheet was never measured and no run has it any more.
+constexpr char kHeldSuffix[] = ".held";
+
+fs::path HeldMark(const fs::path& takenFile)
+{
+    return takenFile.parent_path() / ("." + takenFile.filename().string() + kHeldSuffix);
+}
+
+// An open descriptor locked on the taken file, -1 when another run holds it or it is not the file named.
+int LockSheet(const fs::path& takenFile)
+{
+    const int fd = ::open(takenFile.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Into the folder of that name beside the file.
@@ -142,10 +206,16 @@ struct Sim {
     std::string feeder;
     std::map<fs::path, FileStamp> feederSeen;  // as the last look found them
     std::map<fs::path, FileStamp> feederStuck; // could not be moved out: left alone while unchanged
+    std::map<std::string, int> held;           // taken file -> its lock, while unmeasured
     bool polling = false;
 
     Sim() { Defaults(); }
-    ~Sim() { StopWorker(); }
+    ~Sim()
+    {
+        StopWorker();
+        for (const auto& entry : held)
+            ::close(entry.second);
+    }
 
     void Defaults()
     {
@@ -211,6 +281,83 @@ struct Sim {
 
     bool RunInProgress() const { return runActive && !sheetWaiting; }
 
+    // Marks a sheet just moved to taken/ as this run's until it is measured or goes back. Returns its lock, -1
+    // where the folder takes no mark (the sheet is measured all the same, only a kill would leave it behind).
+    static int Hold(const fs::path& takenFile, const fs::path& feederFile)
+    {
+        const int lock = LockSheet(takenFile);
+        if (lock < 0)
+            return -1;
+        std::error_code ec;
+        fs::create_symlink(fs::path("..") / feederFile.filename(), HeldMark(takenFile), ec);
+        if (!ec)
+            return lock;
+        ::close(lock);
+        return -1;
+    }
+
+    // The mark goes first, then the lock: a start that gets the lock finds no mark of a sheet still here.
+    void Release(const std::string& takenFile, bool keepMark = false)
+    {
+        const auto it = held.find(takenFile);
+        if (it == held.end())
+            return;
+        std::error_code ec;
+        if (!keepMark && fs::is_symlink(fs::symlink_status(HeldMark(takenFile), ec)))
+            fs::remove(HeldMark(takenFile), ec);
+        ::close(it->second);
+        held.erase(it);
+    }
+
+    // At the start: a sheet in taken/ that a run took and did not measure, and that no run holds any more (the
+    // program was killed), goes back into the feeder as a normal end puts it back, and is measured as it comes.
+    void PutBackLeftSheets()
+    {
+        const fs::path takenDir = fs::path(feeder) / "taken";
+        std::vector<fs::path> marks;
+        std::error_code listEc;
+        for (fs::directory_iterator it(takenDir, listEc), end; !listEc && it != end; it.increment(listEc)) {
+            const std::string name = it->path().filename().string();
+            const size_t suffix = std::strlen(kHeldSuffix);
+            std::error_code ec;
+            if (name.size() > suffix + 1 && name.front() == '.' &&
+                name.compare(name.size() - suffix, suffix, kHeldSuffix) == 0 && it->is_symlink(ec))
+                marks.push_back(it->path());
+        }
+        std::sort(marks.begin(), marks.end());
+        for (const fs::path& mark : marks) {
+            const std::string name = mark.filename().string();
+            const fs::path takenName = name.substr(1, name.size() - 1 - std::strlen(kHeldSuffix));
+            const fs::path takenFile = takenDir / takenName;
+            if (!IsPageName(takenName) || held.count(takenFile.string()))
+                continue;
+            std::error_code ec;
+            const fs::path from = fs::read_symlink(mark, ec);
+            if (ec)
+                continue;
+            const fs::file_status status = fs::symlink_status(takenFile, ec);
+            if (status.type() == fs::file_type::not_found) { // gone from taken/ by other hands: nothing to put back
+                fs::remove(mark, ec);
+                continue;
+            }
+            if (!fs::is_regular_file(status))
+                continue;
+            const int lock = LockSheet(takenFile);
+            if (lock < 0)
+                continue;
+            // Locked: still the sheet its mark names, not one a run released meanwhile.
+            struct stat locked {}, named {};
+            const fs::path again = fs::read_symlink(mark, ec);
+            if (!ec && again == from && ::fstat(lock, &locked) == 0 && ::stat(takenFile.c_str(), &named) == 0 &&
+                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+                const fs::path backName = IsPageName(from.filename()) ? from.filename() : takenName;
+                if (!MoveInto(takenFile, feeder, backName).empty())
+                    fs::remove(mark, ec);
+            }
+            ::close(lock);
+        }
+    }
+
     // Sheets taken from the feeder folder but not scanned go back into it, as a scanner that is switched off
     // ejects them: the file under its name again (numbered when another took that name meanwhile).
     void ReturnUnscanned()
@@ -222,8 +369,10 @@ struct Sim {
             if (sheet->takenFile.empty())
                 continue;
             const fs::path from = sheet->feederFile;
-            if (!MoveInto(sheet->takenFile, from.parent_path(), from.filename()).empty())
+            if (!MoveInto(sheet->takenFile, from.parent_path(), from.filename()).empty()) {
+                Release(sheet->takenFile);
                 sheet->takenFile.clear();
+            }
         }
         pending.erase(std::remove_if(pending.begin(), pending.end(),
                                      [](const auto& sheet) {
@@ -237,6 +386,8 @@ struct Sim {
         runActive = false;
         sheetWaiting = false;
         measuring = false;
+        if (current) // ejected unmeasured: it stays in taken/, as at a normal end
+            Release(current->takenFile);
         current.reset();
         Enqueue(10, 0, 0);
         Enqueue(1, 0, 0);
@@ -304,8 +455,10 @@ struct Sim {
 
     void MeasureUpTo(int count)
     {
-        if (current && measured < count)
+        if (current && measured < count) {
             current->scanned = true;
+            Release(current->takenFile);
+        }
         for (; measured < count; ++measured) {
             blocks.emplace_back();
             MeasurePoint(points[static_cast<size_t>(measured)], blocks.back().data());
@@ -399,6 +552,7 @@ struct Sim {
         lk.unlock();
         std::shared_ptr<SheetImage> sheet;
         bool moved = false;
+        int lock = -1;
         try { // a file that makes this throw stays where it is, not tried again unchanged
             sheet = std::make_shared<SheetImage>();
             if (!LoadSheetFile(file.string(), *sheet)) {
@@ -410,12 +564,19 @@ struct Sim {
             if (moved && sheet->readable) {
                 sheet->feederFile = file.string();
                 sheet->takenFile = target.string();
+                lock = Hold(target, file);
             }
         } catch (...) {
             sheet.reset();
         }
         lk.lock();
         polling = false;
+        if (lock >= 0) {
+            if (sheet)
+                held[sheet->takenFile] = lock;
+            else
+                ::close(lock);
+        }
         if (!moved)
             feederStuck[file] = stamp;
         if (!sheet)
@@ -619,6 +780,7 @@ int Orlo_Connect(const OrloDeviceEntry* record, const char* clientName)
     if (!known)
         return 1002;
     sim.connected = true;
+    sim.PutBackLeftSheets();
     sim.Enqueue(1, 0, 0);
     sim.TryTakeSheet();
     if (sim.handler)
@@ -639,6 +801,8 @@ int Orlo_Disconnect(void)
     sim.runActive = false;
     sim.sheetWaiting = false;
     sim.measuring = false;
+    if (sim.current) // could not go back: the next start tries again
+        sim.Release(sim.current->takenFile, true);
     sim.current.reset();
     return 0;
 }
@@ -1130,6 +1294,8 @@ void OrloSim_Reset(void)
     sim.log.clear();
     sim.feederSeen.clear();
     sim.feederStuck.clear();
+    while (!sim.held.empty()) // as a kill leaves them
+        sim.Release(sim.held.begin()->first, true);
     sim.Defaults();
 }
 

@@ -10,27 +10,35 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> g_events3{0};
+std::atomic<int> g_patchesMeasured{0};
 std::atomic<int> g_callbacks{0};
 std::atomic<bool> g_otherThread{false};
 std::thread::id g_testThread;
 
-void Handler(int code, int, void*, int)
+void Handler(int code, int, void*, int count)
 {
     ++g_callbacks;
     if (code == 3) {
         g_otherThread = std::this_thread::get_id() != g_testThread;
         ++g_events3;
     }
+    if (code == 9)
+        g_patchesMeasured = count;
 }
 
 // Bounded wait on a condition, re-checked as the worker runs; no fixed sleep decides the outcome.
@@ -79,6 +87,41 @@ void ConnectManual(const QTemporaryDir& feeder)
     Orlo_Connect(&rec, "feeder test");
     OrloSim_DeliverPending();
     g_events3 = 0;
+    g_patchesMeasured = 0;
+}
+
+// A4 at 75 dpi with four patches, as PNG bytes.
+QByteArray FourPatchPage()
+{
+    QImage page(620, 877, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(2953);
+    page.setDotsPerMeterY(2953);
+    for (int i = 0; i < 4; ++i)
+        for (int y = 100; y < 130; ++y)
+            for (int x = 100 + 40 * i; x < 130 + 40 * i; ++x)
+                page.setPixel(x, y, qRgb(0, 60 * i, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    page.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The sheet taken last: captured and its patches found. Returns how many.
+int Recognise()
+{
+    if (Orlo_StartCapture() != 0 || Orlo_StartPatchRecognition(0, 1, nullptr, 0, nullptr) != 0)
+        return -1;
+    int32_t code = -1;
+    OrloLayoutRecord layout{};
+    return Orlo_GetPatchRecognitionResult2(&code, 0, &layout) == 0 ? layout.patchCount : -1;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -260,6 +303,125 @@ private slots:
                 QCOMPARE(file.readAll(), place == expected ? bytes : QByteArray("another"));
             }
         }
+        OrloSim_Reset();
+    }
+
+    // A run killed with a sheet taken and not measured leaves it in taken/: the next start puts it back into the
+    // feeder as a normal end does (numbered beside a page of its name, overwriting nothing) and it is measured as
+    // it comes; a sheet a living run holds, or one measured or ejected before the kill, stays where it is.
+    void sheetLeftByKilledRunGoesBackAtStart_data()
+    {
+        QTest::addColumn<int>("stage"); // the killed run's: 0 taken, 1 recognised, 2 patches measured, 3 ejected
+        QTest::addColumn<bool>("earlierTaken"); // taken/ held a page of that name, so it went in numbered
+        QTest::addColumn<bool>("nameTaken");    // another page of that name came into the feeder meanwhile
+        QTest::addColumn<QString>("expected");  // where the sheet is after the next start
+        QTest::newRow("taken") << 0 << false << false << "page.png";
+        QTest::newRow("recognised") << 1 << false << false << "page.png";
+        QTest::newRow("taken numbered beside an earlier page") << 0 << true << false << "page.png";
+        QTest::newRow("taken, its name taken meanwhile") << 0 << false << true << "page-1.png";
+        QTest::newRow("patches measured") << 2 << false << false << "taken/page.png";
+        QTest::newRow("ejected unmeasured") << 3 << false << false << "taken/page.png";
+    }
+    void sheetLeftByKilledRunGoesBackAtStart()
+    {
+        QFETCH(int, stage);
+        QFETCH(bool, earlierTaken);
+        QFETCH(bool, nameTaken);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray bytes = FourPatchPage();
+        QVERIFY(WriteFile(dir.filePath("page.png"), bytes));
+        const QString takenAs = earlierTaken ? "taken/page-1.png" : "taken/page.png";
+        if (earlierTaken) {
+            QVERIFY(QDir(dir.path()).mkpath("taken"));
+            QVERIFY(WriteFile(dir.filePath("taken/page.png"), "earlier"));
+        }
+
+        // The run to be killed takes the sheet in a process of its own and holds it until the kill.
+        int ready[2], hold[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(hold) == 0);
+        const pid_t run = ::fork();
+        QVERIFY(run >= 0);
+        if (run == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            ConnectManual(dir);
+            bool ok = OrloSim_PollFeeder() == 0 && OrloSim_PollFeeder() == 1;
+            OrloSim_DeliverPending();
+            if (ok && (stage == 1 || stage == 2))
+                ok = Recognise() == 4;
+            if (ok && stage == 2) {
+                ok = Orlo_StartMeasurement2(0, 1) == 0;
+                OrloSim_DeliverPending();
+                ok = ok && g_patchesMeasured == 4;
+            }
+            if (ok && stage == 3) {
+                ok = Orlo_StopMeasurement(1) == 0;
+                OrloSim_DeliverPending();
+            }
+            char c = ok ? '1' : '0';
+            if (::write(ready[1], &c, 1) == 1)
+                (void)::read(hold[0], &c, 1); // until killed, or the test is gone
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        const auto reap = qScopeGuard([&] {
+            ::kill(run, SIGKILL);
+            ::waitpid(run, nullptr, 0);
+            ::close(ready[0]);
+            ::close(hold[1]);
+        });
+        char taken = 0;
+        QCOMPARE(::read(ready[0], &taken, 1), ssize_t(1));
+        QCOMPARE(taken, '1');
+        QCOMPARE(ReadAll(dir.filePath(takenAs)), bytes);
+
+        // A start while that run lives leaves its sheet to it.
+        ConnectManual(dir);
+        QVERIFY(!QFile::exists(dir.filePath("page.png")));
+        QCOMPARE(ReadAll(dir.filePath(takenAs)), bytes);
+        QCOMPARE(Orlo_Disconnect(), 0);
+
+        QCOMPARE(::kill(run, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(run, &status, 0), run);
+        QVERIFY(WIFSIGNALED(status));
+        if (nameTaken)
+            QVERIFY(WriteFile(dir.filePath("page.png"), "another"));
+
+        ConnectManual(dir);
+        const bool back = !expected.startsWith("taken/");
+        const QString sheetTaken = back ? QString() : takenAs;
+        const QStringList places = {"page.png", "page-1.png", "taken/page.png", "taken/page-1.png"};
+        for (const QString& place : places) {
+            QByteArray want; // empty: no file there
+            if (place == expected || place == sheetTaken)
+                want = bytes;
+            else if (nameTaken && place == "page.png")
+                want = "another";
+            else if (earlierTaken && place == "taken/page.png")
+                want = "earlier";
+            QCOMPARE(QFile::exists(dir.filePath(place)), !want.isEmpty());
+            QCOMPARE(ReadAll(dir.filePath(place)), want);
+        }
+        if (!back) {
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(OrloSim_PollFeeder(), 0);
+            OrloSim_Reset();
+            return;
+        }
+
+        // Back in the feeder, the sheet is fed and measured like any other.
+        QCOMPARE(OrloSim_PollFeeder(), 0);
+        QCOMPARE(OrloSim_PollFeeder(), 1);
+        OrloSim_DeliverPending();
+        QCOMPARE(g_events3.load(), 1);
+        QCOMPARE(Recognise(), 4);
+        QCOMPARE(Orlo_StartMeasurement2(0, 1), 0);
+        OrloSim_DeliverPending();
+        QCOMPARE(g_patchesMeasured.load(), 4);
         OrloSim_Reset();
     }
 
