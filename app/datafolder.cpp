@@ -270,58 +270,69 @@ void SetFreeBytesForTesting(qint64 bytes)
 StartCheck CheckForStart(const QString &folder)
 {
     StartCheck check;
-    const auto writable = [](const QString &path, int mode) {
+    const auto allowed = [](const QString &path, int mode) {
         return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
     };
-    if ((check.error = writable(folder, W_OK | X_OK)) != 0)
+    // Only a folder that cannot be read ends a start: what cannot be written is used as it is, each save into it
+    // refused with its reason.
+    if ((check.error = allowed(folder, R_OK | X_OK)) != 0)
         return check;
     const QDir top(folder);
-    // The folders of the top hold every data group: none could be added, renamed or written. Hidden ones are not
-    // the program's (a file system's snapshots, say), which lists none.
+    // The folders of the top hold every data group. Hidden ones are not the program's (a file system's
+    // snapshots, say), which lists none.
     const QStringList tops = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString &name : tops) {
-        if ((check.error = writable(top.filePath(name), W_OK | X_OK)) != 0) {
+        if ((check.error = allowed(top.filePath(name), R_OK | X_OK)) != 0) {
             check.part = name;
             return check;
         }
     }
-    // The stores' files: copies set aside beside them are never written again.
+    // The stores' files: copies set aside beside them are never read again.
     const QString storeSuffix = QLatin1Char('.') + BinExtension();
+    QStringList stores;
     for (const QString &name : top.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!name.endsWith(storeSuffix))
             continue;
-        if ((check.error = writable(top.filePath(name), W_OK)) != 0) {
+        if ((check.error = allowed(top.filePath(name), R_OK)) != 0) {
             check.part = name;
             return check;
         }
-    }
-    // The settings are saved again at every quit; a disk or a limit without room for them leaves nothing usable.
-    const qint64 settingsBytes =
-        qMax<qint64>(1, QFileInfo(top.filePath(WithBinExtension(QStringLiteral("Setting")))).size());
-    qint64 freeBytes = g_freeBytesForTesting;
-    struct statvfs disk = {};
-    if (freeBytes < 0 && ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0)
-        freeBytes = qint64(disk.f_bavail) * qint64(disk.f_frsize);
-    if (freeBytes >= 0 && freeBytes < settingsBytes) {
-        check.error = ENOSPC;
-        return check;
-    }
-    struct rlimit limit = {};
-    const qint64 largest = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-                               ? qint64(limit.rlim_cur)
-                               : -1;
-    if (largest >= 0 && largest < settingsBytes) {
-        check.error = EFBIG;
-        check.part = WithBinExtension(QStringLiteral("Setting"));
-        check.reason = QObject::tr("%1 in it cannot be written (%2)").arg(check.part, SystemErrorText(EFBIG));
-        return check;
+        stores << name;
     }
 
-    // Deeper folders (a data group, a chart's folder) the user may not write: the rest is used. Below one of them,
-    // nothing more is named.
+    // What cannot be written: the folder itself, else its stores' files and the folders of its top, else deeper
+    // folders (a data group, a chart's folder); below one of them nothing more is named.
+    const QString settings = WithBinExtension(QStringLiteral("Setting"));
+    if (const int error = allowed(folder, W_OK | X_OK)) {
+        if (error == EROFS) {
+            check.limits << QObject::tr("it lies on a read-only file system (%1)").arg(Store::SystemReason(error));
+            check.advice << QObject::tr(
+                "Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.");
+        } else {
+            check.limits << QObject::tr("your user may not write into it (%1)").arg(Store::SystemReason(error));
+            check.advice << QObject::tr("To save there, give your user the right to write it.");
+        }
+        check.storesUnwritable = true;
+        return check;
+    }
     QStringList closed;
     int closedError = 0;
+    const auto close = [&](const QString &sub, int error) {
+        closed << sub;
+        if (closedError == 0)
+            closedError = error;
+    };
+    for (const QString &name : stores) {
+        if (const int error = allowed(top.filePath(name), W_OK)) {
+            close(name, error);
+            check.storesUnwritable = true;
+        }
+    }
     for (const QString &name : tops) {
+        if (const int error = allowed(top.filePath(name), W_OK | X_OK)) {
+            close(name, error);
+            continue;
+        }
         QDirIterator folders(top.filePath(name), QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                              QDirIterator::Subdirectories);
         while (folders.hasNext()) {
@@ -329,11 +340,8 @@ StartCheck CheckForStart(const QString &folder)
             if (std::any_of(closed.begin(), closed.end(),
                             [&sub](const QString &above) { return sub.startsWith(above + QLatin1Char('/')); }))
                 continue;
-            if (const int error = writable(top.filePath(sub), W_OK | X_OK)) {
-                closed << sub;
-                if (closedError == 0)
-                    closedError = error;
-            }
+            if (const int error = allowed(top.filePath(sub), W_OK | X_OK))
+                close(sub, error);
         }
     }
     if (!closed.isEmpty()) {
@@ -344,11 +352,29 @@ StartCheck CheckForStart(const QString &folder)
                             .arg(shown.join(QStringLiteral(", ")), Store::SystemReason(closedError));
         check.advice << QObject::tr("To save there, give your user the right to write it.");
     }
-    if (freeBytes >= 0 && freeBytes < kRoomForSaves) {
+    // The settings are saved again at every quit: a disk or a limit without room for them keeps none of this run's.
+    const qint64 settingsBytes = qMax<qint64>(1, QFileInfo(top.filePath(settings)).size());
+    qint64 freeBytes = g_freeBytesForTesting;
+    struct statvfs disk = {};
+    if (freeBytes < 0 && ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0)
+        freeBytes = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    if (freeBytes >= 0 && freeBytes < settingsBytes) {
+        check.limits << QObject::tr("the disk it lies on is full (%1)").arg(Store::SystemReason(ENOSPC));
+        check.advice << QObject::tr("Make room on that disk to save larger files.");
+        check.storesUnwritable = true;
+    } else if (freeBytes >= 0 && freeBytes < kRoomForSaves) {
         check.limits << QObject::tr("the disk it lies on has only %1 KiB free").arg(freeBytes / 1024);
         check.advice << QObject::tr("Make room on that disk to save larger files.");
     }
-    if (largest >= 0 && largest < kRoomForSaves) {
+    struct rlimit limit = {};
+    const qint64 largest = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                               ? qint64(limit.rlim_cur)
+                               : -1;
+    if (largest >= 0 && largest < settingsBytes) {
+        check.limits << QObject::tr("%1 in it cannot be written (%2)").arg(settings, SystemErrorText(EFBIG));
+        check.advice << QObject::tr("Raise your user's file-size limit (ulimit -f) to save larger files.");
+        check.storesUnwritable = true;
+    } else if (largest >= 0 && largest < kRoomForSaves) {
         check.limits << QObject::tr("a file larger than %1 KiB cannot be saved: %2")
                             .arg(largest / 1024)
                             .arg(SystemErrorText(EFBIG));

@@ -409,8 +409,10 @@ QString CDocumentData::DensityMeasurePath(int chartNumber, int number) const
 
 int CDocumentData::Initialize(bool firstRun)
 {
+    // Installation data that cannot be copied (a full disk, a folder the user may not write) leaves the program
+    // without it, not without its start; the user is told which file could not be saved.
     if (firstRun && !CopyRecursively(m_initialDataFolder, m_dataFolder))
-        return kDocumentCopyError;
+        m_copyFailure = LastDocumentWriteFailure();
     ReadDataGroups();
     int result = ReadDensityDocuments(true);
     if (result != kDocumentOk)
@@ -420,8 +422,8 @@ int CDocumentData::Initialize(bool firstRun)
     const QString density = m_dataFolder + QLatin1String(kDensityFolder);
     if (NumberedFiles(density, kChartSuffix).isEmpty()) {
         // Only the density presets: the rest of the first-run copy is already in place and is never overwritten.
-        if (!CopyRecursively(m_initialDataFolder + QLatin1String(kDensityFolder), density))
-            return kDocumentCopyError;
+        if (!CopyRecursively(m_initialDataFolder + QLatin1String(kDensityFolder), density) && m_copyFailure.isEmpty())
+            m_copyFailure = LastDocumentWriteFailure();
         return ReadAllDensityDocuments();
     }
     InstallPresetsByLevel();
@@ -476,12 +478,11 @@ int CDocumentData::ReadAllDocuments()
     return result;
 }
 
+// Reading makes no folder: a chart without its folder has no measurements in this group, and a group restored
+// read-only is read as it is. The saves make the folders they write into.
 int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
                                          const QHash<QString, NumberedFileList> &measures)
 {
-    bool made = false;
-    if (!MakeFolder(RecognitionFolder(), &made))
-        return kDocumentFolderError;
     for (const auto &file : charts) {
         ChartDesigData record;
         int unit = kLengthUnitMm;
@@ -517,8 +518,6 @@ int CDocumentData::ReadDesignationCharts(const NumberedFileList &charts,
         BumpIdCounter(&m_chartCounter, file.first, -1);
         record.ID = file.first;
         m_charts.append(record);
-        if (!MakeFolder(DesignationChartFolder(file.first), &made))
-            return kDocumentFolderError;
         ReadMeasureFolder(measures.value(Number(file.first)), file.first, false);
     }
     return kDocumentOk;
@@ -629,9 +628,6 @@ int CDocumentData::ReadDensityDocuments(bool refreshPresets)
         BumpIdCounter(&m_densityChartCounter, file.first, -1);
         record.ID = file.first;
         m_densityCharts.append(record);
-        bool made = false;
-        if (!MakeFolder(DensityChartFolder(file.first), &made))
-            return kDocumentFolderError;
         ReadMeasureFolder(used.measureFiles.value(Number(file.first)), file.first, true);
     }
     return kDocumentOk;
@@ -685,6 +681,14 @@ int CDocumentData::UpdateDataGroupNames(const QStringList &names)
             continue;
         }
         m_groups[i] = name;
+    }
+    // The groups are the folders under Chart, and reading makes none: a group is kept by its folder, made as the
+    // list is saved.
+    for (const QString &name : qAsConst(m_groups)) {
+        bool made = false;
+        if (IsUsableDataGroupName(name) &&
+            !MakeFolder(m_dataFolder + QLatin1String(kChartFolder) + QLatin1Char('/') + name, &made))
+            fail();
     }
     return result;
 }
@@ -1550,8 +1554,6 @@ int CDocumentData::InstallPresetsByLevel()
         DensityBalanceData record = preset;
         record.ID = number;
         m_densityCharts.append(record);
-        if (!MakeFolder(DensityChartFolder(number), &made))
-            return kDocumentFolderError;
     }
     return kDocumentOk;
 }

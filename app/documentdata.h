@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // What the document store asks of its owner (the application model).
@@ -56,14 +57,18 @@ public:
     CDocumentData(CDocumentDataHost *host, QObject *parent = nullptr, const QString &dataFolder = AppDataDir(),
                   const QString &initialDataFolder = InitialDataDir());
 
-    // First run: copies the initial data into the data folder (kDocumentCopyError). Then data groups, preset
+    // First run: copies the initial data into the data folder (what could not be copied is left out, see
+    // TakeCopyFailure). Then data groups, preset
     // refresh, density documents; installs newer presets or re-copies the density presets when the settings'
     // data format is not current.
     int Initialize(bool firstRun);
+    // Why the installation data could not all be copied at the start ("<path>: <reason>"), once; empty when it was.
+    QString TakeCopyFailure() { return std::exchange(m_copyFailure, QString()); }
     int Terminate() { return 0; }
 
     // Re-reads designation charts with their measurements and the recognition measurements; job numbers survive.
     // The measurements of a chart whose file cannot be read are listed all the same, under that chart's number.
+    // Nothing is made: a chart without its folder in the group has no measurements there.
     int ReadAllDocuments();
     int ReadAllDensityDocuments();
     // A document file a reading found but could not list, and why.
@@ -79,8 +84,9 @@ public:
     QList<Store::NewerFile> TakeNewerFiles();
 
     void ReadDataGroups();
-    // Renames the folders of changed names and appends new names; kDocumentFolderError for a name that cannot be
-    // a folder or a folder that cannot be moved (the first failure is returned, the others still run).
+    // Renames the folders of changed names, appends new names and makes the folder of each group that has none;
+    // kDocumentFolderError for a name that cannot be a folder or a folder that cannot be moved or made (the first
+    // failure is returned, the others still run).
     int UpdateDataGroupNames(const QStringList &names);
 
     // Creation. The chart's name, creation time and UUID are set to what was stored. A chart the document readers
@@ -274,6 +280,7 @@ private:
         std::vector<QByteArray> pages;
     };
     WrittenPages m_written;
+    QString m_copyFailure;
 };
 
 Q_DECLARE_METATYPE(ChartDesigData)

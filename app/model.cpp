@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr int kSaveFailedMessage = 2; // "Failed to save the file."
+
 // The QR level and module size with which the scanner library draws the program's QR pictures.
 constexpr int kBarcodeLevel = 1;
 constexpr int kBarcodeModulePixels = 7;
@@ -143,6 +145,7 @@ int CModel::Initialize(const QString &installFolder)
         return failed;
     if (m_documentData->Initialize(firstRun) != 0)
         return failed;
+    m_startCopyFailure = m_documentData->TakeCopyFailure();
     if (m_diagnoseData->Initialize() != 0)
         return failed;
     if (m_illuminantData->Initialize() != 0)
@@ -175,6 +178,13 @@ int CModel::Initialize(const QString &installFolder)
         return failed;
     m_initialized = true;
     return 0;
+}
+
+void CModel::ReportStartCopyFailure()
+{
+    const QString failure = std::exchange(m_startCopyFailure, QString());
+    if (!failure.isEmpty())
+        ReportError(kDocumentCopyError, kSaveFailedMessage, false, failure);
 }
 
 QList<CModel::DamagedFile> CModel::TakeDamagedFiles()

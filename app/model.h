@@ -159,6 +159,10 @@ public:
     // The damaged files found so far (the stores' at Initialize, the documents' at every reading), each once;
     // they are forgotten here once taken.
     QList<DamagedFile> TakeDamagedFiles();
+    // A file of the installation data that the start could not copy into the data folder is said once, as a save
+    // that failed, with its path and reason; the program runs without it.
+    void ReportStartCopyFailure();
+    QString StartCopyFailure() const { return m_startCopyFailure; }
     // A store file or document that a newer version of the program wrote. It is read as usual; before this
     // version first writes over it, it is copied whole beside it ("<path>.newer-<time>"), once.
     struct NewerFile {
@@ -721,6 +725,7 @@ private:
     int m_lightIndex = 0;
     bool m_initialized = false;
     QList<DamagedFile> m_damagedFiles;
+    QString m_startCopyFailure;
     QList<NewerFile> m_newerFiles;
     QList<TanoSDK_PatchPosition *> *m_patchPositions = nullptr;
     bool m_handyScanMode = false;

@@ -87,6 +87,12 @@ bool WriteInstallCheck(const QString &path, const CModel &model, CVCMainWindow &
 }
 
 // Written by the signal handler, read by the event loop.
+// The start told the user that the settings and the other stores will not be kept: their failed saves at the
+// quit are not said again.
+bool g_storesToldUnwritable = false;
+
+constexpr int kSaveFailedMessage = 2; // "Failed to save the file."
+
 volatile sig_atomic_t g_quitSignalFd = -1;
 volatile sig_atomic_t g_quitSignalSeen = 0;
 
@@ -448,7 +454,7 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
 {
     if (app.isRunning() || app.isUnusable() || app.dataFolder().isEmpty())
         return 0;
-    const DataFolder::StartCheck check = DataFolder::CheckForStart(app.dataFolder());
+    DataFolder::StartCheck check = DataFolder::CheckForStart(app.dataFolder());
     if (check.error == 0 && check.limits.isEmpty())
         return 0;
     // Told as a folder that cannot be made is: in the user's language, or the desktop's where no choice is read.
@@ -461,6 +467,8 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
         language.SetLanguageCode(DesktopLanguageCode(programFolder));
     SetUiLanguage(language.GetLanguageCode());
     translators.Install(language);
+    // Looked at again, to be told in that language.
+    check = DataFolder::CheckForStart(app.dataFolder());
     const QString folder = QDir::toNativeSeparators(app.dataFolder());
     int code = 0;
     if (check.error != 0) {
@@ -479,6 +487,7 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
                                               "reason."));
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         std::fflush(stderr);
+        g_storesToldUnwritable = check.storesUnwritable;
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
         // A quit signal while the notice was up (a logout, a closed terminal) ends the start, as at the lock's box.
@@ -487,6 +496,13 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
     }
     SetUiLanguage(QString());
     return code;
+}
+
+// The stores' saves at the quit: refused ones that the start said would be are not said again.
+static int TerminateModel(CModel &model, QString *saveFailure)
+{
+    const int message = model.Terminate(saveFailure);
+    return g_storesToldUnwritable ? 0 : message;
 }
 
 int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presenter, const StartupStepHook &hook,
@@ -566,6 +582,13 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
 
         step(kStepInitialize);
         message = model->Initialize();
+        // The installation data that did not fit: on standard error too, as the start's other notices.
+        if (message == 0 && !model->StartCopyFailure().isEmpty()) {
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(JoinSentences(FindMessageRecord(kSaveFailedMessage).text,
+                                                      model->StartCopyFailure())));
+            std::fflush(stderr);
+        }
         // A file or folder of the data folder that could not be written is named, with the system's reason.
         if (message != 0)
             saveFailure = LastDocumentWriteFailure();
@@ -573,7 +596,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
         // run that is already over. (The stores only read regular files, so the load itself cannot stall.)
         if (message == 0 && quitSignals->Received()) {
             exitCode = quitSignals->ExitCode();
-            message = model->Terminate(&saveFailure);
+            message = TerminateModel(*model, &saveFailure);
         } else if (message == 0) {
             step(kStepMainWindow);
             window = std::make_unique<CVCMainWindow>(model.get(), nullptr, programFolder);
@@ -594,7 +617,7 @@ int RunApplication(QtSingleApplication &app, const StartupErrorPresenter &presen
                     exitCode = WriteInstallCheck(installCheck, *model, *window) ? 0 : 1;
                 else
                     exitCode = quitSignals->Received() ? quitSignals->ExitCode() : app.exec();
-                message = model->Terminate(&saveFailure);
+                message = TerminateModel(*model, &saveFailure);
             }
         }
 

@@ -518,6 +518,7 @@ void CVCMainWindow::ReportDamagedFiles(const QString &dataGroup)
 {
     if (m_quitAsked && m_quitAsked())
         return;
+    m_model->ReportStartCopyFailure();
     const QList<CModel::DamagedFile> files = m_model->TakeDamagedFiles();
     const QList<CModel::NewerFile> newer = m_model->TakeNewerFiles();
     if (files.isEmpty() && newer.isEmpty())

@@ -7,6 +7,7 @@
 #include "docfixtures.h"
 #include "pipeguard.h"
 #include "resourcehost.h"
+#include "tests/files/refusedwrites.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -717,6 +718,27 @@ private slots:
         QCOMPARE(f.store.CurrentDataGroup(), QStringLiteral("Extra"));
     }
 
+    // The groups are their folders, which reading does not make: each group of the saved list, one switched to
+    // and one left with nothing saved in it, is found by the next start.
+    void savedGroupsKeptWithoutDocuments()
+    {
+        QTemporaryDir dir;
+        StubHost host;
+        {
+            CDocumentData store(&host, nullptr, dir.path(), InitialDataDir());
+            store.ReadDataGroups();
+            QCOMPARE(store.UpdateDataGroupNames({QStringLiteral("Data"), QStringLiteral("Added")}), kDocumentOk);
+            host.environment.DataGroupName = QStringLiteral("Added");
+            QCOMPARE(store.ReadAllDocuments(), kDocumentOk);
+            const QDir added(dir.filePath(QStringLiteral("Chart/Added")));
+            QCOMPARE(added.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        }
+        CDocumentData restarted(&host, nullptr, dir.path(), InitialDataDir());
+        restarted.ReadDataGroups();
+        QCOMPARE(*restarted.GetDataGroupNames(), (QStringList{"Added", "Data"}));
+        QCOMPARE(host.environment.DataGroupName, QStringLiteral("Added"));
+    }
+
     // An empty group text is given the list's last name and kept, so a group added later does not take the new
     // documents, and the next start, which lists the groups in name order, still finds them.
     void emptyGroupNameTakesLastGroup_data()
@@ -1206,23 +1228,92 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.store.DesignationChartPath(chart + 1)));
         QCOMPARE(f.store.GetDesignationCharts()->size(), 1);
 
-        // A chart folder that cannot be made fails the read; job numbers of the charts read are kept.
+        // Reading makes no folder and fails for none: with a file in the place of a chart's folder and of the
+        // recognition folder both charts are listed, without measurements, and job numbers are kept. A save into
+        // such a place is refused, named with why; the files stay.
         const int second = f.CreateChart(QStringLiteral("second"));
         f.store.FindDesignationChart(chart)->JobNumber = 5;
         QVERIFY(QDir().rmdir(f.store.DesignationChartFolder(second)));
         QVERIFY(WriteFile(f.store.DesignationChartFolder(second), "not a folder"));
-        QCOMPARE(f.store.ReadAllDocuments(), kDocumentFolderError);
-        QCOMPARE(f.store.FindDesignationChart(chart)->JobNumber, 5);
-
-        // The recognition folder cannot be made.
-        QVERIFY(QFile::remove(f.store.DesignationChartFolder(second)));
-        QVERIFY(QDir().rmdir(f.store.RecognitionFolder()));
+        QVERIFY(!QFileInfo::exists(f.store.RecognitionFolder()));
         QVERIFY(WriteFile(f.store.RecognitionFolder(), "not a folder"));
-        QCOMPARE(f.store.ReadAllDocuments(), kDocumentFolderError);
-        QVERIFY(QFile::remove(f.store.RecognitionFolder()));
-        QVERIFY(f.store.GetDesignationCharts()->isEmpty());
         QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
         QCOMPARE(f.store.GetDesignationCharts()->size(), 2);
+        QCOMPARE(f.store.FindDesignationChart(chart)->JobNumber, 5);
+        QVERIFY(f.store.GetDesignationMeasures()->isEmpty());
+        MeasurementDataSheets m = MakeMeasurement(1);
+        MeasurementGuard mg{&m};
+        ChartDefinitionDataSheets recognised = MakeChart(1);
+        ChartGuard cg{&recognised};
+        int number = 0;
+        QCOMPARE(f.store.CreateDesignationMeasure(&number, second, &m), kDocumentFolderError);
+        QCOMPARE(LastDocumentWriteFailure(), f.store.DesignationChartFolder(second) + ": not a directory");
+        QCOMPARE(f.store.CreateRecognitionMeasure(&number, recognised, &m), kDocumentFolderError);
+        QCOMPARE(LastDocumentWriteFailure(), f.store.RecognitionFolder() + ": not a directory");
+        QCOMPARE(ReadAll(f.store.DesignationChartFolder(second)), QByteArray("not a folder"));
+        QCOMPARE(ReadAll(f.store.RecognitionFolder()), QByteArray("not a folder"));
+        QVERIFY(f.store.GetDesignationMeasures()->isEmpty() && f.store.GetRecognitionMeasures()->isEmpty());
+    }
+
+    // A data group restored read-only, as a user without root's permission override meets it, after charts were
+    // imported while another group was current: its lists are read without a folder made (a chart without its
+    // folder there has no measurements there), and a save into it is refused, named with the folder and why.
+    void readOnlyGroup_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("folder"); // the folder the save would make
+        QTest::newRow("designation measurement") << "designation" << "Chart/Restored/00001";
+        QTest::newRow("density measurement") << "density" << "Density/Restored/00001";
+        QTest::newRow("recognition measurement") << "recognition" << "Chart/Restored/00000";
+    }
+    void readOnlyGroup()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, folder);
+        Fixture f;
+        f.host.environment.DataGroupName = QStringLiteral("Imported");
+        ChartDefinitionDataSheets chart = MakeChart(1);
+        ChartGuard cg{&chart};
+        QCOMPARE(f.CreateChart(QStringLiteral("Imported")), 1);
+        QCOMPARE(f.store.CreateDensityChart(7, 0, &chart), kDocumentOk);
+        QCOMPARE(f.store.GetDensityCharts()->last().ID, 1);
+        const QStringList restored = {f.Path("Chart/Restored"), f.Path("Density/Restored")};
+        const auto writable = qScopeGuard([&restored] {
+            for (const QString &group : restored)
+                QFile::setPermissions(group, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        });
+        for (const QString &group : restored) {
+            QVERIFY(QDir().mkpath(group));
+            QVERIFY(QFile::setPermissions(group, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        f.host.environment.DataGroupName = QStringLiteral("Restored");
+        const QMap<QString, QByteArray> before = Contents(f.dir.path());
+        WithoutPermissionOverride unprivileged;
+        if (!unprivileged.Without())
+            QSKIP("root writes it anyway, and cannot give up that right here");
+
+        QCOMPARE(f.store.ReadAllDocuments(), kDocumentOk);
+        QCOMPARE(f.store.ReadAllDensityDocuments(), kDocumentOk);
+        QCOMPARE(f.store.GetDesignationCharts()->size(), 1);
+        QCOMPARE(f.store.GetDensityCharts()->size(), 1);
+        QVERIFY(f.store.GetDesignationMeasures()->isEmpty() && f.store.GetDensityMeasures()->isEmpty() &&
+                f.store.GetRecognitionMeasures()->isEmpty());
+        QCOMPARE(Contents(f.dir.path()), before);
+
+        MeasurementDataSheets m = MakeMeasurement(1);
+        MeasurementGuard mg{&m};
+        int number = 0;
+        int result = kDocumentOk;
+        if (save == QLatin1String("designation"))
+            result = f.store.CreateDesignationMeasure(&number, 1, &m);
+        else if (save == QLatin1String("density"))
+            result = f.store.CreateDensityMeasure(&number, 1, &m);
+        else
+            result = f.store.CreateRecognitionMeasure(&number, chart, &m);
+        QCOMPARE(result, kDocumentFolderError);
+        QCOMPARE(LastDocumentWriteFailure(), f.Path(folder) + QStringLiteral(": permission denied"));
+        QCOMPARE(Contents(f.dir.path()), before);
     }
 
     void signalsPointIntoLists()

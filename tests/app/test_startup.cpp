@@ -1,5 +1,6 @@
 // The program's run after the single-instance check, in process, with a recording error presenter.
 #include "app/datafolder.h"
+#include "app/documentfiles.h"
 #include "app/messagetables.h"
 #include "app/startup.h"
 #include "app/storeconventions.h"
@@ -9,6 +10,7 @@
 #include "singleinstancechannel.h"
 #include "tests/gui/scriptedpresenter.h"
 #include "tests/files/refusedwrites.h"
+#include "docfixtures.h"
 
 #include <QDataStream>
 #include <QDialog>
@@ -265,6 +267,14 @@ int RunUnusableFolderChild(int argc, char *argv[])
     const QString how = QString::fromLocal8Bit(argv[3]);
     const QString owner = QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/VELMAR OSTRAND"));
     const bool nearlyFull = how == QLatin1String("nearly-full");
+    // A first start into an empty folder on a disk with 100 KiB free: the installation data does not fit.
+    const bool firstOnSmall = how == QLatin1String("first-small");
+    if (firstOnSmall) {
+        if (!PrivateFileSystem(owner, "size=16m,mode=0755", false) || !Fill(owner) || !Free(owner, 100 * 1024)) {
+            std::printf("skip\n");
+            return 0;
+        }
+    }
     if (how == QLatin1String("full") || how == QLatin1String("read-only") || nearlyFull) {
         const bool readOnly = how == QLatin1String("read-only");
         // A nearly full disk holds a data folder a first run made, as a user's would.
@@ -415,13 +425,17 @@ private slots:
                 QuitLoop(0);
             if (step != kStepMainWindow)
                 return;
-            // The recognition folder of the current group becomes a file.
-            const QString folder = AppDataDir() + QStringLiteral("/Chart/Data/00000");
-            QDir(folder).removeRecursively();
-            QDir().mkpath(QFileInfo(folder).path());
-            QFile file(folder);
-            if (file.open(QIODevice::WriteOnly))
-                file.write("x");
+            // Another folder takes the place of the data folder held (this process's own is another): reading
+            // makes no folder, so only a folder not to be read from fails the lists. Its own notice is not this
+            // test's: left to the start, it would come up in the next run's event loop.
+            DataFolder::SetNotifier([](const QString &) {});
+            const QString folder = AppDataDir();
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            DataFolder::Hold(folder, fd);
+            if (fd >= 0)
+                ::close(fd);
+            QDir().rename(folder, folder + QStringLiteral(".moved"));
+            QDir().mkpath(folder);
         });
         QCOMPARE(code, -2);
         QCOMPARE(m_shown.size(), 1);
@@ -654,49 +668,46 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("warn ")) && shown.contains(expected), qPrintable(shown));
     }
 
-    // A start that holds an existing data folder it cannot use at all says what stops it, names the folder and what
-    // to do, and ends. One it can use in part (a data group it may not write, a nearly full disk, a small file-size
-    // limit) says once what it cannot save, and why, and runs; so does one with a copy set aside or a hidden folder
-    // read-only in it, without a word.
+    // A start that holds an existing data folder it can read starts, whatever it cannot write there (the folder, its
+    // settings, the folder of every data group, a full disk, a read-only file system, a file-size limit): it says
+    // once what it cannot save, and why, and runs; the saves the quit cannot make are not said again. So does one
+    // with a copy set aside or a hidden folder read-only in it, without a word.
     void existingFolderUnusable_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("box"); // %1: the data folder
-        const QString start = QStringLiteral("warn Varemo cannot use its data folder %1: ");
         const QString partly = QStringLiteral("warn Varemo cannot write all of its data folder %1: ");
         const QString goesOn = QStringLiteral(" Varemo starts; a save that cannot be made there is refused with its "
                                               "reason.\nrun 0\n");
-        const QString denied = QStringLiteral("Give your user the right to create and write that folder (or start "
-                                              "Varemo as the user it belongs to), then start Varemo again. This "
-                                              "start ends.\n");
+        const QString giveRight = QStringLiteral("\n\nTo save there, give your user the right to write it.");
+        const QString makeRoom = QStringLiteral("the disk it lies on is full (No space left on device).\n\nMake room "
+                                                "on that disk to save larger files.");
         QTest::newRow("another user's folder")
-            << "folder" << "C" << 255 << start + "your user may not write into it (Permission denied).\n\n" + denied;
+            << "folder" << "C" << 0 << partly + "your user may not write into it (Permission denied)." + giveRight + goesOn;
         QTest::newRow("the folder of every data group not writable")
-            << "top-folder" << "C" << 255 << start + "Chart in it cannot be written (Permission denied).\n\n" + denied;
+            << "top-folder" << "C" << 0 << partly + "Chart in it cannot be written (Permission denied)." + giveRight + goesOn;
         QTest::newRow("settings not writable")
-            << "settings" << "C" << 255
-            << start + "Setting.bin in it cannot be written (Permission denied).\n\n" + denied;
-        QTest::newRow("full disk")
-            << "full" << "C" << 255
-            << start + "the disk it lies on is full (No space left on device).\n\nMake room on that disk, then "
-                       "start Varemo again. This start ends.\n";
-        QTest::newRow("no room for the settings")
-            << "no-room" << "C" << 255
-            << start + "the disk it lies on is full (No space left on device).\n\nMake room on that disk, then "
-                       "start Varemo again. This start ends.\n";
+            << "settings" << "C" << 0
+            << partly + "Setting.bin in it cannot be written (Permission denied)." + giveRight + goesOn;
+        QTest::newRow("full disk") << "full" << "C" << 0 << partly + makeRoom + goesOn;
+        QTest::newRow("no room for the settings") << "no-room" << "C" << 0 << partly + makeRoom + goesOn;
         QTest::newRow("read-only file system")
-            << "read-only" << "C" << 255
-            << start + "it lies on a read-only file system (Read-only file system).\n\nMake that place writable, "
-                       "or start Varemo with XDG_DATA_HOME naming a writable folder. This start ends.\n";
+            << "read-only" << "C" << 0
+            << partly + "it lies on a read-only file system (Read-only file system).\n\nMake that place writable, "
+                        "or start Varemo with XDG_DATA_HOME naming a writable folder." + goesOn;
         QTest::newRow("no file may grow")
-            << "limit" << "C" << 255
-            << start + "Setting.bin in it cannot be written (the file would be larger than this user may write)."
-                       "\n\nRaise your user's file-size limit (ulimit -f), then start Varemo again. This start "
-                       "ends.\n";
+            << "limit" << "C" << 0
+            << partly + "Setting.bin in it cannot be written (the file would be larger than this user may write)."
+                        "\n\nRaise your user's file-size limit (ulimit -f) to save larger files." + goesOn;
         QTest::newRow("a data group restored read-only")
             << "sub-folder" << "C" << 0
+            << partly + "Chart/Data in it cannot be written (Permission denied).\n\nTo save there, give your user "
+                        "the right to write it." + goesOn;
+        // A chart imported while another group was current has no folder in it, nor has recognition one.
+        QTest::newRow("a data group restored read-only, a chart imported elsewhere")
+            << "imported-elsewhere" << "C" << 0
             << partly + "Chart/Data in it cannot be written (Permission denied).\n\nTo save there, give your user "
                         "the right to write it." + goesOn;
         QTest::newRow("a nearly full disk")
@@ -713,9 +724,13 @@ private slots:
                         "write.\n\nRaise your user's file-size limit (ulimit -f) to save larger files." + goesOn;
         // No choice of language can be read there: the desktop's is spoken (the box holds the advice's source).
         QTest::newRow("another user's folder, German desktop")
-            << "folder" << "de_DE.UTF-8" << 255
-            << "Give your user the right to create and write that folder (or start Varemo as the user it belongs "
-               "to), then start Varemo again.";
+            << "folder" << "de_DE.UTF-8" << 0 << "To save there, give your user the right to write it.";
+        // A first start without room for the installation data starts without what did not fit, and says which
+        // file could not be saved and why.
+        QTest::newRow("a first start on a nearly full disk")
+            << "first-small" << "C" << 0
+            << partly + "the disk it lies on has only 100 KiB free.\n\nMake room on that disk to save larger "
+                        "files." + goesOn;
         QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QStringLiteral("run 0\n");
         QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QStringLiteral("run 0\n");
     }
@@ -733,7 +748,17 @@ private slots:
         QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("settings") == 8);
         settings.close();
         QString locked = folder;
-        if (how == QLatin1String("sub-folder"))
+        if (how == QLatin1String("imported-elsewhere")) {
+            // "Archive" lists before "Data", so the settings' empty group text names "Data" the current group.
+            QVERIFY(QDir().rmdir(folder + QStringLiteral("/Chart/Data/00000")));
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/Chart/Archive/00001")));
+            ChartDefinitionDataSheets chart = fixture::MakeChart(1);
+            fixture::ChartGuard guard{&chart};
+            ChartDesigData record;
+            record.ChartPatchCount = chart.ChartPatchCount;
+            QCOMPARE(SaveChartFile(folder + QStringLiteral("/Chart/00001.vrchart"), &record, chart), kDocumentOk);
+        }
+        if (how == QLatin1String("sub-folder") || how == QLatin1String("imported-elsewhere"))
             locked = folder + QStringLiteral("/Chart/Data");
         else if (how == QLatin1String("top-folder"))
             locked = folder + QStringLiteral("/Chart");
@@ -748,6 +773,7 @@ private slots:
         if (how == QLatin1String("copy"))
             QVERIFY(QFile::copy(settings.fileName(), locked));
         const bool lockOne = how == QLatin1String("folder") || how == QLatin1String("sub-folder") ||
+                             how == QLatin1String("imported-elsewhere") ||
                              how == QLatin1String("top-folder") ||
                              how == QLatin1String("settings") || how == QLatin1String("copy") ||
                              how == QLatin1String("hidden");
@@ -774,6 +800,14 @@ private slots:
             QSKIP("no file system of its own can be made here");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), code);
+        if (how == QLatin1String("first-small")) {
+            // The file that did not fit is named with its reason, on standard error and after the window shows.
+            const QString errors = QString::fromUtf8(child.readAllStandardError());
+            const QRegularExpression copyFailed(QStringLiteral("Failed to save the file\\. ") +
+                                                QRegularExpression::escape(folder) +
+                                                QStringLiteral("/[^\\n]+: the disk is full\\n"));
+            QVERIFY2(copyFailed.match(errors).hasMatch(), qPrintable(errors));
+        }
         if (locale == QLatin1String("C")) {
             QCOMPARE(shown, box.contains(QLatin1String("%1")) ? box.arg(folder) : box);
         } else {
@@ -807,8 +841,8 @@ private slots:
     }
 
     // A file-size limit set before the start (ulimit -f) with standard error going to a file, as a desktop
-    // session's log: the start's notice cannot be written there, and the start still says its box and ends with
-    // its own code, not killed by the limit's signal.
+    // session's log: the start's notice cannot be written there, and the start still says its box and runs, not
+    // killed by the limit's signal.
     void fileSizeLimitBeforeTheStart()
     {
         UserFolders folders;
@@ -829,8 +863,8 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         const QString shown = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 255);
-        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot use its data folder")) &&
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot write all of its data folder")) &&
                      shown.contains(QStringLiteral("the file would be larger than this user may write")),
                  qPrintable(shown));
         QCOMPARE(QFileInfo(log).size(), 0);
