@@ -305,11 +305,13 @@ StartCheck CheckForStart(const QString &folder)
     const QString settings = WithBinExtension(QStringLiteral("Setting"));
     if (const int error = allowed(folder, W_OK | X_OK)) {
         if (error == EROFS) {
-            check.limits << QObject::tr("it lies on a read-only file system (%1)").arg(Store::SystemReason(error));
+            check.limits << QObject::tr("it lies on a read-only file system (%1)")
+                                .arg(PlainSystemText(Store::SystemReason(error)));
             check.advice << QObject::tr(
                 "Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.");
         } else {
-            check.limits << QObject::tr("your user may not write into it (%1)").arg(Store::SystemReason(error));
+            check.limits << QObject::tr("your user may not write into it (%1)")
+                                .arg(PlainSystemText(Store::SystemReason(error)));
             check.advice << QObject::tr("To save there, give your user the right to write it.");
         }
         check.storesUnwritable = true;
@@ -349,7 +351,7 @@ StartCheck CheckForStart(const QString &folder)
         for (const QString &sub : closed)
             shown << QDir::toNativeSeparators(sub);
         check.limits << QObject::tr("%1 in it cannot be written (%2)")
-                            .arg(shown.join(QStringLiteral(", ")), Store::SystemReason(closedError));
+                            .arg(shown.join(QStringLiteral(", ")), PlainSystemText(Store::SystemReason(closedError)));
         check.advice << QObject::tr("To save there, give your user the right to write it.");
     }
     // The settings are saved again at every quit: a disk or a limit without room for them keeps none of this run's.
@@ -359,7 +361,8 @@ StartCheck CheckForStart(const QString &folder)
     if (freeBytes < 0 && ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0)
         freeBytes = qint64(disk.f_bavail) * qint64(disk.f_frsize);
     if (freeBytes >= 0 && freeBytes < settingsBytes) {
-        check.limits << QObject::tr("the disk it lies on is full (%1)").arg(Store::SystemReason(ENOSPC));
+        check.limits << QObject::tr("the disk it lies on is full (%1)")
+                            .arg(PlainSystemText(Store::SystemReason(ENOSPC)));
         check.advice << QObject::tr("Make room on that disk to save larger files.");
         check.storesUnwritable = true;
     } else if (freeBytes >= 0 && freeBytes < kRoomForSaves) {

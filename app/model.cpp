@@ -837,8 +837,12 @@ int CModel::RenameDensityChart(const QString &name)
 
 int CModel::RenameDesignationMeasure(const QString &name)
 {
-    const int result =
-        NameLengthOk(name) ? m_documentData->RenameDesignationMeasure(m_selectedFileId, name) : kBadMeasurementName;
+    return RenameDesignationMeasure(m_selectedFileId, name);
+}
+
+int CModel::RenameDesignationMeasure(int id, const QString &name)
+{
+    const int result = NameLengthOk(name) ? m_documentData->RenameDesignationMeasure(id, name) : kBadMeasurementName;
     if (result == kBadMeasurementName)
         ReportError(result, 6, false);
     else
@@ -848,8 +852,12 @@ int CModel::RenameDesignationMeasure(const QString &name)
 
 int CModel::RenameDensityMeasure(const QString &name)
 {
-    const int result =
-        NameLengthOk(name) ? m_documentData->RenameDensityMeasure(m_selectedFileId, name) : kBadMeasurementName;
+    return RenameDensityMeasure(m_selectedFileId, name);
+}
+
+int CModel::RenameDensityMeasure(int id, const QString &name)
+{
+    const int result = NameLengthOk(name) ? m_documentData->RenameDensityMeasure(id, name) : kBadMeasurementName;
     if (result == kBadMeasurementName)
         ReportError(result, 6, false);
     else
@@ -859,8 +867,12 @@ int CModel::RenameDensityMeasure(const QString &name)
 
 int CModel::RenameRecognitionMeasure(const QString &name)
 {
-    const int result =
-        NameLengthOk(name) ? m_documentData->RenameRecognitionMeasure(m_selectedFileId, name) : kBadRecognitionName;
+    return RenameRecognitionMeasure(m_selectedFileId, name);
+}
+
+int CModel::RenameRecognitionMeasure(int id, const QString &name)
+{
+    const int result = NameLengthOk(name) ? m_documentData->RenameRecognitionMeasure(id, name) : kBadRecognitionName;
     if (result == kBadRecognitionName)
         ReportError(result, 6, false);
     else

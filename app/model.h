@@ -299,6 +299,10 @@ public:
     int RenameDesignationMeasure(const QString &name);
     int RenameDensityMeasure(const QString &name);
     int RenameRecognitionMeasure(const QString &name);
+    // The measurement of that id, selected or not: its chart need not be readable for its name to change.
+    int RenameDesignationMeasure(int id, const QString &name);
+    int RenameDensityMeasure(int id, const QString &name);
+    int RenameRecognitionMeasure(int id, const QString &name);
     int SetDesignationChartDiameter(int value);
     int UpdateBarcodeSize();
 

@@ -555,7 +555,8 @@ SheetIdentity::CodedSheet CModel::CodedSheetOf(const SheetInfoRecord &record, co
 int CModel::HandleScannedBarcode(const SheetInfoRecord &record)
 {
     if (m_appStatus == 0) {
-        const SheetIdentity::CodedSheet sheet = CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
+        const SheetIdentity::CodedSheet sheet =
+            CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
         return TakeCodedSheet(record, SheetIdentity::DecideCoded(sheet), false);
     }
     if (m_appStatus == 7 || m_appStatus == 8) {
@@ -610,7 +611,8 @@ int CModel::PlaceJobSheet(const SheetInfoRecord &record)
         return 0;
     // The scanner takes a job by the chart code and page count alone, the first job of that code: the chart is the
     // one chart of the list whose page has the code's areas and patches.
-    const SheetIdentity::CodedSheet sheet = CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
+    const SheetIdentity::CodedSheet sheet =
+        CodedSheetOf(record, m_documentData->DesignationChartsFittingCode(record));
     return TakeCodedSheet(record, SheetIdentity::DecideCoded(sheet), true);
 }
 

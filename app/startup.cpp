@@ -10,6 +10,7 @@
 #include "app/storeconventions.h"
 #include "app/storeio.h"
 #include "app/tanosdkcontroller.h"
+#include "app/texthelpers.h"
 #include "app/widgets/uipresenter.h"
 #include "app/widgets/uistyle.h"
 #include "mainwindow/vcmainwindow.h"
@@ -327,7 +328,7 @@ QString UnwritableFolderReason(int error, const QString &part, const QString &re
 {
     if (!reason.isEmpty())
         return reason;
-    const QString system = Store::SystemReason(error);
+    const QString system = PlainSystemText(Store::SystemReason(error));
     if (!part.isEmpty())
         return QObject::tr("%1 in it cannot be written (%2)").arg(QDir::toNativeSeparators(part), system);
     switch (error) {
@@ -432,12 +433,13 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
         if (!QuitSignals::Asked())
             CUiPresenter::Current().Warn(nullptr, text);
     } else if (app.isUnusable()) {
-        TellUnusableDataFolder(folder, UnusableFolderReason(app.lockError(), app.lockFailure()), app.lockError());
+        TellUnusableDataFolder(folder, UnusableFolderReason(app.lockError(), PlainSystemText(app.lockFailure())),
+                               app.lockError());
     } else {
         const QString text = QObject::tr("The data folder %1 cannot be locked (%2): another copy of Varemo started "
                                          "on it would not be noticed, and two copies on one data folder overwrite "
                                          "each other's files.")
-                                 .arg(folder, app.lockFailure());
+                                 .arg(folder, PlainSystemText(app.lockFailure()));
         tell(text);
         if (!QuitSignals::Asked() &&
             CUiPresenter::Current().Ask(nullptr, text + QStringLiteral("\n\n") + QObject::tr("Start anyway?"),

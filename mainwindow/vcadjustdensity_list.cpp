@@ -412,33 +412,33 @@ void CVCAdjustDensity::treeChartListItemChanged(QTreeWidgetItem *item, int colum
     if (!alreadySelected) {
         tree->setCurrentItem(item);
         item->setSelected(true);
-        // A selection not taken in time drops the change without a message.
-        if (!WaitForSelectedFile(id))
+        // A selection not taken in time drops a check without a message; a rename goes by its id.
+        if (!item->parent() && !WaitForSelectedFile(id))
             return;
     }
 
-    if (!item->parent()) {
-        const DensityBalanceData *chart = m_model->GetSelectedDensityChart();
-        if (!chart)
+    if (item->parent()) {
+        const QList<ChartDesigMeasureData> *measures = m_model->GetDensityMeasurements();
+        const auto measure = std::find_if(measures->begin(), measures->end(),
+                                          [id](const ChartDesigMeasureData &record) { return record.ID == id; });
+        // An edit that leaves the name as it is stores nothing.
+        if (measure == measures->end() || measure->ChartName == item->text(0))
             return;
-        if (item->checkState(0) == Qt::Checked) {
-            if (chart->JobNumber == 0 && m_model->RegisterDensityChartJob() != 0)
-                WithoutItemChanged([item] { item->setCheckState(0, Qt::Unchecked); });
-        } else if (chart->JobNumber != 0) {
-            m_model->DeleteSelectedDensityChartJob();
-        }
-        return;
-    }
-
-    const ChartDesigMeasureData *measure = m_model->GetSelectedDensityMeasurement();
-    // An edit that leaves the name as it is stores nothing.
-    if (!measure || measure->ChartName == item->text(0))
-        return;
-    if (m_model->RenameDensityMeasure(item->text(0)) == 0)
-        return;
-    if ((measure = m_model->GetSelectedDensityMeasurement())) {
         const QString stored = measure->ChartName;
-        WithoutItemChanged([item, stored] { item->setText(0, stored); });
+        // A measurement whose chart cannot be read is never selected: its rename is its own all the same.
+        if (m_model->RenameDensityMeasure(id, item->text(0)) != 0)
+            WithoutItemChanged([item, stored] { item->setText(0, stored); });
+        return;
+    }
+
+    const DensityBalanceData *chart = m_model->GetSelectedDensityChart();
+    if (!chart)
+        return;
+    if (item->checkState(0) == Qt::Checked) {
+        if (chart->JobNumber == 0 && m_model->RegisterDensityChartJob() != 0)
+            WithoutItemChanged([item] { item->setCheckState(0, Qt::Unchecked); });
+    } else if (chart->JobNumber != 0) {
+        m_model->DeleteSelectedDensityChartJob();
     }
 }
 

@@ -53,6 +53,14 @@ int ItemId(const QTreeWidgetItem *item, bool *ok)
     return item->data(0, Qt::UserRole).toInt(ok);
 }
 
+template <typename Record>
+const Record *FindById(const QList<Record> &records, int id)
+{
+    const auto found =
+        std::find_if(records.begin(), records.end(), [id](const Record &record) { return record.ID == id; });
+    return found == records.end() ? nullptr : &*found;
+}
+
 bool ItemHasId(const QTreeWidgetItem *item, int id)
 {
     bool ok = false;
@@ -573,30 +581,29 @@ void CVCMainWindow::treeDesignationItemChanged(QTreeWidgetItem *item, int column
         return;
     bool ok = false;
     const int id = ItemId(item, &ok);
-    if (!ok || !SelectItemForChange(item, id))
+    if (!ok)
         return;
 
-    int result = 0;
-    if (!item->parent()) {
-        result = HandleChartItemChange(item);
-    } else if (const ChartDesigMeasureData *measure = m_model->GetSelectedDesignationMeasurement()) {
-        // An edit that leaves the name as it is stores nothing.
-        if (measure->ChartName != item->text(0))
-            result = m_model->RenameDesignationMeasure(item->text(0));
-    }
-    if (result == 0)
-        return;
-
-    // The stored name comes back; that change reaches this handler once more and finds nothing to do.
+    // The stored name goes back into the list wherever the new one is not kept.
     QString stored;
-    if (!item->parent()) {
+    int result = 0;
+    if (item->parent()) {
+        const ChartDesigMeasureData *measure = FindById(*m_model->GetDesignationMeasurements(), id);
+        // An edit that leaves the name as it is stores nothing.
+        if (!measure || measure->ChartName == item->text(0))
+            return;
+        stored = measure->ChartName;
+        // By its id: the list selects no measurement whose chart cannot be read, yet the rename is its own.
+        result = m_model->RenameDesignationMeasure(id, item->text(0));
+    } else {
+        if (!SelectItemForChange(item, id))
+            return;
         if (const ChartDesigData *chart = m_model->GetSelectedDesignationChart())
             stored = chart->ChartName;
-    } else if (const ChartDesigMeasureData *measure = m_model->GetSelectedDesignationMeasurement()) {
-        stored = measure->ChartName;
+        result = HandleChartItemChange(item);
     }
-    if (!stored.isEmpty())
-        item->setText(0, stored);
+    if (result != 0 && !stored.isEmpty())
+        WithoutItemChanged(ui->treeDesignation, [item, &stored] { item->setText(0, stored); });
 }
 
 void CVCMainWindow::treeDesignationDoubleClicked(QTreeWidgetItem *item, int column)
@@ -636,14 +643,15 @@ void CVCMainWindow::treeRecognitionItemChanged(QTreeWidgetItem *item, int column
 {
     if (!item || column != 0)
         return;
-    // Only the model's selected measurement can be renamed, and only to another name.
-    ChartRecogData *measure = m_model->GetSelectedRecognitionMeasure();
-    if (!measure || !ItemHasId(item, measure->ID) || measure->ChartName == item->text(0))
+    bool ok = false;
+    const int id = ItemId(item, &ok);
+    const ChartRecogData *measure = ok ? FindById(*m_model->GetRecognitionMeasurements(), id) : nullptr;
+    // Only to another name; the list's stand-in rows are no measurements.
+    if (!measure || measure->ChartName == item->text(0))
         return;
-    if (m_model->RenameRecognitionMeasure(item->text(0)) == 0)
-        return;
-    if (const ChartRecogData *stored = m_model->GetSelectedRecognitionMeasure())
-        item->setText(0, stored->ChartName);
+    const QString stored = measure->ChartName;
+    if (m_model->RenameRecognitionMeasure(id, item->text(0)) != 0)
+        WithoutItemChanged(ui->treeRecognition, [item, &stored] { item->setText(0, stored); });
 }
 
 void CVCMainWindow::treeRecognitionDoubleClicked(QTreeWidgetItem *item, int column)

@@ -65,7 +65,8 @@ void TestMessages::tableOne()
     BuildMessageTables();
     const QList<ErrorMessageRecord> &table = ErrorMessageTable();
     QCOMPARE(table.size(), 66);
-    const QSet<int> information{0, 2, 3, 5, 7, 9, 10, 33};
+    // Every message of the table tells of a failure or a limit: none but the empty one is mere information.
+    const QSet<int> information{0};
     const QSet<int> critical{54, 61};
     const QSet<int> flagged{2, 4, 20, 21, 22, 25, 31, 52, 54, 60, 61};
     for (int i = 0; i < table.size(); ++i) {

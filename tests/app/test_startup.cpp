@@ -569,7 +569,7 @@ private slots:
                                             "start Varemo again. This start ends.\n");
         const QString unlocked =
             QStringLiteral("ask The data folder ") + folder +
-            QStringLiteral(" cannot be locked (No locks available): another copy of Varemo started on it would not "
+            QStringLiteral(" cannot be locked (no locks available): another copy of Varemo started on it would not "
                            "be noticed, and two copies on one data folder overwrite each other's files.\n\nStart "
                            "anyway?\n");
         const QString unusable = QStringLiteral("warn Varemo cannot use its data folder ") + folder +
@@ -581,13 +581,13 @@ private slots:
         QTest::newRow("a file in its place")
             << "file" << "none" << 255
             << unusable.arg(QStringLiteral("%1"),
-                            QStringLiteral("a file, not a folder, lies at that place or at a folder above it (Not a "
+                            QStringLiteral("a file, not a folder, lies at that place or at a folder above it (not a "
                                            "directory)"),
                             QStringLiteral("Move or rename that file, then start Varemo again."));
         QTest::newRow("may not create it")
             << "denied" << "none" << 255
             << unusable.arg(QStringLiteral("%1"),
-                            QStringLiteral("your user may not create or open it (Permission denied)"),
+                            QStringLiteral("your user may not create or open it (permission denied)"),
                             QStringLiteral("Give your user the right to create and write that folder (or start "
                                            "Varemo as the user it belongs to), then start Varemo again."));
     }
@@ -682,20 +682,22 @@ private slots:
         const QString goesOn = QStringLiteral(" Varemo starts; a save that cannot be made there is refused with its "
                                               "reason.\nrun 0\n");
         const QString giveRight = QStringLiteral("\n\nTo save there, give your user the right to write it.");
-        const QString makeRoom = QStringLiteral("the disk it lies on is full (No space left on device).\n\nMake room "
+        const QString makeRoom = QStringLiteral("the disk it lies on is full (no space left on device).\n\nMake room "
                                                 "on that disk to save larger files.");
         QTest::newRow("another user's folder")
-            << "folder" << "C" << 0 << partly + "your user may not write into it (Permission denied)." + giveRight + goesOn;
+            << "folder" << "C" << 0
+            << partly + "your user may not write into it (permission denied)." + giveRight + goesOn;
         QTest::newRow("the folder of every data group not writable")
-            << "top-folder" << "C" << 0 << partly + "Chart in it cannot be written (Permission denied)." + giveRight + goesOn;
+            << "top-folder" << "C" << 0
+            << partly + "Chart in it cannot be written (permission denied)." + giveRight + goesOn;
         QTest::newRow("settings not writable")
             << "settings" << "C" << 0
-            << partly + "Setting.bin in it cannot be written (Permission denied)." + giveRight + goesOn;
+            << partly + "Setting.bin in it cannot be written (permission denied)." + giveRight + goesOn;
         QTest::newRow("full disk") << "full" << "C" << 0 << partly + makeRoom + goesOn;
         QTest::newRow("no room for the settings") << "no-room" << "C" << 0 << partly + makeRoom + goesOn;
         QTest::newRow("read-only file system")
             << "read-only" << "C" << 0
-            << partly + "it lies on a read-only file system (Read-only file system).\n\nMake that place writable, "
+            << partly + "it lies on a read-only file system (read-only file system).\n\nMake that place writable, "
                         "or start Varemo with XDG_DATA_HOME naming a writable folder." + goesOn;
         QTest::newRow("no file may grow")
             << "limit" << "C" << 0
@@ -703,12 +705,12 @@ private slots:
                         "\n\nRaise your user's file-size limit (ulimit -f) to save larger files." + goesOn;
         QTest::newRow("a data group restored read-only")
             << "sub-folder" << "C" << 0
-            << partly + "Chart/Data in it cannot be written (Permission denied).\n\nTo save there, give your user "
+            << partly + "Chart/Data in it cannot be written (permission denied).\n\nTo save there, give your user "
                         "the right to write it." + goesOn;
         // A chart imported while another group was current has no folder in it, nor has recognition one.
         QTest::newRow("a data group restored read-only, a chart imported elsewhere")
             << "imported-elsewhere" << "C" << 0
-            << partly + "Chart/Data in it cannot be written (Permission denied).\n\nTo save there, give your user "
+            << partly + "Chart/Data in it cannot be written (permission denied).\n\nTo save there, give your user "
                         "the right to write it." + goesOn;
         QTest::newRow("a nearly full disk")
             << "small-disk" << "C" << 0
@@ -836,7 +838,8 @@ private slots:
         const QString shown = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 128 + SIGTERM);
-        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot write all of its data folder")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("warn Varemo cannot write all of its data folder")),
+                 qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("run ")), qPrintable(shown));
     }
 

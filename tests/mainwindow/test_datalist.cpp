@@ -1047,6 +1047,61 @@ private slots:
                  qPrintable(m_script->Calls().last().informativeText));
         QCOMPARE(folder.notes.size(), 1);
     }
+
+    // With the data folder swapped, an item picked and its delete refused: Edit Name on it is refused too, once, said
+    // with the reason, and the list shows the stored name again. A measurement picked now is not selected in the
+    // model, as its chart cannot be read; its rename is its own all the same.
+    void renameAfterARefusedDeleteIsSaid_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("measurement") << "measurement";
+        QTest::newRow("chart") << "chart";
+        QTest::newRow("recognised measurement") << "recognition";
+    }
+    void renameAfterARefusedDeleteIsSaid()
+    {
+        QFETCH(QString, kind);
+        SwappedDataFolder folder(AppDataDir());
+        QVERIFY(folder.IsHeld());
+        QVERIFY(folder.Swap());
+        const QString replaced = QStringLiteral("the data folder was replaced by another folder while Varemo ran");
+        const bool recognition = kind == QLatin1String("recognition");
+        QTreeWidget *tree = recognition ? Recognition() : Designation();
+        const auto item = [&] {
+            return recognition                      ? RecognitionItem(m_ids.recognition)
+                   : kind == QLatin1String("chart") ? ChartItem(m_ids.big100)
+                                                    : MeasureItem(m_ids.incompleteMeasure);
+        };
+        const QString name = item()->text(0);
+
+        Select(tree, {item()});
+        m_script->ExpectAsk(kDeleteQuestion, QMessageBox::Yes);
+        m_script->ExpectWarn(QStringLiteral("The selected data could not be deleted."));
+        if (recognition)
+            m_window->actionDeleteRecognitionTriggered();
+        else
+            m_window->actionDeleteDesignationTriggered();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QVERIFY(item());
+
+        // Edit Name, a new name typed and Enter pressed (what Enter makes the editor do).
+        const int boxes = m_script->Calls().size();
+        m_script->ExpectRecord(FindMessageRecord(2).text);
+        if (recognition)
+            m_window->actionRenameRecognitionTriggered();
+        else
+            m_window->actionRenameDesignationTriggered();
+        auto *editor = tree->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Proof 2"));
+        emit tree->itemDelegate()->commitData(editor);
+        emit tree->itemDelegate()->closeEditor(editor);
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_script->Calls().size(), boxes + 1);
+        QVERIFY2(m_script->Calls().last().informativeText.contains(replaced),
+                 qPrintable(m_script->Calls().last().informativeText));
+        QCOMPARE(item()->text(0), name);
+    }
 };
 
 QTEST_MAIN(TestDatalist)

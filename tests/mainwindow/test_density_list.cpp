@@ -3,6 +3,7 @@
 // current item draws, context menus, double clicks, new measurements and the chart saves. Boxes, file dialogs and
 // menus go to a scripted presenter; the scanner is the simulated one in manual delivery.
 #include "tests/app/modelfixture.h"
+#include "tests/app/swappedfolder.h"
 
 #include "app/documentdata.h"
 #include "app/messagetables.h"
@@ -494,17 +495,31 @@ private slots:
         QCOMPARE(Messages(), taken ? QList<int>{} : QList<int>{6});
     }
 
-    void renameDroppedWhenSelectionNotTaken()
+    // The chart's document cannot be read, so selecting its measurement never reaches the model: the measurement's
+    // own document takes the name all the same. With the data folder swapped, the rename is refused and said, and the
+    // list shows the stored name again.
+    void renameWhenSelectionNotTaken_data()
     {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("its chart unreadable") << false;
+        QTest::newRow("the data folder swapped") << true;
+    }
+    void renameWhenSelectionNotTaken()
+    {
+        QFETCH(bool, swapped);
         Open(7, 0);
-        // The chart's document cannot be read: selecting its measurement never reaches the model.
         BlockRemoval(Store()->DensityChartPath(m_measuredChart));
+        SwappedDataFolder folder(AppDataDir());
+        QVERIFY(folder.IsHeld());
+        if (swapped)
+            QVERIFY(folder.Swap());
         const QString old = Store()->FindDensityMeasure(m_scanMeasure)->ChartName;
         Tree()->setCurrentItem(ChartItem(m_plainChart));
         ClearMessages();
         MeasureItem(m_scanMeasure)->setText(0, QStringLiteral("Renamed"));
-        QCOMPARE(Store()->FindDensityMeasure(m_scanMeasure)->ChartName, old);
-        QVERIFY(Messages().isEmpty());
+        QCOMPARE(Store()->FindDensityMeasure(m_scanMeasure)->ChartName, swapped ? old : QStringLiteral("Renamed"));
+        QCOMPARE(MeasureItem(m_scanMeasure)->text(0), swapped ? old : QStringLiteral("Renamed"));
+        QCOMPARE(Messages(), swapped ? QList<int>{2} : QList<int>{});
     }
 
     void checkRegistersJob()

@@ -2,6 +2,7 @@
 // and disconnecting, closing with its saved layout and restoring it, the docks and the first show. Every box and
 // nested dialog goes to a scripted presenter; the scanner is the simulated one in manual delivery.
 #include "tests/app/modelfixture.h"
+#include "tests/app/swappedfolder.h"
 
 #include "app/messagetables.h"
 #include "app/model.h"
@@ -833,20 +834,14 @@ private slots:
         }
     }
 
+    // Documents that cannot be read (another folder in the data folder's place: reading makes no folder, so nothing
+    // else stops the lists) are said with message 3.
     void unreadableDocumentsGiveMessage3()
     {
         MakeWindow();
         QCOMPARE(m_window->RestoreWindowState(), 0);
-        QString chartFolder;
-        QDirIterator it(f->home.path(), {QStringLiteral("Chart")}, QDir::Dirs | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        if (it.hasNext())
-            chartFolder = it.next();
-        QVERIFY(!chartFolder.isEmpty());
-        QVERIFY(QDir(chartFolder).removeRecursively());
-        QFile blocker(chartFolder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        SwappedDataFolder swapped(AppDataDir());
+        QVERIFY(swapped.Swap());
         QCOMPARE(m_window->RestoreWindowState(), 3);
     }
 

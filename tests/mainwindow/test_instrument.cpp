@@ -282,6 +282,32 @@ private slots:
             QCOMPARE(script.Calls().at(0).icon, int(MessageIconCritical));
     }
 
+    // A failure's box warns, or is critical: never the information icon.
+    void failureBoxIcons_data()
+    {
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("Failed to save the file.") << 2 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to load the file.") << 3 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to read the chart definition file.") << 5 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to register Job.") << 7 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to set measurement conditions.") << 9 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to connect to instrument.") << 10 << int(QMessageBox::Warning);
+        QTest::newRow("White reference patch was not found.") << 33 << int(QMessageBox::Warning);
+        QTest::newRow("Failed to allocate memory.") << 54 << int(QMessageBox::Critical);
+    }
+    void failureBoxIcons()
+    {
+        QFETCH(int, message);
+        QFETCH(int, icon);
+        MakeWindow();
+        ScriptedPresenter script;
+        script.ExpectRecord(QString::fromUtf8(QTest::currentDataTag()));
+        emit m_model->ErrorMessage(message);
+        QVERIFY2(script.Done(), qPrintable(script.Problems()));
+        QCOMPARE(script.Calls().at(0).icon, icon);
+    }
+
     // Pre-scanning failed and chart too long show the recognition record with its advice.
     void recognitionErrorAdvice_data()
     {
