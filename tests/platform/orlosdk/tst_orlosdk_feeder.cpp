@@ -142,16 +142,11 @@ private slots:
         g_events3 = 0;
         g_callbacks = 0;
 
-        QImage page(620, 877, QImage::Format_RGB32); // A4 at 75 dpi
-        page.fill(Qt::white);
-        page.setDotsPerMeterX(2953);
-        page.setDotsPerMeterY(2953);
-        for (int i = 0; i < 4; ++i)
-            for (int y = 100; y < 130; ++y)
-                for (int x = 100 + 40 * i; x < 130 + 40 * i; ++x)
-                    page.setPixel(x, y, qRgb(0, 60 * i, 255));
         const QString file = dir.filePath("page1.png");
-        QVERIFY(page.save(file));
+        QFile png(file);
+        const QByteArray bytes = FourPatchPage();
+        QVERIFY(png.open(QIODevice::WriteOnly) && png.write(bytes) == bytes.size());
+        png.close();
 
         QCOMPARE(Orlo_RegisterDeviceEventHandler(&Handler), 0);
         // Disconnected: the sheet stays in the feeder.
