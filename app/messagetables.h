@@ -11,6 +11,7 @@ enum MessageIcon { MessageIconInformation = 1, MessageIconWarning = 2, MessageIc
 constexpr int kMessageCount = 66;       // codes 0-65
 constexpr int kUnknownErrorMessage = 61; // what an unknown code shows
 constexpr int kOutOfMemoryMessage = 54;
+constexpr int kSaveFailedMessage = 2; // "Failed to save the file."
 constexpr int kQrCodeUnreadMessage = 62; // a sheet of a chart with a QR code whose code could not be read
 constexpr int kSheetChartNotListedMessage = 63; // the chart a sheet's code names is not in the list
 constexpr int kSheetPageNotOfChartMessage = 64; // the list's chart of that code has no such page

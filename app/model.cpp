@@ -7,6 +7,7 @@
 #include "app/documentfiles.h"
 #include "app/illuminantdata.h"
 #include "app/language.h"
+#include "app/messagetables.h"
 #include "app/model_hosts.h"
 #include "app/orlosdkcontroller.h"
 #include "app/recordhelpers.h"
@@ -27,8 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kSaveFailedMessage = 2; // "Failed to save the file."
 
 // The QR level and module size with which the scanner library draws the program's QR pictures.
 constexpr int kBarcodeLevel = 1;

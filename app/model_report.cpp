@@ -19,7 +19,6 @@ namespace {
 std::atomic<int> s_parkedMessage{0};
 
 // "Failed to save the file." and "Check remaining disk free space. ...".
-constexpr int kSaveFailedMessage = 2;
 constexpr int kDiskSpaceMessage = 51;
 
 } // namespace

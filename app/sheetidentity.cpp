@@ -72,10 +72,10 @@ struct Cells {
     }
 };
 
-// The cell nearest to (x, y) of any area: its index and offset, or -1. An area's nearest cell is worked out from
-// its origin and pitch, so a fine grid costs no more than a coarse one.
+// The cell nearest to (x, y) of any area: its index, its area and offset, or -1. An area's nearest cell is worked
+// out from its origin and pitch, so a fine grid costs no more than a coarse one.
 int NearestCell(const ChartDefinitionData::Sheet &page, const Cells &cells, bool turned, qint64 x, qint64 y,
-                qint64 *dx, qint64 *dy)
+                qint64 *dx, qint64 *dy, int *area = nullptr)
 {
     int best = -1;
     qint64 bestDistance = std::numeric_limits<qint64>::max();
@@ -102,6 +102,8 @@ int NearestCell(const ChartDefinitionData::Sheet &page, const Cells &cells, bool
             best = i;
             *dx = x - cell.x;
             *dy = y - cell.y;
+            if (area)
+                *area = a;
         }
     }
     return best;
@@ -138,13 +140,11 @@ bool FitsCells(const FoundPatches &found, const ChartDefinitionData::Sheet &page
     std::vector<bool> taken(cells.cells.size(), false);
     for (const OrloMeasurePoint &point : found.points) {
         qint64 dx = 0, dy = 0;
-        const int i = NearestCell(page, cells, turned, point.x - shiftX, point.y - shiftY, &dx, &dy);
+        int area = 0;
+        const int i = NearestCell(page, cells, turned, point.x - shiftX, point.y - shiftY, &dx, &dy, &area);
         if (i < 0 || taken[size_t(i)] || !cells.cells[size_t(i)].printed)
             return false;
         // Within a quarter of the patch of its area: the next cell lies a pitch away.
-        int area = 0;
-        while (area + 1 < int(cells.firstOfArea.size()) && cells.firstOfArea[size_t(area + 1)] <= i)
-            ++area;
         const ChartDefinitionData::AreaPlacement &p = page.Placements[area];
         const qint64 reach = std::max<qint64>(50, std::min(p.PatchWidth, p.PatchHeight) / 4);
         if (std::llabs(dx) > reach || std::llabs(dy) > reach)

@@ -5,6 +5,7 @@
 #include "app/documentfiles.h"
 #include "app/helpers.h"
 #include "app/language.h"
+#include "app/messagetables.h"
 #include "app/model.h"
 #include "app/partfile.h"
 #include "app/storeconventions.h"
@@ -91,8 +92,6 @@ bool WriteInstallCheck(const QString &path, const CModel &model, CVCMainWindow &
 // The start told the user that the settings and the other stores will not be kept: their failed saves at the
 // quit are not said again.
 bool g_storesToldUnwritable = false;
-
-constexpr int kSaveFailedMessage = 2; // "Failed to save the file."
 
 volatile sig_atomic_t g_quitSignalFd = -1;
 volatile sig_atomic_t g_quitSignalSeen = 0;

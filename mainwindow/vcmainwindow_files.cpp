@@ -7,6 +7,7 @@
 #include "app/constants.h"
 #include "app/datafolder.h"
 #include "app/helpers.h"
+#include "app/messagetables.h"
 #include "app/recordhelpers.h"
 #include "app/refusalreasons.h"
 #include "app/storeconventions.h"
@@ -40,7 +41,6 @@ constexpr int kNeedsTargetLayout = 8;
 
 constexpr int kReadFailedMessage = 5;
 constexpr int kLoadFailedMessage = 3;
-constexpr int kSaveFailedMessage = 2;
 constexpr int kRegisterFailedMessage = 58;
 constexpr int kChartItemResult = 121;
 constexpr int kSelectListResult = 122;

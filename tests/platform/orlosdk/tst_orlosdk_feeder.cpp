@@ -246,21 +246,10 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QImage page(620, 877, QImage::Format_RGB32); // A4 at 75 dpi with four patches
-        page.fill(Qt::white);
-        page.setDotsPerMeterX(2953);
-        page.setDotsPerMeterY(2953);
-        for (int i = 0; i < 4; ++i)
-            for (int y = 100; y < 130; ++y)
-                for (int x = 100 + 40 * i; x < 130 + 40 * i; ++x)
-                    page.setPixel(x, y, qRgb(0, 60 * i, 255));
-        QVERIFY(page.save(dir.filePath("page.png")));
-        QByteArray bytes;
-        {
-            QFile file(dir.filePath("page.png"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            bytes = file.readAll();
-        }
+        const QByteArray bytes = FourPatchPage();
+        QFile png(dir.filePath("page.png"));
+        QVERIFY(png.open(QIODevice::WriteOnly) && png.write(bytes) == bytes.size());
+        png.close();
         ConnectManual(dir);
         QCOMPARE(OrloSim_PollFeeder(), 0);
         QCOMPARE(OrloSim_PollFeeder(), 1);
