@@ -129,9 +129,8 @@ bool OpenDescriptorInto(QFile &file, int fd, QIODevice::OpenMode mode)
     return true;
 }
 
-} // namespace
-
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
+// Without waiting for anything: a held file is refused with EWOULDBLOCK.
+bool OpenRegularFileNow(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
 {
     int error = 0;
     unsigned found = 0;
@@ -146,6 +145,24 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsi
     return OpenDescriptorInto(file, fd, mode);
 }
 
+} // namespace
+
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, int *openError, unsigned *foundType)
+{
+    int error = 0;
+    const bool opened = OpenRegularFileNow(file, mode, &error, foundType);
+    if (openError)
+        *openError = error;
+    if (opened || (error != EWOULDBLOCK && error != EAGAIN))
+        return opened;
+    // Another program holds the file (a lease): it has been asked to let go, and most do at once.
+    if (OpenRegularFileWithin(file, kHeldFileWait, mode, openError, foundType))
+        return true;
+    if (openError && *openError == ETIMEDOUT)
+        *openError = EWOULDBLOCK;
+    return false;
+}
+
 bool OpenRegularFileWithin(QFile &file, std::chrono::milliseconds wait, QIODevice::OpenMode mode, int *openError,
                            unsigned *foundType)
 {
@@ -155,7 +172,7 @@ bool OpenRegularFileWithin(QFile &file, std::chrono::milliseconds wait, QIODevic
         *foundType = 0;
     const QByteArray name = QFile::encodeName(file.fileName());
     if (name.isEmpty())
-        return OpenRegularFile(file, mode, openError, foundType);
+        return OpenRegularFileNow(file, mode, openError, foundType);
     auto pending = std::make_shared<PendingOpen>();
     try {
         std::thread([pending, name]() {
@@ -176,7 +193,7 @@ bool OpenRegularFileWithin(QFile &file, std::chrono::milliseconds wait, QIODevic
         }).detach();
     } catch (const std::system_error &) {
         // No thread to be had: opened here, without waiting on anything.
-        return OpenRegularFile(file, mode, openError, foundType);
+        return OpenRegularFileNow(file, mode, openError, foundType);
     }
     std::unique_lock<std::mutex> lock(pending->mutex);
     if (!pending->finished.wait_for(lock, wait, [&pending]() { return pending->done; })) {
@@ -206,6 +223,11 @@ bool NotRegularFileAt(const QString &path)
 
 QString SystemReason(int error)
 {
+    // "Resource temporarily unavailable" would not tell the user that another program has the file.
+    if (error == EWOULDBLOCK || error == EAGAIN)
+        return QCoreApplication::translate("RefusalReason",
+                                           "another program holds the file and did not let it go within %1 seconds")
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(kHeldFileWait).count());
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

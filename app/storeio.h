@@ -25,8 +25,11 @@ namespace Store {
 // failed open (ENOENT for a missing file), or 0 when the open itself succeeded. *foundType, when given, gets the
 // type bits (S_IFIFO, S_IFCHR, S_IFDIR, ...) of what is there in place of a regular file, S_IFREG for a file of
 // such a file system, or 0.
+// A file another program holds (a lease) is waited for at most kHeldFileWait; *openError is EWOULDBLOCK when it
+// was not let go within it.
 bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly, int *openError = nullptr,
                      unsigned *foundType = nullptr);
+constexpr std::chrono::milliseconds kHeldFileWait{2000};
 
 // The same for a file the user names, which may lie on a network or FUSE mount whose open (or even whose
 // type check) stalls: the open runs off the calling thread and is waited for at most wait; false then, with
@@ -64,7 +67,8 @@ struct ReadFailure {
     bool tooLarge = false;
 };
 
-// The system's reason for an error number, as the system words it ("Permission denied").
+// The system's reason for an error number, as the system words it ("Permission denied"); a file another program
+// held past the wait in the program's words.
 QString SystemReason(int error);
 
 // A store file opened for reading, with its stream prepared and its two version bytes read. A file larger than

@@ -590,15 +590,18 @@ void CVCMainWindow::showEvent(QShowEvent *event)
     ShowCutTextsInToolTipsOf(this);
     if (m_shown)
         return;
-    // Once the window is on screen, from the events that follow.
-    QMetaObject::invokeMethod(this, [this] { ReportDamagedFiles(); }, Qt::QueuedConnection);
+    // Once the window is on screen, from the events that follow. The scanner's boxes wait until the start's box is
+    // closed: they stay on top and would cover it.
+    QMetaObject::invokeMethod(this, [this] {
+        ReportDamagedFiles();
+        const Setting::UserEnvironment *environment = m_model->GetUserEnvironment();
+        if (environment && environment->AutoConnect && !(m_quitAsked && m_quitAsked()))
+            m_startupConnectionTimer->start();
+    }, Qt::QueuedConnection);
     if (ui->treeRecognition->topLevelItemCount() > 0)
         ui->treeRecognition->setCurrentItem(ui->treeRecognition->topLevelItem(0));
     for (const auto &panel : ViewPanels())
         panel.first->setChecked(panel.second->isVisible());
-    const Setting::UserEnvironment *environment = m_model->GetUserEnvironment();
-    if (environment && environment->AutoConnect)
-        m_startupConnectionTimer->start();
     WriteMeasureConditionToTree();
     m_shown = true;
 }

@@ -3507,6 +3507,10 @@ Trotzdem importieren?</translation>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>die Datei ließ sich nicht binnen %1 Sekunden öffnen: das Laufwerk oder Netzwerk, auf dem sie liegt, antwortet nicht</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>ein anderes Programm hält die Datei und hat sie nicht binnen %1 Sekunden freigegeben</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

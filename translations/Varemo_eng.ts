@@ -3490,6 +3490,10 @@ Import it all the same?</source>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3507,6 +3507,10 @@ L&apos;importer quand même&#xa0;?</translation>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>le fichier ne s&apos;est pas ouvert en %1 secondes&#xa0;: le lecteur ou le réseau où il se trouve ne répond pas</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>un autre programme tient le fichier et ne l&apos;a pas libéré en %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

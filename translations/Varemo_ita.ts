@@ -3507,6 +3507,10 @@ Importarla comunque?</translation>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>il file non si è aperto entro %1 secondi: l&apos;unità o la rete su cui si trova non risponde</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>un altro programma tiene il file e non l&apos;ha rilasciato entro %1 secondi</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3507,6 +3507,10 @@ Import it all the same?</source>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>ファイルが %1 秒以内に開きませんでした: ファイルのあるドライブまたはネットワークが応答しません</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>別のプログラムがファイルを保持しており、%1 秒以内に解放しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

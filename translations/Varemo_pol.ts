@@ -3507,6 +3507,10 @@ Zaimportować ją mimo to?</translation>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>pliku nie udało się otworzyć w ciągu %1 s: dysk lub sieć, na której się znajduje, nie odpowiada</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>inny program trzyma plik i nie zwolnił go w ciągu %1 s</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3507,6 +3507,10 @@ Importá-la mesmo assim?</translation>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>o ficheiro não abriu em %1 segundos: a unidade ou a rede onde se encontra não responde</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>outro programa retém o ficheiro e não o libertou em %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3507,6 +3507,10 @@ Import it all the same?</source>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>файл не открылся за %1 с: диск или сеть, где он находится, не отвечает</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>другая программа удерживает файл и не освободила его за %1 с</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

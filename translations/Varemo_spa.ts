@@ -3507,6 +3507,10 @@ Import it all the same?</source>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>el archivo no se abrió en %1 segundos: la unidad o la red en la que está no responde</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>otro programa retiene el archivo y no lo liberó en %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -3507,6 +3507,10 @@ Import it all the same?</source>
         <source>the file did not open within %1 seconds: the drive or network it is on does not answer</source>
         <translation>文件未能在 %1 秒内打开：其所在的驱动器或网络没有响应</translation>
     </message>
+    <message>
+        <source>another program holds the file and did not let it go within %1 seconds</source>
+        <translation>另一个程序占用该文件，且未在 %1 秒内释放</translation>
+    </message>
 </context>
 <context>
     <name>SelectAdjustDensity</name>

@@ -214,7 +214,9 @@ int ProgramFixture::Run(const Body &body, const StartupStepHook &hook)
             body();
         QCoreApplication::exit(exitCode);
     };
-    const StartupStepHook steps = [this, &hook, &runBody](int step) {
+    // A run that ends before its loop (a quit signal) leaves the body's call queued: it goes with this run.
+    QObject runContext;
+    const StartupStepHook steps = [this, &hook, &runBody, &runContext](int step) {
         m_steps << step;
         if (step == kStepRestore) {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -225,7 +227,7 @@ int ProgramFixture::Run(const Body &body, const StartupStepHook &hook)
             }
         }
         if (step == kStepEventLoop)
-            QTimer::singleShot(0, qApp, runBody);
+            QTimer::singleShot(0, &runContext, runBody);
         if (hook)
             hook(step);
         if (step == kStepDestroyModel)

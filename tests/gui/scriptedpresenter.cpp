@@ -97,11 +97,12 @@ ScriptedPresenter &ScriptedPresenter::ExpectInform(const QString &text)
     return Expect(std::move(e));
 }
 
-ScriptedPresenter &ScriptedPresenter::ExpectRecord(const QString &text)
+ScriptedPresenter &ScriptedPresenter::ExpectRecord(const QString &text, std::function<void()> whileShown)
 {
     Expected e;
     e.kind = Kind::Record;
     e.text = text;
+    e.whileShown = std::move(whileShown);
     return Expect(std::move(e));
 }
 
@@ -225,7 +226,8 @@ void ScriptedPresenter::Warn(QWidget *parent, const QString &text, const QString
     call.icon = MessageIconWarning;
     call.buttons = QMessageBox::Ok;
     Expected e;
-    Take(call, &e);
+    if (Take(call, &e) && e.whileShown)
+        e.whileShown();
 }
 
 void ScriptedPresenter::Inform(QWidget *parent, const QString &text)
@@ -237,7 +239,8 @@ void ScriptedPresenter::Inform(QWidget *parent, const QString &text)
     call.icon = MessageIconInformation;
     call.buttons = QMessageBox::Ok;
     Expected e;
-    Take(call, &e);
+    if (Take(call, &e) && e.whileShown)
+        e.whileShown();
 }
 
 void ScriptedPresenter::ShowRecord(QWidget *parent, const RecordBox &box)
@@ -252,7 +255,8 @@ void ScriptedPresenter::ShowRecord(QWidget *parent, const RecordBox &box)
     call.stayOnTop = box.stayOnTop;
     call.buttons = QMessageBox::Ok;
     Expected e;
-    Take(call, &e);
+    if (Take(call, &e) && e.whileShown)
+        e.whileShown();
 }
 
 QString ScriptedPresenter::FileName(Kind kind, QWidget *parent, const QString &caption, const QString &folder,

@@ -44,7 +44,8 @@ public:
     ScriptedPresenter &ExpectAskDefault(const QString &text);
     ScriptedPresenter &ExpectWarn(const QString &text);
     ScriptedPresenter &ExpectInform(const QString &text);
-    ScriptedPresenter &ExpectRecord(const QString &text);
+    // whileShown runs while the box would be up, as the user reads it.
+    ScriptedPresenter &ExpectRecord(const QString &text, std::function<void()> whileShown = {});
     // Matched by caption; answered with the name and, when not empty, the chosen filter.
     ScriptedPresenter &ExpectOpenFile(const QString &caption, const QString &fileName,
                                       const QString &chosenFilter = QString());
@@ -90,6 +91,7 @@ private:
         QString answer; // file name, folder or action text
         QString filter;
         std::function<void(QDialog *)> handler;
+        std::function<void()> whileShown; // Record
         bool opens = true; // URL
     };
 

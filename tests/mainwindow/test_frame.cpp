@@ -690,7 +690,7 @@ private slots:
         QVERIFY(Child<QAction>("actionViewDataList")->isChecked());
     }
 
-    // The automatic connection runs once, after the first show, and only with the setting on.
+    // The automatic connection runs once, after the first show and the start's box, and only with the setting on.
     void automaticConnection_data()
     {
         QTest::addColumn<bool>("setting");
@@ -704,6 +704,7 @@ private slots:
         SetConnectionRecord(0);
         QSignalSpy connected(m_window.get(), &CVCMainWindow::setOrloConnected);
         m_window->show();
+        QCoreApplication::processEvents(); // the start's box, none here
         QTimer *timer = nullptr;
         for (QTimer *t : m_window->findChildren<QTimer *>()) {
             if (t->isSingleShot() && t->interval() == 500)

@@ -1,6 +1,7 @@
 // The main job through the whole program: connect the scanner, tick a chart, feed its printed sheet and follow
 // the window as the scanner works until the new measurement is listed; a second start restores the window.
 #include "tests/app/modelfixture.h"
+#include "tests/files/filelease.h"
 #include "tests/gui/programfixture.h"
 
 #include "app/model.h"
@@ -11,10 +12,12 @@
 #include <QLabel>
 #include <QSplashScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -172,6 +175,82 @@ private slots:
         QCOMPARE(shownBeforeTheLoop, quit);
         QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
         QCOMPARE(program.script.Calls().size(), quit ? 0 : 1);
+    }
+
+    // Settings another program holds (a lease): the start waits for it to let go once, and reads them when it
+    // does; when it does not, the box says so in the program's words, the defaults are used and the file is never
+    // saved over. The scanner the defaults connect waits until the box is closed: its boxes would cover it.
+    void heldSettings_data()
+    {
+        QTest::addColumn<bool>("holderLetsGo");
+        QTest::newRow("holder lets go") << true;
+        QTest::newRow("holder keeps it") << false;
+    }
+    void heldSettings()
+    {
+        QFETCH(bool, holderLetsGo);
+        ProgramFixture program;
+        QVERIFY(program.Seed());
+        const QString path = program.DataFolder() + QStringLiteral("/Setting.bin");
+        QFile settings(path);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray before = settings.readAll();
+        settings.close();
+
+        bool connectedUnderTheBox = false;
+        QStringList calledUnderTheBox;
+        if (!holderLetsGo)
+            program.script.ExpectRecord(QStringLiteral("Some files could not be read when the program started."), [&] {
+                // The user reads the box: every timer the window has set runs out meanwhile.
+                for (QTimer *timer : program.Window()->findChildren<QTimer *>()) {
+                    if (timer->isActive())
+                        timer->start(0);
+                }
+                QCoreApplication::processEvents();
+                connectedUnderTheBox = program.Model()->IsOrloConnected() != 0;
+                for (const ScriptedPresenter::Call &call : program.script.Calls())
+                    calledUnderTheBox << call.text;
+            });
+        // The file it never read is not saved over at the quit, which says why.
+        if (!holderLetsGo)
+            program.script.ExpectRecord(QStringLiteral("Failed to save the file."));
+        std::unique_ptr<FileLease> lease;
+        QString unusable;
+        bool autoConnect = true;
+        const int code = program.Run(
+            [&] {
+                QCoreApplication::processEvents(); // the start's box
+                autoConnect = program.Model()->GetUserEnvironment()->AutoConnect;
+                QVERIFY(program.Window()->close());
+            },
+            [&](int step) {
+                // Taken after the fixture's own writes, which replace the file.
+                if (step == kStepModel) {
+                    lease = std::make_unique<FileLease>(path, holderLetsGo);
+                    unusable = lease->Unusable();
+                }
+            });
+        lease.reset();
+        if (!unusable.isEmpty())
+            QSKIP(qPrintable(unusable));
+        QVERIFY(program.BodyRan());
+        QVERIFY2(program.script.Done(), qPrintable(program.script.Problems()));
+        if (holderLetsGo) {
+            QCOMPARE(code, 0);
+            QVERIFY(!autoConnect); // as the fixture's settings say
+            return;
+        }
+        QCOMPARE(code, -2);
+        QVERIFY(autoConnect); // the default
+        QVERIFY(!connectedUnderTheBox);
+        QCOMPARE(calledUnderTheBox, QStringList{QStringLiteral("Some files could not be read when the program started.")});
+        QCOMPARE(program.script.Calls().first().details,
+                 QDir::toNativeSeparators(path) +
+                     QStringLiteral("\nIt could not be read (another program holds the file and did not let it go "
+                                    "within 2 seconds). It was left where it is and will not be saved over.\nThe "
+                                    "default settings are used instead."));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
     }
 };
 
