@@ -5,6 +5,7 @@
 #include "mainwindow/vcadjustdensity.h"
 #include "ui_adjustdensity.h"
 
+#include "app/messagetables.h"
 #include "app/recordhelpers.h"
 #include "app/storeconventions.h"
 #include "app/texthelpers.h"
@@ -480,8 +481,11 @@ void CVCAdjustDensity::ImportDensityChartFile()
     QString dropped;
     const QString name =
         KeepMatchingCharsListing(&dropped, DefaultChartName(chart.ChartName, fileName), QStringLiteral("[ -~]"));
-    if (result == 0 && m_model->CreateDensityChart(m_templateRow, m_instrumentNumber, &chart) == 0 &&
-        !name.isEmpty()) {
+    // A chart read whole but not stored (a full disk, a read-only density folder) is refused like any other.
+    const int created = result == 0 ? m_model->CreateDensityChart(m_templateRow, m_instrumentNumber, &chart) : result;
+    if (result == 0 && created != 0)
+        m_model->ReportError(created, kSaveFailedMessage, false, m_model->GetDocumentWriteFailure(created));
+    if (created == 0 && !name.isEmpty()) {
         // The new chart's item selects it in the model; the rename must reach that chart and no other.
         const int id = m_model->GetDensityCharts()->last().ID;
         int selectedId = 0;

@@ -11,6 +11,7 @@
 #include "tests/gui/scriptedpresenter.h"
 #include "tests/files/refusedwrites.h"
 #include "docfixtures.h"
+#include "startuptestutil.h"
 
 #include <QDataStream>
 #include <QDialog>
@@ -62,17 +63,6 @@ public:
 struct Shown {
     int message;
     ErrorMessageRecord record;
-};
-
-// A fresh per-user world for one run.
-struct UserFolders {
-    QTemporaryDir root;
-    UserFolders()
-    {
-        qputenv("HOME", root.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/data")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/config")).toLocal8Bit());
-    }
 };
 
 void QuitLoop(int code)
@@ -178,36 +168,6 @@ int RunDataFolderChild(int argc, char *argv[])
 }
 
 const char kUnusableFolderChild[] = "--unusable-folder-child";
-
-// Puts a file system of its own, size bytes (0: read-only), under folder, in a mount namespace of this process alone
-// (root only): nothing of it shows outside this process. False where that cannot be made.
-bool PrivateFileSystem(const QString &folder, const char *options, bool readOnly)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", path.constData(), "tmpfs", 0, options) != 0)
-        return false;
-    if (!QDir().mkpath(folder + QStringLiteral("/Varemo")))
-        return false;
-    return !readOnly ||
-           ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, options) == 0;
-}
-
-// Fills the file system under folder to its last byte.
-bool Fill(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler")).constData(),
-                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const QByteArray block(4096, 'x');
-    ssize_t n = 0;
-    while ((n = ::write(fd, block.constData(), size_t(block.size()))) > 0) {
-    }
-    const bool full = n < 0 && errno == ENOSPC;
-    ::close(fd);
-    return full;
-}
 
 // Gives bytes of the filled file system under folder back.
 bool Free(const QString &folder, qint64 bytes)
