@@ -38,14 +38,13 @@ void SetNotifier(const Notifier &notifier);
 
 // What a start finds of an existing data folder before it reads it. A folder the user cannot read (the folder, a
 // folder of its top that holds every data group, a store file) cannot be used at all: error is the system's error
-// number, part names the sub-folder or file (empty for the folder itself) and reason says why. What cannot be
-// written (the folder, a store file, a folder of it, a full or nearly full disk, a file-size limit) leaves error 0
-// and is said in limits, one reason each, for the user to be told once; the program runs on what it can read and
-// each save it cannot make is refused with its own reason. Nothing is written to find this out.
+// number and part names the sub-folder or file (empty for the folder itself). What cannot be written (the folder, a
+// store file, a folder of it, a full or nearly full disk, a file-size limit) leaves error 0 and is said in limits,
+// one reason each, for the user to be told once; the program runs on what it can read and each save it cannot
+// make is refused with its own reason. Nothing is written to find this out.
 struct StartCheck {
     int error = 0;
     QString part;
-    QString reason;
     QStringList limits;
     QStringList advice; // what the user can do about the limits, one sentence each
     bool storesUnwritable = false; // among the limits: the settings and the other stores will not be kept

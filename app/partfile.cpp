@@ -347,8 +347,9 @@ SaveStep Save(const QString &path, const PartFileFill &fill, QString *reason)
     const QFileInfo existing(path);
     if (existing.isDir())
         return failed(SaveStep::Open, NotAFileText(S_IFDIR));
-    // The system's own reason: a read-only file system is no missing permission.
-    if (existing.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    // The system's own reason: a read-only file system is no missing permission. Judged as the open would be,
+    // by the effective user, as the start judged the folder.
+    if (existing.exists() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
         return failed(SaveStep::Open, SystemErrorText(errno));
     // Only a file replaced keeps its mode; one that replaces a link is made as new files are, never with the
     // mode of what the link leads to (a device's 0666). All else but a file or a link was refused above; a

@@ -322,24 +322,15 @@ QString UnusableFolderReason(int error, const QString &systemReason)
     }
 }
 
-// Why an existing data folder cannot be used, in the user's words.
-QString UnwritableFolderReason(int error, const QString &part, const QString &reason)
+// Why an existing data folder (or the part of it named) cannot be read, in the user's words.
+QString UnreadableFolderReason(int error, const QString &part)
 {
-    if (!reason.isEmpty())
-        return reason;
     const QString system = PlainSystemText(Store::SystemReason(error));
     if (!part.isEmpty())
-        return QObject::tr("%1 in it cannot be written (%2)").arg(QDir::toNativeSeparators(part), system);
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QObject::tr("your user may not write into it (%1)").arg(system);
-    case ENOSPC:
-    case EDQUOT:
-        return QObject::tr("the disk it lies on is full (%1)").arg(system);
-    default:
-        return UnusableFolderReason(error, system);
-    }
+        return QObject::tr("%1 in it cannot be read (%2)").arg(QDir::toNativeSeparators(part), system);
+    if (error == EACCES || error == EPERM)
+        return QObject::tr("your user may not read it (%1)").arg(system);
+    return UnusableFolderReason(error, system);
 }
 
 QString UnusableFolderAdvice(int error)
@@ -365,11 +356,10 @@ QString UnusableFolderAdvice(int error)
 }
 
 // Tells on stderr and in a box that the data folder cannot be used, why, and what mends it.
-void TellUnusableDataFolder(const QString &folder, const QString &reason, int error)
+void TellUnusableDataFolder(const QString &folder, const QString &reason, const QString &advice)
 {
     const QString text = QObject::tr("Varemo cannot use its data folder %1: %2.").arg(folder, reason) +
-                         QStringLiteral("\n\n") +
-                         JoinSentences(UnusableFolderAdvice(error), QObject::tr("This start ends."));
+                         QStringLiteral("\n\n") + JoinSentences(advice, QObject::tr("This start ends."));
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     std::fflush(stderr);
     if (!QuitSignals::Asked())
@@ -433,7 +423,7 @@ int ReportUnheldDataFolder(QtSingleApplication &app, const QString &programFolde
             CUiPresenter::Current().Warn(nullptr, text);
     } else if (app.isUnusable()) {
         TellUnusableDataFolder(folder, UnusableFolderReason(app.lockError(), PlainSystemText(app.lockFailure())),
-                               app.lockError());
+                               UnusableFolderAdvice(app.lockError()));
     } else {
         const QString text = QObject::tr("The data folder %1 cannot be locked (%2): another copy of Varemo started "
                                          "on it would not be noticed, and two copies on one data folder overwrite "
@@ -473,7 +463,11 @@ int ReportUnusableDataFolder(QtSingleApplication &app, const QString &programFol
     const QString folder = QDir::toNativeSeparators(app.dataFolder());
     int code = 0;
     if (check.error != 0) {
-        TellUnusableDataFolder(folder, UnwritableFolderReason(check.error, check.part, check.reason), check.error);
+        const bool denied = check.error == EACCES || check.error == EPERM;
+        TellUnusableDataFolder(folder, UnreadableFolderReason(check.error, check.part),
+                               denied ? QObject::tr("Give your user the right to read it (or start Varemo as the user "
+                                                    "it belongs to), then start Varemo again.")
+                                      : UnusableFolderAdvice(check.error));
         code = kRefusedStartCode;
     } else {
         // The rest of the folder is used: the user hears once what cannot be saved, and each refused save says why.

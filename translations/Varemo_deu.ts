@@ -3356,6 +3356,18 @@ Trotzdem importieren?</translation>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Dieses Blatt passt gleichermaßen zu mehr als einem Chart der Datenliste, daher wurde das Blatt nicht gemessen: welches es ist, wäre geraten. Geben Sie Charts mit QR-Code Namen, die sich in den ersten 16 Zeichen unterscheiden, und drucken Sie ihre Blätter erneut; bei Charts ohne Code wählen Sie das Chart aus, zu dem das Blatt gehört.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>%1 darin kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>Ihr Benutzer darf ihn nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Geben Sie Ihrem Benutzer das Recht, ihn zu lesen (oder starten Sie Varemo als der Benutzer, dem er gehört), und starten Sie Varemo dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

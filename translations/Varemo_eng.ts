@@ -3339,6 +3339,18 @@ Import it all the same?</source>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3356,6 +3356,18 @@ L&apos;importer quand même&#xa0;?</translation>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Cette feuille correspond également à plusieurs charts de la liste de données, la feuille n&apos;a donc pas été mesurée : choisir l&apos;un d&apos;eux serait une supposition. Donnez aux charts avec code QR des noms qui diffèrent dans les 16 premiers caractères et imprimez à nouveau leurs feuilles ; pour les charts sans code, sélectionnez le chart auquel la feuille appartient.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>%1 qu&apos;il contient ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>votre utilisateur n&apos;a pas le droit de le lire (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Donnez à votre utilisateur le droit de le lire (ou lancez Varemo sous l&apos;utilisateur auquel il appartient), puis relancez Varemo.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

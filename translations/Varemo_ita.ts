@@ -3356,6 +3356,18 @@ Importarla comunque?</translation>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Questo foglio corrisponde allo stesso modo a più di un chart della lista dati, quindi il foglio non è stato misurato: sceglierne uno sarebbe un’ipotesi. Assegnare ai chart con codice QR nomi che differiscono nei primi 16 caratteri e stampare di nuovo i loro fogli; per i chart senza codice, selezionare il chart a cui appartiene il foglio.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>%1 al suo interno non può essere letto (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>il suo utente non ha il permesso di leggerla (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dare al proprio utente il permesso di leggerla (oppure avviare Varemo come l&apos;utente a cui appartiene), quindi avviare di nuovo Varemo.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3356,6 +3356,18 @@ Import it all the same?</source>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>このシートはデータリストの複数のチャートに同じように当てはまるため、測定しませんでした。どのチャートかを決めると推測になります。QRコード付きのチャートには先頭16文字以内で異なる名前を付けてシートを印刷し直してください。コードのないチャートでは、シートのチャートを選択してください。</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>その中の %1 を読み取れません (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>このユーザーにはフォルダーを読み取る権限がありません (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>このユーザーにフォルダーを読み取る権限を与えてから (またはフォルダーの所有ユーザーで Varemo を起動して)、Varemo を再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3356,6 +3356,18 @@ Zaimportować ją mimo to?</translation>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Ten arkusz pasuje jednakowo do więcej niż jednego wykresu z listy danych, więc arkusz nie został zmierzony: wybór jednego z nich byłby zgadywaniem. Nadaj wykresom z kodem QR nazwy różniące się w pierwszych 16 znakach i wydrukuj ich arkusze ponownie; dla wykresów bez kodu wybierz wykres, do którego należy arkusz.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>nie można odczytać %1 wewnątrz niego (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>Twój użytkownik nie może go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Nadaj swojemu użytkownikowi prawo do jego odczytu (lub uruchom Varemo jako użytkownik, do którego należy), a następnie uruchom Varemo ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

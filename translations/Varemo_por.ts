@@ -3356,6 +3356,18 @@ Importá-la mesmo assim?</translation>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Esta folha corresponde igualmente a mais de um gráfico da lista de dados, por isso a folha não foi medida: escolher um deles seria um palpite. Dê aos gráficos com código QR nomes que difiram nos primeiros 16 caracteres e imprima novamente as suas folhas; para gráficos sem código, selecione o gráfico a que a folha pertence.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>não é possível ler %1 dentro dela (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>o seu utilizador não pode lê-la (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dê ao seu utilizador o direito de a ler (ou inicie o Varemo como o utilizador a quem pertence) e depois inicie novamente o Varemo.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

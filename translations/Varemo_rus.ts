@@ -3356,6 +3356,18 @@ Import it all the same?</source>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Этот лист одинаково подходит к нескольким картам списка данных, поэтому лист не измерен: выбор одной из них был бы догадкой. Дайте картам с QR-кодом имена, различающиеся в первых 16 символах, и напечатайте их листы заново; для карт без кода выберите карту, к которой относится лист.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>%1 внутри неё нельзя прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>вашему пользователю нельзя читать её (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Дайте вашему пользователю право читать её (или запустите Varemo от имени пользователя, которому она принадлежит), затем снова запустите Varemo.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

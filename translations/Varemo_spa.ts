@@ -3356,6 +3356,18 @@ Import it all the same?</source>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>Esta hoja corresponde por igual a más de un gráfico de la lista de datos, por lo que no se midió: elegir uno sería una suposición. Dé a los gráficos con código QR nombres que difieran en los primeros 16 caracteres e imprima de nuevo sus hojas; para gráficos sin código, seleccione el gráfico al que pertenece la hoja.</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>no se puede leer %1 dentro de ella (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>su usuario no puede leerla (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>Dé a su usuario el derecho de leerla (o inicie Varemo como el usuario al que pertenece) y vuelva a iniciar Varemo.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

@@ -3356,6 +3356,18 @@ Import it all the same?</source>
         <source>This sheet fits more than one chart of the Data List alike, so the sheet was not measured: which of them it is would be a guess. Give charts with a QR code names that differ within the first 16 characters and print their sheets again; for charts without a code, select the chart the sheet is of.</source>
         <translation>此页同样符合数据列表中的多个色表，因此未测量此页：选择其中之一只是猜测。请为带二维码的色表取前16个字符内不同的名称并重新打印其页面；对于没有代码的色表，请选择此页所属的色表。</translation>
     </message>
+    <message>
+        <source>%1 in it cannot be read (%2)</source>
+        <translation>无法读取其中的 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>your user may not read it (%1)</source>
+        <translation>您的用户无权读取它 (%1)</translation>
+    </message>
+    <message>
+        <source>Give your user the right to read it (or start Varemo as the user it belongs to), then start Varemo again.</source>
+        <translation>请授予您的用户读取它的权限 (或以其所属的用户身份启动 Varemo)，然后重新启动 Varemo。</translation>
+    </message>
 </context>
 <context>
     <name>RefusalReason</name>

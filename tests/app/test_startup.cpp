@@ -693,6 +693,18 @@ private slots:
             << "first-small" << "C" << 0
             << partly + "the disk it lies on has only 100 KiB free.\n\nMake room on that disk to save larger "
                         "files." + goesOn;
+        // What cannot be read ends the start, named as such.
+        const QString ends = QStringLiteral("warn Varemo cannot use its data folder %1: ");
+        const QString giveRead = QStringLiteral(".\n\nGive your user the right to read it (or start Varemo as the user "
+                                                "it belongs to), then start Varemo again. This start ends.\n");
+        // One that cannot be listed at all is the lock's (dataFolderNotToItself): this one cannot be entered.
+        QTest::newRow("a folder that cannot be entered")
+            << "unreadable-folder" << "C" << 255 << ends + "your user may not read it (permission denied)" + giveRead;
+        QTest::newRow("the folder of every data group cannot be read")
+            << "unreadable-top-folder" << "C" << 255 << ends + "Chart in it cannot be read (permission denied)" + giveRead;
+        QTest::newRow("settings that cannot be read")
+            << "unreadable-settings" << "C" << 255
+            << ends + "Setting.bin in it cannot be read (permission denied)" + giveRead;
         QTest::newRow("a copy set aside read-only") << "copy" << "C" << 0 << QStringLiteral("run 0\n");
         QTest::newRow("a hidden folder read-only") << "hidden" << "C" << 0 << QStringLiteral("run 0\n");
     }
@@ -720,6 +732,9 @@ private slots:
             record.ChartPatchCount = chart.ChartPatchCount;
             QCOMPARE(SaveChartFile(folder + QStringLiteral("/Chart/00001.vrchart"), &record, chart), kDocumentOk);
         }
+        const bool unreadable = how.startsWith(QLatin1String("unreadable-"));
+        if (unreadable)
+            how = how.mid(int(std::strlen("unreadable-")));
         if (how == QLatin1String("sub-folder") || how == QLatin1String("imported-elsewhere"))
             locked = folder + QStringLiteral("/Chart/Data");
         else if (how == QLatin1String("top-folder"))
@@ -743,7 +758,13 @@ private slots:
             QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
         if (lockOne) {
-            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            // Unreadable: a sub-folder may still be entered and written, a file written; the data folder itself
+            // listed and written, but not entered.
+            const QFileDevice::Permissions unreadableMode =
+                how == QLatin1String("folder") ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               : QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+            QVERIFY(QFile::setPermissions(locked, unreadable ? unreadableMode
+                                                             : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             if (::geteuid() == 0 && !WithoutPermissionOverride().Without())
                 QSKIP("root writes it anyway, and cannot give up that right here");
         }

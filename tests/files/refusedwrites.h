@@ -58,9 +58,9 @@ private:
     bool m_set = false;
 };
 
-// Root passes every permission check through its capability to override file permissions: while this lives, the
-// calling thread runs without that capability, so root meets a folder's permission bits as any owner does. Root
-// stays root, owner of everything the test made, so the rest of a flow reads and writes as before.
+// Root passes every permission check through its capabilities to override file permissions: while this lives, the
+// calling thread runs without them, so root meets a folder's permission bits as any owner does. Root stays root,
+// owner of everything the test made, so the rest of a flow reads and writes as before.
 class WithoutPermissionOverride
 {
 public:
@@ -87,7 +87,8 @@ public:
     bool Without() const { return m_without; }
 
 private:
-    static constexpr __u32 kOverride = 1u << CAP_DAC_OVERRIDE;
+    // Writing, and reading and searching.
+    static constexpr __u32 kOverride = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
     static bool ReadCapabilities(__user_cap_data_struct *data)
     {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
