@@ -38,10 +38,8 @@
 #include <cstring>
 #include <memory>
 
-#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,25 +145,6 @@ void WritableTree(const QString &folder)
         const QString path = all.next();
         ::chmod(QFile::encodeName(path).constData(), all.fileInfo().isDir() ? 0755 : 0644);
     }
-}
-
-// Root gives up its permission override for the rest of the process, from its permitted set too: the system's
-// access(), which asks for root's permitted set, then refuses as it does for any owner. True when the process now
-// runs without it.
-bool GiveUpPermissionOverride()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    const __u32 overrideBit = 1u << CAP_DAC_OVERRIDE;
-    if (!(data[0].permitted & overrideBit) && !(data[0].effective & overrideBit))
-        return true;
-    // The first word holds capabilities 0 to 31.
-    data[0].effective &= ~overrideBit;
-    data[0].permitted &= ~overrideBit;
-    data[0].inheritable &= ~overrideBit;
-    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 // Every record box the window shows is said as it comes; the rest is answered from the script.
@@ -414,8 +393,9 @@ int RunUseChild(int argc, char *argv[])
             Say(QStringLiteral("the permissions could not be taken"));
             return 1;
         }
-        // Root meets the permission bits as their owner does.
-        if (!GiveUpPermissionOverride()) {
+        // Root meets the permission bits as their owner does, for the rest of the child.
+        static WithoutPermissionOverride dropped;
+        if (!dropped.Without()) {
             Say(QStringLiteral("skip root writes it anyway, and cannot give up that right here"));
             return 0;
         }
