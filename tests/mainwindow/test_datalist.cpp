@@ -3,6 +3,7 @@
 // deletions. Boxes and menus go to a scripted presenter; the scanner is the simulated one in manual delivery.
 #include "tests/app/modelfixture.h"
 #include "tests/app/swappedfolder.h"
+#include "tests/files/refusedwrites.h"
 
 #include "app/constants.h"
 #include "app/datafolder.h"
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -179,6 +181,22 @@ class TestDatalist : public QObject
     {
         QCOMPARE(f->ConnectUsb(), 0);
         OrloSim_ClearCallLog();
+    }
+
+    // Settings > Environment, Change, the named data group chosen and both dialogs closed with OK.
+    void ExpectDataGroupSwitch(const QString &name)
+    {
+        m_script->ExpectDialog(QStringLiteral("CVCSetting"), [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushChange")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        });
+        m_script->ExpectDialog(QStringLiteral("CVCSelectMeasDataEnvironment"), [name](QDialog *d) {
+            auto *table = d->findChild<QTableWidget *>(QStringLiteral("tableDataGroup"));
+            const QList<QTableWidgetItem *> rows = table->findItems(name, Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            table->setCurrentCell(rows.first()->row(), 0);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushOK")), Qt::LeftButton);
+        });
     }
 
     // A new start over the same data folder: a new model, its window restored but not yet shown.
@@ -493,19 +511,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(m_script->Calls().isEmpty()); // the current group's files are fine
 
-        const auto switchTo = [this](const QString &name) {
-            m_script->ExpectDialog(QStringLiteral("CVCSetting"), [](QDialog *d) {
-                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushChange")), Qt::LeftButton);
-                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
-            });
-            m_script->ExpectDialog(QStringLiteral("CVCSelectMeasDataEnvironment"), [name](QDialog *d) {
-                auto *table = d->findChild<QTableWidget *>(QStringLiteral("tableDataGroup"));
-                const QList<QTableWidgetItem *> rows = table->findItems(name, Qt::MatchExactly);
-                QCOMPARE(rows.size(), 1);
-                table->setCurrentCell(rows.first()->row(), 0);
-                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushOK")), Qt::LeftButton);
-            });
-        };
+        const auto switchTo = [this](const QString &name) { ExpectDataGroupSwitch(name); };
         switchTo(QStringLiteral("Press 2"));
         m_script->ExpectRecord(QStringLiteral("Some files of the data group Press 2 could not be read, and some "
                                               "were written by a newer version of the program."));
@@ -535,6 +541,62 @@ private slots:
                                            });
         QCOMPARE(int(records), 1); // each file told once
         QVERIFY(QFileInfo::exists(damaged)); // left where it is
+    }
+
+    // A data group restored read-only, as a user without root's permission override meets it, without a folder
+    // for any chart (they were imported while another group was current): the switch to it lists the charts
+    // without measurements and says nothing; a chart imported into it is refused with the folder it would make
+    // and why, and the list stays as it was.
+    void readOnlyDataGroup()
+    {
+        m_window.reset();
+        const CDocumentData *store = CModelAccess::DocumentData(*m_model);
+        const QString charts = QFileInfo(QFileInfo(store->DesignationChartFolder(m_ids.qrChart)).path()).path();
+        const QString restored = charts + QStringLiteral("/Restored");
+        QVERIFY(QDir().mkpath(restored));
+        const auto writable = qScopeGuard([&restored] {
+            QFile::setPermissions(restored, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        QVERIFY(QFile::setPermissions(restored, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QTemporaryDir elsewhere;
+        const QString list = elsewhere.filePath(QStringLiteral("strip.csv"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("SAMPLE_ID,RGB_R,RGB_G,RGB_B\n1,255,0,0\n") > 0);
+        file.close();
+        // The next start finds the group.
+        Restart();
+        if (QTest::currentTestFailed())
+            return;
+        m_window->show();
+        QCoreApplication::processEvents();
+        const int charted = m_model->GetDesignationCharts()->size();
+        WithoutPermissionOverride unprivileged;
+        if (!unprivileged.Without())
+            QSKIP("root writes it anyway, and cannot give up that right here");
+
+        ExpectDataGroupSwitch(QStringLiteral("Restored"));
+        m_window->findChild<QAction *>(QStringLiteral("actionEnvironSetting"))->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        QCOMPARE(m_model->GetUserEnvironment()->DataGroupName, QStringLiteral("Restored"));
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("treeDesignation"));
+        QCOMPARE(tree->topLevelItemCount(), charted);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            QCOMPARE(tree->topLevelItem(i)->childCount(), 0);
+        QCOMPARE(QDir(restored).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+        m_script->ExpectOpenFile(QStringLiteral("Open"), list, QStringLiteral("csv File (*.csv)"));
+        m_script->ExpectRecord(QStringLiteral("Failed to save the file."));
+        m_window->findChild<QAction *>(QStringLiteral("actionFileOpen"))->trigger();
+        QVERIFY2(m_script->Done(), qPrintable(m_script->Problems()));
+        const QString refused = m_script->Calls().last().informativeText;
+        QVERIFY2(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(restored) +
+                                    QStringLiteral("/\\d+: permission denied$"))
+                     .match(refused)
+                     .hasMatch(),
+                 qPrintable(refused));
+        QCOMPARE(tree->topLevelItemCount(), charted);
+        QCOMPARE(m_model->GetDesignationCharts()->size(), charted);
     }
 
     void jobChecks()
