@@ -273,6 +273,8 @@ StartCheck CheckForStart(const QString &folder)
     const auto allowed = [](const QString &path, int mode) {
         return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
     };
+    // As the system words it ("no space left on device"), where the sentence around it says what it means.
+    const auto systemWords = [](int error) { return PlainSystemText(Store::SystemReason(error)); };
     // Only a folder that cannot be read ends a start: what cannot be written is used as it is, each save into it
     // refused with its reason.
     if ((check.error = allowed(folder, R_OK | X_OK)) != 0)
@@ -306,12 +308,12 @@ StartCheck CheckForStart(const QString &folder)
     if (const int error = allowed(folder, W_OK | X_OK)) {
         if (error == EROFS) {
             check.limits << QObject::tr("it lies on a read-only file system (%1)")
-                                .arg(PlainSystemText(Store::SystemReason(error)));
+                                .arg(systemWords(error));
             check.advice << QObject::tr(
                 "Make that place writable, or start Varemo with XDG_DATA_HOME naming a writable folder.");
         } else {
             check.limits << QObject::tr("your user may not write into it (%1)")
-                                .arg(PlainSystemText(Store::SystemReason(error)));
+                                .arg(systemWords(error));
             check.advice << QObject::tr("To save there, give your user the right to write it.");
         }
         check.storesUnwritable = true;
@@ -351,7 +353,7 @@ StartCheck CheckForStart(const QString &folder)
         for (const QString &sub : closed)
             shown << QDir::toNativeSeparators(sub);
         check.limits << QObject::tr("%1 in it cannot be written (%2)")
-                            .arg(shown.join(QStringLiteral(", ")), PlainSystemText(Store::SystemReason(closedError)));
+                            .arg(shown.join(QStringLiteral(", ")), systemWords(closedError));
         check.advice << QObject::tr("To save there, give your user the right to write it.");
     }
     // The settings are saved again at every quit: a disk or a limit without room for them keeps none of this run's.
@@ -362,7 +364,7 @@ StartCheck CheckForStart(const QString &folder)
         freeBytes = qint64(disk.f_bavail) * qint64(disk.f_frsize);
     if (freeBytes >= 0 && freeBytes < settingsBytes) {
         check.limits << QObject::tr("the disk it lies on is full (%1)")
-                            .arg(PlainSystemText(Store::SystemReason(ENOSPC)));
+                            .arg(systemWords(ENOSPC));
         check.advice << QObject::tr("Make room on that disk to save larger files.");
         check.storesUnwritable = true;
     } else if (freeBytes >= 0 && freeBytes < kRoomForSaves) {

@@ -58,9 +58,8 @@ public:
                   const QString &initialDataFolder = InitialDataDir());
 
     // First run: copies the initial data into the data folder (what could not be copied is left out, see
-    // TakeCopyFailure). Then data groups, preset
-    // refresh, density documents; installs newer presets or re-copies the density presets when the settings'
-    // data format is not current.
+    // TakeCopyFailure). Then data groups, preset refresh, density documents; installs newer presets or re-copies
+    // the density presets when the settings' data format is not current.
     int Initialize(bool firstRun);
     // Why the installation data could not all be copied at the start ("<path>: <reason>"), once; empty when it was.
     QString TakeCopyFailure() { return std::exchange(m_copyFailure, QString()); }

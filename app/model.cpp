@@ -834,11 +834,6 @@ int CModel::RenameDensityChart(const QString &name)
     return result;
 }
 
-int CModel::RenameDesignationMeasure(const QString &name)
-{
-    return RenameDesignationMeasure(m_selectedFileId, name);
-}
-
 int CModel::RenameDesignationMeasure(int id, const QString &name)
 {
     const int result = NameLengthOk(name) ? m_documentData->RenameDesignationMeasure(id, name) : kBadMeasurementName;
@@ -849,11 +844,6 @@ int CModel::RenameDesignationMeasure(int id, const QString &name)
     return result;
 }
 
-int CModel::RenameDensityMeasure(const QString &name)
-{
-    return RenameDensityMeasure(m_selectedFileId, name);
-}
-
 int CModel::RenameDensityMeasure(int id, const QString &name)
 {
     const int result = NameLengthOk(name) ? m_documentData->RenameDensityMeasure(id, name) : kBadMeasurementName;
@@ -862,11 +852,6 @@ int CModel::RenameDensityMeasure(int id, const QString &name)
     else
         ReportError(result, 2, false, GetDocumentWriteFailure(result));
     return result;
-}
-
-int CModel::RenameRecognitionMeasure(const QString &name)
-{
-    return RenameRecognitionMeasure(m_selectedFileId, name);
 }
 
 int CModel::RenameRecognitionMeasure(int id, const QString &name)

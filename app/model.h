@@ -296,9 +296,6 @@ public:
     int CheckDesignationChartName(const QString &name);
     int RenameDesignationChart(const QString &name);
     int RenameDensityChart(const QString &name);
-    int RenameDesignationMeasure(const QString &name);
-    int RenameDensityMeasure(const QString &name);
-    int RenameRecognitionMeasure(const QString &name);
     // The measurement of that id, selected or not: its chart need not be readable for its name to change.
     int RenameDesignationMeasure(int id, const QString &name);
     int RenameDensityMeasure(int id, const QString &name);

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QThread>
 
 #include <cstdlib>
@@ -460,7 +461,7 @@ SheetIdentity::Decision CModel::SelectChartWithoutCode(const SheetIdentity::Foun
     // aside is tried at its next page, then at its first (a new run); any other at its first.
     const bool runOpen = !m_dataBuffer->IsFirstSheet() && m_readBarcodes.isEmpty();
     QList<SheetIdentity::Candidate> candidates;
-    QHash<int, bool> atWaitingPage;
+    QSet<int> atWaitingPage; // judged at its waiting run's next page
     for (const ChartDesigData &record : *GetDesignationCharts()) {
         const bool isSelected = record.ID == m_selectedChartId;
         if (record.JobNumber == 0 && !isSelected)
@@ -487,7 +488,7 @@ SheetIdentity::Decision CModel::SelectChartWithoutCode(const SheetIdentity::Foun
                     const SheetIdentity::Candidate atNext = judged(waiting->pages);
                     if (atNext.fit == SheetIdentity::Fit::Own) {
                         candidate = atNext;
-                        atWaitingPage.insert(record.ID, true);
+                        atWaitingPage.insert(record.ID);
                     }
                 }
                 candidates << candidate;
@@ -501,11 +502,9 @@ SheetIdentity::Decision CModel::SelectChartWithoutCode(const SheetIdentity::Foun
         return decision;
     if (decision.id != m_selectedChartId || !m_readBarcodes.isEmpty() || !m_dataBuffer->IsFirstSheet())
         ClearPendingMeasurement();
-    if (SelectChartAndWait(decision.id) != 0) {
-        decision = Decision();
-        return decision;
-    }
-    if (atWaitingPage.value(decision.id)) {
+    if (SelectChartAndWait(decision.id) != 0)
+        return Decision();
+    if (atWaitingPage.contains(decision.id)) {
         const auto waiting = m_waitingRuns.find(decision.id);
         if (waiting != m_waitingRuns.end()) {
             const WaitingRun run = waiting.value();

@@ -260,10 +260,8 @@ int COrloSDKController::TellChartByColours(int pageIndex)
         lists << list;
         m_trialPassed << true;
     }
-    if (!allRead || m_trialCharts.size() < 2) {
-        m_trialIndex = 0;
+    if (!allRead || m_trialCharts.size() < 2)
         return ColourTrialResult(-1);
-    }
     m_trials = SheetIdentity::ColourTrials(lists);
     return StartColourTrial();
 }
@@ -289,9 +287,7 @@ int COrloSDKController::StartColourTrial()
         m_trialPage >= chart.SheetCount) {
         ClearChartDefinitionData(&chart);
         m_trials.clear();
-        m_trialPassed = QList<bool>();
-        for (int i = 0; i < m_trialCharts.size(); ++i)
-            m_trialPassed << true;
+        std::fill(m_trialPassed.begin(), m_trialPassed.end(), true);
         return ColourTrialResult(-1);
     }
     m_stage = Stage::ColourTrial;
@@ -307,13 +303,9 @@ int COrloSDKController::ColourTrialResult(int code)
 {
     // The scanner's colour check judges each trial; -1: no trial runs (any more).
     if (code != -1) {
-        const SheetIdentity::ColourTrial &trial = m_trials[m_trialIndex];
         if (code != 0)
-            m_trialPassed[trial.candidate] = false;
-        ++m_trialIndex;
-        if (m_stopped)
-            return 0;
-        if (m_trialIndex < m_trials.size())
+            m_trialPassed[m_trials[m_trialIndex].candidate] = false;
+        if (++m_trialIndex < m_trials.size() && !m_stopped)
             return StartColourTrial();
     }
     if (m_stopped) {

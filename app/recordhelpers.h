@@ -3,6 +3,9 @@
 
 #include "app/records.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,6 +17,15 @@ std::unique_ptr<ChartDefinitionData::PatchColor[]> NewChartPatches(size_t count)
 std::unique_ptr<MeasurementData[]> NewMeasurementPages(size_t count);
 std::unique_ptr<MeasurementData::PatchData[]> NewMeasurementRecords(size_t count);
 std::unique_ptr<unsigned char[]> NewImageBytes(size_t count);
+
+// The record of a list (charts, measurements) with that ID; nullptr when none has it.
+template <typename Record>
+const Record *FindRecordById(const QList<Record> &records, int id)
+{
+    const auto found =
+        std::find_if(records.begin(), records.end(), [id](const Record &record) { return record.ID == id; });
+    return found == records.end() ? nullptr : &*found;
+}
 
 // Charts: Init and Clear both reset the record to empty, its page, patch and image arrays released.
 void InitChartDefinitionData(ChartDefinitionDataSheets *chart);

@@ -268,6 +268,10 @@ std::vector<ColourTrial> ColourTrials(const QList<ColourList> &candidates)
         for (const OrloColorCheckEntry &e : candidates.at(i).entries)
             byPlace[size_t(i)].insert(PlaceKey(e.area, e.row, e.column), &e);
     }
+    // Lists of C, M, Y and of RGB values cannot be held against each other.
+    const bool oneKind = std::all_of(candidates.begin(), candidates.end(), [&candidates](const ColourList &list) {
+        return list.flag == candidates.first().flag;
+    });
     std::vector<ColourTrial> trials;
     for (int i = 0; i < candidates.size(); ++i) {
         const ColourList &own = candidates.at(i);
@@ -275,9 +279,6 @@ std::vector<ColourTrial> ColourTrials(const QList<ColourList> &candidates)
         const float range = own.flag == 1 ? 255.0f : 100.0f;
         const float allowance = kCheckAllowance * range;
         const float margin = kClearMargin * range;
-        bool sameKind = true;
-        for (const ColourList &other : candidates)
-            sameKind = sameKind && other.flag == own.flag;
         std::vector<OrloColorCheckEntry> toward;
         bool narrow = false;
         for (const OrloColorCheckEntry &e : own.entries) {
@@ -311,7 +312,7 @@ std::vector<ColourTrial> ColourTrials(const QList<ColourList> &candidates)
             if (differs)
                 toward.push_back(held);
         }
-        if (!sameKind || narrow || toward.empty()) {
+        if (!oneKind || narrow || toward.empty()) {
             trials.push_back({i, {own.flag, {}}, true});
             continue;
         }

@@ -88,11 +88,11 @@ bool WriteInstallCheck(const QString &path, const CModel &model, CVCMainWindow &
     return WriteThroughPartFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), 1, 1) == 0;
 }
 
-// Written by the signal handler, read by the event loop.
 // The start told the user that the settings and the other stores will not be kept: their failed saves at the
 // quit are not said again.
 bool g_storesToldUnwritable = false;
 
+// Written by the signal handler, read by the event loop.
 volatile sig_atomic_t g_quitSignalFd = -1;
 volatile sig_atomic_t g_quitSignalSeen = 0;
 

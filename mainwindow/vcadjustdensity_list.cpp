@@ -419,11 +419,9 @@ void CVCAdjustDensity::treeChartListItemChanged(QTreeWidgetItem *item, int colum
     }
 
     if (item->parent()) {
-        const QList<ChartDesigMeasureData> *measures = m_model->GetDensityMeasurements();
-        const auto measure = std::find_if(measures->begin(), measures->end(),
-                                          [id](const ChartDesigMeasureData &record) { return record.ID == id; });
+        const ChartDesigMeasureData *measure = FindRecordById(*m_model->GetDensityMeasurements(), id);
         // An edit that leaves the name as it is stores nothing.
-        if (measure == measures->end() || measure->ChartName == item->text(0))
+        if (!measure || measure->ChartName == item->text(0))
             return;
         const QString stored = measure->ChartName;
         // A measurement whose chart cannot be read is never selected: its rename is its own all the same.

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/constants.h"
+#include "app/recordhelpers.h"
 #include "app/widgets/uipresenter.h"
 
 #include <QBrush>
@@ -51,14 +52,6 @@ QStringList MeasureTexts(const Record &record)
 int ItemId(const QTreeWidgetItem *item, bool *ok)
 {
     return item->data(0, Qt::UserRole).toInt(ok);
-}
-
-template <typename Record>
-const Record *FindById(const QList<Record> &records, int id)
-{
-    const auto found =
-        std::find_if(records.begin(), records.end(), [id](const Record &record) { return record.ID == id; });
-    return found == records.end() ? nullptr : &*found;
 }
 
 bool ItemHasId(const QTreeWidgetItem *item, int id)
@@ -588,7 +581,7 @@ void CVCMainWindow::treeDesignationItemChanged(QTreeWidgetItem *item, int column
     QString stored;
     int result = 0;
     if (item->parent()) {
-        const ChartDesigMeasureData *measure = FindById(*m_model->GetDesignationMeasurements(), id);
+        const ChartDesigMeasureData *measure = FindRecordById(*m_model->GetDesignationMeasurements(), id);
         // An edit that leaves the name as it is stores nothing.
         if (!measure || measure->ChartName == item->text(0))
             return;
@@ -645,7 +638,7 @@ void CVCMainWindow::treeRecognitionItemChanged(QTreeWidgetItem *item, int column
         return;
     bool ok = false;
     const int id = ItemId(item, &ok);
-    const ChartRecogData *measure = ok ? FindById(*m_model->GetRecognitionMeasurements(), id) : nullptr;
+    const ChartRecogData *measure = ok ? FindRecordById(*m_model->GetRecognitionMeasurements(), id) : nullptr;
     // Only to another name; the list's stand-in rows are no measurements.
     if (!measure || measure->ChartName == item->text(0))
         return;

@@ -173,8 +173,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, refused);
-        // Nothing is selected: a name within the limit goes on to the store, which finds no measurement.
-        QCOMPARE(f.model->RenameDesignationMeasure(name) == 10026, refused);
+        // No measurement: a name within the limit goes on to the store, which finds none.
+        QCOMPARE(f.model->RenameDesignationMeasure(0, name) == 10026, refused);
     }
 
     void renameOthers()
@@ -183,9 +183,9 @@ private slots:
         QCOMPARE(f.model->RenameUserIlluminant(&colon), 10041);
         QString empty;
         QCOMPARE(f.model->RenameUserIlluminant(&empty), 10027);
-        QCOMPARE(f.model->RenameDesignationMeasure(QString(101, 'm')), 10026);
-        QCOMPARE(f.model->RenameDensityMeasure(QString(101, 'm')), 10026);
-        QCOMPARE(f.model->RenameRecognitionMeasure(QString(101, 'm')), 10024);
+        QCOMPARE(f.model->RenameDesignationMeasure(0, QString(101, 'm')), 10026);
+        QCOMPARE(f.model->RenameDensityMeasure(0, QString(101, 'm')), 10026);
+        QCOMPARE(f.model->RenameRecognitionMeasure(0, QString(101, 'm')), 10024);
         QCOMPARE(f.window->errors, (QList<int>{47, 6, 6, 6, 6}));
     }
 
